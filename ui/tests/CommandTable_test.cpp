@@ -12,6 +12,7 @@
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -88,6 +89,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultReceiver>*>(c) != nullptr; }},
         {"DataCheckResultSaveReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
+        {"InspectionMakeReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionMakeReceiver>*>(c) != nullptr; }},
         {"InspectionOutputReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionOutputReceiver>*>(c) != nullptr; }},
         {"TableOutputReceiver",

@@ -65,6 +65,38 @@ TEST_F(Buttons, BitmapButtonDrawsOutImageAndColours) {
     button.DestroyWindow();
 }
 
+// A disabled bitmap button embosses its image's shape: what it hands to DrawState is white where the
+// image is transparent and black where it draws (the image itself has its transparent part made
+// black for the masked blit, so embossing it gave a solid square).
+TEST_F(Buttons, ADisabledBitmapButtonEmbossesTheImagesShape) {
+    CBitMapButtons button;
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 40, 40), &parent, 1));
+    const COLORREF grey = RGB(192, 192, 192);
+    HDC screen = GetDC(nullptr);
+    HBITMAP image = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    HDC paint = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(paint, image);
+    RECT all{0, 0, 16, 16}, middle{4, 4, 12, 12};
+    HBRUSH back = CreateSolidBrush(grey), ink = CreateSolidBrush(RGB(0, 0, 128));
+    FillRect(paint, &all, back);
+    FillRect(paint, &middle, ink);
+    SelectObject(paint, old);
+    DeleteObject(back);
+    DeleteObject(ink);
+    ASSERT_EQ(button.SetBitmaps(image, grey), 0u);
+    button.EnableWindow(FALSE);
+    ui::repaint(button.GetSafeHwnd());
+    std::vector<rz::rec::Entry> drawn = ui::paintedOfKind(button.GetSafeHwnd(), "DrawState");
+    ASSERT_EQ(drawn.size(), 1u);
+    old = SelectObject(paint, drawn[0].image);
+    EXPECT_EQ(GetPixel(paint, 1, 1) & 0xFFFFFF, RGB(255, 255, 255)) << "transparent";
+    EXPECT_EQ(GetPixel(paint, 8, 8) & 0xFFFFFF, RGB(0, 0, 0)) << "the image";
+    SelectObject(paint, old);
+    DeleteDC(paint);
+    button.DestroyWindow();
+}
+
 // The icon of a titled button keeps its own size wherever the alignment puts it (it was
 // stretched over the whole button, under its text).
 TEST_F(Buttons, ATitledButtonsIconKeepsItsSize) {

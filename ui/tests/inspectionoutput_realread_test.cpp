@@ -1,7 +1,8 @@
 // The inspection-result list of a real reading (support/RealRead.h): a menu run without a choice
 // writes and opens KENSA.HTML; an own XML file comes with its style sheet and is mailed with it;
 // a mail program that fails is reported; the automatic run after an unattended reading is never
-// shown and happens once; a run that fails says so once. xmllint judges what was written.
+// shown and happens once; a run that fails says so once. xmllint judges what was written. With the
+// data check on, the list's check results are those the work area saves.
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
@@ -18,8 +19,11 @@
 #include <win32/path.h>
 #include <win32/shellapi.h>
 
+#include <garnox/CheckResultFile.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -86,9 +90,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
                         toggle(d, 1040);
                         postClick(d, 1018);
                     },
-                    [&](HWND d) {
-                        answerSaveAs(d, 2, folder + "/list.xml");
-                    }});
+                    [&](HWND d) { answerSaveAs(d, 2, folder + "/list.xml"); }});
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     opens = rz::shell::recordedOpens();
@@ -169,6 +171,81 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
     EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
     EXPECT_TRUE(executeOff);
     EXPECT_TRUE(rz::shell::recordedOpens().empty());
+}
+
+// The text between <name> and </name> from `from` on; `from` moves past it. False when none is left
+// before `end`.
+bool nextText(const std::string& text, const std::string& name, size_t& from, size_t end, std::string& value) {
+    const std::string open = "<" + name + ">", close = "</" + name + ">";
+    const size_t at = text.find(open, from);
+    if (at == std::string::npos || at >= end) return false;
+    const size_t start = at + open.size(), stop = text.find(close, start);
+    if (stop == std::string::npos) return false;
+    value = text.substr(start, stop - start);
+    from = stop + close.size();
+    return true;
+}
+
+// (評価, メッセージ) of each record between `begin` and `end` that the `record` element opens.
+std::vector<std::pair<std::string, std::string>> findings(const std::string& text, const std::string& record,
+                                                          size_t begin, size_t end,
+                                                          bool listed(const std::string& part)) {
+    std::vector<std::pair<std::string, std::string>> out;
+    // the record's own element: its name, then its attributes or its end
+    const std::string open = "<" + record + (record == "ResultItem" ? ">" : " ");
+    for (size_t at = text.find(open, begin); at != std::string::npos && at < end; at = text.find(open, at + 1)) {
+        const size_t close = text.find("</" + record + ">", at);
+        const std::string part = text.substr(at, close - at);
+        size_t from = 0;
+        std::string evaluation, message;
+        if (!nextText(part, "評価", from, part.size(), evaluation)) continue;
+        from = 0;
+        nextText(part, "メッセージ", from, part.size(), message);
+        if (listed(part)) out.emplace_back(evaluation, message);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(RealRead, TheInspectionResultListCarriesTheSavedCheckResults) {
+    runRealReadChild("RealReadChild.TheInspectionResultListCarriesTheSavedCheckResults", "design_h20_05_findings");
+}
+
+TEST(RealReadChild, TheInspectionResultListCarriesTheSavedCheckResults) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    const std::string folder = rz::test::makeTempDir("kensa");
+    rz::shell::clearRecordedOpens();
+    ui::driveModal({[&](HWND d) {
+                        toggle(d, 1010);
+                        postClick(d, 1018);
+                    },
+                    [&](HWND d) { answerSaveAs(d, 2, folder + "/kensa.xml"); }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kInspectionOutput, 0), 1);
+    rz::setModalHook(nullptr);
+    ASSERT_EQ(rz::shell::recordedOpens().size(), 1u);
+    const std::string list = rz::test::readFile(folder + "/KENSA.XML");
+    // the check results as the work area's save writes them
+    ASSERT_TRUE(CheckResultFile(real.reading()).saveCheckResult());
+    const std::string saved = rz::test::readFile(rz::join(real.lastRead.workFolder, "WORK/CHECKRESULT.DXML"));
+    ASSERT_FALSE(saved.empty());
+    const size_t begin = list.find("<チェック結果"), end = list.find("</チェック結果>");
+    ASSERT_NE(begin, std::string::npos);
+    // every saved finding but the readings' own notes of the XML structure (type 1, 情報)
+    const auto all = findings(saved, "ResultItem", 0, saved.size(), [](const std::string& part) {
+        return !(part.find("<CheckType>1</CheckType>") != std::string::npos &&
+                 part.find("<評価>情報</評価>") != std::string::npos);
+    });
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const char* type : {"ファイル構成", "XML構成", "XML要素内容", "ファイル内容"}) {
+        const auto some = findings(list, type, begin + 1, end, [](const std::string&) { return true; });
+        listed.insert(listed.end(), some.begin(), some.end());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_FALSE(all.empty()) << "the sample has findings";
+    EXPECT_EQ(listed, all);
 }
 
 }  // namespace

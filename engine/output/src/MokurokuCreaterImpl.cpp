@@ -333,7 +333,8 @@ void MokurokuCreaterImpl::setSeikaFileInfo(IRoroz* object, Xcs270XmlNode& cls, s
             else
                 OutputCreateOperator::createNode(&row, "成果属性", value);
         }
-        if (!m_underSpecialFolder && object->hasRole(ROLE_REALFILE)) writeSizeAndTime(row, object);
+        // the size and time go with the file name, as the headings have them
+        if (!m_underSpecialFolder && m_hasFileNameItem && object->hasRole(ROLE_REALFILE)) writeSizeAndTime(row, object);
         setSeikaFileInfo(object, row);
     } else {
         OutputCreateOperator::createNodePath(&row, "成果属性", object->getName(), realPath(object));

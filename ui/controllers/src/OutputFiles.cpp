@@ -48,6 +48,26 @@ bool chooseOutputFile(CWnd* owner, const std::string& initialName, std::string& 
     return true;
 }
 
+bool chooseCatalogueFile(CWnd* owner, std::string& outputPath, SAVE_TYPE& saveType) {
+    CFileDialog dialog(FALSE, ".XML", "MOKUROKU", kSaveFlags, kFilter, owner);
+    if (dialog.DoModal() != IDOK) return false;
+    std::string path = upperFileName(std::string(dialog.GetPathName()));
+    if (dialog.m_ofn.nFilterIndex == 1) {
+        saveType = SAVE_HTML;
+        path += ".XML";
+    } else if (dialog.m_ofn.nFilterIndex == 2) {
+        saveType = SAVE_XML;
+        const std::string extension = rz::extension(path);
+        if (rz::mbEqualsNoCase(extension, "HTML")) {
+            path = path.substr(0, path.size() - extension.size()) + "XML";
+        } else if (!rz::mbEqualsNoCase(extension, "XML")) {
+            path += ".XML";
+        }
+    }
+    outputPath = path;
+    return true;
+}
+
 std::string producedFile(const std::string& outputPath, SAVE_TYPE saveType) {
     return saveType == SAVE_HTML ? OutputCreateOperator::htmlPath(outputPath) : outputPath;
 }

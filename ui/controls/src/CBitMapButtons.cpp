@@ -496,7 +496,10 @@ void CBitMapButtons::DrawTheBitmap(CDC* pDC, bool hasTitle, RECT* rpItem, CRect*
     CRect image;
     prepareImageRect(hasTitle, rpItem, rpCaption, isPressed, m_bitmaps[0].width, m_bitmaps[0].height, &image);
     if (isDisabled && m_bShowDisabledBitmap) {
-        ::DrawState(pDC->m_hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(b.bitmap), 0, image.left, image.top, b.width,
+        // the image's shape embossed: the mask (the transparent colour white, the image black),
+        // not the image, whose transparent part was made black for the masked blit
+        HBITMAP shape = b.mask != nullptr ? b.mask : b.bitmap;
+        ::DrawState(pDC->m_hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(shape), 0, image.left, image.top, b.width,
                     b.height, DST_BITMAP | DSS_DISABLED);
         return;
     }

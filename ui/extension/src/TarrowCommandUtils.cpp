@@ -11,6 +11,7 @@
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -51,6 +52,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
     static const std::vector<CommandRow> rows = {
         {0x6001, &make<MediaReadCommand>},
         {0x6002, &make<VirtualCommand<FileCloseReceiver>>},
+        {0x6065, &make<VirtualCommand<InspectionMakeReceiver>>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
         {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},

@@ -2,6 +2,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/TableOutputController.h>
@@ -86,6 +87,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<AppDefaultController>,  // asked last
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
+        &makeController<InspectionMakeController>,
         &makeController<InspectionOutputController>,
         &makeController<TableOutputController>,
         &makeController<DataCheckResultController>,  // asked first

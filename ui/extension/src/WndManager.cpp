@@ -6,6 +6,7 @@
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
+#include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
@@ -62,6 +63,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::Preview, &makeFactory<PreviewWndFactory>},
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
+        {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
     };

@@ -13,6 +13,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
 
+#include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <algorithm>
@@ -70,7 +71,18 @@ bool InspectionMakeSubject::loadTabMaster() {
     }
 }
 
+InspectItemDataListMap& InspectionMakeSubject::getItemDataListMap(IRule* rule) {
+    std::unique_ptr<InspectItemDataListMap>& lists = m_lists[rz::mbUpper(FileDataList::elementMasterPath(rule))];
+    if (!lists) lists.reset(new InspectItemDataListMap);
+    return *lists;
+}
+
 std::string InspectionMakeSubject::sectionOwnerPath(unsigned int section) {
+    if (m_rule != nullptr) {
+        for (const auto& pair : m_ids.pairs()) {
+            if (pair.first == m_rule && pair.second == section) return FileDataList::elementMasterPath(m_rule);
+        }
+    }
     RulesFactory& factory = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     IRule* owner = factory.getIRuleByRorozID(section);
     if (owner == nullptr) {

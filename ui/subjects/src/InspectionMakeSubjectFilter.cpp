@@ -42,7 +42,8 @@ bool relativeToMasters(unsigned int productID, const std::string& path, std::str
 }  // namespace
 
 InspectionMakeSubjectFilter::InspectionMakeSubjectFilter(InspectionMakeSubject* subject)
-    : SubjectFilter(subject), m_pMakeSubject(subject) {}
+    : SubjectFilter(subject),
+      m_pMakeSubject(subject) {}
 
 InspectionMakeSubjectFilter::~InspectionMakeSubjectFilter() = default;
 
@@ -79,7 +80,7 @@ bool InspectionMakeSubjectFilter::selectFile(CommandParameter* parameter) {
         const std::string path = FileDataList::elementMasterPath(rule);
         for (auto& entry : subject.getFileDataList().entries()) {
             if (rz::mbEqualsNoCase(FileDataList::elementMasterPath(entry.first), path))
-                subject.getItemDataListMap().load(entry.first, subject.getIDList());
+                subject.getItemDataListMap(entry.first).load(entry.first, subject.getIDList());
         }
     }
     subject.setRule(rule);
@@ -98,7 +99,8 @@ bool InspectionMakeSubjectFilter::setShow(CommandParameter* parameter) {
     const bool shown = getTParameter<bool>(parameter, "Generalbool")->getValue();
     const std::string name = getTParameter<std::string>(parameter, "GeneralStr")->getValue();
     m_pMakeSubject->setChanged(section);
-    if (InspectItemDataList* list = m_pMakeSubject->getItemDataListMap().get(section)) list->setShow(name, shown ? 1 : 0);
+    if (InspectItemDataList* list = m_pMakeSubject->getItemDataListMap().get(section))
+        list->setShow(name, shown ? 1 : 0);
     return true;
 }
 
@@ -170,7 +172,7 @@ bool InspectionMakeSubjectFilter::saveMaster(CommandParameter*) {
             const bool sorted = subject.getFileDataList().getSortFlag(rule);
             for (const auto& pair : subject.getIDList().pairs()) {
                 if (pair.first != rule) continue;
-                InspectItemDataList* list = subject.getItemDataListMap().get(pair.second);
+                InspectItemDataList* list = subject.getItemDataListMap(rule).get(pair.second);
                 if (list == nullptr) continue;
                 bool keyGiven = false;
                 for (const auto& item : list->items()) {
@@ -179,7 +181,8 @@ bool InspectionMakeSubjectFilter::saveMaster(CommandParameter*) {
                     MasterData record = elements.appendData();
                     record.setParam(InspectElementMasterOperator::IEM_NAME, MasterItem(item->getText()));
                     record.setParam(InspectElementMasterOperator::IEM_SECTION, MasterItem(std::to_string(pair.second)));
-                    record.setParam(InspectElementMasterOperator::IEM_SHOW, MasterItem(std::to_string(item->getShow())));
+                    record.setParam(InspectElementMasterOperator::IEM_SHOW,
+                                    MasterItem(std::to_string(item->getShow())));
                     record.setParam(InspectElementMasterOperator::IEM_SORT, MasterItem(std::string(key ? "1" : "0")));
                 }
             }
@@ -241,11 +244,11 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
                 ++it;
                 continue;
             }
-            subject.getItemDataListMap().remove(it->second);
+            subject.getItemDataListMap(rule).remove(it->second);
             subject.resetChanged(it->second);
             it = pairs.erase(it);
         }
-        subject.getItemDataListMap().load(rule, subject.getIDList());
+        subject.getItemDataListMap(rule).load(rule, subject.getIDList());
         subject.getFileDataList().setSortFlag(rule, false);
     }
     return true;

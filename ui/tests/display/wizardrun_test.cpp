@@ -1,7 +1,10 @@
 // A reading on screen as a person does it: the shell started as the run command starts it, the
 // storage location taken as proposed, the medium's folder typed on the design page, the national
 // guideline ticked and Return pressed through the document and start pages. The frame then shows
-// the check-result window as the reference picture does, and Alt+F4 ends the shell. Everything goes through the X server with xdotool, as the desktop's input would.
+// the check-result window as the reference picture does, and Alt+F4 ends the shell. After such a
+// reading 検査資料作成 opens from the menu as its reference picture shows it, a click unticks an
+// item's check cell, and キャンセル then asks one question. Everything goes through the X server
+// with xdotool, as the desktop's input would.
 #include "../support/TestEdition.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
@@ -84,8 +87,9 @@ std::vector<Placed> shown(const std::string& name) {
 }
 
 // The first window on the screen that `pick` accepts, within `seconds`.
-bool waitForWindow(const std::string& name, Placed& found, int seconds,
-                   bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
+bool waitForWindow(
+    const std::string& name, Placed& found, int seconds,
+    bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
     return rz::test::waitFor(
         [&] {
             for (const Placed& p : shown(name)) {
@@ -113,10 +117,15 @@ void keyInto(const Placed& window, const std::string& key) {
 bool isSheet(const Placed& p) { return p.width > 500 && p.height > 500 && p.width < 700; }
 bool isBox(const Placed& p) { return p.width < 500 && p.height < 200; }
 
-TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
-    ASSERT_TRUE(ui::startScreen());
+// The shell started on a copy of the sample as the run command starts it, the storage location
+// taken as proposed and the sample read through the wizard; false, with a failure, when the
+// frame does not come back.
+bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
     const char* built = std::getenv("ROROZ_APP_DIR");
-    ASSERT_TRUE(built);
+    if (built == nullptr) {
+        ADD_FAILURE() << "no application folder";
+        return false;
+    }
     const std::string medium = rz::test::makeTempDir("medium") + "/design_h20_05_findings";
     fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_findings"), rz::osPath(medium),
              fs::copy_options::recursive);
@@ -124,7 +133,6 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
     const std::string config = home + "/.config", data = home + "/.local/share";
     fs::create_directories(rz::osPath(config));
     fs::create_directories(rz::osPath(data));
-    HANDLE shell = nullptr;
     {
         rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
                                            {"XDG_CONFIG_HOME", config.c_str()},
@@ -133,29 +141,38 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
                                            {"ROROZ_START_WAIT", "0"}});
         shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
     }
-    ASSERT_TRUE(shell);
-
+    if (!shell) {
+        ADD_FAILURE() << "the shell did not start";
+        return false;
+    }
     // a first start asks where work areas go: the proposal is taken (xdotool reads names in UTF-8)
     Placed storage;
-    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    if (!waitForWindow(u8"保存場所選択", storage, 30)) {
+        ADD_FAILURE() << "no storage-location dialog";
+        return false;
+    }
     keyInto(storage, "Return");
-
     // the design page: "ファイルを指定", the folder typed, Return
     Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    if (!waitForWindow("", sheet, 20, &isSheet)) {
+        ADD_FAILURE() << "no wizard";
+        return false;
+    }
     clickAt(sheet, 31, 252);
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", medium});
     xdotool({"key", "Return"});
-
     // under the client product two guidelines fit: the box says so (named after the product, as
     // the frame is, so it is told apart by its size), then the national one is ticked on its page;
     // the general product has the national one alone and goes on to the documents
     if (tarrow::kClientEdition) {
         Placed box;
-        ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no guideline question";
+        if (!waitForWindow("", box, 20, &isBox)) {
+            ADD_FAILURE() << "no guideline question";
+            return false;
+        }
         keyInto(box, "Return");
-        ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
+        if (!waitForWindow("", sheet, 20, &isSheet)) return false;
         Sleep(700);  // the guideline page, shown after the box
         clickAt(sheet, 31, 121);
         xdotool({"key", "Return"});
@@ -164,20 +181,68 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
     keyInto(sheet, "Return");  // the documents, as offered
     Sleep(1000);
     keyInto(sheet, "Return");  // "開始 >"
+    if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
+        ADD_FAILURE() << "the frame did not come back";
+        return false;
+    }
+    Sleep(3000);  // the check-result window and the last paint of the bars
+    return true;
+}
 
+TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    Placed frame;
+    const bool read = readThroughTheWizard(shell, frame);
+    if (read) {
+        // 検査(&C), then 検査資料作成(&M)
+        keyInto(frame, "alt+c");
+        xdotool({"key", "m"});
+        Placed dialog;
+        const bool opened = waitForWindow(u8"検査資料作成", dialog, 20, [](const Placed& p) { return p.width > 400; });
+        EXPECT_TRUE(opened) << "no dialog";
+        if (opened) {
+            Sleep(1000);
+            RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                             std::string(ROROZ_TEST_SOURCE_DIR) + "/references/inspectionmake_shell_" +
+                                                 (tarrow::kClientEdition ? "client" : "general") + ".png"));
+            // the second item's check cell, then キャンセル: the change is asked about
+            clickAt(dialog, 42, 286);
+            clickAt(dialog, 520, 466);
+            std::vector<Placed> named;
+            rz::test::waitFor([&] { return (named = shown(u8"検査資料作成")).size() >= 2; }, 10);
+            EXPECT_EQ(named.size(), 2u) << "the dialog and one question";
+            // No: the dialog closes with nothing written
+            for (const Placed& p : named) {
+                if (p.width < dialog.width) keyInto(p, "n");
+            }
+            EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"検査資料作成").empty(); }, 10)) << "still open";
+        }
+        keyInto(frame, "alt+F4");
+    }
+    if (shell) {
+        bool ended = false;
+        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(code, 0u);
+    }
+}
+
+TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    Placed frame;
     // the reading ends in the check-result window: the frame is back on the screen with it (the
     // frame keeps its own title, the window is a child of it)
-    Placed frame;
-    const bool back = waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; });
-    EXPECT_TRUE(back) << "the frame did not come back";
-    if (back) {
-        Sleep(3000);  // the check-result window and the last paint of the bars
+    if (readThroughTheWizard(shell, frame)) {
         RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
                                          std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result_" +
                                              (tarrow::kClientEdition ? "client" : "general") + ".png"));
         keyInto(frame, "alt+F4");
     }
+    ASSERT_TRUE(shell);
     bool ended = false;
     const DWORD code = rz::test::finishProgram(shell, 30000, ended);
     EXPECT_TRUE(ended);

@@ -205,13 +205,16 @@ public:
         frame->RecalcLayout();
         return true;
     }
-    // The medium the parent gave read by the reading job, then announced with the reading's
+    // The medium the parent gave read by the reading job (without the data check: nor the
+    // inspection view, as the check page writes them), then announced with the reading's
     // properties (Command::MediaReadComplete) as the wizard does at its end; false, with a failure, when it was not read.
-    bool read() {
+    bool read(bool dataCheck = true) {
         readcheck::ReadRequest request;
+        request.dataCheck = dataCheck;
+        request.inspectCreate = dataCheck;
         request.media.push_back(std::getenv(kRealReadMedium));
         request.specClass = "国土交通省/土木/設計";  // the sample fits the agency's guideline and the client's
-        readcheck::ReadResult result;
+        readcheck::ReadResult& result = lastRead;
         if (!readcheck::readMedia(request, result)) {
             ADD_FAILURE() << "not read";
             return false;
@@ -233,6 +236,8 @@ public:
         }
     }
 
+    // What the last reading left (its work folder).
+    readcheck::ReadResult lastRead;
     CWinApp app{"RealRead"};
     CMDIFrameWnd* frame = nullptr;
     WindowManager* windows = nullptr;

@@ -76,13 +76,15 @@ void paint(HWND h, HDC dc) {
     TabState s = stateOf<TabState>(h);
     RECT client;
     GetClientRect(h, &client);
-    // a sibling over the display area (a property sheet's page) is not painted over
+    // a sibling over the display area (a property sheet's page) is not painted over; one that
+    // holds the whole control (a group box around it) is a frame, not a cover
     HWND parent = GetParent(h);
     for (HWND sibling = parent ? GetWindow(parent, GW_CHILD) : nullptr; sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
         if (sibling == h || !IsWindowVisible(sibling)) continue;
         RECT r;
         GetWindowRect(sibling, &r);
         MapWindowPoints(nullptr, h, reinterpret_cast<LPPOINT>(&r), 2);
+        if (r.left <= client.left && r.top <= client.top && r.right >= client.right && r.bottom >= client.bottom) continue;
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
     }
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));

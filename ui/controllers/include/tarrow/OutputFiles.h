@@ -20,6 +20,14 @@ std::string defaultOutputPath(unsigned int productID, const std::string& baseNam
 // cancelled, with nothing changed.
 bool chooseOutputFile(CWnd* owner, const std::string& initialName, std::string& outputPath, SAVE_TYPE& saveType);
 
+// The Save As dialog of the inspection documents' catalogue ("MOKUROKU", default extension
+// ".XML"): the HTML filter keeps the chosen name for the HTML file (the output path is it with
+// ".XML" added), the XML filter writes an XML file (an extension "HTML" becomes "XML", any other
+// but "XML" gets ".XML" added); another filter leaves the path as chosen and the save type as it
+// was. The file name is upper-cased, its folder keeps its spelling. False when cancelled, with
+// nothing changed.
+bool chooseCatalogueFile(CWnd* owner, std::string& outputPath, SAVE_TYPE& saveType);
+
 // The file a run writes: the HTML file of the output path, or the output path itself for XML.
 std::string producedFile(const std::string& outputPath, SAVE_TYPE saveType);
 

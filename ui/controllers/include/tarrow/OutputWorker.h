@@ -32,10 +32,15 @@ public:
     // Ends an earlier run, then runs the operator's action on a new worker reporting to the
     // controller; false, logged, with nothing left running, when it cannot be made or started.
     bool start(std::unique_ptr<Op> job, C* controller, Callback callback) {
+        return start(std::move(job), static_cast<int (Op::*)(IThread*)>(&OutputCreateOperator::action), controller,
+                     callback);
+    }
+
+    // The same with another member of the operator as the work.
+    bool start(std::unique_ptr<Op> job, int (Op::*work)(IThread*), C* controller, Callback callback) {
         end();
         try {
             Op* op = job.get();
-            auto work = static_cast<int (Op::*)(IThread*)>(&OutputCreateOperator::action);
             std::unique_ptr<Thread> thread(new Thread(op, work, controller, callback, false));
             job.release();  // the thread object owns it now
             thread->setStop([op] { op->cancel(); });

@@ -288,14 +288,16 @@ private:
 };
 
 // The reading properties that the wizard's design, option and check pages write.
-std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline, bool convert) {
+std::unique_ptr<Properties> readingProperties(const std::string& folder, const Guideline& guideline,
+                                              const ReadRequest& request) {
+    const bool convert = request.convert;
     std::unique_ptr<Properties> properties(new Properties());
     set(*properties, "ImagePath", folder);
     set(*properties, "SpecClass", guideline.spec.specClass);
     set(*properties, "SpecKey", guideline.spec.specKey);
     set(*properties, "WorkName", workName(guideline));
-    set(*properties, "DataCheck", "1");
-    set(*properties, "InspectCreate", "1");
+    set(*properties, "DataCheck", request.dataCheck ? "1" : "0");
+    set(*properties, "InspectCreate", request.inspectCreate ? "1" : "0");
     set(*properties, "MediaCopy", "1");
     set(*properties, "NoConvert", convert ? "0" : "1");
     set(*properties, "ConvertWait", convert ? "1" : "0");
@@ -383,7 +385,7 @@ bool readMedia(const ReadRequest& request, ReadResult& result) {
 
     std::unique_ptr<ImageOperator> job;
     try {
-        std::unique_ptr<Properties> properties = readingProperties(folder, guideline, request.convert);
+        std::unique_ptr<Properties> properties = readingProperties(folder, guideline, request);
         job.reset(CoreMain::IsVeskChksys() ? new VeskImageOperator(properties.get())
                                            : new ImageOperator(properties.get()));
         // the reading hands the record on to the work area, which keeps it

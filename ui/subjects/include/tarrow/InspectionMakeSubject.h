@@ -11,6 +11,7 @@
 #include <fennix/Subject.h>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,7 +40,10 @@ public:
     virtual int getTabIndex() { return m_tabIndex; }
     virtual bool isInitializing() { return m_initializing; }
     virtual bool isChanged(unsigned int section);
-    virtual InspectItemDataListMap& getItemDataListMap() { return m_lists; }
+    // The item lists of the current rule's element-master file: section numbers count within
+    // their own management file, so each file has lists of its own (rules sharing a file share them).
+    virtual InspectItemDataListMap& getItemDataListMap() { return getItemDataListMap(m_rule); }
+    InspectItemDataListMap& getItemDataListMap(IRule* rule);
     virtual FileDataList& getFileDataList() { return m_files; }
     virtual IDList& getIDList() { return m_ids; }
     virtual TAB_LIST& getTabList() { return m_tabs; }
@@ -53,7 +57,8 @@ public:
 
     // The section of the current tab; false when no tab has the current index.
     bool currentSection(unsigned int& section);
-    // The element-master path of the rule that owns the section; empty without one.
+    // The element-master path of the rule that owns the section (the current rule's when one of its
+    // loaded sections has that number); empty without one.
     std::string sectionOwnerPath(unsigned int section);
 
 protected:
@@ -65,7 +70,7 @@ private:
     int m_tabIndex = 0;
     bool m_initializing = false;
     FileDataList m_files;
-    InspectItemDataListMap m_lists;
+    std::map<std::string, std::unique_ptr<InspectItemDataListMap>> m_lists;  // by upper-cased master path
     IDList m_ids;
     TAB_LIST m_tabs;
     std::list<std::string> m_changed;

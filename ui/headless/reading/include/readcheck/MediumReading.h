@@ -34,6 +34,10 @@ struct ReadRequest {
     // The work area's files are converted by the conversion worker as the reading goes on, and the
     // reading waits for the conversion's end.
     bool convert = false;
+    // The reading's choices as the wizard's check page writes them: the data check run, the
+    // inspection view built.
+    bool dataCheck = true;
+    bool inspectCreate = true;
 };
 
 // What a reading that ended normally leaves.
