@@ -194,7 +194,7 @@ protected:
     }
     // Runs 0x6001 (with the start file when given) on the start page; each step is followed by a
     // wake-up of the loop.
-    bool open(const std::string& startFile, std::vector<std::function<void(HWND)>> steps) {
+    bool open(const std::string& startFile, std::vector<std::function<void(HWND)>> steps, int firstPage = -1) {
         for (auto& step : steps) {
             step = [step](HWND d) {
                 step(d);
@@ -206,6 +206,7 @@ protected:
         if (!command) return false;
         auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
         if (!startFile.empty()) bag->setParameter("GeneralStr", new TParameter<std::string>(startFile));
+        if (firstPage >= 0) bag->setParameter("GeneralInt", new TParameter<int>(firstPage));
         command->setParameter(bag);
         const bool answer = command->execute();
         pump();
@@ -306,6 +307,34 @@ TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
     EXPECT_EQ(checkFile, medium + "/INDEX_D.XML");
     EXPECT_EQ(MediaReadPageBaseSubject::getActiveSpecIndex(), 0);  // the one candidate is active
     EXPECT_EQ(boxes.size(), 1u);  // the cancel question only
+}
+
+// Back goes to the page the design page was entered from: a wizard that opens on the design
+// page (as at start-up) has none, and its Back is disabled; entered from the start page it is
+// enabled and goes there.
+TEST_F(DesignPage, BackIsEnabledOnlyWithAPageBeforeIt) {
+    struct Case {
+        const char* name;
+        int firstPage;
+        bool enabled;
+        int afterBack;
+    } cases[] = {{"opened on the design page", 1, false, 1}, {"entered from the start page", 0, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool enabled = !c.enabled;
+        int afterBack = -1;
+        std::vector<std::function<void(HWND)>> steps;
+        if (c.firstPage == 0) steps.push_back(toDesignPage());
+        steps.push_back([&](HWND d) {
+            enabled = IsWindowEnabled(GetDlgItem(d, ID_WIZBACK)) != FALSE;
+            click(d, ID_WIZBACK);
+        });
+        steps.push_back([&](HWND) { afterBack = active(); });
+        steps.push_back(cancelled());
+        EXPECT_TRUE(open("", steps, c.firstPage));
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(afterBack, c.afterBack);
+    }
 }
 
 TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
