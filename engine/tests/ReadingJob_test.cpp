@@ -46,19 +46,28 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
     struct Case {
         const char* name;
         bool dataCheckMode;
+        bool outside;  // a folder outside every guideline, copied into the work area
         int answer;
         int exit;
     };
-    const Case cases[] = {{"kept", false, 6, 2}, {"not kept", false, 7, 3}, {"data-check mode", true, 0, 2}};
+    const Case cases[] = {{"kept", false, false, 6, 2},
+                          {"not kept", false, false, 7, 3},
+                          {"data-check mode", true, true, 0, 2},
+                          {"outside every guideline, not kept", false, true, 7, 3}};
+    insideMediaRoot = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         imageRead.clear();
         ScriptedThread worker;
-        // two media of the guideline, cancelled while the second is read; in the data-check mode
-        // a delivery outside every guideline, cancelled in its one medium
-        int overallSteps = c.dataCheckMode ? 2 : 0;
-        if (c.dataCheckMode) {
-            newJob(outsideMedium(), kOutsideClass, kDefault, false, true);
+        // two media of the guideline, cancelled while the second is read; a delivery outside
+        // every guideline is cancelled in its one medium
+        int overallSteps = c.outside ? 2 : 0;
+        std::string outside;
+        std::map<std::string, std::string> outsideBefore;
+        if (c.outside) {
+            outside = outsideMedium();
+            outsideBefore = snapshot(outside);
+            newJob(outside, kOutsideClass, kDefault, !c.dataCheckMode, true);
         } else {
             const std::vector<std::string> media = miniMedia(2);
             newJob(media[0], kSpecClass, kSpecKey, false, true);
@@ -96,6 +105,10 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
             EXPECT_EQ(worker.codes().back(), 1130);
             EXPECT_FALSE(workArea->isProperties()) << "the work area is empty again";
             EXPECT_EQ(hierarchy->getRoot(), nullptr);
+            EXPECT_FALSE(rz::pathExists(workPath)) << "no work folder stays";
+        }
+        if (c.outside) {
+            EXPECT_EQ(snapshot(outside), outsideBefore) << "the folder is only read";
         }
         job.reset();
         CoreMain::reInitialize(product);

@@ -3,8 +3,12 @@
 #include "MediaWriter.h"
 
 #include <sxf/SxfFixtures.h>
+#include <SamplePdf.h>
+#include <rzimage/ImageWriter.h>
+#include <rzimage/Raster.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 #include <win32/text.h>
@@ -17,6 +21,24 @@
 namespace roroz_samples {
 
 namespace {
+
+// A photograph-like picture: a sky that darkens upwards over a green field, with a grey post.
+rz::image::Raster photograph() {
+    rz::image::Raster raster;
+    raster.width = 640;
+    raster.height = 480;
+    raster.pixels.resize(size_t(raster.width) * size_t(raster.height) * 3);
+    for (int32_t y = 0; y < raster.height; ++y) {
+        uint8_t* p = raster.row(y);
+        for (int32_t x = 0; x < raster.width; ++x, p += 3) {
+            const bool sky = y < raster.height * 3 / 5, post = x >= 300 && x < 340 && y >= 120;
+            p[0] = post ? 120 : sky ? uint8_t(90 + y / 4) : uint8_t(60 + (x * 7 + y * 3) % 40);
+            p[1] = post ? 120 : sky ? uint8_t(140 + y / 4) : uint8_t(130 + (x * 5 + y) % 50);
+            p[2] = post ? 125 : sky ? uint8_t(220) : uint8_t(50);
+        }
+    }
+    return raster;
+}
 
 // Splits at `separator`, never at the trail byte of a double-byte character.
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -398,15 +420,20 @@ bool SampleMedia::readRow(unsigned int line, const std::vector<std::string>& fie
     } else if (kind == "stylesheet" && count == 2 && rz::isPlainFileName(fields[1])) {
         file.stylesheet = Row{line, "", fields[1]};
     } else if ((kind == "file" && count == 3 && isNumber(fields[2], 18)) || (kind == "text" && (count == 2 || count == 3)) ||
-               (kind == "folder" && count == 2) || (kind == "copy" && count == 3)) {
+               (kind == "folder" && count == 2) || (kind == "copy" && count == 3) ||
+               (kind == "pdf" && count == 3 && isNumber(fields[2], 2) && std::stoul(fields[2]) > 0) ||
+               (kind == "jpeg" && count == 2)) {
         Entry entry;
         entry.line = line;
         entry.path = path = relativePath(fields[1], "medium", why);
         if (kind == "copy" && !path.empty()) entry.value = other = relativePath(fields[2], "master", why);
         if (path.empty() || (kind == "copy" && other.empty())) return fail(line, why);
         if (!claim(line, path)) return false;
-        if (kind == "file") {
+        if (kind == "file" || kind == "pdf") {
+            entry.kind = kind == "file" ? Entry::Sized : Entry::Pdf;
             entry.size = std::stoull(fields[2]);
+        } else if (kind == "jpeg") {
+            entry.kind = Entry::Jpeg;
         } else if (kind == "text") {
             entry.kind = Entry::Text;
             entry.value = count == 3 ? fields[2] : std::string();
@@ -579,6 +606,19 @@ bool SampleMedia::write(const std::string& masterFolder, const std::string& fold
             case Entry::Sized: written = writer.sized(entry.path, entry.size); break;
             case Entry::Text: written = writer.bytes(entry.path, entry.value); break;
             case Entry::Folder: written = writer.folder(entry.path); break;
+            case Entry::Pdf:
+            case Entry::Jpeg: {
+                // made aside, then written through the writer like every other file
+                const std::string made = rz::join(rz::makePrivateFolder("sample"), rz::fileName(entry.path));
+                const bool ok = entry.kind == Entry::Pdf
+                                    ? brennick_samples::writePdf(made, static_cast<int>(entry.size), rz::fileName(entry.path))
+                                    : rz::image::writeJpeg(made, photograph(), 85, 96.0);
+                std::string content;
+                written = ok && rz::readWholeFile(made, content) && writer.bytes(entry.path, content);
+                rz::removeTree(rz::parentPath(made), rz::tempFolder());
+                if (!ok) return fail(entry.line, "cannot make " + rz::toUtf8(entry.path));
+                break;
+            }
             case Entry::Copy: {
                 std::string content;
                 if (!readMaster(masterFolder, entry.value, content)) return fail(entry.line, "cannot read " + rz::toUtf8(entry.value));

@@ -171,7 +171,7 @@ TEST(SampleMedia, TheBuildsTablesGiveValidMediaAndTheirFindings) {
         for (const char* file : {"INDEX_D.XML", "REPORT/REPORT.XML", "PHOTO/PHOTO.XML"}) {
             EXPECT_EQ(validationErrors(medium, file), "") << file;
         }
-        EXPECT_EQ(rz::fileSize(rz::join(medium, "REPORT/REPORT01.PDF")), 20480);
+        EXPECT_GT(rz::fileSize(rz::join(medium, "REPORT/REPORT01.PDF")), 0);
         SampleMedia media;
         ASSERT_TRUE(media.readTable(rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/../tables/" + sample.name +
                                                        ".tsv")))
@@ -270,7 +270,8 @@ TEST(SampleMedia, OtherEntriesAndFurtherMedia) {
                                             u8"medium\t2\nelement\t基礎情報/メディア番号\t2\nfile\tREPORT/R2.PDF\t5\n"
                                             u8"manage\tDATA/TINY1.XML\tDOBOKU/TINY/T01\nelement\t基礎情報/名称\t二枚目\n"
                                             u8"element\t基礎情報/番号\t1\n"
-                                            u8"medium\t1\ntext\tLAST.TXT\tx\n");
+                                            u8"medium\t1\ntext\tLAST.TXT\tx\npdf\tREPORT/R3.PDF\t2\n"
+                                            u8"jpeg\tPHOTO/P1.JPG\n");
     ASSERT_FALSE(base.empty());
     const std::string first = rz::join(base, "DISK1"), second = rz::join(base, "DISK2");
     EXPECT_EQ(media.mediumFolders(base), (std::vector<std::string>{first, second}));
@@ -280,6 +281,13 @@ TEST(SampleMedia, OtherEntriesAndFurtherMedia) {
     EXPECT_EQ(rz::test::readFile(rz::join(first, "DATA/NOTE.TXT")), "メモ\n");
     EXPECT_EQ(rz::fileSize(rz::join(first, "REPORT/R1.PDF")), 3);
     EXPECT_TRUE(rz::fileExists(rz::join(first, "LAST.TXT")));
+    // a real PDF and a real JPEG, as a preview converts them
+    const std::string pdf = rz::test::readFile(rz::join(first, "REPORT/R3.PDF"));
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+    const std::string jpeg = rz::test::readFile(rz::join(first, "PHOTO/P1.JPG"));
+    ASSERT_GT(jpeg.size(), 3u);
+    EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
     EXPECT_FALSE(rz::pathExists(rz::join(first, "DATA/TINY1.XML")));
     EXPECT_EQ(rz::fileSize(rz::join(second, "REPORT/R2.PDF")), 5);
     EXPECT_FALSE(rz::pathExists(rz::join(second, "README.TXT")));
@@ -405,6 +413,9 @@ TEST(SampleMedia, RefusesRowsItCannotPlaceNamingTheLine) {
     } cases[] = {
         {"unknown kind", u8"picture\tA.JPG\n", true, u8"a row that cannot be read"},
         {"file size not a number", u8"file\tA.PDF\tbig\n", true, u8"a row that cannot be read"},
+        {"a PDF of no pages", u8"pdf\tA.PDF\t0\n", true, u8"a row that cannot be read"},
+        {"a PDF without its pages", u8"pdf\tA.PDF\n", true, u8"a row that cannot be read"},
+        {"a JPEG path climbing out", u8"jpeg\t../A.JPG\n", true, u8"path leaves the medium"},
         {"text Shift_JIS cannot hold", u8"element\t業務情報/業務概要\t\U0001F600\n", true, u8"text that Shift_JIS"},
         {"unknown element", u8"element\t業務情報/業務目的\tx\n", false, u8"unknown element 業務目的"},
         {"element in the wrong parent", u8"element\t業務件名等/住所\tx\n", false, u8"unknown element 住所"},

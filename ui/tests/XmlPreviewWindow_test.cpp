@@ -22,6 +22,7 @@
 #include <garnox/ControlXmlFile.h>
 #include <garnox/RorozControlFile.h>
 #include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
 
 #include <mfc/cmdui.h>
@@ -258,6 +259,53 @@ TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
     EXPECT_FALSE(preview(bare));
     EXPECT_TRUE(logged("スキーママスタがないため"));
     EXPECT_EQ(navigations(w).size(), shown);
+}
+
+// A delivered XML data file (a boring's exchange data) has no page to convert and no stylesheet:
+// it opens in the XML preview as it is; its XML role, which holds its management file's record,
+// is not what is shown. Other delivered files, and an XML file the delivery lacks, keep the file
+// preview.
+TEST_F(XmlPreviewWindows, ADeliveredXmlDataFileOpensAsItIs) {
+    const std::string bed = rz::join(workFolder, "BED0001.XML");
+    rz::test::writeFile(bed, "<?xml version=\"1.0\"?><ボーリング/>");
+    const auto delivered = [&](const std::string& name, const std::string& path) {
+        IRoroz* object = objects->create(
+            ROROZ_TYPE{product, tarrow_test::kFile, ROLE_REALFILE | ROLE_RELATE | ROLE_INSPECTIONINFO}, 0);
+        object->setName(name);
+        object->addRole(new tarrow_test::ManagementData(indexSchema, rz::join(workFolder, "INDEX_D.XML")));
+        dynamic_cast<RorozRealFile&>(object->getRole(ROLE_REALFILE)).setPath(path);
+        return object;
+    };
+    IRoroz* data = delivered("BED0001.XML", bed);
+    ASSERT_TRUE(preview(data));
+    Window w = windowOf(data);
+    ASSERT_NE(w.subject, nullptr) << "the XML preview";
+    EXPECT_EQ(w.subject->getDisplayMode(), XmlPreviewSubject::XML_DISPLAY);
+    const std::string copy = rz::join(w.subject->getFolderIfMade(), "BED0001.XML");
+    EXPECT_EQ(w.subject->getDisplayPath(), copy);
+    EXPECT_EQ(rz::test::readFile(copy), rz::test::readFile(bed));
+    EXPECT_EQ(navigations(w), (std::vector<std::string>{uriOf(copy)}));
+    EXPECT_TRUE(w.subject->getStyleSheetCopy().empty());
+    RecordingItem xmlForm(32862), styleForm(32863);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&xmlForm), 1);
+    EXPECT_EQ(w.controller->OnUpdateCmdUI(&styleForm), 1);
+    EXPECT_TRUE(xmlForm.enabled);
+    EXPECT_EQ(xmlForm.checked, 1);
+    EXPECT_FALSE(styleForm.enabled) << "no rendering through a stylesheet";
+
+    // a management file still opens on its rendering, beside it
+    ASSERT_TRUE(preview(index));
+    RecordingItem managedStyle(32863);
+    EXPECT_EQ(windowOf(index).controller->OnUpdateCmdUI(&managedStyle), 1);
+    EXPECT_TRUE(managedStyle.enabled);
+
+    const std::string pdf = rz::join(workFolder, "REPORT01.PDF");
+    rz::test::writeFile(pdf, "%PDF-1.4");
+    for (IRoroz* other : {delivered("BED0002.XML", rz::join(workFolder, "BED0002.XML")), delivered("REPORT01.PDF", pdf)}) {
+        SCOPED_TRACE(other->getName());
+        preview(other);
+        EXPECT_EQ(windowOf(other).subject, nullptr) << "not the XML preview";
+    }
 }
 
 TEST_F(XmlPreviewWindows, AWindowWhoseFolderCannotBeMadeIsRefusedAtTheCommand) {

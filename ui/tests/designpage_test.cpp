@@ -194,7 +194,7 @@ protected:
     }
     // Runs 0x6001 (with the start file when given) on the start page; each step is followed by a
     // wake-up of the loop.
-    bool open(const std::string& startFile, std::vector<std::function<void(HWND)>> steps) {
+    bool open(const std::string& startFile, std::vector<std::function<void(HWND)>> steps, int firstPage = -1) {
         for (auto& step : steps) {
             step = [step](HWND d) {
                 step(d);
@@ -206,6 +206,7 @@ protected:
         if (!command) return false;
         auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
         if (!startFile.empty()) bag->setParameter("GeneralStr", new TParameter<std::string>(startFile));
+        if (firstPage >= 0) bag->setParameter("GeneralInt", new TParameter<int>(firstPage));
         command->setParameter(bag);
         const bool answer = command->execute();
         pump();
@@ -308,6 +309,34 @@ TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
     EXPECT_EQ(boxes.size(), 1u);  // the cancel question only
 }
 
+// Back goes to the page the design page was entered from: a wizard that opens on the design
+// page (as at start-up) has none, and its Back is disabled; entered from the start page it is
+// enabled and goes there.
+TEST_F(DesignPage, BackIsEnabledOnlyWithAPageBeforeIt) {
+    struct Case {
+        const char* name;
+        int firstPage;
+        bool enabled;
+        int afterBack;
+    } cases[] = {{"opened on the design page", 1, false, 1}, {"entered from the start page", 0, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool enabled = !c.enabled;
+        int afterBack = -1;
+        std::vector<std::function<void(HWND)>> steps;
+        if (c.firstPage == 0) steps.push_back(toDesignPage());
+        steps.push_back([&](HWND d) {
+            enabled = IsWindowEnabled(GetDlgItem(d, ID_WIZBACK)) != FALSE;
+            click(d, ID_WIZBACK);
+        });
+        steps.push_back([&](HWND) { afterBack = active(); });
+        steps.push_back(cancelled());
+        EXPECT_TRUE(open("", steps, c.firstPage));
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(afterBack, c.afterBack);
+    }
+}
+
 TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
     const std::string root = rz::test::makeTempDir("x");
     rz::test::writeFile(root + "/index_d.xml", indexFile(true));
@@ -372,15 +401,21 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
         std::string checkFile;
         bool readError = false;
         size_t warnings = 0;
-        EXPECT_TRUE(open("", {toDesignPage(), typed(c.typed), next(),
-                              [&](HWND) {
-                                  reached = active();
-                                  checkFile = subject->getCheckFile();
-                                  readError = subject->getMReadErr();
-                                  index = MediaReadPageBaseSubject::getActiveSpecIndex();
-                                  warnings = std::count(boxes.begin(), boxes.end(), "指定されたフォルダにINDEXファイルが存在しません。");
-                              },
-                              cancelled()}));
+        std::vector<std::function<void(HWND)>> steps = {toDesignPage(), typed(c.typed), next()};
+        if (c.reached == 3) {
+            // the folder's project page goes on, and the question before reading it is answered Yes
+            answers = {IDYES};
+            steps.push_back([](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); });
+        }
+        steps.push_back([&](HWND) {
+            reached = active();
+            checkFile = subject->getCheckFile();
+            readError = subject->getMReadErr();
+            index = MediaReadPageBaseSubject::getActiveSpecIndex();
+            warnings = std::count(boxes.begin(), boxes.end(), "指定されたフォルダにINDEXファイルが存在しません。");
+        });
+        steps.push_back(cancelled());
+        EXPECT_TRUE(open("", steps));
         EXPECT_EQ(reached, c.reached);
         EXPECT_EQ(checkFile, c.checkFile);
         EXPECT_EQ(warnings, c.warned ? 1u : 0u);
@@ -660,6 +695,7 @@ TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) 
     for (bool confirmed : {false, true}) {
         SCOPED_TRACE(confirmed);
         pageLog.clear();
+        if (confirmed) answers = {IDYES};  // the question before the folder is read
         std::vector<std::string> pages;
         std::string start, end, name;
         int reached = -1;
@@ -729,6 +765,64 @@ TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) 
     EXPECT_EQ(start, "2026-04-01");
     EXPECT_EQ(name, "ledger.xlsx");
     EXPECT_EQ(contract, "K-1");
+}
+
+// Without the map the folder still shows its project page; only a Yes to the question that
+// follows reaches the reading page, and nothing is written before it.
+TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsReadOnlyAfterItsPageAndAYes) {
+    setMasters("1", 1);
+    const std::string folder = rz::test::makeTempDir("Mixed");
+    rz::test::writeFile(folder + "/Photo.JPG", "x");
+    std::string upper = rz::fileName(folder);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+    const std::string typedName = rz::parentPath(folder) + "/" + upper;  // typed in another case
+    struct Case {
+        const char* name;
+        int sheetAnswer;  // the confirmation sheet's button
+        int questionAnswer;  // 0: the question's default button
+        bool asked;
+        int reached;
+    } cases[] = {
+        {"back from the project page", IDCANCEL, 0, false, 1},
+        {"the default answer keeps the page", IDOK, 0, true, 1},
+        {"No keeps the page", IDOK, IDNO, true, 1},
+        {"Yes reads", IDOK, IDYES, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        answers.clear();
+        if (c.questionAnswer != 0) answers.push_back(c.questionAnswer);
+        std::vector<std::string> pages;
+        int reached = -1;
+        EXPECT_TRUE(open("", {toDesignPage(), typed(typedName), next(),
+                              [&](HWND d) {
+                                  pages = sheetPages(d);
+                                  PostMessage(d, WM_COMMAND, c.sheetAnswer, 0);
+                              },
+                              [&](HWND) { reached = active(); }, cancelled()}));
+        EXPECT_EQ(pages, (std::vector<std::string>{"物件情報"}));
+        const auto question = std::find_if(boxes.begin(), boxes.end(), [](const std::string& text) {
+            return text.find("には管理ファイルがありません。") != std::string::npos;
+        });
+        ASSERT_EQ(question != boxes.end(), c.asked);
+        if (c.asked) {
+            // the folder as the disk spells it, not as it was typed
+            EXPECT_EQ(question->rfind("フォルダ[" + folder, 0), 0u) << *question;
+            EXPECT_NE(question->find("]には管理ファイルがありません。\n要領に定めのないデータ(基準外)として、"
+                                     "このフォルダの内容を作業領域に複写して読み込みますか？"),
+                      std::string::npos)
+                << *question;
+        }
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(showingFolders(), 0u);
+    }
+    std::string photo;
+    EXPECT_TRUE(rz::readWholeFile(folder + "/Photo.JPG", photo));
+    EXPECT_EQ(photo, "x") << "the folder is only read";
+    size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(rz::osPath(folder))) entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 1u);
 }
 
 const char* const kSchemaMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>

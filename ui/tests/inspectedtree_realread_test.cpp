@@ -16,10 +16,12 @@
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeList.h>
+#include <win32/text.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include <memory>
@@ -83,6 +85,51 @@ TEST(RealReadChild, TheInspectedTreeListsTheViewAndItsFolders) {
         for (int i = 0; i < infos.getLength(); ++i) names.push_back(childText(infos.item(i), "name"));
         for (const char* entry : {"パス", "サイズ", "更新日時"})
             EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
+    }
+}
+
+// The tree of the sample read by the child, one line per item as the bars show it.
+TEST(RealReadChild, TheTreeAsShown) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    std::printf("TREE-BEGIN\n%sTREE-END\n", rz::toUtf8(real.bars->shown()).c_str());
+}
+
+// A survey delivery joins the views of several management files in one tree, and the boring
+// sample's headings hold many files: no heading is shown twice among its siblings (with or
+// without its count), and every count is shown whole.
+TEST(RealRead, TheSurveyAndBoringTreesNameEachHeadingOnce) {
+    for (const char* sample : {"survey_h20_05_full", "survey_h16_06_full", "survey_h15_03_full", "boring_h15_07"}) {
+        SCOPED_TRACE(sample);
+        const std::string out = runRealReadChild("RealReadChild.TheTreeAsShown", sample);
+        const size_t begin = out.find("TREE-BEGIN\n"), end = out.find("TREE-END");
+        ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << out;
+        const std::string tree = out.substr(begin + 11, end - begin - 11);
+        SCOPED_TRACE(tree);
+        // the names seen so far under each open parent, by depth
+        std::vector<std::vector<std::string>> siblings(1);
+        size_t lines = 0;
+        for (size_t at = 0; at < tree.size();) {
+            const size_t eol = tree.find('\n', at);
+            std::string line = tree.substr(at, eol - at);
+            at = eol == std::string::npos ? tree.size() : eol + 1;
+            ++lines;
+            const size_t depth = line.find_first_not_of(' ') / 2;
+            std::string label = line.substr(depth * 2, line.rfind(' ') - depth * 2);  // less the images
+            const size_t open = label.rfind(" (");
+            if (open != std::string::npos) {
+                EXPECT_EQ(label.back(), ')') << label;
+                label.erase(open);
+            }
+            siblings.resize(depth + 1);
+            std::vector<std::string>& here = siblings[depth];
+            EXPECT_EQ(std::count(here.begin(), here.end(), label), 0) << "shown twice: " << label;
+            here.push_back(label);
+            siblings.emplace_back();
+        }
+        EXPECT_GT(lines, 3u);
     }
 }
 

@@ -136,6 +136,65 @@ TEST_F(TreeView, NavigationHitTestsAndLabelRectangles) {
     EXPECT_EQ(hit.flags, TVHT_NOWHERE);
 }
 
+// A label wider than the tree is reached by scrolling sideways, as the desktop's trees do: the
+// range follows the widest shown label and shrinks again when it goes; TVS_NOHSCROLL keeps the
+// tree from it.
+TEST_F(TreeView, ALabelWiderThanTheTreeScrollsSideways) {
+    const auto across = [&](HWND h) {
+        SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
+        GetScrollInfo(h, SB_HORZ, &si);
+        return si;
+    };
+    SCROLLINFO si = across(tree);
+    EXPECT_LT(si.nMax, static_cast<int>(si.nPage)) << "short labels: nothing to scroll";
+    HTREEITEM wide = add(root, "ボーリング交換用データ (3) ボーリング交換用データ (3)");
+    si = across(tree);
+    EXPECT_LT(si.nMax, static_cast<int>(si.nPage)) << "a label under a closed item is not shown";
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    si = across(tree);
+    const RECT label = labelOf(wide);
+    EXPECT_EQ(si.nMax + 1, label.right);
+    RECT client;
+    GetClientRect(tree, &client);
+    EXPECT_EQ(static_cast<int>(si.nPage), client.right);
+    EXPECT_GT(label.right, client.right);
+    EXPECT_NE(GetWindowLong(tree, GWL_STYLE) & WS_HSCROLL, 0) << "the bar shows";
+
+    // a line to the right moves every label by one indent; the end stops at the widest label
+    const RECT before = labelOf(a);
+    SendMessage(tree, WM_HSCROLL, SB_LINEDOWN, 0);
+    const int indent = static_cast<int>(SendMessage(tree, TVM_GETINDENT, 0, 0));
+    EXPECT_EQ(labelOf(a).left, before.left - indent);
+    EXPECT_EQ(across(tree).nPos, indent);
+    SendMessage(tree, WM_HSCROLL, SB_PAGEDOWN, 0);
+    SendMessage(tree, WM_HSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(labelOf(wide).right, client.right) << "the widest label's end at the edge";
+    TVHITTESTINFO hit{POINT{labelOf(wide).left + 3, labelOf(wide).top + 2}, 0, nullptr};
+    EXPECT_EQ(SendMessage(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), reinterpret_cast<LRESULT>(wide));
+
+    // the wide label renamed short: the range shrinks and the labels come back to their place
+    TVITEMA item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = wide;
+    item.pszText = const_cast<LPSTR>("短い");
+    SendMessage(tree, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    si = across(tree);
+    EXPECT_LT(si.nMax, static_cast<int>(si.nPage));
+    EXPECT_EQ(si.nPos, 0);
+    EXPECT_EQ(labelOf(a).left, before.left);
+    EXPECT_EQ(GetWindowLong(tree, GWL_STYLE) & WS_HSCROLL, 0) << "the bar goes";
+
+    HWND fixed = CreateWindowEx(0, WC_TREEVIEW, "", WS_CHILD | WS_VISIBLE | TVS_NOHSCROLL, 0, 0, 60, 150, parent,
+                                reinterpret_cast<HMENU>(10), nullptr, nullptr);
+    TVINSERTSTRUCT in{};
+    in.hParent = TVI_ROOT;
+    in.hInsertAfter = TVI_LAST;
+    in.item.mask = TVIF_TEXT;
+    in.item.pszText = const_cast<LPSTR>("ボーリング交換用データ (3)");
+    SendMessage(fixed, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&in));
+    EXPECT_EQ(GetWindowLong(fixed, GWL_STYLE) & WS_HSCROLL, 0) << "no sideways bar";
+}
+
 TEST_F(TreeView, CheckBoxesToggleByClickAndSpace) {
     SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
     auto checked = [&](HTREEITEM i) {

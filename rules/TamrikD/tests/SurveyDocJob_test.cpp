@@ -124,7 +124,7 @@ TEST_F(SurveyDocJob, TheTopographicManagementFileIsTheSurveyDataOfItsDivision) {
     ASSERT_NE(topographic, nullptr);
     ViewHierarchy* view = build(topographic, 3, ViewHierarchy::INSPECTION_VIEW);
     ASSERT_NE(view, nullptr) << logTail();
-    ViewNode* management = view->getNode("測量情報管理", nullptr);
+    ViewNode* management = view->getNode("地形測量成果管理", nullptr);
     ASSERT_NE(management, nullptr);
     ASSERT_NE(management->getReference(), nullptr) << "the node stands for the management file";
     EXPECT_EQ(management->getReference()->getName(), "SURV_CHI.XML");

@@ -34,6 +34,9 @@
 //   text     <path> [<text>]          a file holding the text as written in the table (CP932), with
 //                                     no line end added
 //   folder   <path>                   an empty folder
+//   pdf      <path> <pages>           a PDF of that many A4 pages (1 to 99), each with a heading,
+//                                     a line of words, a frame of lines and a picture
+//   jpeg     <path>                   a photograph-like JPEG of 640 x 480 pixels at 96 dpi
 //   copy     <medium path> <master path>   a file of the master copied as it is
 //   sxf      <path> <version> [SAF] [raster <name>]… [layer <name>]…
 //                                     an SXF drawing, of the AP202 form for ".P21" and of the
@@ -127,12 +130,12 @@ private:
         Row stylesheet;  // value empty: none
     };
     struct Entry {
-        enum Kind { Sized, Text, Folder, Copy };
+        enum Kind { Sized, Text, Folder, Copy, Pdf, Jpeg };
         Kind kind = Sized;
         unsigned int line = 0;
         std::string path;
         std::string value;  // Text: the text; Copy: the master path
-        std::uint64_t size = 0;
+        std::uint64_t size = 0;  // Sized: bytes; Pdf: pages
     };
     struct Medium {
         std::vector<ManagedFile> files;  // the index file first

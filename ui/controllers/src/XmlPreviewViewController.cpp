@@ -2,12 +2,17 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/RorozCasts.h>
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <fennix/COMMAND_TYPE.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/ICommand.h>
 #include <fennix/TParameter.h>
+
+#include <garnox/IRoroz.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/ROROZ_TYPE.h>
 
 #include <mfc/cmdui.h>
 
@@ -111,7 +116,9 @@ bool XmlPreviewViewController::updateXmlFormUI(CCmdUI* cmdUI) {
 bool XmlPreviewViewController::updateStylesheetFormUI(CCmdUI* cmdUI) {
     XmlPreviewSubject* subject = previewSubject();
     if (subject == nullptr) return false;
-    cmdUI->Enable(TRUE);
+    // only a management file has a rendering through its stylesheet
+    IRoroz* shown = getManager<ObjectManager>().getIRoroz(subject->getShownObjectID());
+    cmdUI->Enable(shown == nullptr || shown->hasRole(ROLE_CONTROLFILE) ? TRUE : FALSE);
     cmdUI->SetCheck(subject->getDisplayMode() == XmlPreviewSubject::STYLESHEET_DISPLAY ? 1 : 0);
     return true;
 }

@@ -238,12 +238,15 @@ std::string decimalToEntry(const std::string& text) {
 
 int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubject& subject,
                     const DeliveryConfirmation& step) {
-    if (!subject.getDispMap()) return IDOK;
     const bool keeps = step.handOver;
     const std::string target = subject.getTargetFile();
     const SPEC_INFO spec = subject.getActiveSpecInfo();
     const bool outside =
         step.outsideGuideline && (equalsIgnoreCase(spec.specKey, "基準外") || PathIsDirectory(target.c_str()));
+    const bool mapShown = subject.getDispMap();
+    // data outside every guideline names its work only here: its project page is shown even
+    // without the map
+    if (!mapShown && !(outside && keeps)) return IDOK;
 
     ShowingFolder documents("confirm", false);
     ShowingFolder map("webmap", true);
@@ -273,7 +276,7 @@ int confirmDelivery(MediaReadPageBaseObserver& observer, MediaReadPageBaseSubjec
         basic.m_strXslPath = shown.xsl;
         sheet.AddPage(&basic);
     }
-    if ((step.locationAlways || outside) && GetFileAttributes(mapPage.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (mapShown && (step.locationAlways || outside) && GetFileAttributes(mapPage.c_str()) != INVALID_FILE_ATTRIBUTES) {
         location.m_strDocumentPath = mapPage;
         sheet.AddPage(&location);
     }

@@ -359,13 +359,6 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
                 item.stateMask = LVIS_STATEIMAGEMASK;
                 item.state = (info->isInspectionFlag() ? 2u : 1u) << 12;
             }
-            // a file its management file lists but the delivery lacks stays listed, ghosted
-            auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);
-            if (real != nullptr && !real->isExsit()) {
-                item.mask |= LVIF_STATE;
-                item.stateMask |= LVIS_CUT;
-                item.state |= LVIS_CUT;
-            }
             row = list->InsertItem(&item);
             if (row < 0) return false;
             if (info == nullptr && boxes) {
@@ -390,6 +383,13 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
             list->SetItemText(row, 3, object->getName().c_str());
         }
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
+        // a file its management file lists but the delivery lacks stays listed, ghosted; the disk
+        // is asked only for the rows filled, so a long list costs no look at it per row
+        const bool lacking = file != nullptr && !file->isExsit();
+        if (((list->GetItemState(row, LVIS_CUT) & LVIS_CUT) != 0) != lacking) {
+            Updating quiet(*this);
+            list->SetItemState(row, lacking ? LVIS_CUT : 0, LVIS_CUT);
+        }
         if (file != nullptr && m_fileColumns) {
             const int count = list->GetHeaderCtrl()->GetItemCount();
             const int size = count - (m_pathColumn ? 3 : 2);

@@ -1,6 +1,7 @@
 #include <tarrow/MediaReadDesignPageObserver.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/CommonMasterValues.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
 
@@ -54,6 +55,18 @@ bool testKeepAddin() {
 bool firstPassDone() {
     CHostApp* host = AfxGetHostApp();
     return host != nullptr && host->firstPassDone();
+}
+
+// A folder without a management file is read only when the person says so: what it holds goes
+// into a work area (copied there when the master asks for the medium's copy).
+bool outsideReadingWanted(const std::string& folder) {
+    int copy = 0;
+    const bool copied = tarrow::lastCommonNumber("媒体イメージコピー", copy) && copy == 1;
+    const std::string text = formatString(
+        "フォルダ[%s]には管理ファイルがありません。\n"
+        "要領に定めのないデータ(基準外)として、このフォルダの内容を%s読み込みますか？",
+        rz::diskSpelling(folder).c_str(), copied ? "作業領域に複写して" : "");
+    return AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 }  // namespace
@@ -171,12 +184,13 @@ bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) 
     if (checkFile.empty()) return finish(0);
 
     if (PathIsDirectory(checkFile.c_str())) {
-        // a folder outside every guideline: the confirmation sheet where it is asked for, then
-        // the reading page for every application type
+        // a folder outside every guideline: its project values (with the map where it is asked
+        // for), then the question before anything is copied; the reading page for every type
         const unsigned int type = appType();
         if (type == 0 || (type == 1 && !testKeepAddin())) {
             if (dispMap() != IDOK) return false;
         }
+        if (!outsideReadingWanted(checkFile)) return false;
         return finish(4);
     }
 

@@ -1,6 +1,7 @@
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/RorozCasts.h>
 
+#include <brume/FileInfoGetter.h>
 #include <brume/ManagerAccess.h>
 
 #include <fennix/CommandParameter.h>
@@ -15,9 +16,24 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozNumbers.h>
 
 #include <mfc/frame.h>
+#include <win32/mbstring.h>
+
+namespace {
+
+// A delivered XML file that no management role describes (a boring's exchange data, …) has no
+// page to convert: the XML preview shows it as it is. One the delivery lacks goes to the file
+// preview, which says so.
+bool deliveredXml(IRoroz* object) {
+    if (!object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_CONTROLFILE)) return false;
+    auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
+    return file != nullptr && _mbsicmp(FileInfoGetter::getExt(file->getPath()).c_str(), "XML") == 0 && file->isExsit();
+}
+
+}  // namespace
 
 FilePreviewReceiver::FilePreviewReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
 
@@ -27,7 +43,8 @@ bool FilePreviewReceiver::action() {
     const unsigned int id = getTParameter<unsigned int>(m_pParameter, "RorozObjectID")->getValue();
     IRoroz* object = getManager<ObjectManager>().getIRoroz(id);
     if (object == nullptr) return false;
-    if (object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_REALFILE)) return showXmlPreview(object);
+    if ((object->hasRole(ROLE_CONTROLFILE) && !object->hasRole(ROLE_REALFILE)) || deliveredXml(object))
+        return showXmlPreview(object);
     return showFilePreview(object);
 }
 

@@ -16,6 +16,7 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozControlFile.h>
 #include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozXmlData.h>
 #include <garnox/SchemaMaster.h>
@@ -100,7 +101,12 @@ bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
     XmlPreviewSubject* preview = subject();
     if (object == nullptr || preview == nullptr) return false;
     std::string styleSheetCopy, schemaCopy;
-    if (!prepareStyleFiles(object, styleSheetCopy, schemaCopy)) return false;
+    if (!object->hasRole(ROLE_CONTROLFILE)) {
+        // a delivered data file has no stylesheet rendering: it is shown as it is
+        preview->setDisplayMode(XmlPreviewSubject::XML_DISPLAY);
+    } else if (!prepareStyleFiles(object, styleSheetCopy, schemaCopy)) {
+        return false;
+    }
     std::string display;
     if (preview->getDisplayMode() == XmlPreviewSubject::STYLESHEET_DISPLAY) {
         if (!getHtmlPath(object, display)) return false;
@@ -170,15 +176,23 @@ std::string XmlPreviewSubjectFilter::getTempFolder() {
 }
 
 bool XmlPreviewSubjectFilter::copyXmlFile(IRoroz* object, std::string& path) {
-    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
-    ControlXmlFile* file = nullptr;
-    try {
-        file = data != nullptr ? data->getControlFile() : nullptr;
-    } catch (...) {
-        file = nullptr;
+    std::string source;
+    if (!object->hasRole(ROLE_CONTROLFILE)) {
+        // a data file's XML role holds its management file's record: the file itself is shown
+        auto* real = getRole<RorozRealFile>(object, ROLE_REALFILE);
+        if (real == nullptr) return false;
+        source = real->getPath();
+    } else {
+        auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+        ControlXmlFile* file = nullptr;
+        try {
+            file = data != nullptr ? data->getControlFile() : nullptr;
+        } catch (...) {
+            file = nullptr;
+        }
+        if (file == nullptr) return false;
+        source = file->getPath();
     }
-    if (file == nullptr) return false;
-    const std::string source = file->getPath();
     const std::string name = namePart(source);
     if (name.empty()) return false;
     const std::string target = getTempFolder() + name;

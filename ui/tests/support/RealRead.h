@@ -154,7 +154,7 @@ inline void announce(unsigned int code, Properties* properties = nullptr) {
 
 // The parent's side: runs the child test of `filter` in roots of its own on a copy of the sample
 // (a folder of the sample media), and expects it to pass.
-inline void runRealReadChild(const std::string& filter, const std::string& sample = "design_h20_05_ok") {
+inline std::string runRealReadChild(const std::string& filter, const std::string& sample = "design_h20_05_ok") {
     namespace fs = std::filesystem;
     const std::string medium = rz::test::makeTempDir("medium") + "/" + sample;
     fs::copy(std::string(ROROZ_SAMPLES_DIR) + "/" + sample, medium, fs::copy_options::recursive);
@@ -174,6 +174,7 @@ inline void runRealReadChild(const std::string& filter, const std::string& sampl
               0)
         << out << err;
     EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out << err;
+    return out;
 }
 
 // The child's side: the frame and the product (start), the sample read and announced (read), and

@@ -142,7 +142,9 @@ BOOL CMediaReadDesignPage::OnSetActive() {
     if (CWnd* edit = GetDlgItem(1016)) edit->EnableWindow(!fromList);
     CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
     if (sheet == nullptr) return 0;
-    sheet->PostMessage(PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_NEXT);
+    // a wizard that opens on this page has nothing before it to go back to
+    const bool back = sheet->GetPageIndex(this) != sheet->getStartPageIndex();
+    sheet->PostMessage(PSM_SETWIZBUTTONS, 0, (back ? PSWIZB_BACK : 0u) | PSWIZB_NEXT);
     tarrow::setSheetButton(sheet, ID_WIZBACK, appType() != 2, "< 戻る");
     tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
     tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");

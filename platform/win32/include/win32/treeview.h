@@ -24,6 +24,7 @@ typedef _TREEITEM* HTREEITEM;
 #define TVS_TRACKSELECT 0x0200u
 #define TVS_SINGLEEXPAND 0x0400u
 #define TVS_FULLROWSELECT 0x1000u
+#define TVS_NOHSCROLL 0x8000u
 
 #define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000)))
 #define TVI_FIRST (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF)))

@@ -32,6 +32,7 @@ struct Item {
     UINT state = 0;
     int cChildren = -1;  // -1: from the children it has
     LPARAM lParam = 0;
+    mutable int width = -1;  // the text's width in the tree's font; -1: not measured yet
 };
 
 struct Tree {
@@ -39,6 +40,7 @@ struct Tree {
     std::vector<HTREEITEM> roots;
     HTREEITEM selected = nullptr;
     int top = 0;  // index of the first visible row
+    int left = 0;  // pixels scrolled to the right
     int indent = 19;
     int itemHeight = 0;  // 0: from the font
     HIMAGELIST images = nullptr;
@@ -127,6 +129,13 @@ struct Geometry {
     bool shown = false;
 };
 
+// The label's width with its margin, the text measured once until it or the font changes.
+int labelWidth(HWND h, const Tree& t, HTREEITEM item) {
+    const Item& it = t.items.at(item);
+    if (it.width < 0) it.width = textWidth(h, t.font, it.text);
+    return it.width + 4;
+}
+
 Geometry geometry(HWND h, const Tree& t, HTREEITEM item, const std::vector<HTREEITEM>& rows, int height) {
     Geometry g;
     auto at = std::find(rows.begin(), rows.end(), item);
@@ -138,7 +147,7 @@ Geometry geometry(HWND h, const Tree& t, HTREEITEM item, const std::vector<HTREE
     int y = (static_cast<int>(at - rows.begin()) - t.top) * height;
     g.row = RECT{0, y, client.right, y + height};
     int level = levelOf(t, item) + ((style & TVS_LINESATROOT) ? 1 : 0);
-    int x = level * t.indent;
+    int x = level * t.indent - t.left;
     if (level > 0) g.button = RECT{x - t.indent, y, x, y + height};
     if (style & TVS_CHECKBOXES || t.stateImages) {
         g.stateIcon = RECT{x, y, x + 16, y + height};
@@ -149,8 +158,18 @@ Geometry geometry(HWND h, const Tree& t, HTREEITEM item, const std::vector<HTREE
         g.icon = RECT{x, y, x + cx, y + height};
         x += cx;
     }
-    g.label = RECT{x, y, x + textWidth(h, t.font, t.items.at(item).text) + 4, y + height};
+    g.label = RECT{x, y, x + labelWidth(h, t, item), y + height};
     return g;
+}
+
+// Where an item's label ends when the tree is not scrolled sideways.
+int labelRight(HWND h, const Tree& t, HTREEITEM item) {
+    const DWORD style = styleOf(h);
+    int x = (levelOf(t, item) + ((style & TVS_LINESATROOT) ? 1 : 0)) * t.indent;
+    if (style & TVS_CHECKBOXES || t.stateImages) x += 16;
+    int cx = 0, cy = 0;
+    if (t.images && ImageList_GetIconSize(t.images, &cx, &cy)) x += cx;
+    return x + labelWidth(h, t, item);
 }
 
 LRESULT notify(HWND h, NMHDR& hdr, UINT code) {
@@ -206,6 +225,19 @@ void updateScroll(HWND h, Tree& t) {
     t.top = std::clamp(t.top, 0, std::max(0, rows - page));
     SCROLLINFO si{sizeof si, SIF_ALL, 0, std::max(0, rows - 1), static_cast<UINT>(page), t.top, 0};
     SetScrollInfo(h, SB_VERT, &si, TRUE);
+    if (styleOf(h) & TVS_NOHSCROLL) return;
+    // a label wider than the tree is reached by scrolling sideways, as the desktop's trees do
+    int widest = 0;
+    for (HTREEITEM item : visibleRows(t)) widest = std::max(widest, labelRight(h, t, item));
+    GetClientRect(h, &r);
+    const int width = std::max(1, static_cast<int>(r.right - r.left));
+    t.left = std::clamp(t.left, 0, std::max(0, widest - width));
+    SCROLLINFO across{sizeof across, SIF_ALL, 0, std::max(0, widest - 1), static_cast<UINT>(width), t.left, 0};
+    SetScrollInfo(h, SB_HORZ, &across, TRUE);
+    // the bar shows while there is something to scroll to (its change of the client area comes
+    // back here once, with nothing left to change)
+    const bool needed = widest > width;
+    if (needed != ((styleOf(h) & WS_HSCROLL) != 0)) ShowScrollBar(h, SB_HORZ, needed);
 }
 
 void ensureVisible(HWND h, Tree& t, HTREEITEM item) {
@@ -642,6 +674,8 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: updateScroll(h, t); return 0;
     case WM_SETFONT:
         t.font = reinterpret_cast<HFONT>(wParam);
+        for (auto& entry : t.items) entry.second.width = -1;
+        updateScroll(h, t);
         if (LOWORD(lParam)) InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(t.font);
@@ -690,6 +724,18 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN: key(h, tree, static_cast<UINT>(wParam)); return 0;
     case WM_CHAR: typeAhead(h, tree, static_cast<unsigned char>(wParam)); return 0;
+    case WM_HSCROLL: {
+        if (t.edit) endLabelEdit(t.edit, true);
+        RECT r;
+        GetClientRect(h, &r);
+        const int left = scrollRequest(message, wParam, t.left, t.indent, std::max(1, static_cast<int>(r.right - r.left)));
+        if (left != t.left) {
+            t.left = std::max(0, left);
+            updateScroll(h, t);
+            InvalidateRect(h, nullptr, TRUE);
+        }
+        return 0;
+    }
     case WM_VSCROLL:
     case WM_MOUSEWHEEL: {
         if (t.edit) endLabelEdit(t.edit, true);
@@ -799,7 +845,11 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* v = reinterpret_cast<TVITEMA*>(lParam);
         if (!v || !valid(t, v->hItem)) return FALSE;
         Item& it = t.items.at(v->hItem);
-        if ((v->mask & TVIF_TEXT) && v->pszText) it.text = v->pszText;
+        const bool textChange = (v->mask & TVIF_TEXT) && v->pszText;
+        if (textChange) {
+            it.text = v->pszText;
+            it.width = -1;
+        }
         if (v->mask & TVIF_IMAGE) it.image = v->iImage;
         if (v->mask & TVIF_SELECTEDIMAGE) it.selectedImage = v->iSelectedImage;
         if (v->mask & TVIF_PARAM) it.lParam = v->lParam;
@@ -811,7 +861,7 @@ LRESULT treeViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             expandChange = (mask & TVIS_EXPANDED) && ((it.state ^ v->state) & TVIS_EXPANDED);
             it.state = (it.state & ~mask) | (v->state & mask);
         }
-        if (expandChange) updateScroll(h, t);
+        if (expandChange || textChange) updateScroll(h, t);
         InvalidateRect(h, nullptr, TRUE);
         return TRUE;
     }

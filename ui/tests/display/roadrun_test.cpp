@@ -1,0 +1,130 @@
+// The road a person walks through the shell on screen: the design sample read through the
+// wizard, its report opened in the preview from the inspection tree, the work closed, the drawing
+// sample read through ファイル→媒体読込 in the same process and its drawings listed by name. Every
+// step goes through the X server with xdotool; each stage is compared with a reference picture.
+#include "../support/TestEdition.h"
+#include "support/ScreenInput.h"
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/display.h>
+#include <win32/handle.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/timeapi.h>
+#include <win32/wingdi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = rz::test::ui;
+using namespace tarrow_screen;
+
+std::string copiedSample(const std::string& name) {
+    const std::string medium = rz::test::makeTempDir("medium") + "/" + name;
+    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + name), rz::osPath(medium), fs::copy_options::recursive);
+    return medium;
+}
+
+bool isFrame(const Placed& p) { return p.width >= 800; }
+
+// The design page of an open wizard: "ファイルを指定", the folder typed, Return; then the
+// documents as offered and "開始 >".
+void readThroughTheWizard(const std::string& medium) {
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", medium});
+    xdotool({"key", "Return"});
+    Sleep(1000);
+    keyInto(sheet, "Return");  // the documents, as offered
+    Sleep(1000);
+    keyInto(sheet, "Return");  // "開始 >"
+}
+
+::testing::AssertionResult frameMatches(const Placed& frame, const char* reference) {
+    RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+    return ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + reference);
+}
+
+TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general product's road";
+    ASSERT_TRUE(ui::startScreen());
+    const char* built = std::getenv("ROROZ_APP_DIR");
+    ASSERT_TRUE(built);
+    const std::string design = copiedSample("design_h20_05_findings");
+    const std::string drawings = copiedSample("drawing_h20_05_findings");
+    const std::string home = rz::test::makeTempDir("home");
+    const std::string config = home + "/.config", data = home + "/.local/share";
+    fs::create_directories(rz::osPath(config));
+    fs::create_directories(rz::osPath(data));
+    HANDLE shell = nullptr;
+    {
+        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
+                                           {"XDG_CONFIG_HOME", config.c_str()},
+                                           {"XDG_DATA_HOME", data.c_str()},
+                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+                                           {"ROROZ_START_WAIT", "0"}});
+        shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
+    }
+    ASSERT_TRUE(shell);
+
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    readThroughTheWizard(design);
+
+    Placed frame;
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 120, &isFrame)) << "the frame did not come back";
+    Sleep(3000);  // the check-result window and the last paint of the bars
+
+    // the report heading of the tree opens its files' list; the first report, in the preview
+    doubleClickAt(frame, 85, 188);
+    Sleep(2000);
+    clickAt(frame, 262, 127);  // 詳細一覧
+    Sleep(1000);
+    EXPECT_TRUE(frameMatches(frame, "road_report_details.png"));
+    doubleClickAt(frame, 350, 178);  // REPORT01.PDF
+    Sleep(3000);
+    EXPECT_TRUE(frameMatches(frame, "road_report_preview.png"));
+
+    // ファイル→閉じる, then ファイル→媒体読込 in the same run
+    keyInto(frame, "alt+f");
+    keyInto(frame, "c");
+    Sleep(2000);
+    EXPECT_TRUE(frameMatches(frame, "road_closed.png"));
+    keyInto(frame, "alt+f");
+    keyInto(frame, "o");
+    Sleep(2000);
+    Placed start;
+    ASSERT_TRUE(waitForWindow("", start, 20, &isSheet)) << "no wizard from the menu";
+    clickAt(start, 94, 120);  // 基準検査
+    Sleep(1000);
+    readThroughTheWizard(drawings);
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 120, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    EXPECT_TRUE(frameMatches(frame, "road_second_reading.png"));
+
+    // the drawings' heading: their list, each drawing by its name and the items of its record
+    doubleClickAt(frame, 62, 188);
+    Sleep(2000);
+    clickAt(frame, 262, 127);  // 詳細一覧
+    Sleep(1000);
+    EXPECT_TRUE(frameMatches(frame, "road_drawing_list.png"));
+
+    keyInto(frame, "alt+F4");
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+}
+
+}  // namespace
