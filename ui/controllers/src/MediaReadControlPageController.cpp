@@ -172,6 +172,12 @@ bool MediaReadControlPageController::WindowProc(UINT message, WPARAM wParam, LPA
     return MediaReadPageController<CMediaInfoControlPage>::WindowProc(message, wParam, lParam);
 }
 
+bool MediaReadControlPageController::initUpdate() {
+    const bool started = MediaReadPageController<CMediaInfoControlPage>::initUpdate();
+    setPageState();
+    return started;
+}
+
 bool MediaReadControlPageController::sendToSubject(unsigned int command, CommandParameter* parameter) {
     std::unique_ptr<CommandParameter> owned(parameter);
     Subject* subject = pageSubject();
@@ -668,18 +674,17 @@ bool MediaReadControlPageController::_CopyFile(const std::string& source, const 
 
 // ---- registration ----
 
-bool MediaReadControlPageController::isRequiredFailure(std::string, std::string header, std::string cell, int) {
+bool MediaReadControlPageController::isRequiredFailure(std::string, std::string header, std::string cell, int message) {
     CMediaInfoControlPage* window = pageWindow();
-    if (window == nullptr || window->getKeepCommonOperator() == nullptr || !cell.empty()) return true;
+    if (window == nullptr || window->getKeepCommonOperator() == nullptr) return true;
     std::vector<KEEP_INFO> all;
     window->getKeepCommonOperator()->getKeepInfo(all, "");
     for (const KEEP_INFO& k : all) {
         if (!sameNoCase(k.dispName, header)) continue;
-        if (k.save == "1" && k.requiredCheck == "1") {
-            AfxMessageBox(
-                formatString("【%s】必須項目に入力されていません。\nアップロードを中止します。", header.c_str())
-                    .c_str(),
-                MB_OK | MB_ICONWARNING);
+        if (k.requiredCheck == "1" && cell.empty()) {
+            const char* format = message == 0 ? "【%s】必須項目に入力されていません。アップロードを中止します。"
+                                              : "【%s】必須項目に入力されていません。";
+            AfxMessageBox(formatString(format, header.c_str()).c_str(), MB_OK | MB_ICONWARNING);
             return false;
         }
         return true;
@@ -693,7 +698,14 @@ bool MediaReadControlPageController::ErrorCheck(std::string header, std::string 
 
 bool MediaReadControlPageController::CheckErr() {
     CMediaInfoControlPage* window = pageWindow();
-    if (window == nullptr) return true;
+    if (window == nullptr || window->getKeepCommonOperator() == nullptr) return true;
+    std::vector<KEEP_INFO> kept;
+    {
+        std::vector<KEEP_INFO> all;
+        window->getKeepCommonOperator()->getKeepInfo(all, "");
+        for (const KEEP_INFO& record : all)
+            if (record.save == "1") kept.push_back(record);
+    }
     CComboListCtrl& list = window->getList();
     CHeaderCtrl* header = list.GetHeaderCtrl();
     const int columns = header != nullptr ? header->GetItemCount() : 0;
@@ -701,6 +713,9 @@ bool MediaReadControlPageController::CheckErr() {
         if (!list.GetCheck(row)) continue;
         for (int column = 0; column < columns; ++column) {
             const std::string heading = static_cast<const char*>(window->getHeaderItemText(header, column));
+            bool stored = false;
+            for (const KEEP_INFO& k : kept) stored = stored || k.dispName == heading;
+            if (!stored) continue;
             if (!ErrorCheck(heading, static_cast<const char*>(list.GetItemText(row, column)), column, 0)) return false;
         }
     }

@@ -57,7 +57,9 @@ bool MediaInfoDeleteReceiver::action() {
     const MediaInfoItem* active = manager.getActiveMediaInfo();
     if (active != nullptr && !active->isNull() && active->id == id) return false;
     if (!manager.removeMediaInfo(id)) return false;
-    return Reciver::action();
+    // the record is gone whoever hears of it: a list that does not listen is no failure
+    Reciver::action();
+    return true;
 }
 
 MediaInfoOpenReceiver::MediaInfoOpenReceiver(MacroMement* mement, CommandParameter* parameter)

@@ -124,6 +124,9 @@ BOOL CMediaInfoControlPage::OnSetActive() {
     if (sheet == nullptr) return 0;
     tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
     tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "開く >");
+    // a medium is opened only once one is chosen
+    if (CWnd* next = sheet->GetDlgItem(ID_WIZNEXT))
+        next->EnableWindow(m_listCtrl.m_hWnd != nullptr && m_listCtrl.GetSelectedCount() > 0 ? TRUE : FALSE);
     sheet->setHeaderTitle("業務・工事一覧から表示させる物件を選択してください。");
     return CPropertyPageEx::OnSetActive();
 }

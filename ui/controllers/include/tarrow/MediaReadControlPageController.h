@@ -37,6 +37,8 @@ public:
     MediaReadControlPageController& operator=(const MediaReadControlPageController&) = delete;
 
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The page's start, then Delete and Next follow the selection.
+    bool initUpdate() override;
 
     virtual bool onMediaInfoOpen();
     virtual bool OnMediaSavePos();
