@@ -724,3 +724,31 @@ TEST_F(MediaInfoPage, TheStampHasSeventeenDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped keep-common master of the general edition: the check-box column first, every
+// item the system gives a meaning stored, and an ini file without a password.
+TEST(ShippedKeepCommon, TheCheckBoxColumnComesFirstAndTheSystemsItemsAreStored) {
+    const std::string conf = CoreMain::getApplicationPath() + "/Master/4001/CONF";
+    IMaster master(MASTER_TYPE{0, MASTER_KEEPCOMMON});
+    ASSERT_TRUE(master.load(conf + "/KEEPCOMMON.XML", true));
+    KeepCommonMasterOperator keeper(&master, false);
+    ASSERT_TRUE(keeper.initData());
+    std::vector<KEEP_INFO> rows;
+    ASSERT_GT(keeper.getKeepInfo(rows, ""), 0u);
+    EXPECT_EQ(rows.front().dispName, "保管管理");
+    EXPECT_EQ(rows.front().cellType, "1");
+    EXPECT_EQ(rows.front().target, "リストトップ");
+    for (const char* name :
+         {"保管管理", "保管種別", "削除警告", "ClassPath", "発注年度", "西側境界座標経度", "管轄部署"}) {
+        bool stored = false;
+        for (const KEEP_INFO& row : rows) stored = stored || (row.xmlSaveName == name && row.save == "1");
+        EXPECT_TRUE(stored) << name;
+    }
+    const std::string ini = rz::test::readFile(conf + "/DrevonKeepAddin.ini");
+    EXPECT_NE(ini.find("PW=\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Server=\r\n"), std::string::npos);
+}
+
+}  // namespace
