@@ -329,8 +329,10 @@ TEST_F(MediaInfoPage, TheServicesTabListsItsMediaWithTheirDatesAndValues) {
     // every medium is known to the page, whatever tab shows it
     EXPECT_EQ(page()->getKnownMedia().size(), 4u);
     EXPECT_EQ(page()->getKnownMedia().at(3), "工事C202402031200");
-    // "開く >" waits for a selection
+    // "開く >" waits for a selection; new reading and import are not offered
     EXPECT_FALSE(IsWindowEnabled(page()->GetDlgItem(1058)->GetSafeHwnd()));
+    EXPECT_FALSE(IsWindowVisible(page()->GetDlgItem(1059)->GetSafeHwnd()));
+    EXPECT_FALSE(IsWindowVisible(page()->GetDlgItem(1061)->GetSafeHwnd()));
 
     clickTab(2);
     EXPECT_EQ(headings(), (std::vector<std::string>{"読込実施日", "名称", "登録番号", "開始日", "終了日"}));
