@@ -606,6 +606,27 @@ TEST_F(MediaInfoPage, TheSelectionButtonsGoByTheRegistrationColumn) {
     EXPECT_EQ(boxes, std::vector<std::string>{"登録済の物件は選択できません。"});
 }
 
+TEST_F(MediaInfoPage, TheFirstStorageItemOfAFolderGivesValuesWhileAnyOfThemMarksIt) {
+    registrationMode();
+    rz::test::writeFile(
+        root + "/DrevonHokanData.xml",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<HokanData>\n"
+        "<item id=\"2\"><管理フォルダ>design_b001</管理フォルダ><発注年度>1999</発注年度></item>\n"
+        "<item "
+        "id=\"2\"><管理フォルダ>DESIGN_B001</管理フォルダ><保管管理>登録済</保管管理><発注年度>2000</発注年度></item>\n"
+        "<item id=\"1\"><管理フォルダ>道路設計202401021530</管理フォルダ><発注年度></発注年度></item>\n"
+        "</HokanData>\n");
+    open();
+    const int a = rowOf("道路設計A");
+    const int b = rowOf("設計B");
+    // B is registered: no index values, and the first item's values
+    EXPECT_EQ(list().GetItemText(b, 0), CString(""));
+    EXPECT_EQ(list().GetItemText(b, 1), CString("1999"));
+    // A is not: an empty stored value leaves the index's value
+    EXPECT_EQ(list().GetItemText(a, 0), CString("未登録"));
+    EXPECT_EQ(list().GetItemText(a, 1), CString("2024-01-05"));
+}
+
 TEST_F(MediaInfoPage, RegisteringStoresTheMarkAndHandsTheIdsOn) {
     registrationMode();
     std::vector<std::string> handed;

@@ -331,6 +331,11 @@ bool MediaReadControlPageObserver::showMediaInfo(MediaInfoItem::MediaType type) 
         return false;
     }
     std::unique_ptr<XmlDOMDocument> held(hokan);
+    indexHokan(held.get());
+    struct Unindex {
+        MediaReadControlPageObserver* self;
+        ~Unindex() { self->indexHokan(nullptr); }
+    } unindex{this};
 
     std::vector<KEEP_INFO> records;
     if (KeepCommonMasterOperator* keeper = window->getKeepCommonOperator()) {
@@ -565,6 +570,32 @@ bool MediaReadControlPageObserver::copyTestHokanMasterFile() {
     }
 }
 
+void MediaReadControlPageObserver::indexHokan(XmlDOMDocument* hokan) {
+    m_hokanIndex.clear();
+    m_hokanIndexed = hokan;
+    if (hokan == nullptr) return;
+    MediaReadControlPageSubject* subject = pageSubject();
+    if (subject == nullptr) return;
+    try {
+        Xcs270XmlNode root = hokan->getDocument().getDocumentElement();
+        for (Xcs270XmlNode item = firstElementChild(root); !item.isNull(); item = nextElementSibling(item)) {
+            if (item.getValue() != "item") continue;
+            m_hokanIndex[upper(subject->getFirstValue(item, MediaInfoManager::MIM_FOLDER))].push_back(item);
+        }
+    } catch (const std::exception&) {
+        m_hokanIndex.clear();
+        m_hokanIndexed = nullptr;
+    }
+}
+
+const std::vector<Xcs270XmlNode>* MediaReadControlPageObserver::hokanItems(XmlDOMDocument* hokan,
+                                                                           const std::string& folder) {
+    if (hokan == nullptr || hokan != m_hokanIndexed) return nullptr;
+    static const std::vector<Xcs270XmlNode> none;
+    auto found = m_hokanIndex.find(upper(folder));
+    return found != m_hokanIndex.end() ? &found->second : &none;
+}
+
 bool MediaReadControlPageObserver::isRegisted(XmlDOMDocument* hokan, const std::string& folder) {
     if (hokan == nullptr) return false;
     CoreMain* core = CoreMain::getInstance();
@@ -574,9 +605,15 @@ bool MediaReadControlPageObserver::isRegisted(XmlDOMDocument* hokan, const std::
     MediaReadControlPageSubject* subject = pageSubject();
     if (subject == nullptr) return false;
     try {
-        Xcs270XmlNode root = hokan->getDocument().getDocumentElement();
-        for (Xcs270XmlNode item = firstElementChild(root); !item.isNull(); item = nextElementSibling(item)) {
-            if (item.getValue() != "item") continue;
+        std::vector<Xcs270XmlNode> scanned;
+        const std::vector<Xcs270XmlNode>* items = hokanItems(hokan, folder);
+        if (items == nullptr) {
+            Xcs270XmlNode root = hokan->getDocument().getDocumentElement();
+            for (Xcs270XmlNode item = firstElementChild(root); !item.isNull(); item = nextElementSibling(item))
+                if (item.getValue() == "item") scanned.push_back(item);
+            items = &scanned;
+        }
+        for (Xcs270XmlNode item : *items) {
             if (!sameNoCase(subject->getFirstValue(item, MediaInfoManager::MIM_FOLDER), folder)) continue;
             if (sameNoCase(subject->getFirstValue(item, markElement), mark)) return true;
         }
@@ -700,9 +737,15 @@ bool MediaReadControlPageObserver::getDataFromHokan(XmlDOMDocument* hokan, const
     MediaReadControlPageSubject* subject = pageSubject();
     if (hokan == nullptr || subject == nullptr) return false;
     try {
-        Xcs270XmlNode root = hokan->getDocument().getDocumentElement();
-        for (Xcs270XmlNode item = firstElementChild(root); !item.isNull(); item = nextElementSibling(item)) {
-            if (item.getValue() != "item") continue;
+        std::vector<Xcs270XmlNode> scanned;
+        const std::vector<Xcs270XmlNode>* items = hokanItems(hokan, folder);
+        if (items == nullptr) {
+            Xcs270XmlNode root = hokan->getDocument().getDocumentElement();
+            for (Xcs270XmlNode item = firstElementChild(root); !item.isNull(); item = nextElementSibling(item))
+                if (item.getValue() == "item") scanned.push_back(item);
+            items = &scanned;
+        }
+        for (Xcs270XmlNode item : *items) {
             if (!sameNoCase(subject->getFirstValue(item, MediaInfoManager::MIM_FOLDER), folder)) continue;
             for (const KEEP_INFO& record : records) {
                 const std::string value = subject->getFirstValue(item, record.xmlSaveName);

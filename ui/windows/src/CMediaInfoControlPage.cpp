@@ -52,24 +52,21 @@ bool testKeepAddinActive() {
     return core != nullptr && core->getTestKeepAddinActiveFlg();
 }
 
+// The rows' texts of the sort column by item data, read once per sort: a comparison finds its
+// rows without a search of the list.
 struct SortContext {
-    CListCtrl* list;
-    int column;
+    std::map<LPARAM, CString> texts;
     bool reverse;
 };
 
 int compareRows(LPARAM first, LPARAM second, LPARAM data) {
     const auto* context = reinterpret_cast<const SortContext*>(data);
-    LVFINDINFO find{};
-    find.flags = LVFI_PARAM;
-    find.lParam = first;
-    const int a = context->list->FindItem(&find);
-    find.lParam = second;
-    const int b = context->list->FindItem(&find);
-    const CString left = context->list->GetItemText(a, context->column);
-    const CString right = context->list->GetItemText(b, context->column);
-    int result = _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<const char*>(left)),
-                          reinterpret_cast<const unsigned char*>(static_cast<const char*>(right)));
+    auto a = context->texts.find(first);
+    auto b = context->texts.find(second);
+    const char* left = a != context->texts.end() ? static_cast<const char*>(a->second) : "";
+    const char* right = b != context->texts.end() ? static_cast<const char*>(b->second) : "";
+    const int result =
+        _mbsicmp(reinterpret_cast<const unsigned char*>(left), reinterpret_cast<const unsigned char*>(right));
     return context->reverse ? -result : result;
 }
 
@@ -246,7 +243,10 @@ void CMediaInfoControlPage::OnColumnclick(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CMediaInfoControlPage::ListSort() {
     if (m_listCtrl.m_hWnd == nullptr) return;
-    SortContext context{&m_listCtrl, static_cast<int>(m_nSortCol), m_nReverse != 0};
+    SortContext context{{}, m_nReverse != 0};
+    for (int row = 0; row < m_listCtrl.GetItemCount(); ++row)
+        context.texts[static_cast<LPARAM>(m_listCtrl.GetItemData(row))] =
+            m_listCtrl.GetItemText(row, static_cast<int>(m_nSortCol));
     m_listCtrl.SortItems(&compareRows, reinterpret_cast<DWORD_PTR>(&context));
 }
 

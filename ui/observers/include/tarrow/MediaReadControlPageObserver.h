@@ -72,6 +72,13 @@ private:
     // The display filter's verdict on a medium's work area.
     bool shownByDispType(const std::string& root, const MediaInfoItem& item, int dispType);
 
+    // The items of the storage document being shown, by upper-cased folder, in document order:
+    // one look-up per row instead of a scan.
+    void indexHokan(XmlDOMDocument* hokan);
+    const std::vector<Xcs270XmlNode>* hokanItems(XmlDOMDocument* hokan, const std::string& folder);
+
+    XmlDOMDocument* m_hokanIndexed = nullptr;
+    std::map<std::string, std::vector<Xcs270XmlNode>> m_hokanIndex;
     std::string m_indexFilePath;
     std::unique_ptr<XmlDOMDocument> m_indexDocument;
     std::unique_ptr<IMaster> m_testHokanMaster;
