@@ -3,6 +3,7 @@
 // and the storage data; the controller's root change, open, delete and selections; the three
 // commands on records. The page sits alone in a modeless wizard sheet; boxes are scripted.
 #include "TarrowFixture.h"
+#include "support/TransferServers.h"
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
@@ -11,6 +12,9 @@
 #include <tarrow/MediaReadControlPageObserver.h>
 #include <tarrow/MediaReadControlPageSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
+
+#include <secrets/SecretStore.h>
+#include <win32/debug.h>
 
 #include <fennix/MacroMement.h>
 
@@ -43,11 +47,14 @@
 #include <win32/tab.h>
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 using namespace tarrow_test;
+using tarrow_test::LoopbackServer;
+using tarrow_test::testCertificates;
 
 namespace {
 
@@ -744,6 +751,177 @@ TEST_F(MediaInfoPage, TheStampHasSeventeenDigits) {
     localtime_r(&now, &local);
     std::snprintf(year, sizeof year, "%04d", local.tm_year + 1900);
     EXPECT_EQ(stamp.substr(0, 4), year);
+}
+
+// ---- the upload to online storage (no window offers it: rows checked by the test) ----
+
+const char kUploadPassword[] = "Up-4d2a-secret";
+
+class MediaInfoUpload : public MediaInfoPage {
+protected:
+    void SetUp() override {
+        MediaInfoPage::SetUp();
+        ASSERT_TRUE(testCertificates().ok);
+        useTestTransferEnvironment();
+        records = rz::makePrivateFolder("records");
+        // the shipped settings in an application folder of the test's own
+        keepProductListInTheStore();
+        app_ = rz::makePrivateFolder("app");
+        ASSERT_TRUE(rz::createFolderTree(app_ + "/MASTER/" + std::to_string(product) + "/CONF"));
+        environment = std::make_unique<rz::test::ScopedEnvironment>(
+            std::initializer_list<std::pair<std::string, const char*>>{{"ROROZ_APP_DIR", rz::osPath(app_).c_str()}});
+        secret = rz::secrets::newId("ftp");
+        ASSERT_TRUE(rz::secrets::store(secret, kUploadPassword));
+        rz::setDebugSink([this](const std::string& line) { trace += line; });
+    }
+    void TearDown() override {
+        rz::setDebugSink(nullptr);
+        server.reset();
+        close();
+        environment.reset();
+        rz::secrets::remove(secret);
+        // the password is in no trace, box or file but the secret store
+        EXPECT_EQ(trace.find(kUploadPassword), std::string::npos) << trace;
+        EXPECT_FALSE(logged(kUploadPassword));
+        for (const std::string& box : boxes) EXPECT_EQ(box.find(kUploadPassword), std::string::npos) << box;
+        for (const std::string& folder : {root, CoreMain::getMasterPath(product)}) {
+            if (folder.empty() || GetFileAttributesA(folder.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(rz::osPath(folder))) {
+                if (!entry.is_regular_file()) continue;
+                const std::string bytes = rz::test::readFile(rz::programPath(entry.path().string()));
+                EXPECT_EQ(bytes.find(kUploadPassword), std::string::npos) << entry.path();
+            }
+        }
+        MediaInfoPage::TearDown();
+    }
+    void startServer() {
+        const auto& c = testCertificates();
+        const std::string portFile = records + "/port";
+        server = std::make_unique<LoopbackServer>("https_record_server.py",
+                                                  std::vector<std::string>{c.cert, c.key, portFile, records}, portFile);
+        ASSERT_GT(server->port(), 0);
+    }
+    void settings(const std::string& server_) {
+        rz::test::writeFile(
+            app_ + "/MASTER/" + std::to_string(product) + "/CONF/DrevonKeepAddin.ini",
+            "Server=" + server_ + "\r\nID=orderer\r\nPW={secret}" + secret + "\r\nFtpPath=keep\r\nPcPath=\r\n");
+    }
+    void answer(int n, const std::string& status, const std::string& body) {
+        rz::test::writeFile(records + "/answer-" + std::to_string(n), status + "\n" + body);
+    }
+    std::string request(int n) { return rz::test::readFile(records + "/request-" + std::to_string(n) + ".bin"); }
+    bool requested(int n) {
+        return GetFileAttributesA((records + "/request-" + std::to_string(n) + ".bin").c_str()) !=
+               INVALID_FILE_ATTRIBUTES;
+    }
+    void checkRows(std::vector<std::string> names) {
+        list().SetExtendedStyle(list().GetExtendedStyle() | LVS_EX_CHECKBOXES);
+        for (const std::string& name : names) list().SetCheck(rowOf(name), TRUE);
+    }
+
+    std::string records, app_, secret, trace;
+    std::unique_ptr<rz::test::ScopedEnvironment> environment;
+    std::unique_ptr<LoopbackServer> server;
+};
+
+TEST_F(MediaInfoUpload, EachMediumGoesAsOneRequestAndTheAnswerDecides) {
+    startServer();
+    settings("127.0.0.1:" + std::to_string(server->port()));
+    open();
+    struct Case {
+        const char* name;
+        std::string status, body;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"00", "200", "00", {"アップロードに成功しました。"}},
+        {"empty", "200", "", {"アップロードに成功しました。"}},
+        {"user refused",
+         "200",
+         "6",
+         {"ERROR(6): ユーザ認証に失敗しました。\n" + root + "/道路設計202401021530/WORK/DISK1/INDEX_D.XML"}},
+        {"00 and a line end",
+         "200",
+         "00\n",
+         {"ERROR(-9999): アップロードできませんでした。\n" + root + "/道路設計202401021530/WORK/DISK1/INDEX_D.XML"}},
+        {"server error", "500", "", {"リクエストに失敗しました。"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        answer(++n, c.status, c.body);
+        checkRows({"道路設計A"});
+        click(3041);
+        EXPECT_EQ(boxes, c.boxes);
+        ASSERT_TRUE(requested(n));
+    }
+    // the request as the server received it
+    const std::string first = request(1);
+    EXPECT_EQ(first.rfind("POST /keep/upload_r.php HTTP/1.0\r\n", 0), 0u) << first;
+    const size_t referrer = first.find("Referer: user=orderer&pass=");
+    ASSERT_NE(referrer, std::string::npos) << first;
+    const std::string expectedReferrer = std::string("Referer: user=orderer&pass=") + kUploadPassword + "&dir=";
+    EXPECT_EQ(first.compare(referrer, expectedReferrer.size(), expectedReferrer), 0) << first.substr(referrer, 80);
+    const size_t dir = first.find("&dir=", referrer);
+    ASSERT_NE(dir, std::string::npos);
+    const std::string stamp = first.substr(dir + 5, first.find("\r\n", dir) - dir - 5);
+    EXPECT_EQ(stamp.size(), 17u);
+    EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_NE(first.find("name=\"file[]\"; filename=\"INDEX_D.XML\""), std::string::npos);
+    EXPECT_NE(first.find("name=\"file[]\"; filename=\"ADDINFO.XML\""), std::string::npos);
+    EXPECT_LT(first.find("filename=\"INDEX_D.XML\""), first.find("filename=\"ADDINFO.XML\""));
+    EXPECT_NE(first.find(designIndex("道路設計業務", "A-1")), std::string::npos);
+    // the added information: one empty item
+    const std::string added = rz::test::readFile(root + "/道路設計202401021530/WORK/ADDINFO.XML");
+    EXPECT_NE(added.find("<HokanData><item/></HokanData>"), std::string::npos) << added;
+    EXPECT_NE(first.find("<item/>"), std::string::npos);
+}
+
+TEST_F(MediaInfoUpload, TheSecondOfTwoFailingKeepsTheFirstSent) {
+    startServer();
+    settings("127.0.0.1:" + std::to_string(server->port()));
+    open();
+    answer(1, "200", "00");
+    answer(2, "200", "3");
+    checkRows({"道路設計A", "設計B"});
+    click(3041);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind("ERROR(3): アップロードできませんでした。\n", 0), 0u) << boxes[0];
+    EXPECT_EQ(boxes[1], "アップロードに成功しました。");
+    EXPECT_TRUE(requested(2));
+    EXPECT_FALSE(requested(3));
+}
+
+TEST_F(MediaInfoUpload, NothingIsSentWithoutSettingsOrToAnUntrustedServer) {
+    open();
+    checkRows({"道路設計A"});
+    click(3041);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"設定ファイルが見つかりませんでした。", "リクエストに失敗しました。"}));
+
+    // a server whose certificate the client does not trust hears nothing
+    const auto& c = testCertificates();
+    const std::string portFile = records + "/untrusted-port";
+    server = std::make_unique<LoopbackServer>(
+        "https_record_server.py", std::vector<std::string>{c.otherCert, c.otherKey, portFile, records}, portFile);
+    ASSERT_GT(server->port(), 0);
+    settings("127.0.0.1:" + std::to_string(server->port()));
+    boxes.clear();
+    click(3041);
+    EXPECT_EQ(boxes, std::vector<std::string>{"リクエストに失敗しました。"});
+    EXPECT_FALSE(requested(1));
+}
+
+TEST_F(MediaInfoUpload, AMediumWithoutItsIndexFileStopsBeforeAnythingIsSent) {
+    startServer();
+    settings("127.0.0.1:" + std::to_string(server->port()));
+    DeleteFileA((root + "/DESIGN_B001/WORK/DISK1/INDEX_D.XML").c_str());
+    open();
+    checkRows({"道路設計A", "設計B"});
+    click(3041);
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"対象のINDEXファイルがありません。アップロードを中止します。\nファイル：" +
+                                       root + "/DESIGN_B001/WORK/DISK1/INDEX_D.XML"});
+    EXPECT_FALSE(requested(1));
 }
 
 }  // namespace

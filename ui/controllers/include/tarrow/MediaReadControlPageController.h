@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class CFtpIni;
 class CommandParameter;
 class MediaReadControlPageSubject;
 class Xcs270XmlNode;
@@ -73,6 +74,14 @@ public:
     virtual bool isRequiredFailure(std::string unused, std::string header, std::string cell, int message);
     // The local time as 17 digits: year to milliseconds.
     virtual std::string getCurrentDate();
+    // The online-storage settings copied from the shipped file and loaded, the local root made
+    // the medium-information folder; false with "設定ファイルが見つかりませんでした。".
+    virtual bool getFtpIni(CFtpIni& ini);
+    // ADDINFO.XML: one "item" written from the record.
+    virtual bool makeAddInfo(std::string path, HokanRecord record);
+    // One medium's index file and added information in one multipart POST over verified TLS;
+    // true when the server accepted both (its answer empty or "00").
+    virtual bool _upload(CFtpIni ini, const CString& index, const CString& addInfo, const CString& target, int script);
     virtual bool getTargetFolderName(unsigned int id, std::string& folder);
 
     // Copies the source over a missing or older target: written aside, then renamed into place.
@@ -96,6 +105,8 @@ protected:
     bool setAllChecks(bool on);
     bool dispType(int type);
     bool deleteTestStorageRows();
+    bool registerChecked(CMediaInfoControlPage& window);
+    bool uploadChecked(CMediaInfoControlPage& window);
     std::string mediumFolder(const std::string& name);
     std::string hokanPath();
 
