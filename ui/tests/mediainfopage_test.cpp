@@ -634,6 +634,81 @@ TEST_F(MediaInfoPage, TheFirstStorageItemOfAFolderGivesValuesWhileAnyOfThemMarks
     EXPECT_EQ(list().GetItemText(a, 1), CString("2024-01-05"));
 }
 
+// A keep master whose list stores the class path and a note, for the storage data's own rules.
+const char* const kKeepClassPath = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<keepcommon>
+  <example><keepitem><対象/><表示項目名/><XML保存項目名/><保存/><セルタイプ/><セル幅/><設計入力可/><工事入力可/></keepitem></example>
+  <keepitem><対象>リストトップ</対象><表示項目名>保管管理</表示項目名><XML保存項目名>保管管理</XML保存項目名><保存>1</保存><セルタイプ>1</セルタイプ><セル幅>70</セル幅><設計入力可>0</設計入力可><工事入力可>0</工事入力可></keepitem>
+  <keepitem><対象>リストエンド</対象><表示項目名>分類</表示項目名><XML保存項目名>ClassPath</XML保存項目名><保存>1</保存><セルタイプ>0</セルタイプ><セル幅>90</セル幅><設計入力可>1</設計入力可><工事入力可>1</工事入力可></keepitem>
+  <keepitem><対象>リストエンド</対象><表示項目名>備考</表示項目名><XML保存項目名>備考</XML保存項目名><保存>0</保存><セルタイプ>0</セルタイプ><セル幅>90</セル幅><設計入力可>1</設計入力可><工事入力可>1</工事入力可></keepitem>
+</keepcommon>
+)";
+
+TEST_F(MediaInfoPage, TheStorageDataFollowsTheListAndForgetsDeletedMedia) {
+    registrationMode();
+    rz::test::writeFile(CoreMain::getMasterPath(product) + "/CONF/KEEPCOMMON.XML", kKeepClassPath);
+    const std::string hokan = root + "/DrevonHokanData.xml";
+    rz::test::writeFile(hokan,
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<HokanData><item id=\"9\"><管理フォルダ>"
+                        "design_b001</管理フォルダ><extra>kept</extra></item></HokanData>\n");
+    open();
+    // a class path outside the standard is stored as the standard's own; a note not stored
+    const int a = rowOf("道路設計A");
+    list().SetItemText(a, 6, "基準外/x");
+    list().SetItemText(a, 7, "メモ");
+    page()->SendMessage(SheetMessage::BeforeBack, 0, 0);
+    auto items = [&] {
+        std::vector<std::map<std::string, std::string>> found;
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(hokan, false)) return found;
+        const Xcs270XmlNodeList list = document->getDocument().getElementsByTagName("item");
+        for (int i = 0; i < list.getLength(); ++i) {
+            std::map<std::string, std::string> values{{"@id", list.item(i).getAttribute("id")}};
+            for (Xcs270XmlNode child = list.item(i).getFirstChild(); !child.isNull(); child = child.getNextSibling())
+                if (child.getNodeType() == Xcs270XmlNode::ELEMENT_NODE)
+                    values[child.getValue()] = child.getFirstChild().isNull() ? "" : child.getFirstChild().getValue();
+            found.push_back(values);
+        }
+        return found;
+    };
+    std::vector<std::map<std::string, std::string>> stored = items();
+    ASSERT_EQ(stored.size(), 2u);
+    // B's item found by its folder, case ignored: updated in place, its own element kept
+    EXPECT_EQ(stored[0]["@id"], "2");
+    EXPECT_EQ(stored[0]["管理フォルダ"], "DESIGN_B001");
+    EXPECT_EQ(stored[0]["extra"], "kept");
+    EXPECT_EQ(stored[0]["ClassPath"], "");
+    EXPECT_EQ(stored[1]["管理フォルダ"], "道路設計202401021530");
+    EXPECT_EQ(stored[1]["ClassPath"], "基準外/基準外/基準外");
+    EXPECT_EQ(stored[1].count("備考"), 0u);
+
+    // a delete stopped by the open medium still forgets the media it did delete
+    addMedium({7, "DESIGN_E001", "土木/業務/設計", "設計E", "1", designIndex("e", "E")});
+    ASSERT_TRUE(media->setActiveMediaInfo(1));
+    close();
+    open();
+    page()->SendMessage(SheetMessage::BeforeBack, 0, 0);
+    ASSERT_EQ(items().size(), 3u);
+    // newest reading first: E and B (their folders' times) before A
+    page()->m_nSortCol = 1;
+    page()->m_nReverse = 1;
+    page()->ListSort();
+    ASSERT_EQ(rowOf("道路設計A"), 2);
+    std::vector<int> rows = {0, 1, 2};
+    select(rows);
+    answers = {IDYES};
+    click(1058);
+    media->clearActiveMediaInfo();
+    EXPECT_FALSE(media->getMediaInfoItem(1).isNull());
+    EXPECT_EQ(boxes.back(), "媒体情報の削除に失敗しました。");
+    EXPECT_TRUE(media->getMediaInfoItem(7).isNull());
+    EXPECT_TRUE(media->getMediaInfoItem(2).isNull());
+    std::vector<std::string> left;
+    for (auto& item : items()) left.push_back(item["管理フォルダ"]);
+    // E and B went before A stopped the macro
+    EXPECT_EQ(left, std::vector<std::string>{"道路設計202401021530"});
+}
+
 TEST_F(MediaInfoPage, RegisteringStoresTheMarkAndHandsTheIdsOn) {
     registrationMode();
     std::vector<std::string> handed;
