@@ -17,6 +17,8 @@
 #include <win32/debug.h>
 
 #include <fennix/MacroMement.h>
+#include <fennix/Reciver.h>
+#include <tarrow/VirtualCommand.h>
 
 #include "CMediaInfoControlPage.h"
 #include "CMediaReadSheet.h"
@@ -707,6 +709,56 @@ TEST_F(MediaInfoPage, TheStorageDataFollowsTheListAndForgetsDeletedMedia) {
     for (auto& item : items()) left.push_back(item["管理フォルダ"]);
     // E and B went before A stopped the macro
     EXPECT_EQ(left, std::vector<std::string>{"道路設計202401021530"});
+}
+
+// The storage-registration command as this test sees it: the ids it is handed.
+std::vector<std::string> g_handedOn;
+
+class HandOnReceiver : public Reciver {
+public:
+    HandOnReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+    bool action() override {
+        g_handedOn.push_back(getTParameter<std::string>(m_pParameter, "GeneralStr")->getValue() +
+                             (getTParameter<bool>(m_pParameter, "Generalbool")->getValue() ? " auto" : ""));
+        return true;
+    }
+};
+
+class HandOnCommands : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    ICommand* createCommand(unsigned int id) override {
+        if (id == 0x61B1) return new VirtualCommand<HandOnReceiver>(COMMAND_TYPE{getType().productID, id, 0});
+        return TarrowCommandUtils::createCommand(id);
+    }
+};
+
+TEST_F(MediaInfoPage, RegisteringHandsTheCheckedRecordsOnByTheirIds) {
+    registrationMode();
+    for (unsigned int id = 10; id <= 12; ++id)
+        addMedium({id, "DESIGN_R" + std::to_string(id) + "1", "土木/業務/設計", "登録" + std::to_string(id), "1",
+                   designIndex("r", "R")});
+    drop(MANAGER_COMMAND_FACTORY);
+    tarrowFactory = new HandOnCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+    add(MANAGER_COMMAND_FACTORY, tarrowFactory);
+    g_handedOn.clear();
+    open();
+    for (const char* name : {"登録12", "設計B", "登録10"}) {
+        list().SetCheck(rowOf(name), TRUE);
+        list().SetItemText(rowOf(name), 1, "2024");
+    }
+    click(3041);
+    ASSERT_EQ(g_handedOn.size(), 1u);
+    // in row order
+    std::vector<std::pair<int, std::string>> checked = {
+        {rowOf("登録12"), "12"}, {rowOf("設計B"), "2"}, {rowOf("登録10"), "10"}};
+    std::sort(checked.begin(), checked.end());
+    EXPECT_EQ(g_handedOn[0], checked[0].second + "," + checked[1].second + "," + checked[2].second + " auto");
+    for (const char* name : {"登録12", "設計B", "登録10"}) {
+        EXPECT_EQ(list().GetItemText(rowOf(name), 0), CString("自動登録")) << name;
+        EXPECT_FALSE(list().GetCheck(rowOf(name))) << name;
+    }
+    EXPECT_EQ(list().GetItemText(rowOf("道路設計A"), 0), CString("未登録"));
 }
 
 TEST_F(MediaInfoPage, RegisteringStoresTheMarkAndHandsTheIdsOn) {
