@@ -49,6 +49,7 @@
 #include <win32/tab.h>
 
 #include <ctime>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -1049,6 +1050,81 @@ TEST_F(MediaInfoUpload, AMediumWithoutItsIndexFileStopsBeforeAnythingIsSent) {
               std::vector<std::string>{"対象のINDEXファイルがありません。アップロードを中止します。\nファイル：" +
                                        root + "/DESIGN_B001/WORK/DISK1/INDEX_D.XML"});
     EXPECT_FALSE(requested(1));
+}
+
+// ---- the storage add-in's test setting: the third tab lists the root's folders ----
+
+const char* const kTestHokan = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><データ/></masteritem></example>
+  <masteritem><対象>保管表示条件</対象><条件>ABCD</条件><データ>保管中</データ></masteritem>
+  <masteritem><対象>保管表示条件</対象><条件>WXYZ</条件><データ>返却済</データ></masteritem>
+</CommonMaster>
+)";
+
+class TestStorage : public MediaInfoPage {
+protected:
+    void SetUp() override {
+        MediaInfoPage::SetUp();
+        const std::string conf = CoreMain::getMasterPath(product) + "/CONF";
+        ASSERT_TRUE(rz::createFolderTree(conf));
+        rz::test::writeFile(conf + "/TESTHOKAN.XML", kTestHokan);
+        for (const char* folder : {"abcde1", "ABCD", "wxyz_2", "other5"})
+            ASSERT_TRUE(rz::createFolderTree(root + "/" + folder + "/inner"));
+        CoreMain::getInstance()->setTestKeepAddinActiveFlg(true);
+    }
+    void TearDown() override {
+        CoreMain::getInstance()->setTestKeepAddinActiveFlg(false);
+        MediaInfoPage::TearDown();
+    }
+    std::vector<std::string> folderRows() {
+        std::vector<std::string> rows;
+        for (int row = 0; row < list().GetItemCount(); ++row)
+            rows.push_back(std::string(list().GetItemText(row, 0)) + "|" + std::string(list().GetItemText(row, 1)));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+};
+
+TEST_F(TestStorage, TheThirdTabListsTheFoldersItsMasterNames) {
+    open();
+    clickTab(2);
+    EXPECT_EQ(headings(), (std::vector<std::string>{"フォルダ名", "状態"}));
+    // a name of four bytes is no storage folder; one whose prefix the master does not name shows nothing
+    EXPECT_EQ(folderRows(), (std::vector<std::string>{"ABCDE1|保管中", "WXYZ_2|返却済"}));
+    EXPECT_EQ(list().GetColumnWidth(0), 300);
+    // leaving the services list saved its state; this tab's own state is not saved
+    EXPECT_EQ(registryValue("MediaInfoColWidth"), "80,200,95,80,80");
+    list().SetColumnWidth(0, 111);
+    clickTab(0);
+    EXPECT_EQ(registryValue("MediaInfoColWidth"), "80,200,95,80,80");
+    EXPECT_EQ(list().GetColumnWidth(1), 200);
+}
+
+TEST_F(TestStorage, ADeleteTakesOnlyFoldersOfTheRootByTheirOwnNames) {
+    // a link among the folders: listed like a folder, never deleted through
+    const std::string outside = rz::test::makeTempDir("outside");
+    ASSERT_TRUE(rz::createFolderTree(outside + "/keep"));
+    ASSERT_EQ(::symlink(rz::osPath(outside).c_str(), rz::osPath(root + "/abcdlink").c_str()), 0);
+    open();
+    clickTab(2);
+    std::vector<int> rows;
+    for (int row = 0; row < list().GetItemCount(); ++row) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3u);
+    select(rows);
+    answers = {IDYES};
+    click(1058);
+    // the folders as the disk spells them are gone, the link's target stays whole
+    EXPECT_FALSE(folderExists("abcde1"));
+    EXPECT_FALSE(folderExists("wxyz_2"));
+    EXPECT_TRUE(folderExists("ABCD"));
+    EXPECT_TRUE(folderExists("other5"));
+    EXPECT_TRUE(GetFileAttributesA((outside + "/keep").c_str()) != INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(folderRows(), std::vector<std::string>{"ABCDLINK|保管中"});
+    EXPECT_TRUE(logged("媒体情報フォルダが存在しないため、フォルダの削除を行いませんでした。"));
+    // the records of the register are not touched
+    EXPECT_EQ(media->end() == media->begin(), false);
+    EXPECT_FALSE(media->getMediaInfoItem(1).isNull());
 }
 
 }  // namespace
