@@ -1,6 +1,6 @@
 // The media list after a real reading (support/RealRead.h) of the H20_05 design sample with
-// findings: the medium closed, the media-information page lists it on the services tab, "開く >"
-// restores it (the sheet ends with IDOK, the work area is complete again, its create menu off)
+// findings: opened from the media-information page while it is open it stays as it is; closed, the
+// page lists it on the services tab and "開く >" restores it (the sheet ends with IDOK, the work area is complete again, its create menu off)
 // and the check-result window then lists every record of its CHECKRESULT.DXML on its page.
 #include "support/RealRead.h"
 
@@ -46,39 +46,44 @@ TEST(RealReadChild, TheMediaListReopensAMediumWithItsCheckResults) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     const std::string work = workArea.getProperties().getProperty("WorkPath").toString();
     ASSERT_FALSE(work.empty());
-    // the medium closed: saved and forgotten by the product
-    ASSERT_TRUE(executeCommand(0x6002, new CommandParameter()));
-    EXPECT_FALSE(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
-
     rz::setMessageBoxScript([](const rz::MessageBoxCall& call) {
         ADD_FAILURE() << "box: " << call.text;
         return rz::defaultMessageBoxAnswer(call.type);
     });
-    auto* observer = new MediaReadControlPageObserver;
-    auto* subject = new MediaReadControlPageSubject(product);
-    subject->attachObserver(observer);
-    auto* controller = new MediaReadControlPageController(product, observer);
-    std::vector<std::string> seen;
-    {
-        tarrow::ResourceHandleGuard resources;
-        CMediaReadSheet sheet;
-        sheet.AddPage(controller->getVisitorWnd());
-        ASSERT_TRUE(sheet.Create(nullptr));
-        pump();
-        CComboListCtrl& list = controller->getVisitorWnd()->getList();
-        ASSERT_EQ(list.GetItemCount(), 1);
-        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        pump();
-        EXPECT_NE(controller->getVisitorWnd()->SendMessage(SheetMessage::BeforeNext, 0, 0), 0);
-        pump();
-        EXPECT_FALSE(IsWindow(sheet.GetSafeHwnd())) << "the sheet ends when the medium is open";
-        if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
-    }
-    brume::activeManager<ChangeManager>(MANAGER_CHANGE).removeSubject(subject);
-    CMediaInfoControlPage* window = controller->getVisitorWnd();
-    delete controller;
-    delete window;
-    delete subject;
+    // Opens the first row of the list through the page; the sheet ends once the medium is open.
+    auto openFirstRow = [&] {
+        auto* observer = new MediaReadControlPageObserver;
+        auto* subject = new MediaReadControlPageSubject(product);
+        subject->attachObserver(observer);
+        auto* controller = new MediaReadControlPageController(product, observer);
+        {
+            tarrow::ResourceHandleGuard resources;
+            CMediaReadSheet sheet;
+            sheet.AddPage(controller->getVisitorWnd());
+            EXPECT_TRUE(sheet.Create(nullptr));
+            pump();
+            CComboListCtrl& list = controller->getVisitorWnd()->getList();
+            EXPECT_EQ(list.GetItemCount(), 1);
+            list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            pump();
+            EXPECT_NE(controller->getVisitorWnd()->SendMessage(SheetMessage::BeforeNext, 0, 0), 0);
+            pump();
+            EXPECT_FALSE(IsWindow(sheet.GetSafeHwnd())) << "the sheet ends when the medium is open";
+            if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
+        }
+        brume::activeManager<ChangeManager>(MANAGER_CHANGE).removeSubject(subject);
+        CMediaInfoControlPage* window = controller->getVisitorWnd();
+        delete controller;
+        delete window;
+        delete subject;
+    };
+    // the medium that is open is shown as it is
+    openFirstRow();
+    EXPECT_TRUE(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
+    // closed, saved and forgotten by the product, then reopened from the list
+    ASSERT_TRUE(executeCommand(0x6002, new CommandParameter()));
+    EXPECT_FALSE(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
+    openFirstRow();
     rz::setMessageBoxScript({});
 
     WorkAreaManager& reopened = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);

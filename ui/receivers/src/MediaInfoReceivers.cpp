@@ -71,6 +71,18 @@ bool MediaInfoOpenReceiver::action() {
     const unsigned int id = recordOf(m_pParameter);
     if (id == 0) return false;
     MediaInfoManager& manager = mediaInfoManager();
+    WorkAreaManager* open = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
+    if (open != nullptr && open->isCompleted()) {
+        const MediaInfoItem* active = manager.getActiveMediaInfo();
+        if (active != nullptr && !active->isNull() && active->id == id) {
+            // the medium asked for is the one open: it is shown as it is
+            open->setCreateMenu(false);
+            publishOpened();
+            return true;
+        }
+        // another medium is open: it is saved and closed first (its own message when it cannot be)
+        if (!executeCommand(0x6002, new CommandParameter())) return false;
+    }
     bool restored = false;
     // a record that cannot be made active would restore another medium's work area
     if (manager.setActiveMediaInfo(id)) {

@@ -20,7 +20,8 @@ public:
     MediaInfoOpenReceiver(MacroMement* mement, CommandParameter* parameter);
     ~MediaInfoOpenReceiver() override;
     // False when the record cannot be made the open medium or its work area does not come back;
-    // a medium read without the data check gets the thumbnails it lacks queued.
+    // a medium read without the data check gets the thumbnails it lacks queued. Another medium
+    // that is open is saved and closed first; the one asked for, when open, is shown as it is.
     bool action() override;
     // Command::MediaReadComplete with the work area's properties, then Command::MediaInfoOpened.
     virtual void publishOpened();
