@@ -42,6 +42,7 @@
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
 #include <win32/folders.h>
+#include <win32/input.h>
 #include <win32/listview.h>
 #include <win32/modal.h>
 #include <win32/path.h>
@@ -485,7 +486,8 @@ TEST_F(MediaInfoPage, ANewRootIsCheckedBeforeTheRegisterMoves) {
                  {unreadable, "媒体情報保存先を変更できません。保存場所を変更してください。", root},
                  {"/proc/1",
                   "指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n/proc/1", root},
-                 {sixty, "", sixty}};
+                 {sixty, "", sixty},
+                 {wide, "", wide}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         boxes.clear();
@@ -504,6 +506,49 @@ TEST_F(MediaInfoPage, ANewRootIsCheckedBeforeTheRegisterMoves) {
     EXPECT_EQ(list().GetItemCount(), 0);
     EXPECT_EQ(GetFileAttributesA((unreadable + "/DOrder.XML").c_str()) != INVALID_FILE_ATTRIBUTES, true);
     EXPECT_EQ(rz::test::readFile(unreadable + "/DOrder.XML"), "<DOrder><item");
+}
+
+// The desktop's file manager on a medium's folder (Shift with the double click), asked twice at most.
+std::vector<std::string> g_opened;
+int g_openFailures = 0;
+
+BOOL recordOpen(SHELLEXECUTEINFOA* info) {
+    g_opened.push_back(std::string(info->lpVerb) + " " + info->lpFile);
+    if (g_openFailures > 0) {
+        --g_openFailures;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST_F(MediaInfoPage, ShiftAndADoubleClickShowTheMediumsFolder) {
+    open();
+    MediaReadControlPageController::setShellOpen(&recordOpen);
+    struct Case {
+        int failures;
+        size_t asked;
+        std::vector<std::string> boxes;
+    } cases[] = {{0, 1, {}}, {1, 2, {}}, {2, 2, {"エクスプローラの起動に失敗しました。"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failures);
+        g_opened.clear();
+        g_openFailures = c.failures;
+        boxes.clear();
+        select({rowOf("設計B")});
+        NMHDR click{list().GetSafeHwnd(), 1060, NM_DBLCLK};
+        SetFocus(list().GetSafeHwnd());
+        rz::input::key(VK_SHIFT, true);
+        pump();
+        page()->SendMessage(WM_NOTIFY, 1060, reinterpret_cast<LPARAM>(&click));
+        rz::input::key(VK_SHIFT, false);
+        pump();
+        ASSERT_EQ(g_opened.size(), c.asked);
+        EXPECT_EQ(g_opened[0], "open " + root + "/DESIGN_B001");
+        EXPECT_EQ(boxes, c.boxes);
+    }
+    MediaReadControlPageController::setShellOpen(nullptr);
+    // the sheet stays: no medium was opened
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
 }
 
 TEST_F(MediaInfoPage, NextWithoutASelectionStaysAndARecordWhoseFolderIsGoneClosesTheMedium) {
