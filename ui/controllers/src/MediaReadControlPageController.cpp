@@ -977,12 +977,12 @@ bool MediaReadControlPageController::_upload(CFtpIni ini, const CString& index, 
         return true;
     }
     while (read > 0) {
-        const std::string piece(reinterpret_cast<const char*>(buffer), static_cast<size_t>(read));
-        if (piece == "00") {
+        const std::string chunk(reinterpret_cast<const char*>(buffer), static_cast<size_t>(read));
+        if (chunk == "00") {
             read = client.response(buffer, 1024);
             continue;
         }
-        const int number = piece.empty() ? -9999 : std::atoi(piece.c_str());
+        const int number = chunk.empty() ? -9999 : std::atoi(chunk.c_str());
         std::string text;
         switch (number) {
         case 1: text = formatString("ERROR(%d): フォルダの作成に失敗しました。", number); break;
