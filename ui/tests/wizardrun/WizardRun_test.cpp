@@ -852,6 +852,12 @@ TEST(MediaList, TheMediaReadBeforeAreListedDeletedAndOpened) {
         runShellChild(shell, "MediaListChild.DeletesOneAndOpensTheOther");
     }
     EXPECT_EQ(registerRecords(mediaRoot), (std::map<unsigned int, std::string>{{keptId, kept}}));
+    {
+        // the next start lists the kept medium alone
+        rz::test::ScopedEnvironment asked(
+            {{kKeptFolder, std::to_string(keptId).c_str()}, {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "MediaListChild.ListsWhatIsLeft");
+    }
     EXPECT_FALSE(fs::exists(rz::osPath(mediaRoot + "/" + deleted)));
     EXPECT_TRUE(fs::exists(rz::osPath(mediaRoot + "/" + kept + "/WORK/CHECKRESULT.DXML")));
     // the media read only
@@ -947,6 +953,62 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
     EXPECT_EQ(step, kOpen);
     for (const std::string& box : boxes) EXPECT_TRUE(box.find("削除します") != std::string::npos) << "box: " << box;
     expectCheckResultShowsTheWorkArea();
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    main->SendMessage(WM_CLOSE);
+    ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+TEST(MediaListChild, ListsWhatIsLeft) {
+    if (std::getenv(kKeptFolder) == nullptr) GTEST_SKIP() << "started by MediaList";
+    const auto kept = static_cast<LPARAM>(std::atoi(std::getenv(kKeptFolder)));
+    rz::setMessageBoxScript([](const rz::MessageBoxCall& call) {
+        // the wizard's cancel question: yes
+        return call.text.find("中止") != std::string::npos ? IDYES : rz::defaultMessageBoxAnswer(call.type);
+    });
+    bool startAsked = false, listed = false;
+    std::vector<LPARAM> rows;
+    const DWORD deadline = GetTickCount() + 60000;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (GetTickCount() > deadline) {
+            ADD_FAILURE() << "the wizard did not end; on page index " << index;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        if (listed) return;
+        if (index == 8) {
+            HWND list = GetDlgItem(page, 1060);
+            const int count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+            for (int row = 0; row < count; ++row) {
+                LVITEM item{};
+                item.mask = LVIF_PARAM;
+                item.iItem = row;
+                SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+                rows.push_back(item.lParam);
+            }
+            listed = true;
+            click(sheet, IDCANCEL);
+        } else if (index != 0) {
+            if (!startAsked) SendMessage(sheet, PSM_SETCURSEL, 0, 0);
+            startAsked = true;
+        } else {
+            click(page, 1045);
+        }
+    });
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(rows, std::vector<LPARAM>{kept});
     CWnd* main = theApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     HWND mainWindow = main->GetSafeHwnd();
