@@ -289,7 +289,13 @@ void COmbrelApp::loadWizardSettings() {
     setStayOpen(flag("StayOpen", stayOpen()));
     setKeepWizardOpen(flag("KeepWizardOpen", keepWizardOpen()));
     setIndustryList(commaList(GetProfileString(section, "IndustryList", "")));
-    setDepartmentList(commaList(GetProfileString(section, "DepartmentList", "")));
+    // a department is "code:name"; an entry without the colon is a code alone
+    std::vector<std::pair<std::string, std::string>> departments;
+    for (const std::string& entry : commaList(GetProfileString(section, "DepartmentList", ""))) {
+        const size_t colon = entry.find(':');
+        departments.emplace_back(entry.substr(0, colon), colon == std::string::npos ? "" : entry.substr(colon + 1));
+    }
+    setDepartmentList(std::move(departments));
     const CString preset = GetProfileString(section, "IndexPreset", "");
     setIndexPreset(preset.IsEmpty(), std::string(static_cast<LPCTSTR>(preset)));
     setSpecAutoSelected(false);

@@ -14,6 +14,7 @@
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
+#include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
 #include <tarrow/DataCheckResultReceiver.h>
@@ -104,6 +105,12 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"FileCopyReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCopyReceiver>*>(c) != nullptr; }},
         {"FileAppOpenReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FileAppOpenReceiver>*>(c) != nullptr; }},
+        {"MediaInfoDeleteReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<MediaInfoDeleteReceiver>*>(c) != nullptr; }},
+        {"MediaInfoOpenReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<MediaInfoOpenReceiver>*>(c) != nullptr; }},
+        {"MediaInfoSaveReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<MediaInfoSaveReceiver>*>(c) != nullptr; }},
         {"FileListShowReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FileListShowReceiver>*>(c) != nullptr; }},
     };

@@ -66,7 +66,7 @@ bool CHostApp::keepWizardOpen() const {
 const std::vector<std::string>& CHostApp::industryList() const {
     return m_industryList;
 }
-const std::vector<std::string>& CHostApp::departmentList() const {
+const std::vector<std::pair<std::string, std::string>>& CHostApp::departmentList() const {
     return m_departmentList;
 }
 bool CHostApp::indexPresetDone() const {
@@ -99,7 +99,7 @@ void CHostApp::setKeepWizardOpen(bool value) {
 void CHostApp::setIndustryList(std::vector<std::string> value) {
     m_industryList = std::move(value);
 }
-void CHostApp::setDepartmentList(std::vector<std::string> value) {
+void CHostApp::setDepartmentList(std::vector<std::pair<std::string, std::string>> value) {
     m_departmentList = std::move(value);
 }
 void CHostApp::setIndexPreset(bool done, std::string text) {

@@ -10,6 +10,8 @@ body); with --discard only the headers are kept. Answers by path:
   /redirect-plain      302 to http on this host, /upload
   /redirect-elsewhere  302 to https on localhost, /upload
   anything else        200 "OK <body length>"
+unless RECORDDIR/answer-<n> exists for the n-th request: its first line is the status, the rest
+(after that line's newline) the body, byte for byte.
 """
 import http.server
 import os
@@ -66,7 +68,15 @@ class Recorder(http.server.BaseHTTPRequestHandler):
             "/redirect-plain": "http://%s/upload" % host,
             "/redirect-elsewhere": "https://localhost:%d/upload" % self.server.server_address[1],
         }
-        if self.path == "/missing":
+        chosen = os.path.join(self.server.record_dir, "answer-%d" % Recorder.counter)
+        if os.path.exists(chosen):
+            with open(chosen, "rb") as given:
+                status, _, body = given.read().partition(b"\n")
+            self.send_response(int(status))
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+        elif self.path == "/missing":
             self.send_response(404)
             self.end_headers()
         elif self.path in targets:

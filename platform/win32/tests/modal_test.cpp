@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <map>
 #include <vector>
 
 namespace ui = rz::test::ui;
@@ -91,6 +92,32 @@ TEST_F(Modal, EnterPressesTheDefaultButton) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+TEST_F(Modal, AControlsOptionalStyleIsTakenOverItsDefault) {
+    struct Seen {
+        bool visible;
+        bool enabled;
+        bool tabStop;
+    };
+    std::map<int, Seen> seen;
+    driveWith({[&](HWND dialog) {
+        for (int id : {11, 12, 13, 14}) {
+            HWND control = GetDlgItem(dialog, id);
+            const LONG style = GetWindowLong(control, GWL_STYLE);
+            seen[id] = {(style & WS_VISIBLE) != 0, IsWindowEnabled(control) != FALSE, (style & WS_TABSTOP) != 0};
+        }
+        EndDialog(dialog, IDOK);
+    }});
+    DialogBoxParam(GetModuleHandle(nullptr), MAKEINTRESOURCE(101), owner, dialogProc, 0);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_FALSE(seen[11].visible);
+    EXPECT_FALSE(seen[11].enabled);
+    EXPECT_TRUE(seen[11].tabStop);  // the rest of the default stays
+    EXPECT_TRUE(seen[12].visible);
+    EXPECT_FALSE(seen[12].enabled);
+    EXPECT_FALSE(seen[13].visible);
+    EXPECT_TRUE(seen[14].visible && seen[14].enabled && seen[14].tabStop);
+}
+
 TEST_F(Modal, ADialogDestroyedUnderItsLoopEndsIt) {
     driveWith({[](HWND dialog) { DestroyWindow(dialog); }});
     DialogBoxParam(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDD_CONFIRM), owner, dialogProc, 0);
@@ -126,7 +153,7 @@ TEST_F(Modal, AcceleratorsOfTheScriptTurnKeysIntoCommands) {
         int command;  // 0: none
     } cases[] = {
         {{VK_CONTROL}, 'B', 'b', ID_SECOND},  // "^B": the character Ctrl+B gives
-        {{}, VK_F5, 0, ID_FIRST},             // VK_F5, VIRTKEY
+        {{}, VK_F5, 0, ID_FIRST},  // VK_F5, VIRTKEY
         {{}, 'B', 'b', 0},
         {{VK_SHIFT}, VK_F5, 0, 0},
     };
@@ -210,7 +237,8 @@ TEST(ResourceCompiler, FragmentsAreReadInPlaceAndAnIdDefinedTwiceNamesBothLines)
          "lib.rzrc:3: error: MENU 1 defined twice (first at " + folder + "/menus.rzrc:1)"},
         {"a missing fragment", "\n#include \"gone.rzrc\"\n", "lib.rzrc:2: error: cannot read " + folder + "/gone.rzrc"},
         {"an error inside a fragment", "#include \"bad-part.rzrc\"\n", "bad-part.rzrc:2: error: unknown name NOPE"},
-        {"a fragment including itself", "#include \"self.rzrc\"\n", "self.rzrc:1: error: fragments included too deeply"},
+        {"a fragment including itself", "#include \"self.rzrc\"\n",
+         "self.rzrc:1: error: fragments included too deeply"},
     };
     rz::test::writeFile(folder + "/bad-part.rzrc", "1 MENU\nBEGIN MENUITEM \"x\", NOPE\nEND\n");
     for (const Case& c : cases) {

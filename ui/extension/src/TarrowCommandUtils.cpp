@@ -13,6 +13,7 @@
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
+#include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
 #include <tarrow/MediaReadCommand.h>
@@ -75,6 +76,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},
         {Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>},
+        {Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>},
+        {Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>},
+        {Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>},
         {Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>},
     };
     return rows;

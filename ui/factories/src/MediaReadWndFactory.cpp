@@ -4,6 +4,9 @@
 #include <tarrow/CheckBoxTreeViewObserver.h>
 #include <tarrow/CheckBoxTreeViewSubject.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
+#include <tarrow/MediaReadControlPageController.h>
+#include <tarrow/MediaReadControlPageObserver.h>
+#include <tarrow/MediaReadControlPageSubject.h>
 #include <tarrow/MediaReadDSelectPageController.h>
 #include <tarrow/MediaReadDSelectPageObserver.h>
 #include <tarrow/MediaReadDSelectPageSubject.h>
@@ -218,8 +221,8 @@ bool MediaReadWndFactory::createMediaReadDSelectPageController(unsigned int prod
 }
 
 bool MediaReadWndFactory::createMediaInfoControlPageController(unsigned int productID) {
-    return PlainPage<CMediaReadPendingPage>::make(*this, productID, WizardPage::MediaInfoPending,
-                                                  &MediaReadWndFactory::addEntry);
+    return OwnPage<MediaReadControlPageObserver, MediaReadControlPageSubject, MediaReadControlPageController>::make(
+        *this, productID, WizardPage::MediaInfo, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int productID) {
@@ -309,7 +312,7 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
           WizardPage::SpecSelect, WizardPage::PdfSetting, WizardPage::DrawingSelect, WizardPage::Viewer,
           WizardPage::SpecChoice, WizardPage::Start, WizardPage::DmDrawingSelect, WizardPage::DmStandardSelect,
           WizardPage::DmSpecSelect, WizardPage::DmIndex, WizardPage::DmSourceFiles, WizardPage::DmCreateSelect,
-          WizardPage::DmFinish, WizardPage::MediaInfoPending}) {
+          WizardPage::DmFinish, WizardPage::MediaInfo}) {
         if (auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pageTable[page].mvc.subject))
             subject->setParentSubject(sheetSubject);
     }

@@ -65,7 +65,7 @@ const char kMediaRoot[] = "ROROZ_WIZARD_MEDIA_ROOT";
 const char kVariant[] = "ROROZ_WIZARD_VARIANT";
 const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
-                                                      : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
+                                                       : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
 // the national alone, which the wizard takes without its guideline page
 const bool kGuidelinePage = tarrow::kClientEdition;
@@ -129,7 +129,8 @@ std::map<std::string, std::string> readingRecord(const std::string& log) {
 std::map<std::string, std::string> contents(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(folder))) {
-        if (entry.is_regular_file()) files[entry.path().string()] = rz::test::readFile(rz::programPath(entry.path().string()));
+        if (entry.is_regular_file())
+            files[entry.path().string()] = rz::test::readFile(rz::programPath(entry.path().string()));
     }
     return files;
 }
@@ -155,7 +156,8 @@ bool isFinding(const Record& record) {
 // What makes a finding the same in two readings (not its object number).
 std::string findingKey(const Record& record) {
     std::string key;
-    for (const char* name : {"CheckType", "NO", "評価", "ファイル名", "項目名", "要素内容", "メッセージ", "メディア番号"}) {
+    for (const char* name :
+         {"CheckType", "NO", "評価", "ファイル名", "項目名", "要素内容", "メッセージ", "メディア番号"}) {
         auto found = record.find(name);
         key += std::string(name) + "=" + (found != record.end() ? found->second : "") + ";";
     }
@@ -212,7 +214,8 @@ void runShellChild(const Roots& shell, const std::string& test) {
 // The reading page's last log line; empty while it has none (or one too long to take).
 std::string lastLogLine(HWND page) {
     const LRESULT count = SendDlgItemMessage(page, 1004, LB_GETCOUNT, 0, 0);
-    if (count <= 0 || SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) >= 511) return "";
+    if (count <= 0 || SendDlgItemMessage(page, 1004, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0) >= 511)
+        return "";
     char line[512] = {};
     SendDlgItemMessage(page, 1004, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(line));
     return line;
@@ -247,9 +250,9 @@ std::string copySample(const std::string& sample, const char* hint) {
 struct Variant {
     const char* name;
     const char* sample;
-    bool twoMedia;    // DISK1 and DISK2 below the sample's folder
-    bool elsewhere;   // the second medium away from the first: named in the dialog
-    bool cancelled;   // Cancel while reading: no reading is kept
+    bool twoMedia;  // DISK1 and DISK2 below the sample's folder
+    bool elsewhere;  // the second medium away from the first: named in the dialog
+    bool cancelled;  // Cancel while reading: no reading is kept
     const char* specClass = kSampleClass;  // the class of the guideline ticked (and of the batch reading)
 };
 
@@ -268,7 +271,6 @@ std::vector<Variant> variants() {
     return all;
 }
 
-
 void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
 
 class WizardReading : public ::testing::TestWithParam<Variant> {};
@@ -283,9 +285,16 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
                                            {"XDG_CONFIG_HOME", batch.config.c_str()},
                                            {"XDG_DATA_HOME", batch.data.c_str()},
                                            {"TMPDIR", batch.temp.c_str()}});
-        std::vector<std::string> command = {"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck",
-                                            "--product", std::to_string(tarrow_test::kProduct),
-                                            "--convert", "--class", variant.specClass};
+        std::vector<std::string> command = {"/usr/bin/timeout",
+                                            "-s",
+                                            "KILL",
+                                            "300",
+                                            appDir() + "/RorozReadCheck",
+                                            "--product",
+                                            std::to_string(tarrow_test::kProduct),
+                                            "--convert",
+                                            "--class",
+                                            variant.specClass};
         if (variant.twoMedia) {
             command.push_back(batchMedium + "/DISK1");
             command.push_back(batchMedium + "/DISK2");
@@ -320,7 +329,8 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(contents(medium), before);
     for (const auto& written : contents(shell.home)) {
         const std::string path = rz::programPath(written.first);
-        EXPECT_TRUE(rz::liesInside(path, shell.config) || rz::liesInside(path, tarrow_test::productFolder(shell.data + "/ROROZ")) ||
+        EXPECT_TRUE(rz::liesInside(path, shell.config) ||
+                    rz::liesInside(path, tarrow_test::productFolder(shell.data + "/ROROZ")) ||
                     path == shell.data + "/" + TARROW_LIBRARY_NAME + "WizardRunTests.INI")
             << path;
     }
@@ -343,8 +353,8 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     ASSERT_FALSE(batchRequest.empty());
     EXPECT_EQ(wizardRequest["ImagePath"], variant.twoMedia ? medium + "/DISK1" : medium);
     EXPECT_EQ(batchRequest["ImagePath"], variant.twoMedia ? batchMedium + "/DISK1" : batchMedium);
-    for (const char* key : {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy", "NoConvert",
-                            "ConvertWait"}) {
+    for (const char* key :
+         {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy", "NoConvert", "ConvertWait"}) {
         EXPECT_EQ(wizardRequest[key], batchRequest[key]) << key;
     }
     for (const auto& field : batchRequest) {
@@ -409,7 +419,6 @@ void expectCheckResultShowsTheWorkArea() {
         if (firstCounted < 0 && counted > 0) firstCounted = static_cast<int>(p);
     }
     EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
-
 }
 
 // The child's side: the shell started as its program starts it, driven through the wizard.
@@ -488,7 +497,8 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
                 click(sheet, IDCANCEL);
                 break;
             }
-            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
             SetDlgItemText(page, 1016, first.c_str());
             click(sheet, ID_WIZNEXT);
             break;
@@ -508,7 +518,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             break;
         }
         case 17:  // the documents to check, as offered
-        case 2:   // the start page: "開始 >"
+        case 2:  // the start page: "開始 >"
             click(sheet, ID_WIZNEXT);
             break;
         case 3:  // the reading page
@@ -528,7 +538,8 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     rz::setModalHook(nullptr);
 
     EXPECT_EQ(guidelines.size(), kGuidelinePage ? 2u : 0u);
-    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。") != boxes.end(), kGuidelinePage);
+    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。") != boxes.end(),
+              kGuidelinePage);
     const std::vector<int> pages = kGuidelinePage ? std::vector<int>{1, 5, 17, 2, 3} : std::vector<int>{1, 17, 2, 3};
     EXPECT_EQ(secondNamed, !second.empty()) << "the next-medium dialog";
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
@@ -598,7 +609,9 @@ TEST_P(ReadingAgain, EachWayOpensTheWizardEveryTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, ReadingAgain, ::testing::ValuesIn(kAgainVariants),
-                         [](const ::testing::TestParamInfo<AgainVariant>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AgainVariant>& info) {
+                             return std::string(info.param.name);
+                         });
 
 enum class Way { Menu, ToolBar, FolderBar };
 
@@ -703,10 +716,12 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
         }
         switch (index) {
         case 0:  // the start page, as the menu opens the wizard: 媒体チェック
-            SendMessage(page, WM_COMMAND, MAKEWPARAM(1047, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1047)));
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1047, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1047)));
             break;
         case 1:
-            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
             SetDlgItemText(page, 1016, toRead.c_str());
             click(sheet, ID_WIZNEXT);
             break;
@@ -786,6 +801,219 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     EXPECT_FALSE(IsWindow(mainWindow));
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 読込データ一覧 as a person uses it: two media read through the wizard, each in its own run of
+// the shell; the next start lists both on the services tab, the one that is not open is deleted
+// (its row, its folder and its record), the other is opened with its check results.
+const char kKeptFolder[] = "ROROZ_MEDIA_KEPT";  // the record id of the medium opened
+const char kDeletedFolder[] = "ROROZ_MEDIA_DELETED";  // and of the one deleted
+
+// The register's records: id and folder.
+std::map<unsigned int, std::string> registerRecords(const std::string& root) {
+    std::map<unsigned int, std::string> records;
+    const std::string text = rz::test::readFile(root + "/DOrder.XML");
+    for (size_t at = text.find("<item id=\""); at != std::string::npos; at = text.find("<item id=\"", at + 1)) {
+        const unsigned int id = static_cast<unsigned int>(std::atoi(text.c_str() + at + 10));
+        const size_t open = text.find("<管理フォルダ>", at);
+        const size_t start = open + std::string("<管理フォルダ>").size();
+        records[id] = text.substr(start, text.find("</管理フォルダ>", start) - start);
+    }
+    return records;
+}
+
+TEST(MediaList, TheMediaReadBeforeAreListedDeletedAndOpened) {
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    const std::string first = copySample("design_h20_05_findings", "first");
+    const std::string second = copySample("design_h20_05_ok", "second");
+    for (const std::string& medium : {first, second}) {
+        rz::test::ScopedEnvironment asked(
+            {{kMedium, medium.c_str()}, {kVariant, "OneMedium"}, {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "WizardReadingChild.TheShellReadsThroughItsWizard");
+    }
+    const std::map<unsigned int, std::string> records = registerRecords(mediaRoot);
+    ASSERT_EQ(records.size(), 2u);
+    // the newer record is the second reading, which the next start restores: it is opened, the
+    // older one deleted
+    const unsigned int keptId = records.rbegin()->first, deletedId = records.begin()->first;
+    const std::string kept = records.rbegin()->second, deleted = records.begin()->second;
+    const std::map<std::string, std::string> firstBefore = contents(first), secondBefore = contents(second);
+    {
+        rz::test::ScopedEnvironment asked({{kKeptFolder, std::to_string(keptId).c_str()},
+                                           {kDeletedFolder, std::to_string(deletedId).c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "MediaListChild.DeletesOneAndOpensTheOther");
+    }
+    EXPECT_EQ(registerRecords(mediaRoot), (std::map<unsigned int, std::string>{{keptId, kept}}));
+    {
+        // the next start lists the kept medium alone
+        rz::test::ScopedEnvironment asked(
+            {{kKeptFolder, std::to_string(keptId).c_str()}, {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "MediaListChild.ListsWhatIsLeft");
+    }
+    EXPECT_FALSE(fs::exists(rz::osPath(mediaRoot + "/" + deleted)));
+    EXPECT_TRUE(fs::exists(rz::osPath(mediaRoot + "/" + kept + "/WORK/CHECKRESULT.DXML")));
+    // the media read only
+    EXPECT_EQ(contents(first), firstBefore);
+    EXPECT_EQ(contents(second), secondBefore);
+}
+
+TEST(MediaListChild, DeletesOneAndOpensTheOther) {
+    if (std::getenv(kKeptFolder) == nullptr) GTEST_SKIP() << "started by MediaList";
+    const auto kept = static_cast<LPARAM>(std::atoi(std::getenv(kKeptFolder)));
+    const auto deleted = static_cast<LPARAM>(std::atoi(std::getenv(kDeletedFolder)));
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return call.text.find("削除します") != std::string::npos ? IDYES : rz::defaultMessageBoxAnswer(call.type);
+    });
+    enum { kToStart, kToList, kDelete, kOpen, kDone } step = kToStart;
+    bool startAsked = false;
+    int rowsBefore = -1, rowsAfter = -1;
+    std::vector<std::string> listed;
+    const DWORD deadline = GetTickCount() + 120000;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (GetTickCount() > deadline || boxes.size() > 10) {
+            ADD_FAILURE() << "the wizard did not end; on page index " << index;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        HWND list = GetDlgItem(page, 1060);
+        auto rowOf = [&](LPARAM id) {
+            LVFINDINFO find{};
+            find.flags = LVFI_PARAM;
+            find.lParam = id;
+            return static_cast<int>(
+                SendMessage(list, LVM_FINDITEM, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+        };
+        auto selectOnly = [&](int row) {
+            LVITEM none{};
+            none.stateMask = LVIS_SELECTED;
+            SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+            LVITEM one{};
+            one.stateMask = LVIS_SELECTED;
+            one.state = LVIS_SELECTED;
+            SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&one));
+        };
+        switch (step) {
+        case kToStart:
+            // the first start of a run opens the design page: the start page shown instead
+            if (index != 0) {
+                if (!startAsked) SendMessage(sheet, PSM_SETCURSEL, 0, 0);
+                startAsked = true;
+                break;
+            }
+            if (index == 0) {
+                step = kToList;
+                click(page, 1045);
+            }
+            break;
+        case kToList:
+            if (index != 8) break;
+            rowsBefore = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+            step = kDelete;
+            if (rowOf(deleted) < 0 || rowOf(kept) < 0) {
+                ADD_FAILURE() << "the two media are not listed";
+                EndDialog(sheet, IDCANCEL);
+                break;
+            }
+            selectOnly(rowOf(deleted));
+            click(page, 1058);
+            break;
+        case kDelete:
+            if (index != 8 || static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0)) == rowsBefore) break;
+            rowsAfter = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+            step = kOpen;
+            selectOnly(rowOf(kept));
+            click(sheet, ID_WIZNEXT);
+            break;
+        default: break;
+        }
+    });
+
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(rowsBefore, 2);
+    EXPECT_EQ(rowsAfter, 1);
+    EXPECT_EQ(step, kOpen);
+    for (const std::string& box : boxes) EXPECT_TRUE(box.find("削除します") != std::string::npos) << "box: " << box;
+    expectCheckResultShowsTheWorkArea();
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    main->SendMessage(WM_CLOSE);
+    ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+TEST(MediaListChild, ListsWhatIsLeft) {
+    if (std::getenv(kKeptFolder) == nullptr) GTEST_SKIP() << "started by MediaList";
+    const auto kept = static_cast<LPARAM>(std::atoi(std::getenv(kKeptFolder)));
+    rz::setMessageBoxScript([](const rz::MessageBoxCall& call) {
+        // the wizard's cancel question: yes
+        return call.text.find("中止") != std::string::npos ? IDYES : rz::defaultMessageBoxAnswer(call.type);
+    });
+    bool startAsked = false, listed = false;
+    std::vector<LPARAM> rows;
+    const DWORD deadline = GetTickCount() + 60000;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (GetTickCount() > deadline) {
+            ADD_FAILURE() << "the wizard did not end; on page index " << index;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        if (listed) return;
+        if (index == 8) {
+            HWND list = GetDlgItem(page, 1060);
+            const int count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+            for (int row = 0; row < count; ++row) {
+                LVITEM item{};
+                item.mask = LVIF_PARAM;
+                item.iItem = row;
+                SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+                rows.push_back(item.lParam);
+            }
+            listed = true;
+            click(sheet, IDCANCEL);
+        } else if (index != 0) {
+            if (!startAsked) SendMessage(sheet, PSM_SETCURSEL, 0, 0);
+            startAsked = true;
+        } else {
+            click(page, 1045);
+        }
+    });
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(rows, std::vector<LPARAM>{kept});
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    main->SendMessage(WM_CLOSE);
+    ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     rz::setMessageBoxScript({});
     EXPECT_EQ(theApp.ExitInstance(), 0);
 }

@@ -14,13 +14,3 @@ public:
     BOOL OnSetActive() override;
 };
 
-// A page of the reading wizard whose own window is not part of this build yet (template 172,
-// empty): Back and Next shown.
-class CMediaReadPendingPage : public CPropertyPageEx {
-    DECLARE_DYNCREATE(CMediaReadPendingPage)
-public:
-    enum { IDD = 172 };
-    CMediaReadPendingPage();
-    ~CMediaReadPendingPage() override;
-    BOOL OnSetActive() override;
-};

@@ -4,7 +4,6 @@
 #include "CMediaReadWizardPages.h"
 
 IMPLEMENT_DYNCREATE(COrderDocsPlaceholderPage, CPropertyPageEx)
-IMPLEMENT_DYNCREATE(CMediaReadPendingPage, CPropertyPageEx)
 
 COrderDocsPlaceholderPage::COrderDocsPlaceholderPage() : CPropertyPageEx(IDD) {}
 
@@ -17,17 +16,5 @@ BOOL COrderDocsPlaceholderPage::OnSetActive() {
     tarrow::setSheetButton(sheet, ID_WIZNEXT, false, nullptr);
     tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
     sheet->setHeaderTitle("発注図書作成");
-    return CPropertyPageEx::OnSetActive();
-}
-
-CMediaReadPendingPage::CMediaReadPendingPage() : CPropertyPageEx(IDD) {}
-
-CMediaReadPendingPage::~CMediaReadPendingPage() = default;
-
-BOOL CMediaReadPendingPage::OnSetActive() {
-    CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
-    if (sheet == nullptr) return 0;
-    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
-    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
     return CPropertyPageEx::OnSetActive();
 }

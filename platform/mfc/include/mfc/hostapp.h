@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CHostApp {
@@ -44,9 +45,10 @@ public:
     bool stayOpen() const;
     // Set: the wizard stays open after a reading (default clear).
     bool keepWizardOpen() const;
-    // The industry and department lists offered by the wizard (default empty).
+    // The industry and department lists offered by the wizard (default empty); a department is
+    // a pair of texts (its code and its name, as the host gives them).
     const std::vector<std::string>& industryList() const;
-    const std::vector<std::string>& departmentList() const;
+    const std::vector<std::pair<std::string, std::string>>& departmentList() const;
     // The guideline preset of the index selection: used while its flag is clear (default: set,
     // no text, so no preset).
     bool indexPresetDone() const;
@@ -59,7 +61,7 @@ public:
     void setStayOpen(bool value);
     void setKeepWizardOpen(bool value);
     void setIndustryList(std::vector<std::string> value);
-    void setDepartmentList(std::vector<std::string> value);
+    void setDepartmentList(std::vector<std::pair<std::string, std::string>> value);
     void setIndexPreset(bool done, std::string text);
 
     CHostApp(const CHostApp&) = delete;
@@ -80,7 +82,7 @@ private:
     bool m_stayOpen = true;
     bool m_keepWizardOpen = false;
     std::vector<std::string> m_industryList;
-    std::vector<std::string> m_departmentList;
+    std::vector<std::pair<std::string, std::string>> m_departmentList;
     bool m_indexPresetDone = true;
     std::string m_indexPreset;
 };

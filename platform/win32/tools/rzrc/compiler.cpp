@@ -105,6 +105,22 @@ private:
         }
         return v;
     }
+    // A control's optional style over its statement's default: bits are added to the default, and
+    // NOT takes bits out of it ("NOT WS_VISIBLE" hides a control that is shown by default).
+    long long styleOver(long long base) {
+        long long v = base;
+        while (true) {
+            if (isName("NOT")) {
+                next();
+                v &= ~Lexer::term(t_, i_, names_, *lexer_);
+            } else {
+                v |= Lexer::evaluate(t_, i_, names_, *lexer_);
+            }
+            if (!isPunct("|") && !isName("NOT")) break;
+            if (isPunct("|")) next();
+        }
+        return v;
+    }
     std::string text() {
         if (peek().kind != Token::String) fail(where(), "a text in quotes expected");
         std::string s = next().text;
@@ -468,7 +484,7 @@ private:
             geometry();
             it.atom = t.atom;
             it.style = child | t.style;
-            if (comma()) it.style |= number();
+            if (comma()) it.style = styleOver(it.style);
             if (comma()) it.exStyle = number();
             return it;
         };
@@ -493,7 +509,7 @@ private:
             }
             it.atom = 0x82;
             it.style = child | SS_ICON;
-            if (comma()) it.style |= number();
+            if (comma()) it.style = styleOver(it.style);
             return it;
         }
         if (kind == "CONTROL") {

@@ -124,6 +124,9 @@ struct Command {
         DmImageRead = 0xA130,
         DmTnxRead = 0xA131,
 
+        // The media-information page.
+        MediaInfoRootChanged = 0xA141,  // "Path": the new medium-information root
+        MediaInfoTabChanged = 0xA142,  // "GeneralUint": the media type of the tab now shown
         MediaInfoDelete = 0xA144,
         MediaInfoOpen = 0xA145,
         MediaInfoSave = 0xA146,
@@ -134,6 +137,7 @@ struct Command {
         ConvertFinished = 0xA149,
         FileConverted = 0xA14B,
         ConvertStop = 0xA14E,
+        MediaInfoDispTypeChanged = 0xA14F,  // "GeneralInt": 0 every medium, 1 checked, 2 viewed only
 
         FileMove = 0xA200,
         FileRegister = 0xA201,

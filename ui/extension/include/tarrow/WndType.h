@@ -41,7 +41,7 @@ struct WizardPage {
         SpecSelect = 6,
         PdfSetting = 7,
         DrawingSelect = 8,
-        MediaInfoPending = 9,
+        MediaInfo = 9,  // the media read before
         // The ordering documents' pages.
         DmDrawingSelect = 10,
         DmStandardSelect = 11,  // the standard the drawings were made under
