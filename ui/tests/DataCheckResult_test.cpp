@@ -572,6 +572,63 @@ TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
 
 namespace ui = rz::test::ui;
 
+// A column dragged wider by the person keeps its width in the next page of the same check type
+// (a window opened again); pages of another type keep their own widths, and a page whose columns
+// were not dragged shows the defaults.
+TEST_F(DataCheckResultPageWindow, ADraggedColumnWidthIsKeptForTheNextPageOfItsType) {
+    auto widths = [](DataCheckResultPage& shownPage) {
+        std::vector<int> out;
+        CListCtrl& list = shownPage.getListCtrl();
+        for (int c = 0; c < list.GetHeaderCtrl()->GetItemCount(); ++c) out.push_back(list.GetColumnWidth(c));
+        return out;
+    };
+    auto dragBorder = [](DataCheckResultPage& shownPage, int column, int by) {
+        CListCtrl& list = shownPage.getListCtrl();
+        CRect item;
+        list.GetHeaderCtrl()->GetItemRect(column, &item);
+        HWND header = list.GetHeaderCtrl()->GetSafeHwnd();
+        ui::drag(header, POINT{item.right - 1, item.Height() / 2}, POINT{item.right - 1 + by, item.Height() / 2});
+        ui::pumpUntilIdle();
+    };
+    auto pageOf = [&](uint32_t index) {
+        auto* made = new DataCheckResultPage();
+        made->setPageIndex(index);
+        tarrow::ResourceHandleGuard resources;
+        EXPECT_TRUE(made->Create(DataCheckResultPage::IDD, &parent));
+        made->ShowWindow(SW_SHOWNOACTIVATE);
+        return made;
+    };
+    parent.ShowWindow(SW_SHOWNOACTIVATE);
+    page->ShowWindow(SW_SHOWNOACTIVATE);
+    const std::vector<int> defaults = widths(*page);
+    ASSERT_GE(defaults.size(), 4u);
+    dragBorder(*page, 3, 40);
+    std::vector<int> dragged = defaults;
+    dragged[3] += 40;
+    ASSERT_EQ(widths(*page), dragged);
+    page->DestroyWindow();
+
+    DataCheckResultPage* again = pageOf(2);
+    EXPECT_EQ(widths(*again), dragged);
+    DataCheckResultPage* other = pageOf(3);
+    std::vector<int> otherDefaults;
+    for (int slot = 0; slot < DataCheckResultPage::HEADER_SLOTS; ++slot) {
+        if (!other->getHeaderText(slot).empty() && other->getHeaderWidth(slot) != 0)
+            otherDefaults.push_back(other->getHeaderWidth(slot));
+    }
+    EXPECT_EQ(widths(*other), otherDefaults);
+    // the width dragged back is the one kept then
+    dragBorder(*again, 3, -40);
+    again->DestroyWindow();
+    delete again;
+    DataCheckResultPage* last = pageOf(2);
+    EXPECT_EQ(widths(*last), defaults);
+    for (DataCheckResultPage* made : {other, last}) {
+        made->DestroyWindow();
+        delete made;
+    }
+}
+
 // The list holds no texts of its own: what it paints after a sort comes from the page's findings,
 // in their new order, with the "評価" marks and the ticked box of NO 2.
 TEST_F(DataCheckResultPageWindow, ThePaintedRowsComeFromTheFindingsInTheirOrder) {
