@@ -34,6 +34,7 @@
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
+#include <win32/tooltip.h>
 #include <testkit/uidriver.h>
 #include <win32/imagelist.h>
 #include <win32/tab.h>
@@ -627,6 +628,35 @@ TEST_F(DataCheckResultPageWindow, ADraggedColumnWidthIsKeptForTheNextPageOfItsTy
         made->DestroyWindow();
         delete made;
     }
+}
+
+// A finding's cell too narrow for its text shows the whole text in a tip while the pointer rests
+// on it (the list asks the page for the text); a cell whose text fits shows none.
+TEST_F(DataCheckResultPageWindow, ACutCellShowsItsWholeTextInATip) {
+    parent.ShowWindow(SW_SHOWNOACTIVATE);
+    page->ShowWindow(SW_SHOWNOACTIVATE);
+    CListCtrl& list = page->getListCtrl();
+    EXPECT_NE(list.GetExtendedStyle() & LVS_EX_LABELTIP, 0u);
+    list.SetColumnWidth(1, 12);  // "NO": room for one digit only
+    auto tipAt = [&](int row, int column) -> std::string {
+        CRect cell;
+        list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
+        ui::move(list.GetSafeHwnd(), POINT{cell.left + 4, cell.CenterPoint().y});
+        ui::pumpUntilIdle();
+        HWND tips = reinterpret_cast<HWND>(list.SendMessage(LVM_GETTOOLTIPS));
+        if (tips == nullptr || ::SendMessage(tips, TTM_GETTOOLCOUNT, 0, 0) == 0) return "";
+        char text[128] = {};
+        TOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = list.GetSafeHwnd();
+        tool.uId = 1;
+        tool.lpszText = text;
+        ::SendMessage(tips, TTM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(&tool));
+        return text;
+    };
+    EXPECT_EQ(tipAt(10, 1), "11");
+    EXPECT_EQ(tipAt(2, 1), "");
+    EXPECT_EQ(tipAt(11, 1), "12");
 }
 
 // The list holds no texts of its own: what it paints after a sort comes from the page's findings,

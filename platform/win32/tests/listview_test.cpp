@@ -593,8 +593,8 @@ TEST_F(ListView, ScrollBarsFollowWhatTheRowsAndColumnsNeed) {
     }
 }
 
-// A cell that cuts its text shows the whole text in the list's tip while the pointer rests on it;
-// a cell whose text fits has none.
+// With LVS_EX_LABELTIP a cell that cuts its text shows the whole text in the list's tip while the
+// pointer rests on it; a cell whose text fits has none, nor has any cell without the style.
 TEST_F(ListView, ACutCellShowsItsWholeTextInATip) {
     const std::string longName = "とても長い名前の図面ファイル_第一版.P21";
     LVITEM item{};
@@ -623,12 +623,23 @@ TEST_F(ListView, ACutCellShowsItsWholeTextInATip) {
         {"a kind that fits", 0, 130, ""},     {"back on the cut name", 0, 60, longName},
         {"right of the columns", 0, 250, ""},
     };
-    for (const Case& c : cases) {
-        const RECT row = itemRect(c.row, LVIR_BOUNDS);
-        ui::move(list, POINT{c.x, (row.top + row.bottom) / 2});
+    auto moveTo = [&](int row, int x) {
+        const RECT bounds = itemRect(row, LVIR_BOUNDS);
+        ui::move(list, POINT{x, (bounds.top + bounds.bottom) / 2});
         ui::pumpUntilIdle();
+    };
+    moveTo(0, 40);
+    EXPECT_EQ(tipText(), "") << "no tips without the style";
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_LABELTIP, LVS_EX_LABELTIP);
+    for (const Case& c : cases) {
+        moveTo(c.row, c.x);
         EXPECT_EQ(tipText(), c.tip) << c.name;
     }
+    // the style taken off while a tip is up: it goes with the next move
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_LABELTIP, 0);
+    moveTo(1, 40);
+    moveTo(0, 40);
+    EXPECT_EQ(tipText(), "");
 }
 
 }  // namespace

@@ -894,9 +894,11 @@ bool cellIsCut(HWND h, List& l, int item, int c, std::string& whole) {
     return need.right - need.left > (area.right - 2) - (area.left + 2);
 }
 
-// The pointer over a report cell whose text the cell cuts: the tip shows the whole text there.
+// The pointer over a report cell whose text the cell cuts: with LVS_EX_LABELTIP the tip shows the
+// whole text there.
 void tipFollowsPointer(HWND h, List& l, const MSG& move) {
     if ((styleOf(h) & LVS_TYPEMASK) != LVS_REPORT || l.editing >= 0) return;
+    if (!(l.exStyle & LVS_EX_LABELTIP) && l.tipItem < 0) return;
     LVHITTESTINFO hit{POINT{GET_X_LPARAM(move.lParam), GET_Y_LPARAM(move.lParam)}, 0, -1, 0};
     hitTest(h, l, hit, true);
     const int item = hit.flags == LVHT_ONITEMSTATEICON ? -1 : hit.iItem, sub = hit.iSubItem;
@@ -912,7 +914,7 @@ void tipFollowsPointer(HWND h, List& l, const MSG& move) {
         l.tipItem = item;
         l.tipSub = sub;
         std::string whole;
-        if (item >= 0 && cellIsCut(h, l, item, sub, whole) && IsWindow(h)) {
+        if (item >= 0 && (l.exStyle & LVS_EX_LABELTIP) && cellIsCut(h, l, item, sub, whole) && IsWindow(h)) {
             if (!l.tips) {
                 l.tips = CreateWindowEx(0, TOOLTIPS_CLASS, "", WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, h,
                                         nullptr, nullptr, nullptr);
