@@ -260,7 +260,9 @@ void fitScrollBars(HWND h, List& l) {
     // the client area without the bars of our own
     const int width = r.right + (l.addedV ? cx : 0);
     const int height = r.bottom + (l.addedH ? cy : 0) - headerBottom(h, l);
-    const int rowsHeight = count(l) * rowHeight(h, l), columnsWidth = totalWidth(l);
+    // in 64 bits: an owner-data list may hold more rows than an int of pixels measures
+    const long long rowsHeight = static_cast<long long>(count(l)) * rowHeight(h, l);
+    const int columnsWidth = totalWidth(l);
     bool v = fixedV, hz = fixedH;
     for (int pass = 0; pass < 2; ++pass) {
         v = fixedV || rowsHeight > height - (hz && !fixedH ? cy : 0);
