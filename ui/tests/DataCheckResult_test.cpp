@@ -34,6 +34,7 @@
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
+#include <win32/tooltip.h>
 #include <testkit/uidriver.h>
 #include <win32/imagelist.h>
 #include <win32/tab.h>
@@ -571,6 +572,92 @@ TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
 }
 
 namespace ui = rz::test::ui;
+
+// A column dragged wider by the person keeps its width in the next page of the same check type
+// (a window opened again); pages of another type keep their own widths, and a page whose columns
+// were not dragged shows the defaults.
+TEST_F(DataCheckResultPageWindow, ADraggedColumnWidthIsKeptForTheNextPageOfItsType) {
+    auto widths = [](DataCheckResultPage& shownPage) {
+        std::vector<int> out;
+        CListCtrl& list = shownPage.getListCtrl();
+        for (int c = 0; c < list.GetHeaderCtrl()->GetItemCount(); ++c) out.push_back(list.GetColumnWidth(c));
+        return out;
+    };
+    auto dragBorder = [](DataCheckResultPage& shownPage, int column, int by) {
+        CListCtrl& list = shownPage.getListCtrl();
+        CRect item;
+        list.GetHeaderCtrl()->GetItemRect(column, &item);
+        HWND header = list.GetHeaderCtrl()->GetSafeHwnd();
+        ui::drag(header, POINT{item.right - 1, item.Height() / 2}, POINT{item.right - 1 + by, item.Height() / 2});
+        ui::pumpUntilIdle();
+    };
+    auto pageOf = [&](uint32_t index) {
+        auto* made = new DataCheckResultPage();
+        made->setPageIndex(index);
+        tarrow::ResourceHandleGuard resources;
+        EXPECT_TRUE(made->Create(DataCheckResultPage::IDD, &parent));
+        made->ShowWindow(SW_SHOWNOACTIVATE);
+        return made;
+    };
+    parent.ShowWindow(SW_SHOWNOACTIVATE);
+    page->ShowWindow(SW_SHOWNOACTIVATE);
+    const std::vector<int> defaults = widths(*page);
+    ASSERT_GE(defaults.size(), 4u);
+    dragBorder(*page, 3, 40);
+    std::vector<int> dragged = defaults;
+    dragged[3] += 40;
+    ASSERT_EQ(widths(*page), dragged);
+    page->DestroyWindow();
+
+    DataCheckResultPage* again = pageOf(2);
+    EXPECT_EQ(widths(*again), dragged);
+    DataCheckResultPage* other = pageOf(3);
+    std::vector<int> otherDefaults;
+    for (int slot = 0; slot < DataCheckResultPage::HEADER_SLOTS; ++slot) {
+        if (!other->getHeaderText(slot).empty() && other->getHeaderWidth(slot) != 0)
+            otherDefaults.push_back(other->getHeaderWidth(slot));
+    }
+    EXPECT_EQ(widths(*other), otherDefaults);
+    // the width dragged back is the one kept then
+    dragBorder(*again, 3, -40);
+    again->DestroyWindow();
+    delete again;
+    DataCheckResultPage* last = pageOf(2);
+    EXPECT_EQ(widths(*last), defaults);
+    for (DataCheckResultPage* made : {other, last}) {
+        made->DestroyWindow();
+        delete made;
+    }
+}
+
+// A finding's cell too narrow for its text shows the whole text in a tip while the pointer rests
+// on it (the list asks the page for the text); a cell whose text fits shows none.
+TEST_F(DataCheckResultPageWindow, ACutCellShowsItsWholeTextInATip) {
+    parent.ShowWindow(SW_SHOWNOACTIVATE);
+    page->ShowWindow(SW_SHOWNOACTIVATE);
+    CListCtrl& list = page->getListCtrl();
+    EXPECT_NE(list.GetExtendedStyle() & LVS_EX_LABELTIP, 0u);
+    list.SetColumnWidth(1, 12);  // "NO": room for one digit only
+    auto tipAt = [&](int row, int column) -> std::string {
+        CRect cell;
+        list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
+        ui::move(list.GetSafeHwnd(), POINT{cell.left + 4, cell.CenterPoint().y});
+        ui::pumpUntilIdle();
+        HWND tips = reinterpret_cast<HWND>(list.SendMessage(LVM_GETTOOLTIPS));
+        if (tips == nullptr || ::SendMessage(tips, TTM_GETTOOLCOUNT, 0, 0) == 0) return "";
+        char text[128] = {};
+        TOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = list.GetSafeHwnd();
+        tool.uId = 1;
+        tool.lpszText = text;
+        ::SendMessage(tips, TTM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(&tool));
+        return text;
+    };
+    EXPECT_EQ(tipAt(10, 1), "11");
+    EXPECT_EQ(tipAt(2, 1), "");
+    EXPECT_EQ(tipAt(11, 1), "12");
+}
 
 // The list holds no texts of its own: what it paints after a sort comes from the page's findings,
 // in their new order, with the "評価" marks and the ticked box of NO 2.

@@ -945,6 +945,13 @@ TEST_F(Panes, TheAttributePaneLaysOutItsControlsByThirds) {
     const std::vector<LONG> note = box(attribPane->getLabelEdit());
     EXPECT_GT(note[1], 200);
     EXPECT_EQ(note[3], 295);
+    // the caption "付箋" from 200 to the note, tall enough for its 12-pixel font: never cut
+    CWnd* caption = attribPane->GetWindow(GW_CHILD);
+    while (caption != nullptr && caption->GetDlgCtrlID() != 0xFFFF) caption = caption->GetWindow(GW_HWNDNEXT);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(box(*caption)[1], 200);
+    EXPECT_EQ(box(*caption)[3], note[1]);
+    EXPECT_GE(note[1] - 200, 14);
     EXPECT_EQ(attribPane->getAttribList().GetDlgCtrlID(), Attrib::IDC_ATTRIB_LIST);
 }
 

@@ -96,10 +96,14 @@ TEST_F(FolderPicker, SaveLocationChooserHasOkAlone) {
     EXPECT_EQ(okPlace.top, cancelPlace.top);
     EXPECT_FALSE(closeKept);
 
-    // Escape still answers 2, and so does a run nobody drives
+    // Escape still answers 2, and so does the desktop's close on the title bar (the chooser's
+    // "no choice", never a dialog that cannot be left), and a run nobody drives
     CStartFolderSelect escaped(nullptr, initial.c_str(), "", "");
     driveWith({[](HWND) { ui::key(VK_ESCAPE); }});
     EXPECT_EQ(escaped.DoModal(), IDCANCEL);
+    CStartFolderSelect closed(nullptr, initial.c_str(), "", "");
+    driveWith({[](HWND d) { rz::input::closeRequest(d); }});
+    EXPECT_EQ(closed.DoModal(), IDCANCEL);
     rz::setModalHook(nullptr);
     CStartFolderSelect unattended(nullptr, "", "", "");
     EXPECT_EQ(unattended.DoModal(), IDCANCEL);

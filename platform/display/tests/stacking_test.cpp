@@ -422,6 +422,42 @@ TEST_F(Stacking, AWindowPutOffTheScreenShowsNothingThereAndComesBackWhereItWas) 
     DestroyWindow(w);
 }
 
+// A frame larger than the screen (an 800 x 600 desktop): fifty children tiled in it show what a
+// full repaint shows, and a box over it opens wholly on the work area.
+TEST_F(Stacking, AFrameLargerThanTheScreenTilesItsChildrenAndKeepsItsBoxesInReach) {
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    HWND frame = colourWindow(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, RECT{0, 0, sw + 200, sh + 150}, nullptr,
+                              RGB(128, 128, 128), "large");
+    RECT c{};
+    GetClientRect(frame, &c);
+    HWND client = CreateWindowEx(0, "MDIClient", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, c.right,
+                                 c.bottom, frame, nullptr, nullptr, nullptr);
+    ShowWindow(frame, SW_SHOW);
+    ASSERT_TRUE(ui::pumpUntil([&] { return rz::display::presentedFrames(frame) > 0; }));
+    for (int i = 0; i < 50; ++i) {
+        HWND child =
+            colourWindow(WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, RECT{5 * i, 4 * i, 160 + 5 * i, 120 + 4 * i},
+                         client, RGB(5 * i, 255 - 5 * i, (i * 37) % 256), "child");
+        SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    }
+    SendMessage(client, WM_MDITILE, kTileHorizontal, 0);
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(ui::matchesFullRepaint(frame, "large50"));
+    RECT work{}, box{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    ui::driveModal({[&](HWND b) {
+        GetWindowRect(b, &box);
+        EndDialog(b, IDOK);
+    }});
+    MessageBox(frame, "保存しました。", "確認", MB_OK);
+    rz::setModalHook(nullptr);
+    EXPECT_GE(box.left, work.left);
+    EXPECT_GE(box.top, work.top);
+    EXPECT_LE(box.right, work.right);
+    EXPECT_LE(box.bottom, work.bottom);
+    DestroyWindow(frame);
+}
+
 TEST_F(Stacking, TheTitleOfEveryTopLevelWindowReachesTheScreen) {
     HWND w = colourWindow(WS_OVERLAPPEDWINDOW, RECT{40, 40, 340, 240}, nullptr, kRed, "");
     ShowWindow(w, SW_SHOW);

@@ -23,6 +23,74 @@ INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
     return id;
 }
 
+struct CWnd::OwnTips {
+    bool enabled = false;
+    CToolTipCtrl tip;
+    INT_PTR lastHit = -1;
+    HWND lastWnd = nullptr;
+    UINT_PTR lastId = 0;
+};
+
+BOOL CWnd::EnableToolTips(BOOL bEnable) {
+    if (!m_pOwnTips) {
+        if (!bEnable) return FALSE;
+        m_pOwnTips = new OwnTips;
+    }
+    const BOOL old = m_pOwnTips->enabled ? TRUE : FALSE;
+    m_pOwnTips->enabled = bEnable != FALSE;
+    return old;
+}
+
+CWnd* CWnd::GetOwnToolTip() const { return m_pOwnTips && m_pOwnTips->tip.GetSafeHwnd() ? &m_pOwnTips->tip : nullptr; }
+
+// The tool under the mouse becomes the tip's one tool, as the bars do it.
+void CWnd::RelayOwnTips(UINT message, WPARAM wParam, LPARAM lParam) {
+    OwnTips* tips = m_pOwnTips;
+    if (!tips) return;
+    if (message == WM_NCDESTROY) {
+        // the object goes: the tip with it
+        m_pOwnTips = nullptr;
+        if (tips->tip.GetSafeHwnd()) tips->tip.DestroyWindow();
+        delete tips;
+        return;
+    }
+    if (message == WM_DESTROY) {
+        if (tips->tip.GetSafeHwnd()) tips->tip.DestroyWindow();
+        tips->lastHit = -1;
+        return;
+    }
+    if (!tips->enabled || !m_hWnd) return;
+    if (!tips->tip.GetSafeHwnd() && !tips->tip.Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX)) return;
+    TOOLINFOA info{};
+    info.cbSize = sizeof info;
+    CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    const INT_PTR hit = OnToolHitTest(point, &info);
+    if (hit != tips->lastHit || (hit != -1 && (info.hwnd != tips->lastWnd || info.uId != tips->lastId))) {
+        if (tips->lastHit != -1) {
+            tips->tip.SendMessage(TTM_POP);
+            TOOLINFOA old{};
+            old.cbSize = sizeof old;
+            old.hwnd = tips->lastWnd;
+            old.uId = tips->lastId;
+            tips->tip.SendMessage(TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&old));
+        }
+        tips->lastHit = hit;
+        if (hit != -1 && info.lpszText) {
+            if (!info.hwnd) info.hwnd = m_hWnd;
+            tips->lastWnd = info.hwnd;
+            tips->lastId = info.uId;
+            tips->tip.SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
+        } else if (hit != -1) {
+            tips->lastHit = -1;  // a place with no text of its own: nothing to show
+        }
+    }
+    // a text of the hit test's own is the caller's to free
+    if (hit != -1 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && !IS_INTRESOURCE(info.lpszText))
+        std::free(info.lpszText);
+    MSG msg{m_hWnd, message, wParam, lParam, 0, {point.x, point.y}};
+    tips->tip.SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
+
 INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
     INT_PTR hit = CControlBar::OnToolHitTest(point, pTI);
     if (hit != -1) return hit;

@@ -96,6 +96,7 @@ CWnd::~CWnd() {
     // An object that still has its window destroys it, as MFC does.
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) Detach();
+    RelayOwnTips(WM_NCDESTROY, 0, 0);
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
@@ -254,6 +255,8 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_pOwnTips && ((message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) || message == WM_DESTROY))
+        RelayOwnTips(message, wParam, lParam);
     LRESULT lResult = 0;
     if (!OnWndMsg(message, wParam, lParam, &lResult)) lResult = DefWindowProc(message, wParam, lParam);
     return lResult;

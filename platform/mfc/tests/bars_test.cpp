@@ -1,6 +1,7 @@
 // Control bars: tool bars built from a resource and updated at idle time through the frame's
 // routing, a rebar that takes tool bars as bands the way the shell's frame does, and the status
-// bar that shows the frame's prompts, and the tool bar's tips that the frame gives their texts.
+// bar that shows the frame's prompts, the tool bar's tips that the frame gives their texts, and
+// the tips a plain window asks for of its own.
 // A fly-by bar shows the prompt of the button under the mouse until the mouse leaves it.
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
@@ -8,6 +9,8 @@
 #include <win32/resource.h>
 
 #include <chrono>
+#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -164,6 +167,67 @@ TEST_F(RzMfcBars, ToolBarFromResourceIsUpdatedAtIdleThroughTheFrame) {
     bar->DestroyWindow();
     delete bar;
     frame->DestroyWindow();
+}
+
+// A plain window with tips of its own (EnableToolTips): the tool its hit test names under the
+// mouse, with the text it gives; none where it names none; nothing left when the window goes
+// while its tip is up.
+class TippedWindow : public CWnd {
+public:
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const override {
+        if (point.x >= 100) return -1;
+        const int half = point.y < 50 ? 0 : 1;
+        if (pTI != nullptr) {
+            const char* text = half == 0 ? "上の半分" : "下の半分";
+            pTI->hwnd = m_hWnd;
+            pTI->uId = static_cast<UINT_PTR>(half + 1);
+            pTI->rect = RECT{0, half * 50, 100, half * 50 + 50};
+            pTI->lpszText = static_cast<LPSTR>(std::malloc(std::strlen(text) + 1));
+            std::strcpy(pTI->lpszText, text);
+        }
+        return half + 1;
+    }
+};
+
+TEST_F(RzMfcBars, AWindowsOwnTipsFollowItsHitTestAndGoWithIt) {
+    auto* window = new TippedWindow;
+    ASSERT_TRUE(
+        window->CreateEx(0, AfxRegisterWndClass(0), "tips", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    EXPECT_EQ(window->GetOwnToolTip(), nullptr);
+    EXPECT_FALSE(window->EnableToolTips(TRUE));
+    struct Case {
+        POINT at;
+        int tools;
+        const char* tip;
+    } cases[] = {
+        {{10, 10}, 1, "上の半分"},
+        {{10, 70}, 1, "下の半分"},
+        {{150, 10}, 0, ""},
+        {{20, 20}, 1, "上の半分"},
+    };
+    for (const Case& c : cases) {
+        window->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(c.at.x, c.at.y));
+        CWnd* tip = window->GetOwnToolTip();
+        ASSERT_NE(tip, nullptr);
+        auto* tips = static_cast<CToolTipCtrl*>(tip);
+        EXPECT_EQ(tips->GetToolCount(), c.tools) << c.tip;
+        if (c.tools == 0) continue;
+        CString text;
+        tips->GetText(text, window, c.at.y < 50 ? 1 : 2);
+        EXPECT_EQ(std::string(text), c.tip);
+    }
+    HWND tipWindow = window->GetOwnToolTip()->GetSafeHwnd();
+    ASSERT_TRUE(IsWindow(tipWindow));
+    // tips off: the mouse no longer changes the tool
+    EXPECT_TRUE(window->EnableToolTips(FALSE));
+    window->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 70));
+    CString still;
+    static_cast<CToolTipCtrl*>(window->GetOwnToolTip())->GetText(still, window, 1);
+    EXPECT_EQ(std::string(still), "上の半分");
+    window->EnableToolTips(TRUE);
+    window->DestroyWindow();
+    EXPECT_FALSE(IsWindow(tipWindow));
+    delete window;
 }
 
 TEST_F(RzMfcBars, ToolBarTipsAreTheSecondLineOfTheCommandsString) {

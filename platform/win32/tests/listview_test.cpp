@@ -8,7 +8,9 @@
 
 #include <win32/commctrl.h>
 #include <win32/input.h>
+#include <win32/tooltip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -540,6 +542,104 @@ TEST_F(ListView, OwnerDataAsksForTheRowsItShowsAndKeepsTheirStates) {
     EXPECT_EQ(SendMessage(owned, LVM_GETITEMCOUNT, 0, 0), 0);
     g_answer = nullptr;
     ImageList_Destroy(images);
+}
+
+// The scroll bars a report list shows: those its rows and columns need, whatever its style asks,
+// and again none of them once the need is gone; bars its style asks for stay, and LVS_NOSCROLL
+// shows none.
+TEST_F(ListView, ScrollBarsFollowWhatTheRowsAndColumnsNeed) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        int rows;
+        int secondWidth;  // the first column is 100 wide, the list 300 × 200
+        bool horizontal, vertical;
+    } cases[] = {
+        {"a few narrow rows", 0, 2, 80, false, false},
+        {"more rows than fit", 0, 20, 80, false, true},
+        {"columns wider than the list", 0, 2, 250, true, false},
+        {"both", 0, 20, 250, true, true},
+        {"the style's bars stay", WS_HSCROLL | WS_VSCROLL, 2, 80, true, true},
+        {"no scrolling asked", LVS_NOSCROLL, 20, 250, false, false},
+    };
+    for (const Case& c : cases) {
+        HWND fitted = CreateWindowEx(0, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | c.style, 0, 0, 300, 200,
+                                     parent, reinterpret_cast<HMENU>(12), nullptr, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            LVCOLUMN col{
+                LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM, 0, i ? c.secondWidth : 100, const_cast<LPSTR>("列"), 0, i, 0, 0};
+            SendMessage(fitted, LVM_INSERTCOLUMN, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&col));
+        }
+        for (int i = 0; i < c.rows; ++i) {
+            LVITEM item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = i;
+            item.pszText = const_cast<LPSTR>("行");
+            SendMessage(fitted, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
+        }
+        const DWORD style = static_cast<DWORD>(GetWindowLong(fitted, GWL_STYLE));
+        EXPECT_EQ((style & WS_HSCROLL) != 0, c.horizontal) << c.name;
+        EXPECT_EQ((style & WS_VSCROLL) != 0, c.vertical) << c.name;
+        RECT client{};
+        GetClientRect(fitted, &client);
+        EXPECT_EQ(client.right, 300 - (c.vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0)) << c.name;
+        EXPECT_EQ(client.bottom, 200 - (c.horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0)) << c.name;
+        // the rows and the wide column gone: what the list showed of its own goes again
+        SendMessage(fitted, LVM_DELETEALLITEMS, 0, 0);
+        SendMessage(fitted, LVM_SETCOLUMNWIDTH, 1, 80);
+        const DWORD after = static_cast<DWORD>(GetWindowLong(fitted, GWL_STYLE));
+        EXPECT_EQ(after & (WS_HSCROLL | WS_VSCROLL), c.style & (WS_HSCROLL | WS_VSCROLL)) << c.name;
+        DestroyWindow(fitted);
+    }
+}
+
+// With LVS_EX_LABELTIP a cell that cuts its text shows the whole text in the list's tip while the
+// pointer rests on it; a cell whose text fits has none, nor has any cell without the style.
+TEST_F(ListView, ACutCellShowsItsWholeTextInATip) {
+    const std::string longName = "とても長い名前の図面ファイル_第一版.P21";
+    LVITEM item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = 0;
+    item.pszText = const_cast<LPSTR>(longName.c_str());
+    SendMessage(list, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    auto tipText = [&]() -> std::string {
+        HWND tips = reinterpret_cast<HWND>(SendMessage(list, LVM_GETTOOLTIPS, 0, 0));
+        if (tips == nullptr || SendMessage(tips, TTM_GETTOOLCOUNT, 0, 0) == 0) return "";
+        char buffer[256] = {};
+        TOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = list;
+        tool.uId = 1;
+        tool.lpszText = buffer;
+        SendMessage(tips, TTM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+        return buffer;
+    };
+    struct Case {
+        const char* name;
+        int row, x;
+        std::string tip;
+    } cases[] = {
+        {"the cut name", 0, 40, longName},    {"a name that fits", 1, 40, ""},
+        {"a kind that fits", 0, 130, ""},     {"back on the cut name", 0, 60, longName},
+        {"right of the columns", 0, 250, ""},
+    };
+    auto moveTo = [&](int row, int x) {
+        const RECT bounds = itemRect(row, LVIR_BOUNDS);
+        ui::move(list, POINT{x, (bounds.top + bounds.bottom) / 2});
+        ui::pumpUntilIdle();
+    };
+    moveTo(0, 40);
+    EXPECT_EQ(tipText(), "") << "no tips without the style";
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_LABELTIP, LVS_EX_LABELTIP);
+    for (const Case& c : cases) {
+        moveTo(c.row, c.x);
+        EXPECT_EQ(tipText(), c.tip) << c.name;
+    }
+    // the style taken off while a tip is up: it goes with the next move
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_LABELTIP, 0);
+    moveTo(1, 40);
+    moveTo(0, 40);
+    EXPECT_EQ(tipText(), "");
 }
 
 }  // namespace

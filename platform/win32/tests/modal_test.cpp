@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,6 +193,82 @@ TEST_F(Modal, TimersDueSeveralTimesComeOnce) {
     EXPECT_EQ(std::count(g_messages.begin(), g_messages.end(), static_cast<UINT>(WM_TIMER)), 2);
     KillTimer(owner, 1);
     rz::setTimerClock(nullptr);
+}
+
+INT_PTR placedProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
+
+// Where a centred dialog opens: over its owner while the owner is on the screen, else over the
+// work area (an owner moved away or minimised would take it out of reach); and always on the work
+// area, its title bar first when it is larger than the screen.
+TEST(DialogPlacement, OverAnOwnerOnTheScreenAndAlwaysOnTheWorkArea) {
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const int workW = work.right - work.left, workH = work.bottom - work.top;
+    struct Case {
+        const char* name;
+        RECT owner;  // empty: no owner
+        bool minimised;
+        int cx, cy;  // dialog units
+        enum { OverOwner, OverWorkArea, AtTheCorner, InsideWorkArea } where;
+    } cases[] = {
+        {"over its owner", {200, 150, 800, 650}, false, 100, 60, Case::OverOwner},
+        {"owner off the screen", {-4000, -4000, -3400, -3500}, false, 100, 60, Case::OverWorkArea},
+        {"owner minimised", {200, 150, 800, 650}, true, 100, 60, Case::OverWorkArea},
+        {"no owner", {0, 0, 0, 0}, false, 100, 60, Case::OverWorkArea},
+        {"larger than the screen", {200, 150, 800, 650}, false, 2000, 2000, Case::AtTheCorner},
+        {"owner half past the corner",
+         {work.right - 100, work.bottom - 80, work.right + 500, work.bottom + 400},
+         false,
+         150,
+         100,
+         Case::InsideWorkArea},
+    };
+    for (const Case& c : cases) {
+        HWND owner = nullptr;
+        if (c.owner.right > c.owner.left) {
+            owner = CreateWindowEx(0, "Static", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, c.owner.left, c.owner.top,
+                                   c.owner.right - c.owner.left, c.owner.bottom - c.owner.top, nullptr, nullptr,
+                                   nullptr, nullptr);
+            if (c.minimised) ShowWindow(owner, SW_MINIMIZE);
+        }
+        std::vector<WORD> t = rz::emptyDialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                                      "配置", 9, "ＭＳ Ｐゴシック");
+        t[7] = static_cast<WORD>(c.cx);
+        t[8] = static_cast<WORD>(c.cy);
+        RECT placed{};
+        ui::driveModal({[&](HWND d) {
+            GetWindowRect(d, &placed);
+            EndDialog(d, IDOK);
+        }});
+        DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(t.data()), owner, placedProc, 0);
+        rz::setModalHook(nullptr);
+        const int w = placed.right - placed.left, h = placed.bottom - placed.top;
+        ASSERT_GT(w, 0) << c.name;
+        const int cx = (placed.left + placed.right) / 2, cy = (placed.top + placed.bottom) / 2;
+        switch (c.where) {
+        case Case::OverOwner:
+            EXPECT_LE(std::abs(cx - (c.owner.left + c.owner.right) / 2), 1) << c.name;
+            EXPECT_LE(std::abs(cy - (c.owner.top + c.owner.bottom) / 2), 1) << c.name;
+            break;
+        case Case::OverWorkArea:
+            EXPECT_LE(std::abs(cx - (work.left + work.right) / 2), 1) << c.name;
+            EXPECT_LE(std::abs(cy - (work.top + work.bottom) / 2), 1) << c.name;
+            break;
+        case Case::AtTheCorner:
+            EXPECT_GT(w, workW) << c.name;
+            EXPECT_GT(h, workH) << c.name;
+            EXPECT_EQ(placed.left, work.left) << c.name;
+            EXPECT_EQ(placed.top, work.top) << c.name;
+            break;
+        case Case::InsideWorkArea:
+            EXPECT_GE(placed.left, work.left) << c.name;
+            EXPECT_GE(placed.top, work.top) << c.name;
+            EXPECT_LE(placed.right, work.right) << c.name;
+            EXPECT_LE(placed.bottom, work.bottom) << c.name;
+            break;
+        }
+        if (owner) DestroyWindow(owner);
+    }
 }
 
 TEST(ResourceCompiler, AnErrorNamesTheFileAndLine) {

@@ -118,6 +118,9 @@ protected:
     // A class that takes double clicks (the preview opens on one).
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;
+    // The cell under the point (-1: none); for an item with a picture, the tool is the whole cell,
+    // its id the index and its text the item's sticky note (at most 254 characters).
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

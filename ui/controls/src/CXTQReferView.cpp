@@ -17,6 +17,7 @@
 
 #include <rzimage/ImageFile.h>
 
+#include <win32/mbstring.h>
 #include <win32/scrollbar.h>
 #include <win32/wingdi.h>
 
@@ -444,7 +445,31 @@ int CXTQReferView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         m_nLabelHeight = dc.GetDeviceCaps(LOGPIXELSY) * m_nLineCount / 6;
     } catch (...) {
     }
+    EnableToolTips(TRUE);
     return 0;
+}
+
+INT_PTR CXTQReferView::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
+    const int index = const_cast<CXTQReferView*>(this)->GetSelectedItem(point);
+    if (index < 0) return -1;
+    const CFerrantFileItem* item = GetMatchItem(index);
+    if (pTI != nullptr && item != nullptr && !item->strThumbnailPath.empty()) {
+        RECT cell{};
+        if (const_cast<CXTQReferView*>(this)->GetItemRect(index, &cell, 0)) pTI->rect = cell;
+        pTI->hwnd = m_hWnd;
+        pTI->uId = static_cast<UINT_PTR>(index);
+        // at most 254 bytes, never half a double-byte character
+        size_t length = 0;
+        while (length < item->strLabel.size()) {
+            const size_t step = _ismbblead(static_cast<unsigned char>(item->strLabel[length])) ? 2 : 1;
+            if (length + step > 254) break;
+            length += step;
+        }
+        const std::string note = item->strLabel.substr(0, std::min(length, item->strLabel.size()));
+        pTI->lpszText = static_cast<LPSTR>(std::malloc(note.size() + 1));
+        if (pTI->lpszText != nullptr) std::memcpy(pTI->lpszText, note.c_str(), note.size() + 1);
+    }
+    return index;
 }
 
 void CXTQReferView::OnSize(UINT nType, int cx, int cy) {

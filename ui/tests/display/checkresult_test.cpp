@@ -1,7 +1,7 @@
 // The check-result window and the XML preview on screen. The window on a fixed six-finding log
 // against the reference picture; through the X server a click on the "NO" header reverses the
-// rows, a click on a row's box marks its finding, a double click opens the file's folder list. The
-// XML preview under WebKit: the XML copy shows as the page the stylesheet beside it makes, the view
+// rows, a click on a row's box marks its finding, a double click opens the file's folder list,
+// and the pointer resting on a cut message shows it whole in a tip. The XML preview under WebKit: the XML copy shows as the page the stylesheet beside it makes, the view
 // asks only for files of the work area and of the window's own folder, and an external entity
 // naming a file elsewhere is refused and never shown.
 #include "../support/RecordingCommands.h"
@@ -23,6 +23,7 @@
 #include <mfc/winapp.h>
 #include <win32/header.h>
 #include <win32/listview.h>
+#include <win32/tooltip.h>
 
 #include <testkit/uidriver.h>
 
@@ -175,6 +176,45 @@ TEST_F(CheckResultOnScreen, HeaderBoxAndDoubleClickThroughTheScreen) {
     ASSERT_FALSE(commands->made.empty());
     EXPECT_EQ(commands->made.front(), 0xA071u) << "the file list of folder 40";
     for (unsigned int made : commands->made) EXPECT_TRUE(made == 0xA071u || made == 0x8000u) << made;
+}
+
+// A message cut by its column: the pointer resting on it (moved by the X server) brings up a tip
+// on the screen with the whole message, inside the screen; moved to a cell that fits, it goes.
+TEST_F(CheckResultOnScreen, ACutMessageShowsWholeInATipOnTheScreen) {
+    const int message = list().GetHeaderCtrl()->GetItemCount() - 1;
+    list().SetColumnWidth(message, 60);
+    ui::pumpUntilIdle();
+    auto pointTo = [&](int column, int x) {
+        CRect cell;
+        list().GetSubItemRect(0, column, LVIR_BOUNDS, cell);
+        POINT at{cell.left + x, cell.CenterPoint().y};
+        ::ClientToScreen(list().GetSafeHwnd(), &at);
+        rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)});
+    };
+    pointTo(message, 20);
+    HWND tips = nullptr;
+    const bool shown = ui::pumpUntil(
+        [&] {
+            tips = reinterpret_cast<HWND>(list().SendMessage(LVM_GETTOOLTIPS));
+            return tips != nullptr && IsWindowVisible(tips);
+        },
+        3000);
+    ASSERT_TRUE(shown) << "no tip came up";
+    char text[128] = {};
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = list().GetSafeHwnd();
+    tool.uId = 1;
+    tool.lpszText = text;
+    ::SendMessage(tips, TTM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::string(text), "図面ファイルの記載に誤りがあります。1");
+    RECT placed{};
+    GetWindowRect(tips, &placed);
+    EXPECT_GE(placed.left, 0);
+    EXPECT_LE(placed.right, GetSystemMetrics(SM_CXSCREEN));
+    // "NO" fits its text: the tip goes
+    pointTo(1, 10);
+    EXPECT_TRUE(ui::pumpUntil([&] { return !IsWindowVisible(tips); }, 3000));
 }
 
 class XmlPreviewOnScreen : public tarrow_test::XmlPreviewModel {

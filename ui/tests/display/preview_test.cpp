@@ -104,6 +104,51 @@ TEST_F(PreviewOnScreen, APngPageAtFitLooksAsItShould) {
     EXPECT_GT(pane->getDispCtrl()->GetScale(), 1.0);
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/preview.png"));
+    EXPECT_TRUE(ui::matchesFullRepaint(mainFrame->GetSafeHwnd(), "preview"));
+}
+
+// The attribute pane's margins show its ground only: nothing of where its controls were first
+// made, nor of a list moved or hidden later, stays on the screen.
+TEST_F(PreviewOnScreen, TheAttributePaneKeepsNothingOfItsMovedControls) {
+    CListCtrl& list = attribPane->getAttribList();
+    auto groundOnly = [&](const char* step) {
+        ui::pumpUntilIdle();
+        HWND top = mainFrame->GetSafeHwnd();
+        HBITMAP shot = ui::capture(top);
+        ASSERT_NE(shot, nullptr);
+        HDC memory = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(memory, shot);
+        // the pane's client area in the picture's coordinates, less the list where it is now
+        CRect pane, listNow;
+        attribPane->GetClientRect(&pane);
+        attribPane->ClientToScreen(&pane);
+        list.GetWindowRect(&listNow);
+        RECT frame{};
+        GetWindowRect(top, &frame);
+        const int dx = -frame.left, dy = -frame.top;
+        const bool listShown = list.IsWindowVisible() != FALSE;
+        const COLORREF ground = GetSysColor(COLOR_BTNFACE);
+        int stray = 0;
+        // the rows of the list's height, left of and above the inspected box
+        CRect box;
+        attribPane->getInspectedCheck().GetWindowRect(&box);
+        for (int y = pane.top; y < box.top - 2; ++y) {
+            for (int x = pane.left; x < pane.right; ++x) {
+                if (listShown && listNow.PtInRect(CPoint(x, y))) continue;
+                const COLORREF seen = GetPixel(memory, x + dx, y + dy);
+                if (seen != CLR_INVALID && seen != ground) ++stray;
+            }
+        }
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        DeleteObject(shot);
+        EXPECT_EQ(stray, 0) << step;
+    };
+    groundOnly("as opened");
+    list.MoveWindow(20, 30, 40, 100);
+    groundOnly("the list moved");
+    list.ShowWindow(SW_HIDE);
+    groundOnly("the list hidden");
 }
 
 TEST_F(PreviewOnScreen, RealInputMarksTheFileSavesTheNoteAndDrawsThePen) {

@@ -61,6 +61,8 @@ public:
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
+    // A column's new width at the end of a drag is kept for the pages of this index made later.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // LVN_GETDISPINFO of the list: a row's cell text, its "評価" mark, its object id.
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()

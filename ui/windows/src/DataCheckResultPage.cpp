@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 IMPLEMENT_DYNCREATE(DataCheckResultPage, CDialog)
 
@@ -30,6 +31,13 @@ namespace {
 std::string text(const Properties* record, const std::string& key) {
     const MasterItem* value = record != nullptr ? record->findProperty(key) : nullptr;
     return value != nullptr ? value->toString() : std::string();
+}
+
+// The column widths a person gave each page, by page index: a check-result window opened again
+// shows them until the program ends.
+std::map<uint32_t, std::vector<int>>& keptWidths() {
+    static std::map<uint32_t, std::vector<int>> widths;
+    return widths;
 }
 
 // The header marks of bitmap 260: none, ascending, descending.
@@ -70,8 +78,8 @@ std::vector<std::string> DataCheckResultPage::getColumnKeys() const {
 BOOL DataCheckResultPage::OnInitDialog() {
     if (!CDialog::OnInitDialog()) return FALSE;
     if (!m_list.SubclassDlgItem(IDC_LIST, this)) return FALSE;
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES |
-                            LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES |
+                            LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE | LVS_EX_LABELTIP);
     ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
     if (CImageList* marks = resources.getImageList(EVALUATION_IMAGES)) m_list.SetImageList(marks, LVSIL_SMALL);
     CHeaderCtrl* header = m_list.GetHeaderCtrl();
@@ -81,10 +89,13 @@ BOOL DataCheckResultPage::OnInitDialog() {
         header->SendMessage(HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_headerImages.GetSafeHandle()));
     }
     m_columnKeys = getColumnKeys();
+    const auto kept = keptWidths().find(m_pageIndex);
+    const bool widthsKept = kept != keptWidths().end() && kept->second.size() == m_columnKeys.size();
     int position = 0;
     for (int slot = 0; slot < HEADER_SLOTS; ++slot) {
         if (!isColumn(slot)) continue;
-        m_list.InsertColumn(position, m_headerText[slot].c_str(), LVCFMT_LEFT, m_headerWidth[slot]);
+        const int width = widthsKept ? kept->second[static_cast<size_t>(position)] : m_headerWidth[slot];
+        m_list.InsertColumn(position, m_headerText[slot].c_str(), LVCFMT_LEFT, width);
         if (header != nullptr) {
             HDITEM item{};
             item.mask = HDI_FORMAT | HDI_IMAGE;
@@ -183,3 +194,17 @@ void DataCheckResultPage::OnSize(UINT nType, int cx, int cy) {
 }
 
 void DataCheckResultPage::OnDestroy() { CDialog::OnDestroy(); }
+
+BOOL DataCheckResultPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const BOOL handled = CDialog::OnNotify(wParam, lParam, pResult);
+    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    CHeaderCtrl* header = m_list.GetSafeHwnd() != nullptr ? m_list.GetHeaderCtrl() : nullptr;
+    // a column dragged to a new width by the person: the page's widths are kept
+    if (hdr != nullptr && hdr->code == HDN_ENDTRACK && header != nullptr && hdr->hwndFrom == header->GetSafeHwnd()) {
+        std::vector<int> widths;
+        for (size_t column = 0; column < m_columnKeys.size(); ++column)
+            widths.push_back(m_list.GetColumnWidth(static_cast<int>(column)));
+        keptWidths()[m_pageIndex] = widths;
+    }
+    return handled;
+}

@@ -42,6 +42,7 @@ IMPLEMENT_DYNCREATE(Attrib, CView)
 BEGIN_MESSAGE_MAP(Attrib, CView)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 Attrib::Attrib() = default;
@@ -69,6 +70,16 @@ int Attrib::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     for (CWnd* control : {static_cast<CWnd*>(&m_label), static_cast<CWnd*>(&m_caption),
                           static_cast<CWnd*>(&m_inspected), static_cast<CWnd*>(&m_list)})
         control->SetFont(&m_font);
+    // the caption as tall as its line of text, so the layout keeps it whole above the note
+    {
+        CClientDC dc(&m_caption);
+        CFont* old = dc.SelectObject(&m_font);
+        TEXTMETRIC metrics{};
+        dc.GetTextMetrics(&metrics);
+        dc.SelectObject(old);
+        m_caption.SetWindowPos(nullptr, 0, 0, column.Width(), std::max<int>(column.Height(), metrics.tmHeight + 2),
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_list.InsertColumn(0, "項目名", LVCFMT_LEFT, 100);
     m_list.InsertColumn(1, "データ", LVCFMT_LEFT, 100);
@@ -109,6 +120,13 @@ Attrib::PREVIEW_RESULT Attrib::pageBack() { return showView(1.0); }
 Attrib::PREVIEW_RESULT Attrib::pageNext() { return showView(1.0); }
 
 void Attrib::OnDraw(CDC* pDC) { (void)pDC; }
+
+BOOL Attrib::OnEraseBkgnd(CDC* pDC) {
+    CRect box;
+    pDC->GetClipBox(&box);
+    pDC->FillSolidRect(&box, ::GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
 
 IMPLEMENT_DYNCREATE(Preview, CView)
 BEGIN_MESSAGE_MAP(Preview, CView)

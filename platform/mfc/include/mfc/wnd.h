@@ -111,6 +111,11 @@ public:
     // tool's window, id, rectangle and text (LPSTR_TEXTCALLBACK: asked of the owner; otherwise a
     // buffer from malloc that the caller frees); -1 for none. Here: a child window and its id.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const;
+    // Tool tips of the window's own: while on, the mouse over the window shows the text of the
+    // tool that OnToolHitTest names there in a tip the window keeps. Answers the former setting.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // The tip of EnableToolTips, null before the first mouse message with tips on.
+    CWnd* GetOwnToolTip() const;
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The message map's handler of a plain window message (reflected ones at WM_REFLECT_BASE + message).
     BOOL OnMappedMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -219,6 +224,10 @@ public:
 protected:
     int m_nModalLoopResult = -1;
     bool m_bModalLoopRunning = false;
+    // EnableToolTips' tip and the tool last shown; null while tips were never on.
+    struct OwnTips;
+    OwnTips* m_pOwnTips = nullptr;
+    void RelayOwnTips(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The current message's default handling (the previous procedure).
     LRESULT Default();

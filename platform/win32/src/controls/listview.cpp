@@ -8,6 +8,7 @@
 #include <win32/listview.h>
 #include <win32/mbstring.h>
 #include <win32/ownerdraw.h>
+#include <win32/tooltip.h>
 #include <win32/wingdi.h>
 
 #include "commctrl/common.h"
@@ -143,6 +144,12 @@ struct List {
     HWND edit = nullptr;
     int editing = -1;
     bool pressed = false;
+    // scroll bars shown because the rows or columns need them (not asked for by the style)
+    bool addedH = false, addedV = false;
+    bool fitting = false;
+    // the tip that shows a cut cell's whole text, and the cell it is for
+    HWND tips = nullptr;
+    int tipItem = -1, tipSub = -1;
 };
 
 using ListPtr = std::shared_ptr<List>;
@@ -241,8 +248,46 @@ void layoutHeader(HWND h, List& l) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A report list shows the scroll bars its rows and columns need, as the desktop's list does,
+// and hides again those it showed when they are no longer needed; bars its style asks for stay.
+void fitScrollBars(HWND h, List& l) {
+    const DWORD style = styleOf(h);
+    if (l.fitting || (style & LVS_NOSCROLL) || (style & LVS_TYPEMASK) != LVS_REPORT) return;
+    const bool fixedH = (style & WS_HSCROLL) && !l.addedH, fixedV = (style & WS_VSCROLL) && !l.addedV;
+    const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+    RECT r;
+    GetClientRect(h, &r);
+    // the client area without the bars of our own
+    const int width = r.right + (l.addedV ? cx : 0);
+    const int height = r.bottom + (l.addedH ? cy : 0) - headerBottom(h, l);
+    // in 64 bits: an owner-data list may hold more rows than an int of pixels measures
+    const long long rowsHeight = static_cast<long long>(count(l)) * rowHeight(h, l);
+    const int columnsWidth = totalWidth(l);
+    bool v = fixedV, hz = fixedH;
+    for (int pass = 0; pass < 2; ++pass) {
+        v = fixedV || rowsHeight > height - (hz && !fixedH ? cy : 0);
+        hz = fixedH || columnsWidth > width - (v && !fixedV ? cx : 0);
+    }
+    if (v == ((style & WS_VSCROLL) != 0) && hz == ((style & WS_HSCROLL) != 0)) return;
+    l.fitting = true;
+    if (!fixedV && v != l.addedV) {
+        l.addedV = v;
+        ShowScrollBar(h, SB_VERT, v);
+    }
+    if (IsWindow(h) && !fixedH && hz != l.addedH) {
+        l.addedH = hz;
+        ShowScrollBar(h, SB_HORZ, hz);
+    }
+    l.fitting = false;
+    if (!IsWindow(h)) return;
+    layoutHeader(h, l);
+    InvalidateRect(h, nullptr, TRUE);
+}
+
 void updateScroll(HWND h, List& l) {
     l.scrollStale = false;
+    fitScrollBars(h, l);
+    if (!IsWindow(h)) return;
     int page = perPage(h, l);
     l.top = std::clamp(l.top, 0, std::max(0, count(l) - page));
     SCROLLINFO v{sizeof v, SIF_ALL, 0, std::max(0, count(l) - 1), static_cast<UINT>(page), l.top, 0};
@@ -827,6 +872,70 @@ void setRowCount(HWND h, const ListPtr& list, size_t rows) {
     }
 }
 
+// The width of a cell's text and the room the cell leaves it, as the row paints them.
+bool cellIsCut(HWND h, List& l, int item, int c, std::string& whole) {
+    if (c < 0 || c >= columnCount(l) || !validItem(l, item) || (styleOf(h) & LVS_OWNERDRAWFIXED)) return false;
+    Row row;
+    if (!shownRow(h, l, item, row) || !IsWindow(h) || !validItem(l, item)) return false;
+    const int sub = l.columns[static_cast<size_t>(c)].subItem;
+    whole = textOf(row, sub);
+    if (whole.empty()) return false;
+    RECT area = subItemRect(h, l, item, c);
+    if (c == 0) {
+        area.left = geometry(h, l, item).label.left;
+    } else if ((l.exStyle & LVS_EX_SUBITEMIMAGES) && l.small && row.subImage(sub) >= 0) {
+        int cx = 0, cy = 0;
+        if (ImageList_GetIconSize(l.small, &cx, &cy)) area.left += cx + 2;
+    }
+    HDC dc = GetDC(h);
+    HGDIOBJ old = SelectObject(dc, fontOf(l));
+    RECT need{0, 0, 0, 0};
+    DrawText(dc, whole.c_str(), static_cast<int>(whole.size()), &need, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(h, dc);
+    return need.right - need.left > (area.right - 2) - (area.left + 2);
+}
+
+// The pointer over a report cell whose text the cell cuts: with LVS_EX_LABELTIP the tip shows the
+// whole text there.
+void tipFollowsPointer(HWND h, List& l, const MSG& move) {
+    if ((styleOf(h) & LVS_TYPEMASK) != LVS_REPORT || l.editing >= 0) return;
+    if (!(l.exStyle & LVS_EX_LABELTIP) && l.tipItem < 0) return;
+    LVHITTESTINFO hit{POINT{GET_X_LPARAM(move.lParam), GET_Y_LPARAM(move.lParam)}, 0, -1, 0};
+    hitTest(h, l, hit, true);
+    const int item = hit.flags == LVHT_ONITEMSTATEICON ? -1 : hit.iItem, sub = hit.iSubItem;
+    if (item != l.tipItem || sub != l.tipSub) {
+        if (l.tips) {
+            SendMessage(l.tips, TTM_POP, 0, 0);
+            TOOLINFOA gone{};
+            gone.cbSize = sizeof gone;
+            gone.hwnd = h;
+            gone.uId = 1;
+            SendMessage(l.tips, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&gone));
+        }
+        l.tipItem = item;
+        l.tipSub = sub;
+        std::string whole;
+        if (item >= 0 && (l.exStyle & LVS_EX_LABELTIP) && cellIsCut(h, l, item, sub, whole) && IsWindow(h)) {
+            if (!l.tips) {
+                l.tips = CreateWindowEx(0, TOOLTIPS_CLASS, "", WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, h,
+                                        nullptr, nullptr, nullptr);
+                if (l.tips) SendMessage(l.tips, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(l)), 0);
+            }
+            if (l.tips) {
+                TOOLINFOA tool{};
+                tool.cbSize = sizeof tool;
+                tool.hwnd = h;
+                tool.uId = 1;
+                tool.rect = subItemRect(h, l, item, sub);
+                tool.lpszText = const_cast<LPSTR>(whole.c_str());
+                SendMessage(l.tips, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+            }
+        }
+    }
+    if (l.tips) SendMessage(l.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+}
+
 }  // namespace
 
 LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -842,6 +951,8 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCDESTROY: forget<ListPtr>(h); return DefWindowProc(h, message, wParam, lParam);
     case WM_DESTROY: {
+        if (l.tips) DestroyWindow(l.tips);
+        l.tips = nullptr;
         NMLISTVIEW nm{};
         nm.iItem = -1;
         notify(h, nm.hdr, LVN_DELETEALLITEMS);
@@ -943,6 +1054,15 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         l.pressed = true;
         return 0;
     }
+    case WM_MOUSEMOVE: {
+        MSG move{h, message, wParam, lParam, 0, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}};
+        tipFollowsPointer(h, l, move);
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        if (l.tips) SendMessage(l.tips, TTM_POP, 0, 0);
+        l.tipItem = l.tipSub = -1;
+        return 0;
     case WM_RBUTTONUP: return 0;
     case WM_LBUTTONUP:
         if (l.pressed) {
@@ -1372,6 +1492,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case LVM_GETHEADER: return reinterpret_cast<LRESULT>(l.header);
+    case LVM_GETTOOLTIPS: return reinterpret_cast<LRESULT>(l.tips);
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
         DWORD old = l.exStyle;
         DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;

@@ -234,14 +234,22 @@ HWND createDialog(HINSTANCE instance, LPCDLGTEMPLATE tmpl, HWND owner, DLGPROC p
             x += o.x;
             y += o.y;
         }
+        RECT screen{};
+        SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
         if (spec.style & (DS_CENTER | DS_CENTERMOUSE)) {
-            if (top)
-                GetWindowRect(top, &area);
-            else
-                SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+            // over the owner while it is on the screen; an owner moved away or minimised would
+            // take the dialog out of reach, so then over the work area
+            area = screen;
+            RECT ownerRect{}, shown{};
+            if (top && IsWindowVisible(top) && !IsIconic(top) && GetWindowRect(top, &ownerRect) &&
+                IntersectRect(&shown, &ownerRect, &screen))
+                area = ownerRect;
             x = area.left + (area.right - area.left - w) / 2;
             y = area.top + (area.bottom - area.top - h) / 2;
         }
+        // a dialog stays on the work area, its title bar first when it is larger than the screen
+        x = std::max<int>(screen.left, std::min<int>(x, screen.right - w));
+        y = std::max<int>(screen.top, std::min<int>(y, screen.bottom - h));
     }
     std::string cls = spec.cls.empty() ? "#32770" : spec.cls;
     t_creating = ds;

@@ -94,6 +94,8 @@ public:
 protected:
     void OnDraw(CDC* pDC) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The pane's ground in the button-face colour: a control moved or hidden leaves nothing behind.
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
 
 private:
