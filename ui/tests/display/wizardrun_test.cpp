@@ -3,6 +3,7 @@
 // guideline ticked and Return pressed through the document and start pages. The frame then shows
 // the check-result window as the reference picture does, and Alt+F4 ends the shell. Everything goes through the X server with xdotool, as the desktop's input would.
 #include "../support/TestEdition.h"
+#include "support/XScreen.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -18,7 +19,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,88 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace ui = rz::test::ui;
 
-struct Placed {
-    std::string id;
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-std::string xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {"/usr/bin/xdotool"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::string out, err;
-    rz::test::runProcess(all, out, err);
-    return out;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(line);
-    }
-    return out;
-}
-
-// Where the window's own area lies on the screen. X's own tool says it whether or not a window
-// manager has put a frame around the window (xdotool adds the frame's offset once more).
-Placed placed(const std::string& id) {
-    Placed p;
-    p.id = id;
-    std::string out, err;
-    rz::test::runProcess({"/usr/bin/xwininfo", "-id", id}, out, err);
-    for (const std::string& line : lines(out)) {
-        const size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        std::string key = line.substr(0, colon);
-        key.erase(0, key.find_first_not_of(' '));
-        const int value = std::atoi(line.c_str() + colon + 1);
-        if (key == "Absolute upper-left X") p.x = value;
-        if (key == "Absolute upper-left Y") p.y = value;
-        if (key == "Width") p.width = value;
-        if (key == "Height") p.height = value;
-    }
-    return p;
-}
-
-// The shell's visible windows whose name holds the text, with their places on the screen. A window
-// manager's frames around them are windows of its own, of no class, and are left out (xdotool
-// does not match a name and a class at once, so the name is compared here).
-std::vector<Placed> shown(const std::string& name) {
-    std::vector<Placed> out;
-    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--class", tarrow_test::kShell}))) {
-        if (xdotool({"getwindowname", id}).find(name) == std::string::npos) continue;
-        Placed p = placed(id);
-        if (p.width > 1 && p.height > 1 && p.x >= 0 && p.y >= 0) out.push_back(p);
-    }
-    return out;
-}
-
-// The first window on the screen that `pick` accepts, within `seconds`.
-bool waitForWindow(const std::string& name, Placed& found, int seconds,
-                   bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
-    return rz::test::waitFor(
-        [&] {
-            for (const Placed& p : shown(name)) {
-                if (pick(p)) {
-                    found = p;
-                    return true;
-                }
-            }
-            return false;
-        },
-        seconds);
-}
-
-void clickAt(const Placed& window, int x, int y) {
-    xdotool({"mousemove", std::to_string(window.x + x), std::to_string(window.y + y), "click", "1"});
-    Sleep(300);
-}
-
-void keyInto(const Placed& window, const std::string& key) {
-    xdotool({"windowfocus", "--sync", window.id});
-    xdotool({"key", key});
-    Sleep(300);
-}
+using tarrow_test::screen::clickAt;
+using tarrow_test::screen::keyInto;
+using tarrow_test::screen::Placed;
+using tarrow_test::screen::waitForWindow;
+using tarrow_test::screen::xdotool;
 
 bool isSheet(const Placed& p) { return p.width > 500 && p.height > 500 && p.width < 700; }
 bool isBox(const Placed& p) { return p.width < 500 && p.height < 200; }

@@ -1,0 +1,103 @@
+// Windows of another program on the X server, found and driven as the desktop's input would:
+// xdotool for input and names, xwininfo for places (both read names in UTF-8).
+#pragma once
+
+#include "../../support/TestEdition.h"
+#include <testkit/testkit.h>
+
+#include <win32/timeapi.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarrow_test::screen {
+
+struct Placed {
+    std::string id;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+inline std::string xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"/usr/bin/xdotool"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::string out, err;
+    rz::test::runProcess(all, out, err);
+    return out;
+}
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) out.push_back(line);
+    }
+    return out;
+}
+
+// Where the window's own area lies on the screen. X's own tool says it whether or not a window
+// manager has put a frame around the window (xdotool adds the frame's offset once more).
+inline Placed placed(const std::string& id) {
+    Placed p;
+    p.id = id;
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/xwininfo", "-id", id}, out, err);
+    for (const std::string& line : lines(out)) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string key = line.substr(0, colon);
+        key.erase(0, key.find_first_not_of(' '));
+        const int value = std::atoi(line.c_str() + colon + 1);
+        if (key == "Absolute upper-left X") p.x = value;
+        if (key == "Absolute upper-left Y") p.y = value;
+        if (key == "Width") p.width = value;
+        if (key == "Height") p.height = value;
+    }
+    return p;
+}
+
+// The shell's visible windows whose name holds the text, with their places on the screen. A window
+// manager's frames around them are windows of its own, of no class, and are left out (xdotool
+// does not match a name and a class at once, so the name is compared here).
+inline std::vector<Placed> shown(const std::string& name) {
+    std::vector<Placed> out;
+    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--class", tarrow_test::kShell}))) {
+        if (xdotool({"getwindowname", id}).find(name) == std::string::npos) continue;
+        Placed p = placed(id);
+        if (p.width > 1 && p.height > 1 && p.x >= 0 && p.y >= 0) out.push_back(p);
+    }
+    return out;
+}
+
+// The first window on the screen that `pick` accepts, within `seconds`.
+template <typename Pick>
+bool waitForWindow(const std::string& name, Placed& found, int seconds, Pick pick) {
+    return rz::test::waitFor(
+        [&] {
+            for (const Placed& p : shown(name)) {
+                if (pick(p)) {
+                    found = p;
+                    return true;
+                }
+            }
+            return false;
+        },
+        seconds);
+}
+inline bool waitForWindow(const std::string& name, Placed& found, int seconds) {
+    return waitForWindow(name, found, seconds, [](const Placed&) { return true; });
+}
+
+inline void clickAt(const Placed& window, int x, int y) {
+    xdotool({"mousemove", std::to_string(window.x + x), std::to_string(window.y + y), "click", "1"});
+    Sleep(300);
+}
+
+inline void keyInto(const Placed& window, const std::string& key) {
+    xdotool({"windowfocus", "--sync", window.id});
+    xdotool({"key", key});
+    Sleep(300);
+}
+
+}  // namespace tarrow_test::screen
