@@ -9,6 +9,7 @@
 #include <win32/dialog.h>
 #include <win32/display.h>
 #include <win32/folders.h>
+#include <win32/menu.h>
 #include <win32/process.h>
 #include <win32/text.h>
 #include <win32/window.h>
@@ -182,6 +183,45 @@ TEST_F(Stacking, TileCascadeMaximiseAndRestoreLeaveNothingStale) {
     }
     DestroyWindow(kids[1]);
     EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "destroy"));
+}
+
+// The point of a window's own maximise button, in its client coordinates.
+POINT maximiseButtonOf(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    for (int y = r.top; y < r.top + 30; ++y) {
+        for (int x = r.right - 1; x > r.left; --x) {
+            if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTMAXBUTTON) {
+                POINT p{x - 3, y + 3};  // inside it, from its top right corner
+                ScreenToClient(h, &p);
+                return p;
+            }
+        }
+    }
+    return POINT{-1000, -1000};
+}
+
+TEST_F(Stacking, AChildMaximisedByItsOwnButtonIsActiveAndTheMenuBarShowsIt) {
+    MdiFrame mdi;
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 100, "File");
+    SetMenu(mdi.frame, bar);
+    DrawMenuBar(mdi.frame);
+    HWND a = mdi.child(RECT{10, 10, 250, 200}, kRed);
+    HWND b = mdi.child(RECT{120, 80, 380, 300}, kBlue);
+    ASSERT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), b);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "before"));
+    // the lower child's button: it comes up, maximised, and the bar takes its icon and buttons
+    ui::click(a, maximiseButtonOf(a));
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(IsZoomed(a));
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), a);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "maximised"));
+    // restored from its system menu's command, the bar loses them again
+    SendMessage(a, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ui::pumpUntilIdle();
+    EXPECT_FALSE(IsZoomed(a));
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "restored"));
 }
 
 TEST_F(Stacking, ManyChildrenTiledAndRapidActivationByKeys) {
