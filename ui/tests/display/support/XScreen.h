@@ -17,6 +17,7 @@ namespace tarrow_test::screen {
 struct Placed {
     std::string id;
     int x = 0, y = 0, width = 0, height = 0;
+    bool mapped = false;
 };
 
 inline std::string xdotool(const std::vector<std::string>& args) {
@@ -53,6 +54,7 @@ inline Placed placed(const std::string& id) {
         if (key == "Absolute upper-left Y") p.y = value;
         if (key == "Width") p.width = value;
         if (key == "Height") p.height = value;
+        if (key == "Map State") p.mapped = line.find("IsViewable") != std::string::npos;
     }
     return p;
 }
