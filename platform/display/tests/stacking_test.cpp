@@ -224,6 +224,55 @@ TEST_F(Stacking, AChildMaximisedByItsOwnButtonIsActiveAndTheMenuBarShowsIt) {
     EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "restored"));
 }
 
+// A child that asks to be the active one while it is being created, as a framework's MDI child
+// does from its WM_CREATE.
+LRESULT activatingProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        SendMessage(GetParent(h), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h), 0);
+        return 0;
+    }
+    return colourProc(h, message, wParam, lParam);
+}
+
+TEST_F(Stacking, AChildCreatedWhileAnotherIsMaximisedTakesTheMaximisedState) {
+    MdiFrame mdi;
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 100, "File");
+    SetMenu(mdi.frame, bar);
+    DrawMenuBar(mdi.frame);
+    HWND a = mdi.child(RECT{10, 10, 250, 200}, kRed);
+    SendMessage(mdi.client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
+    ui::pumpUntilIdle();
+    ASSERT_TRUE(IsZoomed(a));
+    static bool registered = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = activatingProc;
+        wc.lpszClassName = "RzActivating";
+        return RegisterClass(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    RECT area{};
+    GetClientRect(mdi.client, &area);
+    // made hidden and shown once it is built, as a framework's frame is
+    HWND b = CreateWindowEx(0, "RzActivating", "b", WS_CHILD | WS_OVERLAPPEDWINDOW, 0, 0, area.right, area.bottom,
+                            mdi.client, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(b);
+    SetWindowLongPtr(b, GWLP_USERDATA, static_cast<LONG_PTR>(kBlue));
+    ShowWindow(b, SW_SHOW);
+    InvalidateRect(b, nullptr, TRUE);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), b);
+    EXPECT_TRUE(IsZoomed(b));
+    EXPECT_FALSE(IsZoomed(a));
+    // maximised, its client area is the MDI client's whole and its caption lies outside
+    RECT inner{};
+    GetClientRect(b, &inner);
+    EXPECT_EQ(inner.right, area.right);
+    EXPECT_EQ(inner.bottom, area.bottom);
+    EXPECT_EQ(shownAt(mdi.client, POINT{5, 5}), kBlue);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "createdmaximised"));
+}
+
 TEST_F(Stacking, ManyChildrenTiledAndRapidActivationByKeys) {
     MdiFrame mdi;
     for (int i = 0; i < 50; ++i)
