@@ -273,6 +273,31 @@ TEST_F(Stacking, AChildCreatedWhileAnotherIsMaximisedTakesTheMaximisedState) {
     EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "createdmaximised"));
 }
 
+TEST_F(Stacking, AChildMadeMaximisedFillsTheClientWithItsCaptionOutside) {
+    MdiFrame mdi;
+    RECT area{};
+    GetClientRect(mdi.client, &area);
+    HWND c = colourWindow(WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, RECT{0, 0, 300, 200}, mdi.client,
+                          kGreen, "made maximised");
+    mdi.activate(c);
+    EXPECT_TRUE(IsZoomed(c));
+    RECT inner{}, placed{};
+    GetClientRect(c, &inner);
+    EXPECT_EQ(inner.right, area.right);
+    EXPECT_EQ(inner.bottom, area.bottom);
+    GetWindowRect(c, &placed);
+    POINT corner{placed.left, placed.top};
+    ScreenToClient(mdi.client, &corner);
+    EXPECT_LT(corner.y, 0) << "its caption shows";
+    // restored, it goes back to the rectangle it was made with
+    SendMessage(mdi.client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(c), 0);
+    ui::pumpUntilIdle();
+    GetWindowRect(c, &placed);
+    EXPECT_EQ(placed.right - placed.left, 300);
+    EXPECT_EQ(placed.bottom - placed.top, 200);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "mademaximised"));
+}
+
 TEST_F(Stacking, ManyChildrenTiledAndRapidActivationByKeys) {
     MdiFrame mdi;
     for (int i = 0; i < 50; ++i)

@@ -180,8 +180,9 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     session.picture(frame, "desktop_check_result");
 
     // a finding of the report management file opens its file list; チェック結果 brings the result back
-    clickAt(frame, 251, 160);
-    xdotool({"mousemove", std::to_string(frame.x + 376), std::to_string(frame.y + 204), "click", "--repeat", "2",
+    // (the children open maximised: the result's list starts below its tabs)
+    clickAt(frame, 251, 135);
+    xdotool({"mousemove", std::to_string(frame.x + 376), std::to_string(frame.y + 180), "click", "--repeat", "2",
              "--delay", "80", "1"});
     session.picture(frame, "desktop_finding_files");
     clickAt(frame, 147, 42);
@@ -191,10 +192,10 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 220), "click", "--repeat", "2",
              "--delay", "80", "1"});
     Sleep(1500);
-    clickAt(frame, 280, 223);
-    clickAt(frame, 412, 125);
+    clickAt(frame, 276, 200);
+    clickAt(frame, 409, 105);
     session.picture(frame, "desktop_preview", 0.001);
-    clickAt(frame, 784, 95);
+    clickAt(frame, 786, 9);  // the maximised preview's close, on the menu bar
     session.picture(frame, "desktop_preview_closed");
 
     // ウィンドウ: 重ねて表示, 並べて表示
