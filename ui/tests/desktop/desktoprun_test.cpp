@@ -192,7 +192,10 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 220), "click", "--repeat", "2",
              "--delay", "80", "1"});
     Sleep(1500);
-    clickAt(frame, 276, 200);
+    // the list in its details, so that its header is there to lose
+    clickAt(frame, 258, 103);
+    Sleep(700);
+    clickAt(frame, 330, 156);
     clickAt(frame, 409, 105);
     session.picture(frame, "desktop_preview", 0.001);
     clickAt(frame, 786, 9);  // the maximised preview's close, on the menu bar
