@@ -158,6 +158,7 @@ protected:
         windows->setExtendWndFactory(20, wizard.get());
         rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) {
             boxes.push_back(call.text);
+            sheetShown.push_back(wizard->sheet && IsWindowVisible(wizard->sheet->GetSafeHwnd()));
             if (answers.empty()) return rz::defaultMessageBoxAnswer(call.type);
             const int answer = answers.front();
             answers.erase(answers.begin());
@@ -284,6 +285,7 @@ protected:
     std::string extraCommon;  // further records of the common master
     std::string extraLoadMap;  // further records of the load map
     std::vector<std::string> boxes;
+    std::vector<bool> sheetShown;  // whether the sheet was on the screen behind each box
     std::vector<int> answers;
 };
 
@@ -396,6 +398,8 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
         SCOPED_TRACE(c.typed + " " + c.outside);
         setMasters(c.outside, 1);
         boxes.clear();
+        sheetShown.clear();
+        app->setFirstPassDone(false);
         pageLog.clear();
         int reached = -1, index = 99;
         std::string checkFile;
@@ -419,6 +423,10 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
         EXPECT_EQ(reached, c.reached);
         EXPECT_EQ(checkFile, c.checkFile);
         EXPECT_EQ(warnings, c.warned ? 1u : 0u);
+        // the first pass changes pages out of sight, but a refusal is said over the sheet
+        if (c.warned) {
+            EXPECT_EQ(std::count(sheetShown.begin(), sheetShown.end(), false), 0);
+        }
         EXPECT_EQ(readError, c.readError);
         if (c.reached == 3) {
             EXPECT_EQ(index, 0);

@@ -5,12 +5,15 @@
 #include "webviews.h"
 
 #include <win32/debug.h>
+#include <win32/display.h>
 #include <win32/module.h>
 
 #include <gdk/gdkx.h>
+#include <glib-unix.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -266,6 +269,28 @@ const WebViewFunctions* webViews() {
 
 GtkBackend::GtkBackend() {
     g_backend = this;
+    // A test that drives a whole program from outside compares what the screen shows with a full
+    // repaint of the same state. SIGUSR2 asks for that repaint, and only in a program started with
+    // ROROZ_REPAINT_ON_SIGNAL=1 (otherwise the signal keeps its usual meaning); SIGUSR1 is not
+    // free, the web view's script engine takes it for its own threads.
+    const char* onSignal = std::getenv("ROROZ_REPAINT_ON_SIGNAL");
+    if (onSignal && std::strcmp(onSignal, "1") == 0) {
+        g_unix_signal_add(
+            SIGUSR2,
+            [](gpointer) -> gboolean {
+                if (g_backend) g_backend->repaintAll();
+                return G_SOURCE_CONTINUE;
+            },
+            nullptr);
+    }
+}
+
+void GtkBackend::repaintAll() {
+    std::vector<HWND> shown;
+    for (const auto& [h, t] : tops_) shown.push_back(h);
+    for (HWND h : shown) {
+        if (IsWindowVisible(h)) rz::display::repaintWhole(h);
+    }
 }
 
 GtkBackend::~GtkBackend() {

@@ -95,6 +95,8 @@ public:
     void synthesizeDrop(HWND top, int x, int y, const std::vector<std::string>& uris) override;
 
     TopLevel* topLevel(HWND h);
+    // Every top-level window painted again whole (rz::display::repaintWhole).
+    void repaintAll();
     TopLevel* topLevelOf(GtkWidget* widget);
     bool imeOpen() const { return imeOpen_; }
     // The web views of a top-level window (the overlay asks where each goes).

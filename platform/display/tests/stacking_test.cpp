@@ -9,6 +9,7 @@
 #include <win32/dialog.h>
 #include <win32/display.h>
 #include <win32/folders.h>
+#include <win32/menu.h>
 #include <win32/process.h>
 #include <win32/text.h>
 #include <win32/window.h>
@@ -182,6 +183,119 @@ TEST_F(Stacking, TileCascadeMaximiseAndRestoreLeaveNothingStale) {
     }
     DestroyWindow(kids[1]);
     EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "destroy"));
+}
+
+// The point of a window's own maximise button, in its client coordinates.
+POINT maximiseButtonOf(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    for (int y = r.top; y < r.top + 30; ++y) {
+        for (int x = r.right - 1; x > r.left; --x) {
+            if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTMAXBUTTON) {
+                POINT p{x - 3, y + 3};  // inside it, from its top right corner
+                ScreenToClient(h, &p);
+                return p;
+            }
+        }
+    }
+    return POINT{-1000, -1000};
+}
+
+TEST_F(Stacking, AChildMaximisedByItsOwnButtonIsActiveAndTheMenuBarShowsIt) {
+    MdiFrame mdi;
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 100, "File");
+    SetMenu(mdi.frame, bar);
+    DrawMenuBar(mdi.frame);
+    HWND a = mdi.child(RECT{10, 10, 250, 200}, kRed);
+    HWND b = mdi.child(RECT{120, 80, 380, 300}, kBlue);
+    ASSERT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), b);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "before"));
+    // the lower child's button: it comes up, maximised, and the bar takes its icon and buttons
+    ui::click(a, maximiseButtonOf(a));
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(IsZoomed(a));
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), a);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "maximised"));
+    // restored from its system menu's command, the bar loses them again
+    SendMessage(a, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ui::pumpUntilIdle();
+    EXPECT_FALSE(IsZoomed(a));
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "restored"));
+}
+
+// A child that asks to be the active one while it is being created, as a framework's MDI child
+// does from its WM_CREATE.
+LRESULT activatingProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        SendMessage(GetParent(h), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h), 0);
+        return 0;
+    }
+    return colourProc(h, message, wParam, lParam);
+}
+
+TEST_F(Stacking, AChildCreatedWhileAnotherIsMaximisedTakesTheMaximisedState) {
+    MdiFrame mdi;
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 100, "File");
+    SetMenu(mdi.frame, bar);
+    DrawMenuBar(mdi.frame);
+    HWND a = mdi.child(RECT{10, 10, 250, 200}, kRed);
+    SendMessage(mdi.client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
+    ui::pumpUntilIdle();
+    ASSERT_TRUE(IsZoomed(a));
+    static bool registered = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = activatingProc;
+        wc.lpszClassName = "RzActivating";
+        return RegisterClass(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    RECT area{};
+    GetClientRect(mdi.client, &area);
+    // made hidden and shown once it is built, as a framework's frame is
+    HWND b = CreateWindowEx(0, "RzActivating", "b", WS_CHILD | WS_OVERLAPPEDWINDOW, 0, 0, area.right, area.bottom,
+                            mdi.client, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(b);
+    SetWindowLongPtr(b, GWLP_USERDATA, static_cast<LONG_PTR>(kBlue));
+    ShowWindow(b, SW_SHOW);
+    InvalidateRect(b, nullptr, TRUE);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), b);
+    EXPECT_TRUE(IsZoomed(b));
+    EXPECT_FALSE(IsZoomed(a));
+    // maximised, its client area is the MDI client's whole and its caption lies outside
+    RECT inner{};
+    GetClientRect(b, &inner);
+    EXPECT_EQ(inner.right, area.right);
+    EXPECT_EQ(inner.bottom, area.bottom);
+    EXPECT_EQ(shownAt(mdi.client, POINT{5, 5}), kBlue);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "createdmaximised"));
+}
+
+TEST_F(Stacking, AChildMadeMaximisedFillsTheClientWithItsCaptionOutside) {
+    MdiFrame mdi;
+    RECT area{};
+    GetClientRect(mdi.client, &area);
+    HWND c = colourWindow(WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, RECT{0, 0, 300, 200}, mdi.client,
+                          kGreen, "made maximised");
+    mdi.activate(c);
+    EXPECT_TRUE(IsZoomed(c));
+    RECT inner{}, placed{};
+    GetClientRect(c, &inner);
+    EXPECT_EQ(inner.right, area.right);
+    EXPECT_EQ(inner.bottom, area.bottom);
+    GetWindowRect(c, &placed);
+    POINT corner{placed.left, placed.top};
+    ScreenToClient(mdi.client, &corner);
+    EXPECT_LT(corner.y, 0) << "its caption shows";
+    // restored, it goes back to the rectangle it was made with
+    SendMessage(mdi.client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(c), 0);
+    ui::pumpUntilIdle();
+    GetWindowRect(c, &placed);
+    EXPECT_EQ(placed.right - placed.left, 300);
+    EXPECT_EQ(placed.bottom - placed.top, 200);
+    EXPECT_TRUE(ui::matchesFullRepaint(mdi.frame, "mademaximised"));
 }
 
 TEST_F(Stacking, ManyChildrenTiledAndRapidActivationByKeys) {

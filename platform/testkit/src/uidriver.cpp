@@ -232,13 +232,11 @@ HBITMAP capture(HWND top) {
     return result;
 }
 
-::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance, double share) {
-    pumpUntilIdle();
-    HBITMAP before = rz::display::screenshot(top);
-    if (!before) return ::testing::AssertionFailure() << name << ": the window is not on screen";
-    rz::display::repaintWhole(top);
-    pumpUntilIdle();
-    HBITMAP after = rz::display::screenshot(top);
+namespace {
+
+// Both pictures of one state, before and after a full repaint; takes ownership of both.
+::testing::AssertionResult sameAfterRepaint(HBITMAP before, HBITMAP after, const std::string& name, int tolerance,
+                                            double share) {
     double d = rz::gdi::difference(before, after, tolerance);
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     if (d > share) {
@@ -251,6 +249,25 @@ HBITMAP capture(HWND top) {
     DeleteObject(before);
     if (after) DeleteObject(after);
     return result;
+}
+
+}  // namespace
+
+::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance, double share) {
+    pumpUntilIdle();
+    HBITMAP before = rz::display::screenshot(top);
+    if (!before) return ::testing::AssertionFailure() << name << ": the window is not on screen";
+    rz::display::repaintWhole(top);
+    pumpUntilIdle();
+    return sameAfterRepaint(before, rz::display::screenshot(top), name, tolerance, share);
+}
+
+::testing::AssertionResult matchesFullRepaint(const RECT& area, const std::function<void()>& repaint,
+                                              const std::string& name, int tolerance, double share) {
+    HBITMAP before = rz::display::screenshotOfScreen(area);
+    if (!before) return ::testing::AssertionFailure() << name << ": no picture of the screen";
+    repaint();
+    return sameAfterRepaint(before, rz::display::screenshotOfScreen(area), name, tolerance, share);
 }
 
 namespace {

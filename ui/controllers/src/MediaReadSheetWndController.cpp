@@ -184,7 +184,9 @@ void MediaReadSheetWndController::onNext() {
     CMediaReadSheet* s = sheet();
     if (s == nullptr) return;
     WaitCursor wait(s);
-    if (!firstPassDone()) s->ShowWindow(SW_HIDE);
+    // On the first pass the page change happens out of sight; the sheet stays on the screen until
+    // the page has accepted Next, so that a box the page raises about its choice shows over it.
+    const bool outOfSight = !firstPassDone();
     CPropertyPage* page = s->GetActivePage();
     const int activeIndex = s->GetActiveIndex();
     if (page != nullptr && page->GetSafeHwnd() != nullptr && ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeNext, 0, 0) != 0) {
@@ -215,6 +217,7 @@ void MediaReadSheetWndController::onNext() {
         return;
     }
     const unsigned int index = chosen.nextPage - 1;
+    if (outOfSight) s->ShowWindow(SW_HIDE);
     m_activeIndex = index;
     s->SetActivePage(static_cast<int>(index));
     s->insertReached(index);

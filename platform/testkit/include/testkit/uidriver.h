@@ -73,6 +73,10 @@ HBITMAP capture(HWND top);
 // <name>.after.png) and named.
 ::testing::AssertionResult matchesFullRepaint(HWND top, const std::string& name, int tolerance = 8,
                                               double share = 0.0);
+// The same for a rectangle of the screen that another program shows: `repaint` asks that program
+// for its full repaint and returns once it has drawn it.
+::testing::AssertionResult matchesFullRepaint(const RECT& area, const std::function<void()>& repaint,
+                                              const std::string& name, int tolerance = 8, double share = 0.0);
 
 // The recording device (headless): the window repainted whole now, and what that paint drew.
 std::vector<rz::rec::Entry> repaint(HWND h);

@@ -255,15 +255,19 @@ LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
     case WM_NCLBUTTONDOWN:
         if (hit == HTMENU) {
             trackMenuBar(h, menuBarItemAt(h, screen), false, 0);
-        } else if (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON) {
-            t_pressed = Pressed{h, static_cast<int>(hit)};
-            RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
-        } else if (hit == HTCAPTION || hit == HTSYSMENU) {
-            // a click on an MDI child's caption activates it
+            return 0;
+        }
+        if (hit == HTCAPTION || hit == HTSYSMENU || hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON) {
+            // a click on an MDI child's caption or one of its buttons activates it first, so that
+            // the child maximised by its button is the one the frame shows
             HWND parent = GetParent(h);
             char cls[32] = {0};
             if (parent && GetClassName(parent, cls, sizeof cls) && upper(cls) == "MDICLIENT")
                 SendMessage(parent, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h), 0);
+        }
+        if (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON) {
+            t_pressed = Pressed{h, static_cast<int>(hit)};
+            RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
         }
         return 0;
     case WM_NCLBUTTONUP: {

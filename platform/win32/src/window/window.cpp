@@ -257,7 +257,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         w->iconSmall = wc.hIconSm;
         w->proc = wc.lpfnWndProc;
         w->instance = instance;
-        w->style = style & ~WS_VISIBLE;
+        // WS_MAXIMIZE is the state the window is given once it is made (below), not one it is
+        // made in: taken as its style at once, every later maximise would find it done and
+        // leave the window at its normal rectangle with a maximised window's style
+        w->style = style & ~(WS_VISIBLE | WS_MAXIMIZE);
         if (!child && !(style & WS_POPUP)) w->style |= WS_CLIPSIBLINGS | WS_CAPTION;
         w->exStyle = exStyle;
         w->thread = GetCurrentThreadId();

@@ -5,6 +5,7 @@
 #include "window/internal.h"
 
 #include <algorithm>
+#include <strings.h>
 #include <climits>
 #include <cstring>
 
@@ -484,6 +485,15 @@ BOOL ShowWindow(HWND hWnd, int cmdShow) {
         setWindowPos(hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
     }
     if (!IsWindow(hWnd)) return wasVisible ? TRUE : FALSE;
+    if (child && (maximize || minimize || restore)) {
+        // the frame's menu bar shows a maximised MDI child's icon and buttons, whichever way the
+        // child came to be maximised or left it (its caption's buttons, its system menu, a call)
+        char parentClass[16] = {0};
+        HWND parent = GetParent(hWnd);
+        if (parent && GetClassName(parent, parentClass, sizeof parentClass) &&
+            strcasecmp(parentClass, "MDIClient") == 0)
+            DrawMenuBar(GetAncestor(parent, GA_ROOT));
+    }
     if (!child && show && (maximize || minimize || restore)) screenShow(hWnd, cmdShow);
     bool activates = cmdShow == SW_SHOW || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWMAXIMIZED ||
                      cmdShow == SW_RESTORE || cmdShow == SW_SHOWDEFAULT;

@@ -17,6 +17,7 @@ namespace tarrow_screen {
 struct Placed {
     std::string id;
     int x = 0, y = 0, width = 0, height = 0;
+    bool mapped = false;
 };
 
 inline std::string xdotool(const std::vector<std::string>& args) {
@@ -53,6 +54,7 @@ inline Placed placed(const std::string& id) {
         if (key == "Absolute upper-left Y") p.y = value;
         if (key == "Width") p.width = value;
         if (key == "Height") p.height = value;
+        if (key == "Map State") p.mapped = line.find("IsViewable") != std::string::npos;
     }
     return p;
 }
@@ -71,8 +73,8 @@ inline std::vector<Placed> shown(const std::string& name) {
 }
 
 // The first window on the screen that `pick` accepts, within `seconds`.
-inline bool waitForWindow(const std::string& name, Placed& found, int seconds,
-                   bool (*pick)(const Placed&) = [](const Placed&) { return true; }) {
+template <typename Pick>
+bool waitForWindow(const std::string& name, Placed& found, int seconds, Pick pick) {
     return rz::test::waitFor(
         [&] {
             for (const Placed& p : shown(name)) {
@@ -84,6 +86,9 @@ inline bool waitForWindow(const std::string& name, Placed& found, int seconds,
             return false;
         },
         seconds);
+}
+inline bool waitForWindow(const std::string& name, Placed& found, int seconds) {
+    return waitForWindow(name, found, seconds, [](const Placed&) { return true; });
 }
 
 inline void clickAt(const Placed& window, int x, int y) {

@@ -1,0 +1,245 @@
+// One session of the client shell on a desktop, in one continuous run, as a person has it: the
+// shell started from a copy of the application folder as the run command starts it, a message box
+// of the design page answered and the wizard's Cancel question declined, the sample medium read
+// through the wizard with a guideline ticked, a finding opened, the preview of the photograph
+// management file opened and closed, the frame's windows cascaded, tiled, each maximised and
+// restored, and the wizard shown and ended three times. Everything goes through the X server with
+// xdotool. Each picture is compared with its reference (one set without a window manager, one
+// with) and with what the screen shows after the shell painted everything again whole: a
+// difference is a pixel a change left stale.
+#include "../support/TestEdition.h"
+#include "../display/support/ScreenInput.h"
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/display.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/wingdi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = rz::test::ui;
+using namespace tarrow_screen;
+
+bool isMessageBox(const Placed& p) { return p.width < 500 && p.height < 200 && p.width > 100; }
+bool isFrame(const Placed& p) { return p.width >= 800; }
+
+// Whether that window is still on the screen.
+bool isShown(const Placed& p) {
+    for (const Placed& q : shown("")) {
+        if (q.id == p.id) return true;
+    }
+    return false;
+}
+
+// The windows on the screen, for a failure's message.
+std::string described(const std::vector<Placed>& windows) {
+    std::string out;
+    for (const Placed& p : windows) {
+        out += xdotool({"getwindowname", p.id}).substr(0, 40) + " " + std::to_string(p.width) + "x" +
+               std::to_string(p.height) + "+" + std::to_string(p.x) + "+" + std::to_string(p.y) + "; ";
+    }
+    return out;
+}
+
+RECT areaOf(const Placed& p) { return RECT{p.x, p.y, p.x + p.width, p.y + p.height}; }
+
+class ShellSession {
+public:
+    // The shell from a copy of the application folder, on a home of its own.
+    bool start() {
+        const char* built = std::getenv("ROROZ_APP_DIR");
+        if (!built) return false;
+        const std::string app = rz::test::makeTempDir("app") + "/app";
+        fs::copy(rz::osPath(built), rz::osPath(app), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        medium_ = rz::test::makeTempDir("medium") + "/design_h20_05_findings";
+        fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_findings"), rz::osPath(medium_),
+                 fs::copy_options::recursive);
+        const std::string home = rz::test::makeTempDir("home");
+        const std::string config = home + "/.config", data = home + "/.local/share";
+        fs::create_directories(rz::osPath(config));
+        fs::create_directories(rz::osPath(data));
+        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
+                                           {"XDG_CONFIG_HOME", config.c_str()},
+                                           {"XDG_DATA_HOME", data.c_str()},
+                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+                                           {"ROROZ_START_WAIT", "0"},
+                                           {"ROROZ_REPAINT_ON_SIGNAL", "1"}});
+        shell_ = rz::startHiddenProgram({app + "/" + tarrow_test::kShell});
+        return shell_ != nullptr;
+    }
+
+    const std::string& medium() const { return medium_; }
+
+    // Everything of the shell painted again whole, and a moment for it to reach the screen.
+    void repaintWhole(const Placed& window) {
+        const std::string pid = xdotool({"getwindowpid", window.id});
+        std::string out, err;
+        rz::test::runProcess({"/bin/kill", "-USR2", pid.substr(0, pid.find('\n'))}, out, err);
+        Sleep(1500);
+    }
+
+    // The picture of the window against its reference and against a full repaint of the same state.
+    // `share`: the part of the pixels that may differ from the full repaint, for a web view's
+    // scroll indicator that fades on its own.
+    void picture(const Placed& window, const std::string& name, double share = 0.0) {
+        Sleep(1500);
+        EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(areaOf(window)),
+                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + name +
+                                             (ui::windowManagerRunning() ? "_wm" : "") + ".png"))
+            << name;
+        EXPECT_TRUE(ui::matchesFullRepaint(
+            areaOf(window), [&] { repaintWhole(window); }, name, 8, share))
+            << name;
+    }
+
+    // Alt+F4 on the frame ends the shell.
+    void finish(const Placed& frame) {
+        keyInto(frame, "alt+F4");
+        bool ended = false;
+        const DWORD code = rz::test::finishProgram(shell_, 30000, ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(code, 0u);
+    }
+
+private:
+    std::string medium_;
+    HANDLE shell_ = nullptr;
+};
+
+TEST(DesktopRun, OneSessionOfTheShell) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    ASSERT_TRUE(session.start());
+
+    // a first start asks where work areas go: the proposal is taken
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+
+    // the design page, "ファイルを指定" with no folder: 次へ says a folder is wanted
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 443, 531);
+    Placed box;
+    ASSERT_TRUE(waitForWindow("", box, 20, &isMessageBox)) << "no message box on the design page";
+    EXPECT_NEAR(box.x + box.width / 2, sheet.x + sheet.width / 2, 2) << "the box is not centred over the wizard";
+    EXPECT_NEAR(box.y + box.height / 2, sheet.y + sheet.height / 2, 2) << "the box is not centred over the wizard";
+    session.picture(sheet, "desktop_design_box");
+    keyInto(box, "Return");
+    EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(box); }, 10)) << "Enter did not close the box";
+    // the page goes on to its space check, whose question is answered "no"
+    Placed space;
+    if (waitForWindow("", space, 3, &isMessageBox)) keyInto(space, "n");
+
+    // Esc leaves the wizard as it is (it is left through its buttons alone); キャンセル asks whether
+    // the reading ends, and the answer "no" keeps it
+    keyInto(sheet, "Escape");
+    Placed question;
+    EXPECT_FALSE(waitForWindow("", question, 2, &isMessageBox)) << "Esc asked something";
+    EXPECT_TRUE(isShown(sheet)) << "Esc ended the wizard";
+    clickAt(sheet, 538, 531);
+    EXPECT_TRUE(waitForWindow("", question, 10, &isMessageBox)) << "キャンセル did not ask the Cancel question";
+    if (!question.id.empty()) {
+        session.picture(sheet, "desktop_cancel_question");
+        keyInto(question, "n");
+    }
+
+    // the folder typed, Return; the client product's two guidelines: the box, then row 1 ticked
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", session.medium()});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(waitForWindow("", box, 20, &isMessageBox)) << "no guideline question";
+    keyInto(box, "Return");
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
+    Sleep(700);
+    clickAt(sheet, 31, 121);
+    session.picture(sheet, "desktop_guideline_ticked");
+    xdotool({"key", "Return"});
+    Sleep(1000);
+    keyInto(sheet, "Return");  // the documents, as offered
+    Sleep(1000);
+    keyInto(sheet, "Return");  // "開始 >"
+
+    // the check-result window alone in the client area
+    Placed frame;
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 120, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    session.picture(frame, "desktop_check_result");
+
+    // a finding of the report management file opens its file list; チェック結果 brings the result back
+    // (the children open maximised: the result's list starts below its tabs)
+    clickAt(frame, 251, 135);
+    xdotool({"mousemove", std::to_string(frame.x + 376), std::to_string(frame.y + 180), "click", "--repeat", "2",
+             "--delay", "80", "1"});
+    session.picture(frame, "desktop_finding_files");
+    clickAt(frame, 147, 42);
+    session.picture(frame, "desktop_result_again");
+
+    // the photograph management file's list, its preview opened and closed
+    xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 220), "click", "--repeat", "2",
+             "--delay", "80", "1"});
+    Sleep(1500);
+    // the list in its details, so that its header is there to lose
+    clickAt(frame, 258, 103);
+    Sleep(700);
+    clickAt(frame, 330, 156);
+    clickAt(frame, 409, 105);
+    session.picture(frame, "desktop_preview", 0.001);
+    clickAt(frame, 786, 9);  // the maximised preview's close, on the menu bar
+    session.picture(frame, "desktop_preview_closed");
+
+    // ウィンドウ: 重ねて表示, 並べて表示
+    clickAt(frame, 363, 9);
+    xdotool({"key", "c"});
+    session.picture(frame, "desktop_cascaded");
+    clickAt(frame, 363, 9);
+    xdotool({"key", "t"});
+    session.picture(frame, "desktop_tiled");
+
+    // each child maximised, then restored by the frame's own restore button
+    for (const auto& [name, titleY] : {std::pair<std::string, int>{"photo_list", 95}, {"check_result", 343}}) {
+        clickAt(frame, 763, titleY);
+        session.picture(frame, "desktop_maximised_" + name);
+        clickAt(frame, 768, 9);
+        session.picture(frame, "desktop_restored_" + name);
+    }
+
+    // the wizard shown and ended three times: the main window is away meanwhile, nothing of it on
+    // the screen, and back at its rectangle each time
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        clickAt(frame, 37, 40);
+        Placed wizard;
+        ASSERT_TRUE(waitForWindow("", wizard, 20, &isSheet)) << "no wizard; shown: " << described(shown(""));
+        // away: not shown, or wholly beyond the screen's edges (no corner left on it)
+        const Placed away = placed(frame.id);
+        EXPECT_TRUE(!away.mapped || away.x + away.width <= 0 || away.y + away.height <= 0 || away.x >= 1280 ||
+                    away.y >= 1024)
+            << "the main window is on the screen at " << away.x << "," << away.y;
+        clickAt(wizard, 538, 531);
+        Placed question;
+        ASSERT_TRUE(waitForWindow("", question, 10, &isMessageBox)) << "キャンセル did not ask the Cancel question";
+        keyInto(question, "y");
+        Placed back;
+        ASSERT_TRUE(waitForWindow(u8"Rillow", back, 20, &isFrame)) << "the frame did not come back";
+        EXPECT_EQ(std::vector<int>({back.x, back.y, back.width, back.height}),
+                  std::vector<int>({frame.x, frame.y, frame.width, frame.height}));
+    }
+    session.picture(frame, "desktop_after_wizards");
+
+    session.finish(frame);
+}
+
+}  // namespace
