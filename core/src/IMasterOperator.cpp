@@ -94,6 +94,7 @@ bool IMasterOperator::findTarget() {
     if (m_targetName.empty()) return false;
     m_targetList.reset();
     m_targetDocument.reset();
+    m_example = Xcs270XmlNode();
 
     std::shared_ptr<XmlDOMDocument> document = m_pMaster->m_document;
     std::shared_ptr<Xcs270XmlNodeList> list(createTargetList());
@@ -102,6 +103,7 @@ bool IMasterOperator::findTarget() {
     if (example.isNull() || example.getValue() != "example") return false;
     m_targetDocument = document;
     m_targetList = list;
+    m_example = list->item(0);
 
     std::vector<MasterDataEx*>& recs = records();
     if (!recs.empty()) return true;
@@ -165,7 +167,10 @@ bool IMasterOperator::removeData(unsigned int i) {
 }
 
 Xcs270XmlNode IMasterOperator::createDataByExample() {
-    Xcs270XmlNode copy = targets().item(0).cloneNode(true);
+    Xcs270XmlNodeList& list = targets();
+    // the example found with the list, while it stays in its place
+    const Xcs270XmlNode example = !m_example.isNull() && !m_example.getParentNode().isNull() ? m_example : list.item(0);
+    Xcs270XmlNode copy = example.cloneNode(true);
     for (Xcs270XmlNode child = copy.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         Xcs270XmlNode first = child.getFirstChild();
         if (!first.isNull()) child.removeChild(first);

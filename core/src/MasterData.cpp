@@ -45,8 +45,9 @@ MasterItem MasterData::getParam(const std::string& name, std::list<MasterItem>& 
     if (m_pExtension) return m_pExtension->getParam(name, values);
     MasterItem first;
     bool found = false;
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() != name) continue;
+        if (!wanted.matches(child)) continue;
         MasterItem value(paramText(child));
         values.push_back(value);
         if (!found) {
@@ -59,8 +60,9 @@ MasterItem MasterData::getParam(const std::string& name, std::list<MasterItem>& 
 
 MasterItem MasterData::getParam(const std::string& name) const {
     if (m_pExtension) return m_pExtension->getParam(name);
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() == name) return MasterItem(paramText(child));
+        if (wanted.matches(child)) return MasterItem(paramText(child));
     }
     return MasterItem();
 }
@@ -69,8 +71,9 @@ MasterItem MasterData::getParam(const std::string& name, const std::string& attr
                                 std::list<MasterItem>& values) const {
     MasterItem first;
     bool found = false;
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() != name || child.getAttribute(attrName) != attrValue) continue;
+        if (!wanted.matches(child) || child.getAttribute(attrName) != attrValue) continue;
         MasterItem value(paramText(child));
         values.push_back(value);
         if (!found) {
@@ -85,8 +88,9 @@ bool MasterData::setParam(const std::string& name, MasterItem value) {
     requireEditable();
     const std::string text = value.toString();
     bool changed = false;
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() != name) continue;
+        if (!wanted.matches(child)) continue;
         Xcs270XmlNode first = child.getFirstChild();
         if (first.isNull()) {
             child.appendChild(child.getOwner().createTextNode(text));
@@ -106,8 +110,9 @@ bool MasterData::setParam(const std::string& name, MasterItem value, const std::
     requireEditable();
     const std::string text = value.toString();
     size_t occurrence = 0;
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() != name) continue;
+        if (!wanted.matches(child)) continue;
         if (child.getFirstChild().isNull()) {
             child.appendChild(child.getOwner().createTextNode(text));
             child.setAttribute(attrName, attrValue.toString());
@@ -135,8 +140,9 @@ namespace {
 // before the next parameter; the null node (append at the end) when there is none.
 Xcs270XmlNode insertionPoint(const Xcs270XmlNode& record, const std::string& name) {
     bool inRun = false;
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(record); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() == name) {
+        if (wanted.matches(child)) {
             inRun = true;
         } else if (inRun) {
             return child;
@@ -181,8 +187,9 @@ bool MasterData::removeParam(const std::string& name, MasterItem value) {
     const std::string text = value.toString();
     bool removed = false;
     if (!text.empty()) {
+        const ParamName wanted(name);
         for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-            if (child.getValue() == name && !child.getFirstChild().isNull() && paramText(child) == text) {
+            if (wanted.matches(child) && !child.getFirstChild().isNull() && paramText(child) == text) {
                 child.getParentNode().removeChild(child);
                 removed = true;
                 break;
@@ -196,10 +203,11 @@ bool MasterData::removeParam(const std::string& name, MasterItem value) {
 bool MasterData::removeParam(const std::string& name) {
     requireEditable();
     bool removed = false;
+    const ParamName wanted(name);
     Xcs270XmlNode child = firstParam(m_element);
     while (!child.isNull()) {
         Xcs270XmlNode next = followingParam(child);
-        if (child.getValue() == name) {
+        if (wanted.matches(child)) {
             child.getParentNode().removeChild(child);
             removed = true;
         }
@@ -232,8 +240,9 @@ bool MasterData::isEditable() const { return m_bEditable; }
 bool MasterData::getAttrParam(const std::string& name, std::list<std::string>& attrNames,
                               std::list<MASTER_INFO>& result) const {
     result.clear();
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() != name || child.getFirstChild().isNull()) continue;
+        if (!wanted.matches(child) || child.getFirstChild().isNull()) continue;
         MASTER_INFO info;
         info.value = MasterItem(paramText(child));
         for (const std::string& attrName : attrNames) {
@@ -246,8 +255,9 @@ bool MasterData::getAttrParam(const std::string& name, std::list<std::string>& a
 }
 
 MasterItem MasterData::getParamAttribute(const std::string& name, const std::string& attrName) const {
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() == name) return MasterItem(child.getAttribute(attrName));
+        if (wanted.matches(child)) return MasterItem(child.getAttribute(attrName));
     }
     return MasterItem();
 }
@@ -256,8 +266,9 @@ MasterItem MasterData::getParamAttribute(const std::string& name, const std::str
                                          std::list<MasterItem>& values) const {
     MasterItem first;
     bool found = false;
+    const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
-        if (child.getValue() != name) continue;
+        if (!wanted.matches(child)) continue;
         MasterItem value(child.getAttribute(attrName));
         values.push_back(value);
         if (!found) {

@@ -96,7 +96,13 @@ bool MasterDataEx::setParam(std::string name, MasterItem value) {
 
 bool MasterDataEx::setData(Xcs270XmlNode element) {
     for (Xcs270XmlNode child = firstParam(element); !child.isNull(); child = followingParam(child)) {
-        appendParam(child.getValue(), MasterItem(paramText(child)));
+        if (!m_bEditable) throw BrumeException();
+        // placed as appendParam places it, the name and text taken over rather than copied
+        std::string name = child.getValue();
+        auto it = m_params.begin();
+        while (it != m_params.end() && it->first != name) ++it;
+        while (it != m_params.end() && it->first == name) ++it;
+        m_params.emplace(it, std::move(name), paramText(child));
     }
     m_element = element;
     return true;

@@ -4,6 +4,8 @@
 
 #include <quenta/Xcs270XmlNode.h>
 
+#include <win32/text.h>
+
 #include <string>
 
 namespace brume_detail {
@@ -26,5 +28,20 @@ inline std::string paramText(const Xcs270XmlNode& param) {
     Xcs270XmlNode first = param.getFirstChild();
     return first.isNull() ? std::string() : first.getValue();
 }
+
+// A parameter's name compared with elements as the parser holds their names, so that a walk
+// over a record's parameters converts the one name rather than every element's.
+class ParamName {
+public:
+    explicit ParamName(const std::string& name) : name_(name), wide_(rz::cp932ToUtf16(name, utf16_)) {}
+    bool matches(const Xcs270XmlNode& param) const {
+        return wide_ ? param.isElementNamed(utf16_) : param.getValue() == name_;
+    }
+
+private:
+    const std::string& name_;
+    std::u16string utf16_;
+    bool wide_;
+};
 
 }  // namespace brume_detail

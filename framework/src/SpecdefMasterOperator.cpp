@@ -177,10 +177,9 @@ bool SpecdefMasterOperator::getAnnouncementDate(const char* key, std::string& ou
 
 bool SpecdefMasterOperator::getSpecInfo(const char* key, const char* item, std::string& out) {
     if (!key || !item) return false;
-    Xcs270XmlNodeList infos = getMasterDocument().getDocument().getElementsByTagName(SDM_SPECINFO);
-    const int length = infos.getLength();
-    for (int i = 0; i < length; ++i) {
-        Xcs270XmlNode info = infos.item(i);
+    // gathered in one walk: a live list walks the whole document to count itself and again to
+    // step to its items
+    for (const Xcs270XmlNode& info : getMasterDocument().getDocument().elementsNamed(SDM_SPECINFO)) {
         if (!garnox::matches(info.getAttribute(SDM_KEY), key)) continue;
         for (Xcs270XmlNode child = info.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
             if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE || !garnox::matches(child.getValue(), item)) continue;

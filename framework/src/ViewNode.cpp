@@ -17,9 +17,11 @@ const uint32_t kIndexedFrom = 8;
 }  // namespace
 
 struct ViewNode::ChildIndex {
-    // The children of each name, in no particular order. The key is a copy: the child whose name
-    // made the entry may leave or be renamed while others of the name stay.
+    // The children of each name, in no particular order; made at the first search by name, since
+    // most parents of many children (a folder's files) are never searched so. The key is a copy:
+    // the child whose name made the entry may leave or be renamed while others of the name stay.
     std::unordered_map<std::string, std::vector<ViewNode*>> byName;
+    bool named = false;
     // No child has a greater node number (a bound: a child's leaving does not lower it).
     unsigned int nodeIDBound = 0;
 };
@@ -114,11 +116,12 @@ void ViewNode::setName(const std::string& name) {
 }
 
 void ViewNode::indexChild(ViewNode* child) {
-    m_childIndex->byName[child->m_name].push_back(child);
+    if (m_childIndex->named) m_childIndex->byName[child->m_name].push_back(child);
     m_childIndex->nodeIDBound = std::max(m_childIndex->nodeIDBound, child->m_nodeID);
 }
 
 void ViewNode::unindexChild(ViewNode* child) {
+    if (!m_childIndex->named) return;
     const auto found = m_childIndex->byName.find(child->m_name);
     if (found == m_childIndex->byName.end()) return;
     std::vector<ViewNode*>& same = found->second;
@@ -131,6 +134,12 @@ ViewNode* ViewNode::getFirstChildNamed(const std::string& name, const std::set<N
         return child->m_name == name && (kinds == nullptr || kinds->count(child->m_kind) != 0);
     };
     if (m_childIndex) {
+        if (!m_childIndex->named) {
+            m_childIndex->named = true;
+            for (ViewNode* child = m_firstChild; child != nullptr; child = child->m_nextSibling) {
+                m_childIndex->byName[child->m_name].push_back(child);
+            }
+        }
         const auto found = m_childIndex->byName.find(name);
         if (found == m_childIndex->byName.end()) return nullptr;
         ViewNode* only = nullptr;

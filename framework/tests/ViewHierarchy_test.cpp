@@ -221,6 +221,30 @@ TEST_F(GarnoxViewHierarchy, LookUpsAmongManyChildrenAnswerAsAWalk) {
     EXPECT_EQ(view->getChildNode(folder, "F3", nullptr), folder->getFirstChild());
 }
 
+// A parent of many children that is first searched by name after its children were moved and
+// removed finds them as they are then, and keeps finding them as they change after it.
+TEST_F(GarnoxViewHierarchy, AFirstSearchAfterChangesFindsTheChildrenAsTheyAre) {
+    ViewNode* folder = node("FOLDER", 2, view);
+    ViewNode* other = node("OTHER", 2, view);
+    std::vector<ViewNode*> made;
+    for (unsigned int i = 0; i < 20; ++i)
+        made.push_back(node(("F" + std::to_string(i % 18)).c_str(), 4, folder, i + 1));
+    view->appendChild(other, made[7]);
+    view->remove(made[9]);
+    view->insertBefore(made[19], made[0]);  // F1 now comes twice, the later one first
+    const struct {
+        const char* name;
+        ViewNode* expected;
+    } cases[] = {{"F7", nullptr}, {"F9", nullptr},   {"F1", made[19]},
+                 {"F0", made[0]}, {"F17", made[17]}, {"F18", nullptr}};
+    for (const auto& c : cases) EXPECT_EQ(view->getChildNode(folder, c.name, nullptr), c.expected) << c.name;
+    view->appendChild(folder, made[7]);
+    view->remove(made[19]);
+    EXPECT_EQ(view->getChildNode(folder, "F7", nullptr), made[7]);
+    EXPECT_EQ(view->getChildNode(folder, "F1", nullptr), made[1]);
+    EXPECT_EQ(view->getChildNode(other, "F7", nullptr), nullptr);
+}
+
 TEST_F(GarnoxViewHierarchy, OnlyAViewWithNodesBecomesActive) {
     EXPECT_EQ(views->getActiveView(), nullptr);
     EXPECT_FALSE(views->setActiveView(ViewHierarchy::IMAGE_VIEW));

@@ -96,6 +96,9 @@ private:
     // The document the target list was taken from, kept alive as long as the list is.
     std::shared_ptr<XmlDOMDocument> m_targetDocument;
     std::shared_ptr<Xcs270XmlNodeList> m_targetList;
+    // The example record (the list's first element), found with the list: each new record is
+    // made from it.
+    Xcs270XmlNode m_example;
     unsigned int m_masterNo;
     IMaster* m_pMaster;
     std::string m_targetName;

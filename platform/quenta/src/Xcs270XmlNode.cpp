@@ -253,6 +253,11 @@ std::string Xcs270XmlNode::getAttribute(const std::string& name) const {
     return fromXml(element->getAttribute(nameXml(name).c_str()));
 }
 
+bool Xcs270XmlNode::isElementNamed(const std::u16string& name) const {
+    return node_ != nullptr && node_->getNodeType() == X::DOMNode::ELEMENT_NODE &&
+           X::XMLString::equals(node_->getNodeName(), name.c_str());
+}
+
 std::string Xcs270XmlNode::getValue() const {
     if (node_ == nullptr) return std::string();
     switch (node_->getNodeType()) {

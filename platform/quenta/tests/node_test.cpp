@@ -241,6 +241,26 @@ TEST_F(QuentaNodes, ElementIndexAndFirstElementAnswerAsTheListsDo) {
     EXPECT_EQ(index.elementsNamed("名称").back(), added);
 }
 
+TEST_F(QuentaNodes, AnElementIsNamedAsItsNameReadsAndATextNeverIs) {
+    // every pair of node and name: an element answers as its name read back compares, a text
+    // or null node never, even when its value is the name
+    const std::string extended = "Ⅰ髙﨑㈱";
+    const std::vector<std::string> names = {"名称", "名称一", "名", "item", "ITEM", extended};
+    std::vector<Xcs270XmlNode> nodes;
+    for (const std::string& name : names) nodes.push_back(root().appendChild(element(name, name)));
+    nodes.push_back(root().appendChild(doc().createTextNode("名称")));
+    nodes.push_back(Xcs270XmlNode());
+    for (const Xcs270XmlNode& node : nodes) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(node.getValue() + " / " + name);
+            std::u16string wide;
+            ASSERT_TRUE(rz::cp932ToUtf16(name, wide));
+            const bool element = node.getNodeType() == Xcs270XmlNode::ELEMENT_NODE;
+            EXPECT_EQ(node.isElementNamed(wide), element && node.getValue() == name);
+        }
+    }
+}
+
 TEST_F(QuentaNodes, ProcessingInstructionsAnswerTargetAndData) {
     ASSERT_TRUE(dom->setStyleSheet("VIEW.XSL"));
     Xcs270XmlNode pi = root().getPreviousSibling();

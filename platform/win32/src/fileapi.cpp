@@ -977,12 +977,16 @@ void FolderCopy::noteFailure(const std::string& name) {
     failedError_ = error;
 }
 
-// A name new to the target, below the two folders.
-bool FolderCopy::copyBelow(const std::string& name, bool failIfExists, bool writable) {
+// A name new to the target, below the two folders; `bytes`, when given, receives the size of the
+// file read.
+bool FolderCopy::copyBelow(const std::string& name, bool failIfExists, bool writable, int64_t* bytes) {
     DWORD openError = ERROR_SUCCESS;
     struct stat st;
     const int in = openPlainFileAt(fromFd_, name.c_str(), st, openError);
-    if (in >= 0) return copyOpenedFile(in, st, toFd_, name, failIfExists, true, writable) != FALSE;
+    if (in >= 0) {
+        if (bytes != nullptr) *bytes = st.st_size;
+        return copyOpenedFile(in, st, toFd_, name, failIfExists, true, writable) != FALSE;
+    }
     // the path way tells a failure as it always has
     return copyFileNoFollow(join(from_, name), join(to_, name), failIfExists, writable);
 }
@@ -997,12 +1001,30 @@ bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExis
         const bool fast = fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second;
         (fast ? below : byPath).push_back(&name);
     }
+    // The first files are copied one after the other. Creating a file takes its folder's lock:
+    // threads that create small files in one folder spin on each other in the kernel and gain no
+    // time. Only where the first files show large data do helpers share out the rest, since then
+    // the data, not the creation, takes the time.
+    const size_t kProbe = 32;
+    const int64_t kLargeFile = 32 * 1024;
+    std::atomic<bool> ok{true};
+    int64_t probed = 0;
+    size_t first = 0;
+    for (; first < below.size() && first < kProbe; ++first) {
+        int64_t bytes = 0;
+        if (!copyBelow(*below[first], failIfExists, writable, &bytes)) {
+            noteFailure(*below[first]);
+            ok = false;
+        }
+        probed += bytes;
+    }
+    const bool large = first > 0 && probed / static_cast<int64_t>(first) >= kLargeFile;
     // A thread costs about the copy of a small file: only many files are shared out.
     const size_t kPerThread = 64;
-    const size_t threads = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
-                                             (below.size() + kPerThread - 1) / kPerThread});
-    std::atomic<size_t> next{0};
-    std::atomic<bool> ok{true};
+    const size_t threads = large ? std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                                     (below.size() - first + kPerThread - 1) / kPerThread})
+                                 : 1;
+    std::atomic<size_t> next{first};
     auto work = [&] {
         for (size_t i = next++; i < below.size(); i = next++) {
             if (!copyBelow(*below[i], failIfExists, writable)) {

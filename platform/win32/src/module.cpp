@@ -199,6 +199,14 @@ void* ownSymbol(void* handle, const link_map* map, const char* name) {
 }  // namespace
 
 HMODULE RzModuleFromAddress(const void* address) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 35))
+    // The object that holds the address, without the search for its nearest symbol that dladdr
+    // makes: libraries ask for their own module many times while they start.
+    dl_find_object found;
+    if (address && _dl_find_object(const_cast<void*>(address), &found) == 0 && found.dlfo_link_map) {
+        return moduleFor(found.dlfo_link_map);
+    }
+#endif
     Dl_info info;
     link_map* map = nullptr;
     if (!address || !dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !map) {

@@ -507,6 +507,28 @@ TEST_F(Files, AFolderCopyOfManyFilesEndsAsOneByOne) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
 }
 
+// Files of large data are shared out among helpers after the first ones: they end as one by one
+// too, a missing one among them failing the copy with its name.
+TEST_F(Files, AFolderCopyOfLargeFilesEndsAsOneByOne) {
+    mkdir("from");
+    mkdir("to");
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("L" + std::to_string(i) + ".BIN");
+        write("from/" + names.back(), std::string(40 * 1024 + i, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        if (i == 120) names.push_back("missing.bin");
+    }
+    rz::FolderCopy copy(p("from"), p("to"));
+    EXPECT_FALSE(copy.copyEach(names, false, true));
+    EXPECT_EQ(copy.failedName(), "missing.bin");
+    EXPECT_EQ(copy.failedError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "L" + std::to_string(i) + ".BIN";
+        EXPECT_EQ(read("to/" + name), read("from/" + name)) << name;
+    }
+    EXPECT_NE(::access(rz::toUtf8(p("to/missing.bin")).c_str(), F_OK), 0);
+}
+
 // A large file that uses little disk (a medium can hold one) is copied with its holes: the copy
 // takes no more disk than the original, and reads the same.
 TEST_F(Files, AFileWithHolesIsCopiedWithItsHoles) {

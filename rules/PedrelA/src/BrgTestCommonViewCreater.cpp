@@ -126,6 +126,7 @@ IMaster* BrgTestCommonViewCreater<Base>::buildWorkingCopy(bool withListFile) {
     m_schema.reset();
     m_schemaRead = false;
     m_referencePaths.clear();
+    m_folderElements.clear();
     std::unique_ptr<ViewDefMasterOperator> op =
         rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, masterName(m_viewMaster), m_pViewDefMaster.get());
     if (!op) return nullptr;
@@ -216,8 +217,15 @@ bool BrgTestCommonViewCreater<Base>::appendDataFolderRecord(IRoroz* folder, View
     std::string name;
     std::string code;
     if (data != nullptr) {
-        name = data->getData(schema->getElementName(kind, kPlaceNameSpecial));
-        code = data->getData(schema->getElementName(kind, kFolderNameSpecial));
+        auto elements = m_folderElements.find(kind);
+        if (elements == m_folderElements.end()) {
+            elements = m_folderElements
+                           .emplace(kind, std::make_pair(schema->getElementName(kind, kPlaceNameSpecial),
+                                                         schema->getElementName(kind, kFolderNameSpecial)))
+                           .first;
+        }
+        name = data->getData(elements->second.first);
+        code = data->getData(elements->second.second);
     }
     if (!setFolderKindName(name, code)) return true;
     const auto known = m_referencePaths.find(referenceKind);

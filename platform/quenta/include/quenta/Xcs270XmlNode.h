@@ -84,6 +84,9 @@ public:
     std::vector<Xcs270XmlNode> elementsNamed(const std::string& name) const;
     // Calls `visit` for every element below the node in document order until it answers false.
     void forEachElement(const std::function<bool(const Xcs270XmlNode&)>& visit) const;
+    // Whether the node is an element named `name` (UTF-16), compared without converting the
+    // element's name: for a search that compares one name with many elements.
+    bool isElementNamed(const std::u16string& name) const;
 
     bool operator==(const Xcs270XmlNode& other) const { return node_ == other.node_; }
     bool operator!=(const Xcs270XmlNode& other) const { return node_ != other.node_; }

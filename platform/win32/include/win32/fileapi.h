@@ -197,8 +197,9 @@ public:
     FolderCopy(const FolderCopy&) = delete;
     FolderCopy& operator=(const FolderCopy&) = delete;
     bool copy(const std::string& name, bool failIfExists, bool writable = false);
-    // Copies each of `names` as copy() would, in that order, a few at a time where they go below
-    // the two folders: one file's data moves while the next is made. True when every copy was.
+    // Copies each of `names` as copy() would, in that order; where they go below the two folders
+    // and hold large data, a few at a time: one file's data moves while the next is made. True
+    // when every copy was.
     bool copyEach(const std::vector<std::string>& names, bool failIfExists, bool writable = false);
     // The first copy that failed (of copy() or copyEach(), in the order the failures came): its
     // name and the Windows error of its failure; empty and 0 while none has.
@@ -206,7 +207,7 @@ public:
     DWORD failedError() const { return failedError_; }
 
 private:
-    bool copyBelow(const std::string& name, bool failIfExists, bool writable);
+    bool copyBelow(const std::string& name, bool failIfExists, bool writable, int64_t* bytes = nullptr);
     // Notes the failure of `name` with the calling thread's last error, unless one came first.
     void noteFailure(const std::string& name);
 

@@ -94,6 +94,9 @@ private:
     std::unique_ptr<SchemaMasterOperator> m_schema;
     bool m_schemaRead = false;
     std::map<unsigned int, std::string> m_referencePaths;
+    // The place-name and folder-name elements of each data-folder kind, asked of the schema
+    // master once per build.
+    std::map<unsigned int, std::pair<std::string, std::string>> m_folderElements;
 };
 
 extern template class RZ_EXPORT BrgTestCommonViewCreater<ImageViewCreaterImpl>;
