@@ -89,10 +89,10 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     // the report heading of the tree opens its files' list; the first report, in the preview
     doubleClickAt(frame, 85, 188);
     Sleep(2000);
-    clickAt(frame, 262, 127);  // 詳細一覧
+    clickAt(frame, 258, 103);  // 詳細一覧 of the maximised file list
     Sleep(1000);
     EXPECT_TRUE(frameMatches(frame, "road_report_details.png"));
-    doubleClickAt(frame, 350, 178);  // REPORT01.PDF
+    doubleClickAt(frame, 346, 154);  // REPORT01.PDF
     Sleep(3000);
     EXPECT_TRUE(frameMatches(frame, "road_report_preview.png"));
 
@@ -116,7 +116,7 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     // the drawings' heading: their list, each drawing by its name and the items of its record
     doubleClickAt(frame, 62, 188);
     Sleep(2000);
-    clickAt(frame, 262, 127);  // 詳細一覧
+    clickAt(frame, 258, 103);  // 詳細一覧 of the maximised file list
     Sleep(1000);
     EXPECT_TRUE(frameMatches(frame, "road_drawing_list.png"));
 
