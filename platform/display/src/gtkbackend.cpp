@@ -398,7 +398,9 @@ void GtkBackend::show(HWND top, int command) {
     TopLevel* t = topLevel(top);
     if (!t) return;
     // minimising and restoring leave the window shown
-    if (command != SW_MINIMIZE && command != SW_SHOWMINIMIZED && command != SW_SHOWMINNOACTIVE) t->shown = command;
+    const bool minimise = command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE;
+    if (!minimise) t->shown = command;
+    if (command != SW_HIDE) t->minimised = minimise;
     apply(*t, command);
 }
 
@@ -411,7 +413,7 @@ void GtkBackend::apply(TopLevel& t, int command) {
         // the tree put it
         TopLevel* o = topLevel(t.owner);
         GdkWindow* ow = o ? gtk_widget_get_window(o->window) : nullptr;
-        const bool ownerShown = o && !o->away && gtk_widget_get_visible(o->window) && ow &&
+        const bool ownerShown = o && !o->away && !o->minimised && gtk_widget_get_visible(o->window) && ow &&
                                 !(gdk_window_get_state(ow) & GDK_WINDOW_STATE_ICONIFIED);
         gtk_window_set_transient_for(w, ownerShown ? GTK_WINDOW(o->window) : nullptr);
     }

@@ -27,6 +27,7 @@ struct TopLevel {
     // may pull a window back onto the screen, or a frame of it may stay).
     int shown = SW_HIDE;
     bool away = false;
+    bool minimised = false;  // as the tree last asked, before the window manager answers
     RECT rect{0, 0, 0, 0};
     std::string testPreedit;  // a test's composition, standing for the input method's
     bool hasTestPreedit = false;
