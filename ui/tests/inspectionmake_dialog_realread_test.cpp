@@ -451,7 +451,7 @@ std::vector<std::pair<std::string, std::string>> records(const std::string& mast
     return out;
 }
 
-// The spec key type of the loaded rule of that control name; empty without one.
+// The guideline key type of the loaded rule of that control name; empty without one.
 std::string keyTypeOf(const std::string& controlName) {
     RulesFactory& factory = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     for (auto entry = factory.begin(); entry != factory.end(); ++entry) {

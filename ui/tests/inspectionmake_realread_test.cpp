@@ -51,7 +51,7 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
     auto* filter = subject.getFilter();
     ASSERT_NE(filter, nullptr);
 
-    // the spec's main file and "default" are not offered
+    // the guideline's main file and "default" are not offered
     std::vector<std::string> names;
     for (auto& entry : subject.getFileDataList().entries()) names.push_back(entry.second);
     EXPECT_EQ(names, std::vector<std::string>({"REPORT.XML", "PHOTO.XML"}));

@@ -50,7 +50,6 @@
 #include <win32/tab.h>
 
 #include <ctime>
-#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>

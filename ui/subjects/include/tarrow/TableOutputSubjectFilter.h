@@ -23,7 +23,7 @@ public:
 
     static bool getFileSaveFlag();
 
-    // Whether a pack of that control name is offered, given its spec id and the spec's main
+    // Whether a pack of that control name is offered, given its guideline's id and main
     // control name: never a pack named "default".
     static bool isOffered(unsigned int specID, const std::string& controlName, const std::string& mainControlName);
 
