@@ -110,6 +110,14 @@ struct MdiFrame {
     MdiFrame(const MdiFrame&) = delete;
     MdiFrame& operator=(const MdiFrame&) = delete;
 
+    // A menu bar of one item, where a maximised child puts its icon and buttons.
+    void withMenuBar() {
+        HMENU bar = CreateMenu();
+        AppendMenu(bar, MF_STRING, 100, "File");
+        SetMenu(frame, bar);
+        DrawMenuBar(frame);
+    }
+
     // A child as frameworks make one: no clip style of its own.
     HWND child(const RECT& r, COLORREF colour) {
         HWND c = colourWindow(WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, r, client, colour, "child");
@@ -203,10 +211,7 @@ POINT maximiseButtonOf(HWND h) {
 
 TEST_F(Stacking, AChildMaximisedByItsOwnButtonIsActiveAndTheMenuBarShowsIt) {
     MdiFrame mdi;
-    HMENU bar = CreateMenu();
-    AppendMenu(bar, MF_STRING, 100, "File");
-    SetMenu(mdi.frame, bar);
-    DrawMenuBar(mdi.frame);
+    mdi.withMenuBar();
     HWND a = mdi.child(RECT{10, 10, 250, 200}, kRed);
     HWND b = mdi.child(RECT{120, 80, 380, 300}, kBlue);
     ASSERT_EQ(reinterpret_cast<HWND>(SendMessage(mdi.client, WM_MDIGETACTIVE, 0, 0)), b);
@@ -236,10 +241,7 @@ LRESULT activatingProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 
 TEST_F(Stacking, AChildCreatedWhileAnotherIsMaximisedTakesTheMaximisedState) {
     MdiFrame mdi;
-    HMENU bar = CreateMenu();
-    AppendMenu(bar, MF_STRING, 100, "File");
-    SetMenu(mdi.frame, bar);
-    DrawMenuBar(mdi.frame);
+    mdi.withMenuBar();
     HWND a = mdi.child(RECT{10, 10, 250, 200}, kRed);
     SendMessage(mdi.client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
     ui::pumpUntilIdle();
