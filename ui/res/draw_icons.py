@@ -7,24 +7,13 @@ app/ICON/<type>.ico (the file-type icons that the shipped registry defaults name
 """
 import struct
 
+from pixels import frame, rect
+
 W = H = 16
 
 
 def canvas():
     return [[None] * W for _ in range(H)]
-
-
-def rect(c, x0, y0, x1, y1, col):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            c[y][x] = col
-
-
-def frame(c, x0, y0, x1, y1, col):
-    for x in range(x0, x1 + 1):
-        c[y0][x] = c[y1][x] = col
-    for y in range(y0, y1 + 1):
-        c[y][x0] = c[y][x1] = col
 
 
 def page(c, fill=(255, 255, 255), edge=(64, 64, 64), dashed=False):

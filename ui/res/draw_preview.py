@@ -9,6 +9,8 @@ Run from ui/res: python3 draw_preview.py.
 """
 import struct
 
+from pixels import frame, rect
+
 MAGENTA = (255, 0, 255)
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -18,19 +20,6 @@ GREY = (64, 64, 64)
 
 def canvas(n, fill=None):
     return [[fill] * n for _ in range(n)]
-
-
-def rect(c, x0, y0, x1, y1, col):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            c[y][x] = col
-
-
-def frame(c, x0, y0, x1, y1, col):
-    for x in range(x0, x1 + 1):
-        c[y0][x] = c[y1][x] = col
-    for y in range(y0, y1 + 1):
-        c[y][x0] = c[y][x1] = col
 
 
 def line(c, x0, y0, x1, y1, col, width=1):

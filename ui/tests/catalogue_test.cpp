@@ -5,7 +5,12 @@
 #include <tarrow/Command.h>
 #include "support/OutputDialogs.h"
 
+#include "CInspectionMakeDlg.h"
+#include "CInspectionOutputDlg.h"
+#include "CTableOutputDlg.h"
+
 #include <tarrow/OutputFiles.h>
+#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/TableOutputSubject.h>
 #include <tarrow/TableOutputSubjectFilter.h>
 
@@ -16,6 +21,7 @@
 #include <win32/modal.h>
 
 #include <filesystem>
+#include <set>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -101,6 +107,43 @@ TEST(CatalogueFiles, TheSaveAsAnswerGivesTheOutputAndTheProducedFile) {
     rz::setModalHook(nullptr);
     EXPECT_EQ(output, "kept");
     EXPECT_EQ(type, SAVE_XML);
+}
+
+// Each inspection-document dialog shows its own big icon: 32 x 32, from the library's resources.
+TEST_F(TarrowFixture, TheInspectionDocumentDialogsShowTheirBigIcons) {
+    CTableOutputDlg catalogue;
+    CInspectionMakeDlg items;
+    CInspectionOutputDlg results;
+    struct Case {
+        const char* name;
+        CDialog* dialog;
+        UINT template_;
+        int icon;
+    } cases[] = {
+        {"catalogue", &catalogue, CTableOutputDlg::IDD, CTableOutputDlg::IDI_BIG},
+        {"items", &items, CInspectionMakeDlg::IDD, CInspectionMakeDlg::IDI_BIG},
+        {"result list", &results, CInspectionOutputDlg::IDD, CInspectionOutputDlg::IDI_BIG},
+    };
+    std::set<int> icons;
+    for (const Case& c : cases) {
+        {
+            tarrow::ResourceHandleGuard resources;
+            ASSERT_TRUE(c.dialog->Create(c.template_, nullptr)) << c.name;
+        }
+        icons.insert(c.icon);
+        HICON big = c.dialog->GetIcon(TRUE);
+        ASSERT_NE(big, nullptr) << c.name;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(big, &info)) << c.name;
+        BITMAP colour{};
+        ASSERT_NE(GetObject(info.hbmColor, sizeof colour, &colour), 0) << c.name;
+        EXPECT_EQ(colour.bmWidth, 32) << c.name;
+        EXPECT_EQ(colour.bmHeight, 32) << c.name;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        c.dialog->DestroyWindow();
+    }
+    EXPECT_EQ(icons.size(), 3u) << "each its own";
 }
 
 }  // namespace

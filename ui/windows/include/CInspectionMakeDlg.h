@@ -21,6 +21,8 @@ class CInspectionMakeDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = 151 };
+    // the dialog's big icon
+    enum { IDI_BIG = 206 };
     explicit CInspectionMakeDlg(CWnd* pParent = nullptr);
     ~CInspectionMakeDlg() override;
 

@@ -15,6 +15,8 @@ class CInspectionOutputDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = 130 };
+    // the dialog's big icon
+    enum { IDI_BIG = 207 };
     explicit CInspectionOutputDlg(CWnd* pParent = nullptr);
     ~CInspectionOutputDlg() override;
 

@@ -15,6 +15,8 @@ class CTableOutputDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = 129 };
+    // the dialog's big icon
+    enum { IDI_BIG = 205 };
     explicit CTableOutputDlg(CWnd* pParent = nullptr);
     ~CTableOutputDlg() override;
 

@@ -40,6 +40,7 @@ BOOL CInspectionMakeDlg::OnInitDialog() {
 
 void CInspectionMakeDlg::initControls() {
     HINSTANCE module = AfxGetResourceHandle();
+    SetIcon(::LoadIcon(module, MAKEINTRESOURCE(IDI_BIG)), TRUE);
     m_upImage = CreateMappedBitmap(module, kUpImage, 0, nullptr, 0);
     m_downImage = CreateMappedBitmap(module, kDownImage, 0, nullptr, 0);
     // the images' light grey (0xC0C0C0) became the button face in the mapping: that is their

@@ -12,6 +12,7 @@ CInspectionOutputDlg::~CInspectionOutputDlg() = default;
 
 BOOL CInspectionOutputDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetIcon(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_BIG)), TRUE);
     struct Bind {
         CWnd* control;
         int id;

@@ -12,6 +12,7 @@ CTableOutputDlg::~CTableOutputDlg() = default;
 
 BOOL CTableOutputDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetIcon(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_BIG)), TRUE);
     if (!m_list.SubclassDlgItem(1037, this) || !m_btnSelectAll.SubclassDlgItem(1011, this) ||
         !m_chkSave.SubclassDlgItem(1010, this) || !m_btnExecute.SubclassDlgItem(1019, this) ||
         !m_progress.SubclassDlgItem(1003, this)) {
