@@ -20,7 +20,6 @@
 #include <win32/path.h>
 #include <win32/progress.h>
 
-#include <exception>
 #include <memory>
 #include <vector>
 
@@ -49,31 +48,16 @@ HWND mainWindow() {
 }  // namespace
 
 InspectionOutputWndController::InspectionOutputWndController(unsigned int productID, Observer* observer)
-    : DlgController<CInspectionOutputDlg>(productID, observer) {
-    construct();
-}
+    : OutputWndController(productID, observer, kBaseName, kOutputFailed) {}
 
 InspectionOutputWndController::InspectionOutputWndController(unsigned int productID, Observer* observer,
                                                              VisitorWnd* dialog)
-    : DlgController<CInspectionOutputDlg>(productID, observer, dialog) {
-    construct();
-}
-
-void InspectionOutputWndController::construct() {
-    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
-    m_outputPath = getDefaultSavePath();
-}
+    : OutputWndController(productID, observer, dialog, kBaseName, kOutputFailed) {}
 
 InspectionOutputWndController::~InspectionOutputWndController() { endThread(); }
 
-int InspectionOutputWndController::OnCommand(unsigned int, void*) { return 1; }
-
-int InspectionOutputWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-
-bool InspectionOutputWndController::PreTranslateMessage(MSG*) { return false; }
-
 bool InspectionOutputWndController::initUpdate() {
-    if (!DlgController<CInspectionOutputDlg>::initUpdate()) return false;
+    if (!OutputWndController::initUpdate()) return false;
     auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
     if (subject != nullptr && subject->isAutoOutput()) onExecute();
     return true;
@@ -99,7 +83,7 @@ bool InspectionOutputWndController::WindowProc(UINT message, WPARAM wParam, LPAR
     };
     // the dialog's own handling always follows
     if (tarrow::dispatchOutputMessage(message, wParam, lParam, clicks, ended, [this] { errEndThread(); })) return false;
-    return DlgController<CInspectionOutputDlg>::WindowProc(message, wParam, lParam);
+    return OutputWndController::WindowProc(message, wParam, lParam);
 }
 
 bool InspectionOutputWndController::showGuidance(UINT controlID, std::string& text) {
@@ -123,23 +107,10 @@ bool InspectionOutputWndController::onPress_RedInfoSW() { return sendChange(Comm
 bool InspectionOutputWndController::onPress_FileSaveSW() { return sendChange(Command::InspectionFileSave, &m_pWnd->m_chkFileSave); }
 bool InspectionOutputWndController::onPress_SendMailSW() { return sendChange(Command::InspectionSendMail, &m_pWnd->m_chkSendMail); }
 
-bool InspectionOutputWndController::onQueryCancel() {
-    // a list being written stops; the worker ends on its own and writes nothing
-    m_worker.cancel();
-    return true;
-}
-
 bool InspectionOutputWndController::onExecute() {
     auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
-    if (subject == nullptr || m_worker.isRunning()) return false;
-    if (!subject->isFileSave()) {
-        // the default file each time, never a second extension
-        m_outputPath = getDefaultSavePath() + ".XML";
-    } else if (!showFileSaveDialog()) {
-        return true;
-    }
-    if (beginThread() && m_pWnd != nullptr) enableChoices(false);
-    return true;
+    if (subject == nullptr || isRunning()) return false;
+    return execute(subject->isFileSave());
 }
 
 InspectListCreateOperator* InspectionOutputWndController::_createInspectListCreateOperator(const std::string& path,
@@ -148,24 +119,9 @@ InspectListCreateOperator* InspectionOutputWndController::_createInspectListCrea
 }
 
 bool InspectionOutputWndController::beginThread() {
-    std::unique_ptr<InspectListCreateOperator> list;
-    try {
-        list.reset(_createInspectListCreateOperator(m_outputPath, m_saveType));
-        setProperties(list.get());
-    } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
-        return false;
-    }
-    return m_worker.start(std::move(list), this, &InspectionOutputWndController::onCreateList);
-}
-
-bool InspectionOutputWndController::endThread() {
-    m_worker.end();
-    return true;
-}
-
-bool InspectionOutputWndController::showFileSaveDialog() {
-    return tarrow::chooseOutputFile(m_pWnd, kBaseName, m_outputPath, m_saveType);
+    return startRun([this] { return _createInspectListCreateOperator(m_outputPath, m_saveType); },
+                    [this](InspectListCreateOperator* list) { setProperties(list); },
+                    &InspectionOutputWndController::onCreateList);
 }
 
 bool InspectionOutputWndController::setProperties(InspectListCreateOperator* list) {
@@ -180,16 +136,13 @@ bool InspectionOutputWndController::setProperties(InspectListCreateOperator* lis
     return true;
 }
 
-std::string InspectionOutputWndController::getOutputFilePath() { return tarrow::producedFile(m_outputPath, m_saveType); }
-
 std::string InspectionOutputWndController::getXSLName() {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     return workArea.getProperties().getBoolProperty("DataCheck") ? "KENSA.XSL" : "KENSAVW.XSL";
 }
 
 bool InspectionOutputWndController::onOpenFile() {
-    m_worker.setFinished();
-    tarrow::openProducedFile(getOutputFilePath());
+    openOutput();
     return true;
 }
 
@@ -231,13 +184,7 @@ bool InspectionOutputWndController::sendMail() {
 }
 
 bool InspectionOutputWndController::errEndThread() {
-    m_worker.setFinished();
-    if (m_pWnd != nullptr) {
-        enableChoices(true);
-        // the same output would fail again until the dialog is opened anew
-        m_pWnd->m_btnExecute.EnableWindow(FALSE);
-    }
-    AfxMessageBox(kOutputFailed, MB_OK | MB_ICONWARNING);
+    OutputWndController::errEndThread();
     CoreMain* core = CoreMain::getInstance();
     if (core != nullptr && core->getAppType(core->getActiveProductID()) == 2) {
         ::PostMessage(mainWindow(), WM_USER, kExit, 0);
@@ -245,13 +192,8 @@ bool InspectionOutputWndController::errEndThread() {
     return true;
 }
 
-std::string InspectionOutputWndController::getDefaultSavePath() {
-    return tarrow::defaultOutputPath(m_productID, kBaseName);
-}
-
 int InspectionOutputWndController::onCreateList(int position, int range, unsigned int kind, void*) {
-    CInspectionOutputDlg* dialog = m_pWnd;
-    if (dialog != nullptr) tarrow::reportOutputRun(dialog->GetSafeHwnd(), dialog->m_progress.GetSafeHwnd(), position, range, kind, true);
+    reportRun(position, range, kind, true);
     return 1;
 }
 

@@ -23,7 +23,6 @@
 #include <win32/modal.h>
 #include <win32/progress.h>
 
-#include <exception>
 #include <memory>
 
 namespace {
@@ -36,32 +35,17 @@ const char* const kBaseName = "MOKUROKU";
 }  // namespace
 
 TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer)
-    : DlgController<CTableOutputDlg>(productID, observer) {
-    construct();
-}
+    : OutputWndController(productID, observer, kBaseName, kOutputFailed) {}
 
 TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
-    : DlgController<CTableOutputDlg>(productID, observer, dialog) {
-    construct();
-}
-
-void TableOutputWndController::construct() {
-    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
-    m_outputPath = getDefaultSavePath();
-}
+    : OutputWndController(productID, observer, dialog, kBaseName, kOutputFailed) {}
 
 TableOutputWndController::~TableOutputWndController() {
     deleteListData();
     endThread();
 }
 
-int TableOutputWndController::OnCommand(unsigned int, void*) { return 1; }
-
-int TableOutputWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-
-bool TableOutputWndController::PreTranslateMessage(MSG*) { return false; }
-
-bool TableOutputWndController::initUpdate() { return DlgController<CTableOutputDlg>::initUpdate(); }
+bool TableOutputWndController::initUpdate() { return OutputWndController::initUpdate(); }
 
 bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CTableOutputDlg* dialog = m_pWnd;
@@ -76,7 +60,7 @@ bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     if (tarrow::dispatchOutputMessage(message, wParam, lParam, clicks, [this] { onOpenFile(); },
                                       [this] { errEndThread(); }))
         return false;
-    return DlgController<CTableOutputDlg>::WindowProc(message, wParam, lParam);
+    return OutputWndController::WindowProc(message, wParam, lParam);
 }
 
 bool TableOutputWndController::showGuidance(UINT controlID, std::string& text) {
@@ -116,45 +100,16 @@ bool TableOutputWndController::onPress_SelectALL() {
     return ::SendMessage(main->GetSafeHwnd(), WM_USER, kSelectAll, reinterpret_cast<LPARAM>(parameter.get())) != 0;
 }
 
-bool TableOutputWndController::onQueryCancel() {
-    // a catalogue being written stops; the worker ends on its own and writes nothing
-    m_worker.cancel();
-    return true;
-}
-
 bool TableOutputWndController::onExecute() {
     auto* subject = dynamic_cast<TableOutputSubject*>(getSubject());
     if (subject == nullptr || subject->getControlNames().empty() || isRunning()) return false;
-    if (!TableOutputSubjectFilter::getFileSaveFlag()) {
-        // the default file each time: a run after a failed one must not add a second extension
-        m_saveType = SAVE_HTML;
-        m_outputPath = getDefaultSavePath() + ".XML";
-    } else if (!showFileSaveDialog()) {
-        return true;
-    }
-    if (beginThread() && m_pWnd != nullptr) enableChoices(false);
-    return true;
+    return execute(TableOutputSubjectFilter::getFileSaveFlag());
 }
 
 bool TableOutputWndController::beginThread() {
-    std::unique_ptr<MokurokuCreateOperator> mokuroku;
-    try {
-        mokuroku.reset(new MokurokuCreateOperator(m_outputPath, m_saveType));
-        setProperties(mokuroku.get());
-    } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
-        return false;
-    }
-    return m_worker.start(std::move(mokuroku), this, &TableOutputWndController::onMokurokuCreate);
-}
-
-bool TableOutputWndController::endThread() {
-    m_worker.end();
-    return true;
-}
-
-bool TableOutputWndController::showFileSaveDialog() {
-    return tarrow::chooseOutputFile(m_pWnd, kBaseName, m_outputPath, m_saveType);
+    return startRun([this] { return new MokurokuCreateOperator(m_outputPath, m_saveType); },
+                    [this](MokurokuCreateOperator* mokuroku) { setProperties(mokuroku); },
+                    &TableOutputWndController::onMokurokuCreate);
 }
 
 bool TableOutputWndController::setProperties(MokurokuCreateOperator* mokuroku) {
@@ -187,30 +142,13 @@ bool TableOutputWndController::setProperties(MokurokuCreateOperator* mokuroku) {
 }
 
 bool TableOutputWndController::onOpenFile() {
-    m_worker.setFinished();
-    tarrow::openProducedFile(tarrow::producedFile(m_outputPath, m_saveType));
+    openOutput();
     if (m_pWnd != nullptr) ::PostMessage(m_pWnd->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
     return true;
 }
 
-bool TableOutputWndController::errEndThread() {
-    m_worker.setFinished();
-    if (m_pWnd != nullptr) {
-        enableChoices(true);
-        // the same output would fail again until the dialog is opened anew
-        m_pWnd->m_btnExecute.EnableWindow(FALSE);
-    }
-    AfxMessageBox(kOutputFailed, MB_OK | MB_ICONWARNING);
-    return true;
-}
-
-std::string TableOutputWndController::getDefaultSavePath() {
-    return tarrow::defaultOutputPath(m_productID, kBaseName);
-}
-
 int TableOutputWndController::onMokurokuCreate(int position, int range, unsigned int kind, void*) {
-    CTableOutputDlg* dialog = m_pWnd;
-    if (dialog != nullptr) tarrow::reportOutputRun(dialog->GetSafeHwnd(), dialog->m_progress.GetSafeHwnd(), position, range, kind, false);
+    reportRun(position, range, kind, false);
     return 1;
 }
 

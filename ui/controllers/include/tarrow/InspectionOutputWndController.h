@@ -7,9 +7,8 @@
 // "メール送信に失敗しました。".
 #pragma once
 
-#include <tarrow/DlgController.h>
 #include <tarrow/Command.h>
-#include <tarrow/OutputWorker.h>
+#include <tarrow/OutputWndController.h>
 
 #include "CInspectionOutputDlg.h"
 
@@ -17,24 +16,21 @@
 
 #include <string>
 
-class InspectionOutputWndController : public DlgController<CInspectionOutputDlg> {
+class InspectionOutputWndController
+    : public OutputWndController<CInspectionOutputDlg, InspectListCreateOperator, InspectionOutputWndController> {
 public:
     InspectionOutputWndController(unsigned int productID, Observer* observer);
     InspectionOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
     ~InspectionOutputWndController() override;
 
-    int OnCommand(unsigned int commandID, void* data) override;  // 1, nothing done
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;                   // 1, nothing changed
     // The boxes' clicks, the worker's end (WM_USER+1) and failure (WM_USER+2); the dialog's own
     // handling always follows (false).
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Common master 8's text for 2, 1010 and 1013 to 1018 in this dialog (130).
     bool showGuidance(UINT controlID, std::string& text) override;
-    bool PreTranslateMessage(MSG* pMsg) override;
     // The subject's start; with the automatic mark, the output at once.
     bool initUpdate() override;
 
-    virtual bool onQueryCancel();
     virtual bool onPress_ListAddSW();
     virtual bool onPress_Option1();
     virtual bool onPress_Option2();
@@ -43,31 +39,21 @@ public:
     virtual bool onPress_FileSaveSW();
     virtual bool onPress_SendMailSW();
     virtual bool onExecute();
-    virtual bool beginThread();
-    virtual bool endThread();
-    virtual bool showFileSaveDialog();
+    bool beginThread() override;
     // With the list added: "検査結果出力", "検査済のみ", "付箋あり", "朱書あり"; otherwise nothing.
     virtual bool setProperties(InspectListCreateOperator* list);
     virtual bool onOpenFile();
-    virtual bool errEndThread();
+    // The failure as every output dialog's; in application type 2 the program is then told to end
+    // (0x6003).
+    bool errEndThread() override;
     virtual bool sendMail();
-    virtual std::string getOutputFilePath();
     virtual InspectListCreateOperator* _createInspectListCreateOperator(const std::string& path, SAVE_TYPE type);
     // "KENSA.XSL" for a checked reading, else "KENSAVW.XSL".
     virtual std::string getXSLName();
 
-    std::string getDefaultSavePath();
     int onCreateList(int position, int range, unsigned int kind, void* data);
 
-    const std::string& getOutputPath() const { return m_outputPath; }
-    SAVE_TYPE getSaveType() const { return m_saveType; }
-
 private:
-    void construct();
     bool sendChange(unsigned int code, const CButton* box);
-    void enableChoices(bool enable);
-
-    tarrow::OutputWorker<InspectListCreateOperator, InspectionOutputWndController> m_worker;
-    std::string m_outputPath;
-    SAVE_TYPE m_saveType = SAVE_HTML;
+    void enableChoices(bool enable) override;
 };

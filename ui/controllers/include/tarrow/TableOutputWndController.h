@@ -5,9 +5,8 @@
 // dialog stops the worker, which ends on its own. Message: "目録ファイルの作成に失敗しました。".
 #pragma once
 
-#include <tarrow/DlgController.h>
 #include <tarrow/Command.h>
-#include <tarrow/OutputWorker.h>
+#include <tarrow/OutputWndController.h>
 
 #include "CTableOutputDlg.h"
 
@@ -17,20 +16,18 @@
 #include <map>
 #include <string>
 
-class TableOutputWndController : public DlgController<CTableOutputDlg> {
+class TableOutputWndController
+    : public OutputWndController<CTableOutputDlg, MokurokuCreateOperator, TableOutputWndController> {
 public:
     TableOutputWndController(unsigned int productID, Observer* observer);
     TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
     ~TableOutputWndController() override;
 
-    int OnCommand(unsigned int commandID, void* data) override;  // 1, nothing done
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;                   // 1, nothing changed
     // Clicks of 1010, 1011 and 1019, the worker's end (WM_USER+1) and failure (WM_USER+2); the
     // dialog's own handling always follows (false).
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Common master 8's text for 2, 1010, 1011, 1019 and 1037 in this dialog (129).
     bool showGuidance(UINT controlID, std::string& text) override;
-    bool PreTranslateMessage(MSG* pMsg) override;
     bool initUpdate() override;
 
     virtual void setWindowType(int key, const WindowManager::WindowType& record);
@@ -38,33 +35,20 @@ public:
     virtual void deleteListData();
     virtual bool onPress_SaveSW();
     virtual bool onPress_SelectALL();
-    virtual bool onQueryCancel();
     // Nothing with no management file offered; true once started or when the Save As dialog was
     // cancelled.
     virtual bool onExecute();
-    virtual bool beginThread();
-    virtual bool endThread();
-    virtual bool showFileSaveDialog();
+    bool beginThread() override;
     // The first rule of spec id 1, then, per ticked item in order, every rule of that control name.
     virtual bool setProperties(MokurokuCreateOperator* mokuroku);
     virtual bool onOpenFile();
-    virtual bool errEndThread();
 
-    std::string getDefaultSavePath();
     // The worker's reports: 2 finished, 3 failed, anything else progress; 1.
     int onMokurokuCreate(int position, int range, unsigned int kind, void* data);
 
-    const std::string& getOutputPath() const { return m_outputPath; }
-    SAVE_TYPE getSaveType() const { return m_saveType; }
-    bool isRunning() const { return m_worker.isRunning(); }
-
 private:
-    void construct();
-    // The choices and 1019 while a worker runs.
-    void enableChoices(bool enable);
+    // The list, 1011, 1010 and 1019.
+    void enableChoices(bool enable) override;
 
-    tarrow::OutputWorker<MokurokuCreateOperator, TableOutputWndController> m_worker;
-    std::string m_outputPath;
-    SAVE_TYPE m_saveType = SAVE_HTML;
     std::map<int, WindowManager::WindowType> m_windowTypes;
 };
