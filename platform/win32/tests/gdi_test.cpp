@@ -7,6 +7,7 @@
 #include <win32/wingdi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace ui = rz::test::ui;
@@ -165,6 +166,53 @@ TEST_F(MemoryDC, DrawTextHidesPrefixesAndShortensWithAnEllipsis) {
     r = RECT{0, 0, 60, 12};
     DrawTextEx(dc, buffer, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, nullptr);
     EXPECT_STREQ(buffer, "abcdefg...");
+}
+
+// One-pixel lines set GDI's pixels, the end point left out, in each direction, solid or dotted,
+// copied or XORed.
+TEST_F(MemoryDC, OnePixelLinesSetTheirPixelsAndLeaveOutTheEnd) {
+    struct Case {
+        const char* name;
+        POINT from, to;
+        int style;
+        int rop2;
+    } cases[] = {
+        {"rightwards", {10, 5}, {30, 5}, PS_SOLID, R2_COPYPEN},
+        {"leftwards", {30, 7}, {10, 7}, PS_SOLID, R2_COPYPEN},
+        {"downwards", {40, 5}, {40, 25}, PS_SOLID, R2_COPYPEN},
+        {"upwards", {42, 25}, {42, 5}, PS_SOLID, R2_COPYPEN},
+        {"diagonal", {50, 5}, {60, 15}, PS_SOLID, R2_COPYPEN},
+        {"dotted", {10, 30}, {40, 30}, PS_DOT, R2_COPYPEN},
+        {"XORed", {10, 40}, {40, 40}, PS_SOLID, R2_XORPEN},
+    };
+    for (const Case& c : cases) {
+        RECT all{0, 0, 160, 120};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        HPEN pen = CreatePen(c.style, 1, RGB(0, 0, 160));
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        SetROP2(dc, c.rop2);
+        SetBkMode(dc, TRANSPARENT);
+        MoveToEx(dc, c.from.x, c.from.y, nullptr);
+        LineTo(dc, c.to.x, c.to.y);
+        SetROP2(dc, R2_COPYPEN);
+        SelectObject(dc, oldPen);
+        DeleteObject(pen);
+        const COLORREF ink = c.rop2 == R2_XORPEN ? RGB(255, 255, 95) : RGB(0, 0, 160);
+        const int steps = std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y));
+        int set = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const int x = c.from.x + (c.to.x - c.from.x) * i / steps, y = c.from.y + (c.to.y - c.from.y) * i / steps;
+            const bool on = i < steps && (c.style != PS_DOT || i % 6 < 3);
+            EXPECT_EQ(GetPixel(dc, x, y), on ? ink : RGB(255, 255, 255)) << c.name << " at " << i;
+            set += GetPixel(dc, x, y) == ink;
+        }
+        // nothing beside the line, nor past its ends
+        int total = 0;
+        for (int y = std::min(c.from.y, c.to.y) - 3; y <= std::max(c.from.y, c.to.y) + 3; ++y)
+            for (int x = std::min(c.from.x, c.to.x) - 3; x <= std::max(c.from.x, c.to.x) + 3; ++x)
+                total += GetPixel(dc, x, y) != RGB(255, 255, 255);
+        EXPECT_EQ(total, set) << c.name;
+    }
 }
 
 TEST(Fonts, AMissingFaceIsReportedOncePerProcess) {

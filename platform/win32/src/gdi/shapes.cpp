@@ -81,8 +81,29 @@ struct Pixels {
     }
 };
 
+// The pixels as rectangles: a run of neighbours along a row or a column is one rectangle (a
+// rectangle per pixel made a long line cost the fill of as many rectangles).
 void pixelPath(cairo_t* cr, const std::vector<POINT>& points) {
-    for (const POINT& p : points) cairo_rectangle(cr, p.x, p.y, 1, 1);
+    if (points.empty()) return;
+    long x0 = points[0].x, y0 = points[0].y, w = 1, h = 1;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const long x = points[i].x, y = points[i].y;
+        if (h == 1 && y == y0 && (x == x0 + w || x == x0 - 1)) {
+            if (x < x0) x0 = x;
+            ++w;
+            continue;
+        }
+        if (w == 1 && x == x0 && (y == y0 + h || y == y0 - 1)) {
+            if (y < y0) y0 = y;
+            ++h;
+            continue;
+        }
+        cairo_rectangle(cr, x0, y0, w, h);
+        x0 = x;
+        y0 = y;
+        w = h = 1;
+    }
+    cairo_rectangle(cr, x0, y0, w, h);
 }
 
 // Draws the outline through the points (closed: back to the first) with the DC's pen.
