@@ -168,6 +168,34 @@ TEST_F(MemoryDC, DrawTextHidesPrefixesAndShortensWithAnEllipsis) {
     EXPECT_STREQ(buffer, "abcdefg...");
 }
 
+// What an ellipsis keeps: as many characters as fit with the dots (6 pixels a single-byte
+// character, 12 a double-byte one).
+TEST_F(MemoryDC, AnEllipsisKeepsWhatFitsBeforeTheDots) {
+    struct Case {
+        const char* text;
+        int width;
+        UINT flags;
+        const char* shown;
+    } cases[] = {
+        {"検査結果を出力します", 60, DT_END_ELLIPSIS, "検査結..."},
+        {"検査結果を出力します", 54, DT_END_ELLIPSIS, "検査結..."},
+        {"検査結果を出力します", 53, DT_END_ELLIPSIS, "検査..."},
+        {"検査結果を出力します", 120, DT_END_ELLIPSIS, "検査結果を出力します"},
+        {"abc def ghij", 60, DT_END_ELLIPSIS, "abc def..."},
+        {"abc def ghij", 59, DT_END_ELLIPSIS, "abc de..."},
+        {"abc def ghij", 60, DT_WORD_ELLIPSIS, "abc def..."},
+        {"abcdefghij", 10, DT_END_ELLIPSIS, "..."},
+        {"", 10, DT_END_ELLIPSIS, ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[64] = {};
+        std::string(c.text).copy(buffer, sizeof buffer - 5);
+        RECT r{0, 0, c.width, 12};
+        DrawTextEx(dc, buffer, -1, &r, DT_SINGLELINE | DT_MODIFYSTRING | c.flags, nullptr);
+        EXPECT_EQ(std::string(buffer), c.shown) << c.text << " in " << c.width;
+    }
+}
+
 // One-pixel lines set GDI's pixels, the end point left out, in each direction, solid or dotted,
 // copied or XORed.
 TEST_F(MemoryDC, OnePixelLinesSetTheirPixelsAndLeaveOutTheEnd) {

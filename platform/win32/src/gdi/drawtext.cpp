@@ -97,18 +97,29 @@ std::vector<std::string> wrap(const Face& face, const std::string& s, int width,
     return out;
 }
 
+// The text cut at its end so that it fits with "..." after it. The text is measured once: what a
+// cut keeps is as wide as those characters of the whole text, and the dots as wide on their own
+// (measuring every candidate anew made a long cut text cost as many shapings as it has characters).
 std::string endEllipsis(const Face& face, const std::string& s, int width, int tabWidth, int extra, bool wordOnly) {
-    if (lineWidth(face, s, tabWidth, extra) <= width) return s;
-    const std::string dots = "...";
+    if (s.empty()) return s;
     Run r = face.measure(s.data(), s.size());
+    // kept[k]: the width of the first k characters
+    std::vector<int> kept(r.advances.size() + 1, 0);
+    for (size_t i = 0; i < r.advances.size(); ++i) {
+        const int x = kept[i];
+        kept[i + 1] = s[static_cast<size_t>(r.offsets[i])] == '\t' && tabWidth > 0 ? (x / tabWidth + 1) * tabWidth
+                                                                                  : x + r.advances[i] + extra;
+    }
+    if (kept.back() <= width) return s;
+    const std::string dots = "...";
+    const int dotsWidth = lineWidth(face, dots, tabWidth, extra);
     for (size_t k = r.offsets.size(); k > 0; --k) {
         size_t cut = static_cast<size_t>(r.offsets[k - 1]);
         if (wordOnly && cut > 0 && s[cut - 1] != ' ' && !isDoubleByte(s, cut - 1) && k - 1 > 0) {
             // word ellipsis: only at a word's end
             if (s[cut] != ' ') continue;
         }
-        std::string candidate = s.substr(0, cut) + dots;
-        if (lineWidth(face, candidate, tabWidth, extra) <= width) return candidate;
+        if (kept[k - 1] + dotsWidth <= width) return s.substr(0, cut) + dots;
     }
     return dots;
 }
