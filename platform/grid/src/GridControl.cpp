@@ -251,7 +251,10 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
         DrawFocusRect(dc, &mark);
     }
     RECT text{box.left + 3, box.top, box.right - 4, box.bottom - 1};
-    if (c == 0 || c == m_model.fixedCols()) text.left += kIndent * m_model.row(r).outline;
+    if (c == 0 || c == m_model.fixedCols()) {
+        paintOutlineGuide(dc, r, text.left, box, tools);
+        text.left += kIndent * m_model.row(r).outline;
+    }
     if (look != nullptr && (look->checked == kChecked || look->checked == kUnchecked)) {
         const int y = (box.top + box.bottom - kCheckSize) / 2;
         RECT check{text.left, y, text.left + kCheckSize, y + kCheckSize};
@@ -286,6 +289,39 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
         tools.textColor = fore;
     }
     DrawText(dc, value.c_str(), static_cast<int>(value.size()), &text, format);
+}
+
+// Each outline level takes a slot of kIndent pixels before the text. A flagged row of level L
+// shows, in slot L-1, a box with a minus when the row below is deeper (its children follow),
+// and otherwise nothing there; from level 2 on it is joined to its parent's slot (L-2) by a
+// line down from the row's top ("└", or through the row, "├", when a sibling follows at once).
+// A flagged row of level 1 without children shows a short line in its slot.
+void GridControl::paintOutlineGuide(HDC dc, long r, int left, const RECT& box, PaintTools& tools) {
+    const Row& row = m_model.row(r);
+    const int level = row.outline;
+    if (!row.subtotal || level < 1) return;
+    const int next = r + 1 < m_model.rows() ? m_model.row(r + 1).outline : 0;
+    const int slot = left + kIndent * (level - 1), cx = slot + kIndent / 2;
+    const int cy = (box.top + box.bottom - 1) / 2;
+    const bool parent = next > level;
+    SelectObject(dc, tools.fixedLines);
+    if (level >= 2) {
+        const int px = cx - kIndent;
+        MoveToEx(dc, px, box.top, nullptr);
+        LineTo(dc, px, next == level ? box.bottom - 1 : cy + 1);
+        MoveToEx(dc, px + 1, cy, nullptr);
+        LineTo(dc, parent ? cx - 4 : slot + kIndent - 1, cy);
+    } else if (!parent) {
+        MoveToEx(dc, cx - 2, cy, nullptr);
+        LineTo(dc, slot + kIndent - 1, cy);
+    }
+    if (parent) {
+        RECT mark{cx - 4, cy - 4, cx + 5, cy + 5};
+        FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        FrameRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+        MoveToEx(dc, cx - 2, cy, nullptr);
+        LineTo(dc, cx + 3, cy);
+    }
 }
 
 void GridControl::paint() {

@@ -50,6 +50,9 @@ private:
         COLORREF textColor = CLR_INVALID;
     };
     void paintCell(HDC dc, long r, long c, const RECT& box, PaintTools& tools);
+    // The outline guide of a flagged row in the outline column, left of its text (left: where
+    // the text of level 0 starts).
+    void paintOutlineGuide(HDC dc, long r, int left, const RECT& box, PaintTools& tools);
 
     bool moveTo(long r, long c, bool extend);
     void scrollTo(long top, long left);

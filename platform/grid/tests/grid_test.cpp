@@ -278,6 +278,61 @@ TEST_F(Grid, RowsAreInsertedMovedRemovedAndMarked) {
     EXPECT_EQ(grid.GetRowOutlineLevel(3), 2);
 }
 
+// The outline guide of flagged rows, in the slots of their levels before the text: a box where
+// children follow, joined to the parent's slot from level 2 on, through the row when a sibling
+// follows at once; an unflagged row shows none.
+TEST_F(Grid, FlaggedRowsShowTheOutlineGuideOfTheirLevels) {
+    fill(8, 2);
+    struct Case {
+        long level;
+        bool flagged;
+        int boxes;      // node boxes
+        int lines;      // guide lines, the box's minus included
+        bool through;   // the line to the parent runs through the row
+    } cases[] = {
+        {1, true, 1, 1, false},   // 1: a group with children
+        {2, true, 0, 2, true},    // 2: a child, a sibling follows
+        {2, true, 0, 2, true},    // 3
+        {2, true, 1, 3, false},   // 4: a child with children of its own
+        {3, true, 0, 2, false},   // 5: the last of its level
+        {1, true, 1, 1, false},   // 6: a group whose child row is not flagged
+        {2, false, 0, 0, false},  // 7: no guide
+    };
+    for (long r = 1; r <= 7; ++r) {
+        grid.SetRowOutlineLevel(r, cases[r - 1].level);
+        grid.SetIsSubtotal(r, cases[r - 1].flagged ? TRUE : FALSE);
+    }
+    ui::repaint(grid.GetSafeHwnd());
+    const int h = rowPx();
+    std::vector<RECT> boxes(8, RECT{0, 0, 0, 0});
+    for (long r = 1; r <= 7; ++r) {
+        const Case& c = cases[r - 1];
+        const int top = h * static_cast<int>(r), bottom = top + h;
+        int boxCount = 0, lineCount = 0, guideRight = 0, textLeft = -1;
+        bool through = false;
+        for (const rz::rec::Entry& e : rz::rec::lastPaint(grid.GetSafeHwnd())) {
+            // inside the first cell: not its grid lines at the right and bottom edges
+            if (e.rect.top < top || e.rect.top >= bottom - 1 || e.rect.left < 3 || e.rect.right > 62) continue;
+            if (e.kind == "FrameRect") {
+                ++boxCount;
+                boxes[static_cast<size_t>(r)] = e.rect;
+            }
+            if (e.kind == "LineTo") {
+                ++lineCount;
+                if (e.rect.right - e.rect.left == 1 && e.rect.top == top && e.rect.bottom >= bottom - 1) through = true;
+            }
+            if (e.kind == "FrameRect" || e.kind == "LineTo") guideRight = std::max(guideRight, static_cast<int>(e.rect.right));
+            if (e.kind == "DrawText" && e.text == "r" + std::to_string(r) + "c0") textLeft = e.rect.left;
+        }
+        EXPECT_EQ(boxCount, c.boxes) << "row " << r;
+        EXPECT_EQ(lineCount, c.lines) << "row " << r;
+        EXPECT_EQ(through, c.through) << "row " << r;
+        EXPECT_GE(textLeft, guideRight) << "row " << r << ": the text follows its guide";
+    }
+    EXPECT_EQ(boxes[4].left - boxes[1].left, 12) << "a level deeper, a slot to the right";
+    EXPECT_EQ(boxes[6].left, boxes[1].left);
+}
+
 TEST_F(Grid, OnlyVisibleCellsArePaintedAndAScrollPaintsTheUncoveredRows) {
     fill(200, 3);
     grid.SetColHidden(2, TRUE);
