@@ -145,8 +145,17 @@ int main() {
     const double pageFloor = cairoPages(1, pageRows + 1, 50, rowHeight);
     std::printf("(a) page paint: ours %.3f ms, Cairo/Pango %.3f ms, ratio %.2f (goal <= 2)\n", page, pageFloor, page / pageFloor);
 
-    rz::rec::setRecordingOnScreen(true);
     t0 = Clock::now();
+    for (int i = 0; i < kScrolls; ++i) {
+        grid.SetTopRow(1 + (i + 1) * pageRows);
+        grid.UpdateWindow();
+        PeekMessage(nullptr, nullptr, 0, 0, PM_NOREMOVE);
+    }
+    const double scroll = msSince(t0) / kScrolls;
+    // (d) the same scrolls again, recorded (the recording is not timed)
+    grid.SetTopRow(1);
+    grid.UpdateWindow();
+    rz::rec::setRecordingOnScreen(true);
     long most = 0;
     for (int i = 0; i < kScrolls; ++i) {
         grid.SetTopRow(1 + (i + 1) * pageRows);
@@ -157,7 +166,6 @@ int main() {
             if (e.kind == "DrawText") ++cells;
         most = std::max(most, cells);
     }
-    const double scroll = msSince(t0) / kScrolls;
     rz::rec::setRecordingOnScreen(false);
     const double scrollFloor = cairoPages(1 + pageRows, pageRows + 1, kScrolls, rowHeight);
     std::printf("(a) page scroll: ours %.3f ms, Cairo/Pango %.3f ms, ratio %.2f (goal <= 2)\n", scroll, scrollFloor,
