@@ -189,18 +189,33 @@ PangoFontDescription* describe(const LOGFONTA& f) {
     return d;
 }
 
-// The UTF-8 form of CP932 text, with the character index of every UTF-8 byte.
+// The UTF-8 form of CP932 text, with the character index of every UTF-8 byte. The text is
+// converted whole (a conversion per character cost more than the shaping of short texts); only
+// a text whose conversion does not give one code point per character, which an undecodable
+// byte does, is converted character by character.
 void toUtf8Mapped(const char* text, size_t length, std::string& utf8, std::vector<int>& charOfByte,
                   std::vector<int>& offsets) {
     offsets.clear();
-    for (size_t i = 0; i < length;) {
-        size_t n = characterLength(text, length, i);
-        offsets.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < length; i += characterLength(text, length, i)) offsets.push_back(static_cast<int>(i));
+    const std::string whole = rz::toUtf8(std::string(text, length));
+    size_t points = 0;
+    for (unsigned char b : whole) points += (b & 0xC0) != 0x80;
+    if (points == offsets.size()) {
+        int ci = -1;
+        for (unsigned char b : whole) {
+            if ((b & 0xC0) != 0x80) ++ci;
+            charOfByte.push_back(ci);
+        }
+        utf8 += whole;
+        return;
+    }
+    for (size_t k = 0; k < offsets.size(); ++k) {
+        const size_t i = static_cast<size_t>(offsets[k]);
+        const size_t n = characterLength(text, length, i);
         std::string piece = rz::toUtf8(std::string(text + i, n));
         if (piece.empty()) piece = "?";
-        for (size_t k = 0; k < piece.size(); ++k) charOfByte.push_back(static_cast<int>(offsets.size() - 1));
+        for (size_t j = 0; j < piece.size(); ++j) charOfByte.push_back(static_cast<int>(k));
         utf8 += piece;
-        i += n;
     }
 }
 
