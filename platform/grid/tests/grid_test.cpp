@@ -286,16 +286,16 @@ TEST_F(Grid, FlaggedRowsShowTheOutlineGuideOfTheirLevels) {
     struct Case {
         long level;
         bool flagged;
-        int boxes;      // node boxes
-        int lines;      // guide lines, the box's minus included
-        bool through;   // the line to the parent runs through the row
+        int boxes;  // node boxes
+        int lines;  // guide lines, the box's minus included
+        bool through;  // the line to the parent runs through the row
     } cases[] = {
-        {1, true, 1, 1, false},   // 1: a group with children
-        {2, true, 0, 2, true},    // 2: a child, a sibling follows
-        {2, true, 0, 2, true},    // 3
-        {2, true, 1, 3, false},   // 4: a child with children of its own
-        {3, true, 0, 2, false},   // 5: the last of its level
-        {1, true, 1, 1, false},   // 6: a group whose child row is not flagged
+        {1, true, 1, 1, false},  // 1: a group with children
+        {2, true, 0, 2, true},  // 2: a child, a sibling follows
+        {2, true, 0, 2, true},  // 3
+        {2, true, 1, 3, false},  // 4: a child with children of its own
+        {3, true, 0, 2, false},  // 5: the last of its level
+        {1, true, 1, 1, false},  // 6: a group whose child row is not flagged
         {2, false, 0, 0, false},  // 7: no guide
     };
     for (long r = 1; r <= 7; ++r) {
@@ -321,7 +321,8 @@ TEST_F(Grid, FlaggedRowsShowTheOutlineGuideOfTheirLevels) {
                 ++lineCount;
                 if (e.rect.right - e.rect.left == 1 && e.rect.top == top && e.rect.bottom >= bottom - 1) through = true;
             }
-            if (e.kind == "FrameRect" || e.kind == "LineTo") guideRight = std::max(guideRight, static_cast<int>(e.rect.right));
+            if (e.kind == "FrameRect" || e.kind == "LineTo")
+                guideRight = std::max(guideRight, static_cast<int>(e.rect.right));
             if (e.kind == "DrawText" && e.text == "r" + std::to_string(r) + "c0") textLeft = e.rect.left;
         }
         EXPECT_EQ(boxCount, c.boxes) << "row " << r;
