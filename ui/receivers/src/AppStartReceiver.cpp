@@ -50,9 +50,12 @@ AppStartReceiver::~AppStartReceiver() = default;
 
 bool AppStartReceiver::action() {
     try {
-        // the work area of the last run comes back before the wizard starts
-        restoreRecentWorkArea();
+        // the wizard starts with no medium open, so that its list of media read before can
+        // delete any of them; the work area of the last run comes back after it when the wizard
+        // left none open (cancelled, or a record deleted)
         startMediaRead();
+        WorkAreaManager* workArea = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
+        if (workArea != nullptr && !workArea->isCompleted()) restoreRecentWorkArea();
         return true;
     } catch (...) {
         return false;
@@ -75,8 +78,8 @@ bool AppStartReceiver::restoreRecentWorkArea() {
     try {
         CoreMain* core = CoreMain::getInstance();
         CRegistryKey product =
-            CRegistryKey(HKEY_CURRENT_USER).OpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str(),
-                                                    KEY_ALL_ACCESS);
+            CRegistryKey(HKEY_CURRENT_USER)
+                .OpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str(), KEY_ALL_ACCESS);
         folder = product.QueryValue("ResentWorkArea").AsString();
     } catch (...) {
         return false;
@@ -123,10 +126,6 @@ void AppStartReceiver::notifyWorkAreaRestored() {
     runInProcessCommand(command.get());
 }
 
-void AppStartReceiver::closeMediaInfo() {
-    executeCommand(0x6002, new CommandParameter());
-}
+void AppStartReceiver::closeMediaInfo() { executeCommand(0x6002, new CommandParameter()); }
 
-SerializeOperator* AppStartReceiver::createSerializeOperator() {
-    return new SerializeOperator();
-}
+SerializeOperator* AppStartReceiver::createSerializeOperator() { return new SerializeOperator(); }
