@@ -102,12 +102,14 @@ public:
     std::set<unsigned int> recorded = {0x6001, 0x6002};
     std::set<unsigned int> fail;
     std::vector<Ran> ran;
+    std::function<void(unsigned int)> onRun;  // what the command does besides being recorded
 };
 RecordingCommandUtils* s_factory = nullptr;
 
 bool RecordingReceiver::action() {
     const unsigned int id = m_pParameter->getType().commandID;
     s_factory->ran.push_back(Ran{id, bagText(m_pParameter), s_serialize.restoreCalls});
+    if (s_factory->onRun) s_factory->onRun(id);
     return s_factory->fail.count(id) == 0;
 }
 
@@ -340,6 +342,20 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     EXPECT_EQ(seen.size(), 1u);
     workArea->getProperties().removeProperty("MediaReadCompleted");
     ASSERT_FALSE(workArea->isCompleted());
+
+    // a wizard whose new work forgot the work area used last: it is reopened all the same, and
+    // named as the one used last again
+    factory->ran.clear();
+    factory->onRun = [&](unsigned int id) {
+        if (id == 0x6001) user.SetValue("ResentWorkArea", "");
+    };
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    factory->onRun = nullptr;
+    EXPECT_EQ(s_serialize.restoreCalls, 2);
+    EXPECT_EQ(user.QueryValue("ResentWorkArea").AsString(), saved);
+    ASSERT_EQ(seen.size(), 2u);
+    s_serialize.restoreCalls = 1;
+    seen.pop_back();
 
     // a folder that is gone: nothing restored, nothing said
     factory->ran.clear();
