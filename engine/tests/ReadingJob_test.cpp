@@ -16,7 +16,6 @@
 
 #include <testkit/testkit.h>
 
-
 using namespace moldo_test;
 
 TEST_F(MoldoReadingJob, ADeliveryOutsideEveryGuidelineIsReadCheckedAndSaved) {
@@ -98,7 +97,8 @@ TEST_F(MoldoReadingJob, ACancelKeptFinishesWithoutTheLastCheckersARefusedOneRoll
             EXPECT_EQ(workArea->getProperties().getProperty("MediaReadCompleted").toString(), "1");
             EXPECT_TRUE(imageReadWith("最終データチェックを行っています。").empty());
             const std::string medium = c.dataCheckMode ? "1" : "2";
-            EXPECT_EQ(imageReadWith(medium + "枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(), 1u);
+            EXPECT_EQ(imageReadWith(medium + "枚目以降の媒体読込を中断しました。媒体読込は完了していません。").size(),
+                      1u);
             EXPECT_EQ(stagePriorities(), (std::vector<int>{603, 604, 605}));
             EXPECT_NE(hierarchy->getRoot(), nullptr) << "what was read stays";
         } else {
@@ -242,7 +242,8 @@ TEST_F(MoldoReadingJob, TheRealWorkerConvertsACopiedMediumsFilesForTheirObjects)
         const char* thumbnail;
         long pages;
     };
-    const Expected expected[] = {{"REPORT.PDF", "PDF", "", 1}, {"PHOTO.JPG", "JPG", "PNG", 1}, {"SCAN.TIF", "JPG", "PNG", 2}};
+    const Expected expected[] = {
+        {"REPORT.PDF", "PDF", "", 1}, {"PHOTO.JPG", "JPG", "PNG", 1}, {"SCAN.TIF", "JPG", "PNG", 2}};
     WorkAreaManager::WorkAreaObjectList all;
     workArea->getAllFileList(&all);
     for (const Expected& e : expected) {
@@ -261,7 +262,8 @@ TEST_F(MoldoReadingJob, TheRealWorkerConvertsACopiedMediumsFilesForTheirObjects)
         EXPECT_EQ(rz::fileName(file->getThumbnailPath()), *e.thumbnail ? stem + e.thumbnail : std::string());
         EXPECT_EQ(rz::fileName(file->getMetaPath()), stem + "EMF");
         EXPECT_EQ(file->getMaxPage(), e.pages);
-        for (long page = 1; page <= e.pages; ++page) EXPECT_TRUE(rz::fileExists(OrgfileUtils::getMetaPath(objects->getIRoroz(id), page)));
+        for (long page = 1; page <= e.pages; ++page)
+            EXPECT_TRUE(rz::fileExists(OrgfileUtils::getMetaPath(objects->getIRoroz(id), page)));
     }
 }
 
@@ -333,9 +335,10 @@ TEST_F(MoldoReadingJob, ALoadedPackWithoutALastReaderFailsTheJob) {
     ASSERT_NE(rules->getSpecLibraryHandle(key), nullptr) << "the pack stays loaded";
     newJob(outsideMedium(), kOutsideClass, kDefault, false, false);
     EXPECT_EQ(run(), 3);
-    EXPECT_EQ(logLinesWith("要領ライブラリのロードに失敗しました。[SpecKey]" + key + " [ControlName]BROKEN_T.XML [RuleID]10")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        logLinesWith("要領ライブラリのロードに失敗しました。[SpecKey]" + key + " [ControlName]BROKEN_T.XML [RuleID]10")
+            .size(),
+        1u);
     EXPECT_EQ(thread.codes().back(), 3);
 }
 
@@ -395,7 +398,8 @@ TEST_F(MoldoReadingJob, AManagementFileWhosePackCannotBeLoadedFailsTheReading) {
         ScriptedThread worker;
         EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 3);
         EXPECT_EQ(imageReadWith("要領ライブラリのロードに失敗しました。このバージョンに対応していない可能性があります。"
-                                "[SpecClass]" + std::string(kSpecClass) + " [KEY]MINI-T01_INDEX_T.XML_1 [XML]INDEX_T.XML")
+                                "[SpecClass]" +
+                                std::string(kSpecClass) + " [KEY]MINI-T01_INDEX_T.XML_1 [XML]INDEX_T.XML")
                       .size(),
                   1u);
         EXPECT_EQ(imageReadWith("媒体読込に失敗しました。処理を中止します。").size(), 1u);
@@ -446,6 +450,36 @@ TEST_F(MoldoReadingJob, WithoutTheDefaultStructureMasterTheReadingFailsAndLeaves
     EXPECT_EQ(snapshot(medium), before);
 }
 
+// A reading that gave no storage record (a check, not a registration) keeps what the work and
+// its management file say: the work's name, the file's number and dates.
+TEST_F(MoldoReadingJob, AReadingWithoutAStorageNameKeepsTheWorksNameAndTheFilesDates) {
+    for (const char* file : {"MINI/STRUCT_T.XML", "MINI/CHECK_T.XML", "MINI/VIEW_I.XML", "MINI/VIEW_M.XML"}) {
+        rewriteMaster(file, ">1202<", ">1001<");
+    }
+    markSpecial("整理番号", 101);
+    markSpecial("着手日", 102);
+    markSpecial("完了日", 103);
+    const std::string medium = rz::join(rz::test::makeTempDir("drive"), "MEDIUM");
+    writeMediumOf(medium, 1, 1);
+    newJob(medium, kSpecClass, kSpecKey, false, false);
+    std::string workName;
+    thread.onSignal([&](int code) {
+        if (code != 1 || !workArea->isProperties()) return;
+        Properties& settings = workArea->getProperties();
+        workName = settings.getProperty("WorkName").toString();
+        settings.setProperty("KeepName", MasterItem(std::string()));
+        settings.setProperty("KeepStartDate", MasterItem(std::string()));
+    });
+    EXPECT_EQ(run(), 2);
+    MediaInfoItem* info = workArea->getMediaInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, workName);
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_INDEX_NO).toString(), "007");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_BEGIN_DATE).toString(), "2024-06-01");
+    EXPECT_EQ(info->properties.getProperty(MediaInfoManager::MIM_END_DATE).toString(), "2024-05-01");
+    EXPECT_FALSE(info->properties.getProperty(MediaInfoManager::MIM_PRACTICE_DATE).toString().empty());
+}
+
 TEST_F(MoldoReadingJob, TheDataCheckModeWritesTheMapPageInThePrivateTemporaryFolderOnly) {
     // the index file as the delivery's index management file (kind 1001) whose schema names its
     // number, its dates and one boundary coordinate that the medium gives
@@ -485,7 +519,8 @@ TEST_F(MoldoReadingJob, TheDataCheckModeWritesTheMapPageInThePrivateTemporaryFol
     EXPECT_EQ(rz::test::readFile(templatePath), templateText) << "the template is read where it lies";
     std::vector<rz::FolderEntry> conf;
     ASSERT_TRUE(rz::listFolder(rz::join(masterFolder, "CONF"), conf));
-    for (const rz::FolderEntry& entry : conf) EXPECT_EQ(entry.name.find("webmap.htm."), std::string::npos) << entry.name;
+    for (const rz::FolderEntry& entry : conf)
+        EXPECT_EQ(entry.name.find("webmap.htm."), std::string::npos) << entry.name;
     std::vector<rz::FolderEntry> drive;
     ASSERT_TRUE(rz::listFolder(holder, drive));
     ASSERT_EQ(drive.size(), 1u) << "nothing beside the medium";
@@ -573,8 +608,7 @@ TEST_F(MoldoReadingJob, TheSavedWorkAreaIsReopenedByAnotherProcess) {
     DeleteFileA(reopened.c_str());
     setenv(kSavedWorkMark, workPath.c_str(), 1);
     std::string output;
-    const int status =
-        rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=MoldoReadingJobChild.*"}, output);
+    const int status = rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=MoldoReadingJobChild.*"}, output);
     unsetenv(kSavedWorkMark);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(rz::fileExists(reopened)) << "the other process got to the end";

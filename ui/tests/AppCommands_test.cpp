@@ -55,9 +55,19 @@ public:
 };
 
 // One command the factory was asked for and ran, with the keys of its bag as text.
+// Saves and restores as the test says; counts the calls.
+struct SerializeScript {
+    bool restores = true;
+    bool saves = true;
+    int restoreCalls = 0;
+    int saveCalls = 0;
+};
+SerializeScript s_serialize;
+
 struct Ran {
     unsigned int id;
     std::map<std::string, std::string> values;
+    int restoresBefore = 0;  // the work areas restored when the command ran
 };
 
 std::map<std::string, std::string> bagText(CommandParameter* bag) {
@@ -66,7 +76,8 @@ std::map<std::string, std::string> bagText(CommandParameter* bag) {
     for (const char* key : {"GeneralStr", "Path"}) {
         if (bag->isExistParameter(key)) out[key] = getTParameter<std::string>(bag, key)->getValue();
     }
-    if (bag->isExistParameter("GeneralInt")) out["GeneralInt"] = std::to_string(getTParameter<int>(bag, "GeneralInt")->getValue());
+    if (bag->isExistParameter("GeneralInt"))
+        out["GeneralInt"] = std::to_string(getTParameter<int>(bag, "GeneralInt")->getValue());
     if (bag->isExistParameter("WorkAreaDestroy"))
         out["WorkAreaDestroy"] = getTParameter<bool>(bag, "WorkAreaDestroy")->getValue() ? "1" : "0";
     if (bag->isExistParameter("PropParameter")) out["PropParameter"] = "set";
@@ -91,12 +102,14 @@ public:
     std::set<unsigned int> recorded = {0x6001, 0x6002};
     std::set<unsigned int> fail;
     std::vector<Ran> ran;
+    std::function<void(unsigned int)> onRun;  // what the command does besides being recorded
 };
 RecordingCommandUtils* s_factory = nullptr;
 
 bool RecordingReceiver::action() {
     const unsigned int id = m_pParameter->getType().commandID;
-    s_factory->ran.push_back(Ran{id, bagText(m_pParameter)});
+    s_factory->ran.push_back(Ran{id, bagText(m_pParameter), s_serialize.restoreCalls});
+    if (s_factory->onRun) s_factory->onRun(id);
     return s_factory->fail.count(id) == 0;
 }
 
@@ -129,15 +142,6 @@ public:
     int removedAll = 0;
 };
 
-// Saves and restores as the test says; counts the calls.
-struct SerializeScript {
-    bool restores = true;
-    bool saves = true;
-    int restoreCalls = 0;
-    int saveCalls = 0;
-};
-SerializeScript s_serialize;
-
 class ScriptedSerializer : public SerializeOperator {
 public:
     bool serialize() override {
@@ -153,12 +157,14 @@ public:
 class TestStartReceiver : public AppStartReceiver {
 public:
     using AppStartReceiver::AppStartReceiver;
+
 protected:
     SerializeOperator* createSerializeOperator() override { return new ScriptedSerializer(); }
 };
 class TestEndReceiver : public AppEndReceiver {
 public:
     using AppEndReceiver::AppEndReceiver;
+
 protected:
     SerializeOperator* createSerializeOperator() override { return new ScriptedSerializer(); }
 };
@@ -175,7 +181,8 @@ public:
 };
 
 const char kConvertQuestion[] =
-    "プレビュー変換が完了していません。プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。";
+    "プレビュー変換が完了していません。プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります"
+    "。";
 
 class AppCommands : public TarrowFixture {
 protected:
@@ -232,8 +239,9 @@ protected:
 
     // The common master with one record "詳細設定" / 3 of the given datum (none when null).
     void commonMaster(const char* destroy) {
-        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
-                           "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n";
+        std::string text =
+            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+            "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n";
         if (destroy != nullptr)
             text += std::string("<masteritem><対象>詳細設定</対象><条件>3</条件><データ>") + destroy +
                     "</データ><表示>終了時に作業領域を削除する</表示></masteritem>\n";
@@ -315,14 +323,39 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     CRegistryKey user = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(productKey.c_str());
     const std::string saved = rz::test::makeTempDir("work");
 
-    // a work area that restores: the windows hear of it, then the wizard starts
+    // a work area that restores: the wizard starts, then the windows hear of the work area
     user.SetValue("ResentWorkArea", saved.c_str());
     EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
     EXPECT_EQ(s_serialize.restoreCalls, 1);
     EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+    EXPECT_EQ(factory->ran[0].restoresBefore, 0) << "the wizard's list may delete the medium: none is open";
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].code, 0xA04Au) << "the windows hear of the work area";
     EXPECT_TRUE(boxes.empty());
+
+    // a wizard that leaves a medium open (read, or opened from its list): it stays the one open
+    factory->ran.clear();
+    workArea->getProperties().setProperty("MediaReadCompleted", MasterItem("1"));
+    ASSERT_TRUE(workArea->isCompleted());
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(s_serialize.restoreCalls, 1);
+    EXPECT_EQ(seen.size(), 1u);
+    workArea->getProperties().removeProperty("MediaReadCompleted");
+    ASSERT_FALSE(workArea->isCompleted());
+
+    // a wizard whose new work forgot the work area used last: it is reopened all the same, and
+    // named as the one used last again
+    factory->ran.clear();
+    factory->onRun = [&](unsigned int id) {
+        if (id == 0x6001) user.SetValue("ResentWorkArea", "");
+    };
+    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    factory->onRun = nullptr;
+    EXPECT_EQ(s_serialize.restoreCalls, 2);
+    EXPECT_EQ(user.QueryValue("ResentWorkArea").AsString(), saved);
+    ASSERT_EQ(seen.size(), 2u);
+    s_serialize.restoreCalls = 1;
+    seen.pop_back();
 
     // a folder that is gone: nothing restored, nothing said
     factory->ran.clear();
@@ -338,7 +371,7 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     s_serialize.restores = false;
     user.SetValue("ResentWorkArea", saved.c_str());
     EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
-    EXPECT_EQ(ranIds(), (std::vector<unsigned int>{0x6002, 0x6001}));
+    EXPECT_EQ(ranIds(), (std::vector<unsigned int>{0x6001, 0x6002}));
     EXPECT_EQ(boxes, std::vector<std::string>{"前回読込んだ情報を復元できません。再度媒体読込を行ってください。"});
     EXPECT_TRUE(logged("媒体情報の読込に失敗しました。"));
 }
@@ -460,7 +493,8 @@ protected:
         rz::createFolderTree(rz::join(appFolder, "Brastel"));
         data = FileInfoGetter::getParentPath(CoreMain::getMasterPath());
         userKeys();
-        for (const char* folder : {"Orvane/Quibo/Rudkin.INI/a", "Orvane/Other"}) rz::createFolderTree(rz::join(data, folder));
+        for (const char* folder : {"Orvane/Quibo/Rudkin.INI/a", "Orvane/Other"})
+            rz::createFolderTree(rz::join(data, folder));
     }
     void userKeys() {
         CRegistryKey user(HKEY_CURRENT_USER);
@@ -659,10 +693,11 @@ TEST_F(AppCommands, ConvertStop) {
     answers = {IDYES};
     controller->OnCommand(Command::ConvertStop, nullptr);
     EXPECT_FALSE(convert->active);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"プレビュー変換は既に完了しています。",
-                                               "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
-                                               "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
-                                               "プレビュー変換を中止しました。"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "プレビュー変換は既に完了しています。",
+                         "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
+                         "プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
+                         "プレビュー変換を中止しました。"}));
 }
 
 TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
@@ -674,7 +709,9 @@ TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
     ASSERT_TRUE(rz::listFolder(rz::join(shipped, "SPEC"), specs));
     rz::createFolderTree(rz::join(own, "SPEC"));
     for (const rz::FolderEntry& spec : specs) {
-        if (!spec.folder) rz::test::writeFile(rz::join(own, "SPEC/" + spec.name), rz::test::readFile(rz::join(shipped, "SPEC/" + spec.name)));
+        if (!spec.folder)
+            rz::test::writeFile(rz::join(own, "SPEC/" + spec.name),
+                                rz::test::readFile(rz::join(shipped, "SPEC/" + spec.name)));
     }
     rz::test::writeFile(rz::join(own, "WORKDEF.XML"), rz::test::readFile(rz::join(shipped, "WORKDEF.XML")));
     masters->setMasterType(4, rz::join(own, "WORKDEF.XML"));
@@ -712,8 +749,9 @@ TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
     EXPECT_EQ(shown[8], "9.8.7");
     EXPECT_FALSE(shown[6].empty());
     // one entry per version: the four geology editions, the drawing standard of 2017
-    for (const char* entry : {"国土交通省 地質調査資料整理要領(案)  2003/07", "国土交通省 地質調査資料整理要領(案)  2004/06",
-                              "国土交通省 地質・土質調査成果電子納品要領  2016/10", "国土交通省 CAD製図基準  2017/03"})
+    for (const char* entry :
+         {"国土交通省 地質調査資料整理要領(案)  2003/07", "国土交通省 地質調査資料整理要領(案)  2004/06",
+          "国土交通省 地質・土質調査成果電子納品要領  2016/10", "国土交通省 CAD製図基準  2017/03"})
         EXPECT_NE(std::find(entries.begin(), entries.end(), entry), entries.end()) << entry;
     const std::vector<std::string> first = entries;
     std::set<std::string> distinct(first.begin(), first.end());

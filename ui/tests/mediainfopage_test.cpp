@@ -49,6 +49,7 @@
 #include <win32/registry.h>
 #include <win32/tab.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -923,6 +924,17 @@ TEST_F(MediaInfoPage, TheStampHasSeventeenDigits) {
     localtime_r(&now, &local);
     std::snprintf(year, sizeof year, "%04d", local.tm_year + 1900);
     EXPECT_EQ(stamp.substr(0, 4), year);
+    // a moment of local time, each part with its leading zeros
+    std::tm given{};
+    given.tm_year = 2024 - 1900;
+    given.tm_mon = 1;
+    given.tm_mday = 1;
+    given.tm_hour = 9;
+    given.tm_min = 5;
+    given.tm_sec = 3;
+    given.tm_isdst = -1;
+    const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&given)) + std::chrono::milliseconds(7);
+    EXPECT_EQ(MediaReadControlPageController::stampOf(moment), "20240201090503007");
 }
 
 // ---- the upload to online storage (no window offers it: rows checked by the test) ----

@@ -75,7 +75,9 @@ bool ImageOperator::saveWorkArea() {
     const bool dataCheck = m_workAreaManager->isDataCheck();
     const bool keepSettings = !dataCheck && !CoreMain::getInstance()->getTestKeepAddinActiveFlg();
     auto keepWizardValues = [&]() {
-        if (info == nullptr) return;
+        // the storage record's name and period, when the wizard gave one, name the saved medium;
+        // a reading without one keeps the work's name and the management file's dates
+        if (info == nullptr || valueOf(settings, "KeepName").empty()) return;
         info->properties.setProperty(MediaInfoManager::MIM_NAME, MasterItem(valueOf(settings, "KeepName")));
         info->name = valueOf(settings, "KeepName");
         info->properties.setProperty(MediaInfoManager::MIM_BEGIN_DATE, MasterItem(valueOf(settings, "KeepStartDate")));
@@ -87,7 +89,8 @@ bool ImageOperator::saveWorkArea() {
     TreeNode* found = hierarchy.getRoot() == nullptr ? nullptr : walk.getNext();
     IRoroz* index = found == nullptr ? nullptr : found->getReference();
     if (index != nullptr) {
-        auto* data = index->hasRole(ROLE_XMLDATA) ? dynamic_cast<RorozXmlData*>(&index->getRole(ROLE_XMLDATA)) : nullptr;
+        auto* data =
+            index->hasRole(ROLE_XMLDATA) ? dynamic_cast<RorozXmlData*>(&index->getRole(ROLE_XMLDATA)) : nullptr;
         auto& rules = brume::activeManager<RulesFactoryImpl>(MANAGER_RULES_FACTORY);
         IRule* rule = data == nullptr ? nullptr : rules.getIRuleByRorozID(kIndexKind);
         std::unique_ptr<SchemaMasterOperator> schema =

@@ -727,10 +727,11 @@ bool MediaReadControlPageController::CheckErr() {
     return true;
 }
 
-std::string MediaReadControlPageController::getCurrentDate() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+std::string MediaReadControlPageController::getCurrentDate() { return stampOf(std::chrono::system_clock::now()); }
+
+std::string MediaReadControlPageController::stampOf(std::chrono::system_clock::time_point moment) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     return formatString("%04u%02u%02u%02u%02u%02u%03u", static_cast<unsigned int>(local.tm_year + 1900),

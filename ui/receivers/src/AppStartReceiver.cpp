@@ -42,6 +42,33 @@ void activateRecordOf(const std::string& folder) {
     }
 }
 
+// The folder of the work area used last, as the registry names it; empty when it names none.
+std::string recentWorkArea() {
+    try {
+        CoreMain* core = CoreMain::getInstance();
+        CRegistryKey product =
+            CRegistryKey(HKEY_CURRENT_USER)
+                .OpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str(), KEY_ALL_ACCESS);
+        return product.QueryValue("ResentWorkArea").AsString();
+    } catch (...) {
+        return std::string();
+    }
+}
+
+// Names the folder as the work area used last again, when the wizard's start of a new work forgot
+// it and the folder is still there (a medium deleted from the wizard's list is not).
+void rememberWorkArea(const std::string& folder) {
+    if (folder.empty() || _access(folder.c_str(), 0) != 0 || !recentWorkArea().empty()) return;
+    try {
+        CoreMain* core = CoreMain::getInstance();
+        CRegistryKey(HKEY_CURRENT_USER)
+            .CreateOrOpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str())
+            .SetValue("ResentWorkArea", folder.c_str());
+    } catch (...) {
+        // the recent work area is only a hint
+    }
+}
+
 }  // namespace
 
 AppStartReceiver::AppStartReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
@@ -50,9 +77,16 @@ AppStartReceiver::~AppStartReceiver() = default;
 
 bool AppStartReceiver::action() {
     try {
-        // the work area of the last run comes back before the wizard starts
-        restoreRecentWorkArea();
+        // the wizard starts with no medium open, so that its list of media read before can
+        // delete any of them; the work area of the last run comes back after it when the wizard
+        // left none open (cancelled, or a record deleted)
+        const std::string recent = recentWorkArea();
         startMediaRead();
+        WorkAreaManager* workArea = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
+        if (workArea != nullptr && !workArea->isCompleted()) {
+            rememberWorkArea(recent);
+            restoreRecentWorkArea();
+        }
         return true;
     } catch (...) {
         return false;
@@ -71,16 +105,7 @@ void AppStartReceiver::startMediaRead() {
 }
 
 bool AppStartReceiver::restoreRecentWorkArea() {
-    std::string folder;
-    try {
-        CoreMain* core = CoreMain::getInstance();
-        CRegistryKey product =
-            CRegistryKey(HKEY_CURRENT_USER).OpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str(),
-                                                    KEY_ALL_ACCESS);
-        folder = product.QueryValue("ResentWorkArea").AsString();
-    } catch (...) {
-        return false;
-    }
+    const std::string folder = recentWorkArea();
     if (folder.empty() || _access(folder.c_str(), 0) != 0) return false;
 
     std::unique_ptr<SerializeOperator> serializer(createSerializeOperator());
@@ -123,10 +148,6 @@ void AppStartReceiver::notifyWorkAreaRestored() {
     runInProcessCommand(command.get());
 }
 
-void AppStartReceiver::closeMediaInfo() {
-    executeCommand(0x6002, new CommandParameter());
-}
+void AppStartReceiver::closeMediaInfo() { executeCommand(0x6002, new CommandParameter()); }
 
-SerializeOperator* AppStartReceiver::createSerializeOperator() {
-    return new SerializeOperator();
-}
+SerializeOperator* AppStartReceiver::createSerializeOperator() { return new SerializeOperator(); }

@@ -109,10 +109,20 @@ bool MediaInfoOpenReceiver::action() {
 
 void MediaInfoOpenReceiver::queueMissingThumbnails() {
     FileConvertManager* convert = brume::findActiveManager<FileConvertManager>(MANAGER_FILE_CONVERT);
+    if (convert == nullptr) throw BrumeException("マネージャが存在しません。");
+    std::vector<WorkAreaManager::WorkAreaObject*> missing = missingThumbnails();
+    if (missing.empty() || convert->createOutfileThumbnailList(missing) == 0) return;
+    if (!convert->insert()) {
+        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG,
+                               "変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。",
+                               PRIORITY_ERROR, nullptr);
+    }
+}
+
+std::vector<WorkAreaManager::WorkAreaObject*> MediaInfoOpenReceiver::missingThumbnails() {
     ObjectManager* objects = brume::findActiveManager<ObjectManager>(MANAGER_OBJECT);
     WorkAreaManager* workArea = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
-    if (convert == nullptr || objects == nullptr || workArea == nullptr)
-        throw BrumeException("マネージャが存在しません。");
+    if (objects == nullptr || workArea == nullptr) throw BrumeException("マネージャが存在しません。");
     WorkAreaManager::WorkAreaObjectList all;
     workArea->getAllFileList(&all);
     std::vector<WorkAreaManager::WorkAreaObject*> missing;
@@ -122,12 +132,7 @@ void MediaInfoOpenReceiver::queueMissingThumbnails() {
         if (file == nullptr || !file->getThumbnailPath().empty()) continue;
         missing.push_back(entry);
     }
-    if (missing.empty() || convert->createOutfileThumbnailList(missing) == 0) return;
-    if (!convert->insert()) {
-        MoldoUtils::generalLog(LoggingManager::IMAGEREAD_LOG,
-                               "変換処理の初期化に失敗したため、イメージ変換を開始することが出来ません。",
-                               PRIORITY_ERROR, nullptr);
-    }
+    return missing;
 }
 
 void MediaInfoOpenReceiver::publishOpened() {

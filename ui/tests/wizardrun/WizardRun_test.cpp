@@ -42,11 +42,13 @@
 #include <win32/prsht.h>
 #include <win32/registry.h>
 #include <win32/tab.h>
+#include <win32/text.h>
 #include <win32/timeapi.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -810,8 +812,9 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
 namespace {
 
 // 読込データ一覧 as a person uses it: two media read through the wizard, each in its own run of
-// the shell; the next start lists both on the services tab, the one that is not open is deleted
-// (its row, its folder and its record), the other is opened with its check results.
+// the shell; the next start lists both on the services tab, the second (the work area used last)
+// is deleted (its row, its folder and its record), the first is opened with its check results;
+// a listing of every file (path, size, hash) taken before shows nothing else changed.
 const char kKeptFolder[] = "ROROZ_MEDIA_KEPT";  // the record id of the medium opened
 const char kDeletedFolder[] = "ROROZ_MEDIA_DELETED";  // and of the one deleted
 
@@ -828,23 +831,67 @@ std::map<unsigned int, std::string> registerRecords(const std::string& root) {
     return records;
 }
 
+// Every file below the folders with its size and a hash of its bytes, by path.
+struct Listed {
+    uintmax_t size;
+    uint64_t hash;
+    bool operator==(const Listed& other) const { return size == other.size && hash == other.hash; }
+};
+std::map<std::string, Listed> listing(const std::vector<std::string>& folders) {
+    std::map<std::string, Listed> files;
+    for (const std::string& folder : folders) {
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(folder))) {
+            if (!entry.is_regular_file()) continue;
+            const std::string path = rz::programPath(entry.path().string());
+            const std::string bytes = rz::test::readFile(path);
+            uint64_t hash = 14695981039346656037ull;  // FNV-1a
+            for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+            files[path] = Listed{entry.file_size(), hash};
+        }
+    }
+    return files;
+}
+
+// Whether a path names something below the folder, by its text (the folder may be gone).
+bool below(const std::string& path, const std::string& folder) { return path.rfind(folder + "/", 0) == 0; }
+
+// What changed between two listings: the paths added, gone or changed.
+std::vector<std::string> changedPaths(const std::map<std::string, Listed>& before,
+                                      const std::map<std::string, Listed>& after) {
+    std::vector<std::string> changed;
+    for (const auto& file : before) {
+        auto found = after.find(file.first);
+        if (found == after.end() || !(found->second == file.second)) changed.push_back(file.first);
+    }
+    for (const auto& file : after) {
+        if (before.count(file.first) == 0) changed.push_back(file.first);
+    }
+    return changed;
+}
+
 TEST(MediaList, TheMediaReadBeforeAreListedDeletedAndOpened) {
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     const std::string first = copySample("design_h20_05_findings", "first");
     const std::string second = copySample("design_h20_05_ok", "second");
+    std::map<unsigned int, std::string> read;  // record id and folder of each reading, in turn
+    std::vector<unsigned int> order;
     for (const std::string& medium : {first, second}) {
         rz::test::ScopedEnvironment asked(
             {{kMedium, medium.c_str()}, {kVariant, "OneMedium"}, {kMediaRoot, mediaRoot.c_str()}});
         runShellChild(shell, "WizardReadingChild.TheShellReadsThroughItsWizard");
+        for (const auto& record : registerRecords(mediaRoot)) {
+            if (read.emplace(record).second) order.push_back(record.first);
+        }
     }
-    const std::map<unsigned int, std::string> records = registerRecords(mediaRoot);
-    ASSERT_EQ(records.size(), 2u);
-    // the newer record is the second reading, which the next start restores: it is opened, the
-    // older one deleted
-    const unsigned int keptId = records.rbegin()->first, deletedId = records.begin()->first;
-    const std::string kept = records.rbegin()->second, deleted = records.begin()->second;
+    ASSERT_EQ(order.size(), 2u);
+    // the second reading, which the next start reopens once its wizard is done, is deleted from
+    // that wizard's list; the first is opened
+    const unsigned int keptId = order[0], deletedId = order[1];
+    const std::string kept = read[keptId], deleted = read[deletedId];
     const std::map<std::string, std::string> firstBefore = contents(first), secondBefore = contents(second);
+    const std::vector<std::string> watched = {shell.home, shell.temp, mediaRoot, first, second};
+    const std::map<std::string, Listed> before = listing(watched);
     {
         rz::test::ScopedEnvironment asked({{kKeptFolder, std::to_string(keptId).c_str()},
                                            {kDeletedFolder, std::to_string(deletedId).c_str()},
@@ -852,13 +899,38 @@ TEST(MediaList, TheMediaReadBeforeAreListedDeletedAndOpened) {
         runShellChild(shell, "MediaListChild.DeletesOneAndOpensTheOther");
     }
     EXPECT_EQ(registerRecords(mediaRoot), (std::map<unsigned int, std::string>{{keptId, kept}}));
+    EXPECT_FALSE(fs::exists(rz::osPath(mediaRoot + "/" + deleted)));
+    // against the listing taken before: inside the root only the deleted medium's folder, the
+    // register with its backups and the opened medium's saved work area (the end saves the medium
+    // open: its save set and the create-menu switch); outside it the shell's own log and settings
+    const std::string deletedFolder = mediaRoot + "/" + deleted;
+    const std::string keptWork = mediaRoot + "/" + kept + "/WORK";
+    const std::string logs = rz::parentPath(shell.log());
+    for (const std::string& path : changedPaths(before, listing(watched))) {
+        const std::string name = rz::fileName(path), folder = rz::parentPath(path);
+        if (below(path, mediaRoot)) {
+            EXPECT_TRUE(below(path, deletedFolder) || (folder == mediaRoot && name.rfind("DOrder.XML", 0) == 0) ||
+                        (folder == keptWork &&
+                         (name == "WORKAREA.DXML" || name == "DOBJECTLIST.DXML" || name == "DTREELIST.DXML")))
+                << rz::toUtf8(path);
+        } else {
+            EXPECT_TRUE((folder == logs && name.rfind("Roroz", 0) == 0 && rz::extension(name) == "log") ||
+                        below(path, shell.config) ||
+                        path == shell.data + "/" + TARROW_LIBRARY_NAME + "WizardRunTests.INI")
+                << rz::toUtf8(path);
+        }
+    }
+    for (const auto& file : before) {
+        if (below(file.first, deletedFolder)) {
+            EXPECT_FALSE(fs::exists(rz::osPath(file.first))) << rz::toUtf8(file.first);
+        }
+    }
     {
         // the next start lists the kept medium alone
         rz::test::ScopedEnvironment asked(
             {{kKeptFolder, std::to_string(keptId).c_str()}, {kMediaRoot, mediaRoot.c_str()}});
         runShellChild(shell, "MediaListChild.ListsWhatIsLeft");
     }
-    EXPECT_FALSE(fs::exists(rz::osPath(mediaRoot + "/" + deleted)));
     EXPECT_TRUE(fs::exists(rz::osPath(mediaRoot + "/" + kept + "/WORK/CHECKRESULT.DXML")));
     // the media read only
     EXPECT_EQ(contents(first), firstBefore);

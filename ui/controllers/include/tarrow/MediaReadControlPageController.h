@@ -15,6 +15,7 @@
 
 #include <win32/shellapi.h>
 
+#include <chrono>
 #include <list>
 #include <map>
 #include <string>
@@ -74,6 +75,8 @@ public:
     virtual bool isRequiredFailure(std::string unused, std::string header, std::string cell, int message);
     // The local time as 17 digits: year to milliseconds.
     virtual std::string getCurrentDate();
+    // That stamp of a moment.
+    static std::string stampOf(std::chrono::system_clock::time_point moment);
     // The online-storage settings copied from the shipped file and loaded, the local root made
     // the medium-information folder; false with "設定ファイルが見つかりませんでした。".
     virtual bool getFtpIni(CFtpIni& ini);

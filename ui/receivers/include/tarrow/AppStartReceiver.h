@@ -1,5 +1,6 @@
-// Command 0x8101: the start of a run. The work area used last is reopened when it can be, then
-// the medium-reading wizard starts (command 0x6001) with the file the shell was given.
+// Command 0x8101: the start of a run. The medium-reading wizard starts (command 0x6001) with the
+// file the shell was given; when it leaves no medium open, the work area used last is reopened
+// when it can be.
 #pragma once
 
 #include <fennix/Reciver.h>

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <fennix/Reciver.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <vector>
 
 class MediaInfoDeleteReceiver : public Reciver {
 public:
@@ -32,6 +35,8 @@ public:
 
 protected:
     void queueMissingThumbnails();
+    // The work area's entries of real files that have no thumbnail yet, in list order.
+    std::vector<WorkAreaManager::WorkAreaObject*> missingThumbnails();
 };
 
 class MediaInfoSaveReceiver : public Reciver {

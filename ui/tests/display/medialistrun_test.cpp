@@ -1,0 +1,164 @@
+// The list of media read before on screen, as a person reaches it: the shell started as the run
+// command starts it reads the design sample with findings and, through ファイル→媒体読込, the
+// sample without; Alt+F4 ends it. Started again, its wizard opens on the design page: キャンセル
+// and Yes leave the frame with no medium open (the last run ended as it should, nothing is to be
+// reopened), ファイル→媒体読込 opens the wizard on its start page, and 読込データ一覧 shows both
+// media on the services tab, with their names and dates, as the reference picture does once a
+// click on the 業務名称 heading has sorted them. A click on the first row and Return open that medium: the frame shows its check results.
+// Alt+F4 then ends the shell with 0. Every step goes through the X server with xdotool.
+#include "../support/TestEdition.h"
+#include "support/ScreenInput.h"
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/display.h>
+#include <win32/handle.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/timeapi.h>
+#include <win32/wingdi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = rz::test::ui;
+using namespace tarrow_screen;
+
+std::string copiedSample(const std::string& name) {
+    const std::string medium = rz::test::makeTempDir("medium") + "/" + name;
+    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + name), rz::osPath(medium), fs::copy_options::recursive);
+    return medium;
+}
+
+bool isFrame(const Placed& p) { return p.width >= 800; }
+
+// The shell of one run on the home given, as the run command starts it.
+HANDLE startShell(const std::string& home) {
+    const std::string config = home + "/.config", data = home + "/.local/share";
+    fs::create_directories(rz::osPath(config));
+    fs::create_directories(rz::osPath(data));
+    rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
+                                       {"XDG_CONFIG_HOME", config.c_str()},
+                                       {"XDG_DATA_HOME", data.c_str()},
+                                       {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+                                       {"ROROZ_START_WAIT", "0"}});
+    return rz::startHiddenProgram({std::string(std::getenv("ROROZ_APP_DIR")) + "/" + tarrow_test::kShell});
+}
+
+// The design page of an open wizard: "ファイルを指定", the folder typed, Return; then the
+// documents as offered and "開始 >"; true once the frame is back with the results.
+bool readThroughTheWizard(const std::string& medium, Placed& frame) {
+    Placed sheet;
+    if (!waitForWindow("", sheet, 20, &isSheet)) return false;
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", medium});
+    xdotool({"key", "Return"});
+    Sleep(1000);
+    keyInto(sheet, "Return");  // the documents, as offered
+    Sleep(1000);
+    keyInto(sheet, "Return");  // "開始 >"
+    if (!waitForWindow(u8"Rillow", frame, 120, &isFrame)) return false;
+    Sleep(3000);  // the check-result window and the last paint of the bars
+    return true;
+}
+
+// The screen's picture of the window with the given areas (window coordinates) painted over:
+// what changes from run to run (a temporary folder, the time of a reading) is not compared.
+HBITMAP pictureOf(const Placed& window, std::initializer_list<RECT> hidden) {
+    RECT area{window.x, window.y, window.x + window.width, window.y + window.height};
+    HBITMAP picture = rz::display::screenshotOfScreen(area);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ before = SelectObject(memory, picture);
+    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    for (const RECT& r : hidden) FillRect(memory, &r, grey);
+    DeleteObject(grey);
+    SelectObject(memory, before);
+    DeleteDC(memory);
+    return picture;
+}
+
+// Closer than the default share of differing pixels: a row's missing name is only a few hundred.
+::testing::AssertionResult looksLike(HBITMAP picture, const char* reference) {
+    return ui::matchesReference(picture, std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + reference, 24, 0.001);
+}
+
+bool ends(HANDLE shell) {
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+    return ended && code == 0;
+}
+
+TEST(MediaListOnScreen, TwoReadingsListedAfterTheNextStartAndTheFirstOpened) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general product's list of media";
+    ASSERT_TRUE(ui::startScreen());
+    ASSERT_TRUE(std::getenv("ROROZ_APP_DIR"));
+    const std::string findings = copiedSample("design_h20_05_findings");
+    const std::string ok = copiedSample("design_h20_05_ok");
+    const std::string home = rz::test::makeTempDir("home");
+
+    // the first run: the storage location as proposed, then the two readings
+    HANDLE shell = startShell(home);
+    ASSERT_TRUE(shell);
+    Placed storage, frame;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    ASSERT_TRUE(readThroughTheWizard(findings, frame)) << "the first reading did not end";
+    keyInto(frame, "alt+f");
+    keyInto(frame, "o");
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard from the menu";
+    Sleep(1000);
+    clickAt(sheet, 94, 120);  // 基準検査
+    Sleep(1000);
+    ASSERT_TRUE(readThroughTheWizard(ok, frame)) << "the second reading did not end";
+    keyInto(frame, "alt+F4");
+    ASSERT_TRUE(ends(shell));
+
+    // the next run: its wizard opens on the design page; キャンセル, Yes
+    shell = startShell(home);
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard at the start";
+    Sleep(1500);
+    clickAt(sheet, sheet.width - 57, sheet.height - 23);  // キャンセル, at the sheet's lower right
+    Placed box;
+    ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no cancel question";
+    keyInto(box, "Return");
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    EXPECT_TRUE(looksLike(pictureOf(frame, {}), "medialist_cancelled.png")) << "no medium open";
+    // ファイル→媒体読込, then 読込データ一覧 on the start page
+    keyInto(frame, "alt+f");
+    keyInto(frame, "o");
+    ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard from the menu";
+    Sleep(1000);
+    clickAt(sheet, 94, 293);
+    Sleep(2000);
+    // sorted by 業務名称, as a click on its heading sorts: the two readings' times may fall in
+    // the same minute or not
+    clickAt(sheet, 200, 189);
+    Sleep(1000);
+    // the storage folder's text and the reading times change from run to run
+    EXPECT_TRUE(looksLike(pictureOf(sheet, {RECT{133, 84, 476, 102}, RECT{27, 200, 110, 232}}), "medialist_run.png"));
+
+    // a click on the first row, Return: its check results
+    clickAt(sheet, 200, 210);
+    Sleep(500);
+    keyInto(sheet, "Return");
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    EXPECT_TRUE(looksLike(pictureOf(frame, {}), "medialist_opened.png"));
+    keyInto(frame, "alt+F4");
+    ends(shell);
+}
+
+}  // namespace
