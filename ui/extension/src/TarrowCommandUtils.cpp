@@ -13,6 +13,7 @@
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
+#include <tarrow/InspectionShowReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -54,6 +55,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x6001, &make<MediaReadCommand>},
         {0x6002, &make<VirtualCommand<FileCloseReceiver>>},
         {0x6065, &make<VirtualCommand<InspectionMakeReceiver>>},
+        {0x6066, &make<VirtualCommand<InspectionShowReceiver>>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
         {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
