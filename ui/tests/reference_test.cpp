@@ -2,12 +2,94 @@
 // check list with its subject, filter, observer and controller.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
+#include <tarrow/FileCheckListBoxController.h>
+#include <tarrow/FileCheckListBoxObserver.h>
+#include <tarrow/FileCheckListBoxSubject.h>
 #include <tarrow/ReferenceCondition.h>
 #include <tarrow/ReferenceController.h>
+
+#include <mfc/winapp.h>
+#include <testkit/uidriver.h>
+#include <win32/input.h>
 
 #include <gtest/gtest.h>
 
 using namespace tarrow_test;
+namespace ui = rz::test::ui;
+
+namespace {
+
+// The main window: records the requests sent to it.
+class RequestRecorder : public CWnd {
+public:
+    std::vector<unsigned int> requests;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) {
+            requests.push_back(static_cast<unsigned int>(wParam));
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A folder list of five entries (ids 30, 12, 25, 7, 40) in a parent window, with its subject,
+// observer and controller as the search dialog's factory makes them.
+class FolderList : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+        app.m_pMainWnd = &main;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+        observer = new FileCheckListBoxObserver;
+        subject = std::make_unique<FileCheckListBoxSubject>(product);
+        subject->attachObserver(observer);
+        controller = std::make_unique<FileCheckListBoxController>(product, observer);
+        list = controller->getVisitorWnd();
+        ASSERT_TRUE(
+            list->Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | WS_VSCROLL, CRect(0, 0, 200, 150), &parent, 1037));
+        list->setCheckStyle();
+        ASSERT_TRUE(subject->initUpdate());
+        for (unsigned int id : {30u, 12u, 25u, 7u, 40u}) {
+            const int index = list->AddString(("F" + std::to_string(id)).c_str());
+            list->SetItemData(index, id);
+        }
+    }
+    void TearDown() override {
+        list->DestroyWindow();
+        controller.reset();
+        subject.reset();
+        delete list;
+        parent.DestroyWindow();
+        app.m_pMainWnd = nullptr;
+        main.DestroyWindow();
+        TarrowFixture::TearDown();
+    }
+    void clickRow(int index) {
+        CRect row;
+        list->GetItemRect(index, &row);
+        ui::click(list->m_hWnd, POINT{60, row.top + 3});
+        ui::pumpUntilIdle();
+    }
+    std::vector<int> checks() {
+        std::vector<int> out;
+        for (int i = 0; i < list->GetCount(); ++i) out.push_back(list->GetCheck(i));
+        return out;
+    }
+
+    CWinApp app{"FolderList"};
+    RequestRecorder main;
+    CWnd parent;
+    FileCheckListBoxObserver* observer = nullptr;
+    std::unique_ptr<FileCheckListBoxSubject> subject;
+    std::unique_ptr<FileCheckListBoxController> controller;
+    FileCheckListBoxController::VisitorWnd* list = nullptr;
+};
+
+}  // namespace
 
 TEST(ReferenceConditions, ANewControllerHoldsTheDefaultsAndClearingRestoresThem) {
     ReferenceController controller(1);
@@ -47,4 +129,68 @@ TEST(ReferenceConditions, ANewControllerHoldsTheDefaultsAndClearingRestoresThem)
     EXPECT_EQ(controller.OnCommand(0x606B, nullptr), 1);
     expectDefaults("after 0x606B");
     EXPECT_EQ(controller.OnCommand(0x6069, nullptr), 0);
+}
+
+TEST_F(FolderList, AClickTogglesTheEntryAndTellsTheOwningWindow) {
+    clickRow(1);
+    EXPECT_EQ(checks(), (std::vector<int>{0, 1, 0, 0, 0}));
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{12}));
+    EXPECT_EQ(main.requests, (std::vector<unsigned int>{Command::FolderChecksChanged}));
+    clickRow(3);
+    clickRow(1);  // the first entry again: cleared
+    EXPECT_EQ(checks(), (std::vector<int>{0, 0, 0, 1, 0}));
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{7}));
+    EXPECT_EQ(main.requests.size(), 3u);
+}
+
+TEST_F(FolderList, TheArrowKeysMoveTheSelectionAndTheSpaceBarToggles) {
+    clickRow(0);
+    ::SetFocus(list->m_hWnd);
+    // as a dialog's message loop hands a key over: translation first, then the list box
+    auto press = [&](UINT key) {
+        MSG msg{list->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+        if (!CWnd::WalkPreTranslateTree(parent.m_hWnd, &msg)) ::SendMessage(list->m_hWnd, WM_KEYDOWN, key, 0);
+        ui::pumpUntilIdle();
+    };
+    press(VK_DOWN);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(checks(), (std::vector<int>{1, 0, 0, 0, 0})) << "moving toggles nothing";
+    press(VK_SPACE);
+    EXPECT_EQ(checks(), (std::vector<int>{1, 1, 0, 0, 0}));
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{12, 30}));
+}
+
+TEST_F(FolderList, TickingAllListsEveryIdInListOrderAndTicksEveryEntry) {
+    EXPECT_EQ(controller->OnCommand(Command::CheckAllItems, nullptr), 1);
+    EXPECT_EQ(checks(), (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(main.requests, (std::vector<unsigned int>{Command::FolderChecksChanged}));
+    // ticking one of them again adds nothing and leaves its box
+    CommandParameter again(COMMAND_TYPE{product, Command::CheckChange, 0});
+    again.setParameter("Generalbool", new TParameter<bool>(true));
+    again.setParameter("GeneralDWORD", new TParameter<DWORD>(25));
+    again.setParameter("GeneralInt", new TParameter<int>(2));
+    EXPECT_TRUE(subject->update(&again));
+    EXPECT_EQ(subject->getChangedIndex(), -1);
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{7, 12, 25, 30, 40}));
+    EXPECT_EQ(controller->OnCommand(0, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(Command::FolderChecksChanged, nullptr), 0);
+}
+
+TEST_F(TarrowFixture, TheTickedIdsComeBackAscendingAndBadChangesAreRefused) {
+    FileCheckListBoxSubject list(product);
+    for (unsigned int id : {30u, 12u, 25u}) EXPECT_TRUE(list.appendCheck(id));
+    EXPECT_FALSE(list.appendCheck(12));
+    EXPECT_EQ(list.getCheckList(), (FileCheckListBoxSubject::ID_LIST{12, 25, 30}));
+    EXPECT_FALSE(list.removeCheck(99));
+
+    FileCheckListBoxSubjectFilter filter(&list);
+    EXPECT_FALSE(filter.get(nullptr));
+    CommandParameter other(COMMAND_TYPE{product, Command::FolderChecksChanged, 0});
+    EXPECT_TRUE(filter.get(&other));
+    CommandParameter noIds(COMMAND_TYPE{product, Command::CheckAllItems, 0});
+    EXPECT_FALSE(filter.checkAll(&noIds));
+    EXPECT_EQ(list.getCheckList().size(), 3u) << "a tick-all without ids changes nothing";
+    CommandParameter partial(COMMAND_TYPE{product, Command::CheckChange, 0});
+    partial.setParameter("Generalbool", new TParameter<bool>(true));
+    EXPECT_THROW(filter.get(&partial), FennixException);
 }
