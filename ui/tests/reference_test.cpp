@@ -8,12 +8,23 @@
 #include <tarrow/FileCheckListBoxSubject.h>
 #include <tarrow/ReferenceCondition.h>
 #include <tarrow/ReferenceController.h>
+#include <tarrow/ReferenceSubject.h>
+#include <tarrow/ReferenceSubjectFilter.h>
+#include <tarrow/WndType.h>
+
+#include <brume/MasterData.h>
+#include <fennix/FennixException.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
 
 #include <mfc/winapp.h>
 #include <testkit/uidriver.h>
 #include <win32/input.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -193,4 +204,100 @@ TEST_F(TarrowFixture, TheTickedIdsComeBackAscendingAndBadChangesAreRefused) {
     CommandParameter partial(COMMAND_TYPE{product, Command::CheckChange, 0});
     partial.setParameter("Generalbool", new TParameter<bool>(true));
     EXPECT_THROW(filter.get(&partial), FennixException);
+}
+
+// Which schema records the attribute catalogue takes: named by what they show.
+TEST(ReferenceCatalogue, SearchItemsAreTypedVisibleRecordsNotLeftToTheirInputForm) {
+    const std::string path = rz::test::makeTempDir("schema") + "/SCHEMAMST.XML";
+    rz::test::writeFile(path, R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<SCHEMAMST>
+  <example><項目><項目名/><属性/><データ型/><基準項目/><入力方式/></項目></example>
+  <items>
+    <項目><項目名>typed</項目名><データ型>1</データ型></項目>
+    <項目><項目名>type empty</項目名><データ型></データ型></項目>
+    <項目><項目名>type 0</項目名><データ型>0</データ型></項目>
+    <項目><項目名>attribute 1</項目名><属性>1</属性><データ型>1</データ型></項目>
+    <項目><項目名>reference 2</項目名><データ型>1</データ型><基準項目>2</基準項目></項目>
+    <項目><項目名>input 2</項目名><データ型>1</データ型><入力方式>2</入力方式></項目>
+    <項目><項目名>reference 1, input 2</項目名><データ型>1</データ型><基準項目>1</基準項目><入力方式>2</入力方式></項目>
+    <項目><項目名>attribute 2, input 1</項目名><属性>2</属性><データ型>3</データ型><入力方式>1</入力方式></項目>
+  </items>
+</SCHEMAMST>
+)");
+    SchemaMaster master(MASTER_TYPE{4003, MASTER_SCHEMA});
+    ASSERT_TRUE(master.load(path, true));
+    SchemaMasterOperator records(&master, false);
+    ASSERT_TRUE(records.initData());
+    std::vector<std::string> taken;
+    for (MasterData r = records.getFirstElement(); !r.isNull(); r = records.getAfterElement(r)) {
+        if (ReferenceSubjectFilter::isSearchItem(r)) taken.push_back(r.getParam(SchemaMasterOperator::SCM_NAME).text());
+    }
+    EXPECT_EQ(taken, (std::vector<std::string>{"typed", "reference 1, input 2", "attribute 2, input 1"}));
+
+    EXPECT_TRUE(ReferenceSubjectFilter::isSearchFolder(3, "REPORT.XML", "DRAWING.XML"));
+    EXPECT_FALSE(ReferenceSubjectFilter::isSearchFolder(3, "DEFAULT", "DRAWING.XML"));
+    EXPECT_FALSE(ReferenceSubjectFilter::isSearchFolder(2, "Default", ""));
+    EXPECT_FALSE(ReferenceSubjectFilter::isSearchFolder(1, "INDEX_D.XML", "INDEX_D.XML"));
+    EXPECT_TRUE(ReferenceSubjectFilter::isSearchFolder(1, "REPORT.XML", "INDEX_D.XML"));
+}
+
+// Each change of the dialog reaches the subject; numbers shared with the conversion are taken
+// only when addressed to the dialog.
+TEST_F(TarrowFixture, TheDialogsChangesSetTheConditions) {
+    ReferenceSubject subject(product);
+    ReferenceSubjectFilter filter(&subject);
+    auto change = [&](unsigned int id, std::function<void(CommandParameter&)> fill = nullptr) {
+        CommandParameter p(COMMAND_TYPE{product, id, 0});
+        if (fill) fill(p);
+        return filter.get(&p);
+    };
+    auto flag = [](bool on) {
+        return [on](CommandParameter& p) { p.setParameter("Generalbool", new TParameter<bool>(on)); };
+    };
+    auto addressed = [](CommandParameter& p) {
+        p.setParameter("WndType", new TParameter<unsigned int>(WndType::Reference));
+        p.setParameter("WndKey", new TParameter<unsigned int>(0));
+    };
+    EXPECT_FALSE(filter.get(nullptr));
+    EXPECT_TRUE(change(Command::ReferenceStringSearch, flag(true)));
+    EXPECT_TRUE(subject.referenceString().m_enabled);
+    const std::pair<unsigned int, unsigned int> kinds[] = {{Command::ReferenceFileName, 0},
+                                                           {Command::ReferenceAttribute, 1},
+                                                           {Command::ReferenceFileContents, 2},
+                                                           {Command::ReferenceTagContents, 3}};
+    for (const auto& kind : kinds) {
+        EXPECT_TRUE(change(kind.first));
+        EXPECT_EQ(subject.referenceString().m_target, kind.second) << std::hex << kind.first;
+    }
+    EXPECT_TRUE(change(Command::ReferenceSearchText, [](CommandParameter& p) {
+        p.setParameter("GeneralStr", new TParameter<std::string>("PDF 報告"));
+    }));
+    EXPECT_EQ(subject.getReferenceString(), "PDF 報告");
+    EXPECT_TRUE(change(Command::ReferenceInspectedTarget, flag(true)));
+    EXPECT_TRUE(change(Command::ReferenceRedPenTarget, flag(true)));
+    EXPECT_TRUE(change(Command::ReferenceTagTarget, flag(true)));
+    EXPECT_TRUE(subject.m_inspectedTarget && subject.m_redPenTarget && subject.m_tagTarget);
+    EXPECT_THROW(change(Command::ReferenceTagTarget), FennixException);
+
+    // the attribute list's select all and clear all: a conversion's start or end changes nothing
+    EXPECT_FALSE(change(Command::ConvertStarted));
+    EXPECT_FALSE(subject.m_allItemsChecked);
+    EXPECT_TRUE(change(Command::ConvertStarted, addressed));
+    EXPECT_TRUE(subject.m_allItemsChecked);
+    EXPECT_FALSE(change(Command::ConvertFinished));
+    EXPECT_TRUE(change(Command::ConvertFinished, addressed));
+    EXPECT_FALSE(subject.m_allItemsChecked);
+    EXPECT_FALSE(change(Command::FileConverted));
+    EXPECT_TRUE(change(Command::FileConverted, addressed));
+    EXPECT_FALSE(change(Command::ConvertStop));
+    EXPECT_TRUE(change(Command::ConvertStop, addressed));
+    // the observer's choices: taken, nothing changed here
+    EXPECT_TRUE(change(Command::ReferenceInspectedChecked, flag(false)));
+    EXPECT_TRUE(change(Command::ReferenceTagSet, flag(false)));
+    EXPECT_TRUE(subject.m_inspectedChecked && subject.m_tagSet);
+    EXPECT_TRUE(change(Command::ReferenceAccept));
+    EXPECT_FALSE(change(Command::MediaInfoDispTypeChanged)) << "another dialog's number reaches nobody";
+    // no folder ticked: no attribute items (no object manager here: nothing changes, true)
+    subject.itemList().emplace_back("kept", 1);
+    EXPECT_TRUE(change(Command::FolderChecksChanged));
 }
