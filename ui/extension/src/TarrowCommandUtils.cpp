@@ -14,6 +14,8 @@
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/ReferenceReceiver.h>
+#include <tarrow/SearchViewReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -57,6 +59,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x6065, &make<VirtualCommand<InspectionMakeReceiver>>},
         {0x6066, &make<VirtualCommand<InspectionShowReceiver>>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
+        {0x6068, &make<VirtualCommand<ReferenceReceiver>>},
         {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
@@ -75,6 +78,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>},
         {Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
         {Command::DataCheckResultSave, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
+        {Command::SearchView, &make<VirtualCommand<SearchViewReceiver>>},
         {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},
         {Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>},

@@ -4,6 +4,7 @@
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/ReferenceWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
@@ -64,6 +65,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
         {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
+        {WndType::Reference, &makeFactory<ReferenceWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
     };
