@@ -17,6 +17,7 @@
 #include <tarrow/InspectionShowReceiver.h>
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
+#include <tarrow/TagSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -95,6 +96,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
         {"InspectionMakeReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionMakeReceiver>*>(c) != nullptr; }},
+        {"TagSettingReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<TagSettingReceiver>*>(c) != nullptr; }},
         {"ReferenceReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ReferenceReceiver>*>(c) != nullptr; }},
         {"SearchViewReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<SearchViewReceiver>*>(c) != nullptr; }},

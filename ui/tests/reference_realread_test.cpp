@@ -17,7 +17,12 @@
 #include <fennix/ControllerManager.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/SearchOperator.h>
+#include <moldo/SerializeOperator.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/RorozInspectionInfo.h>
 #include <mfc/cmdui.h>
 #include <testkit/uidriver.h>
 #include <win32/listbox.h>
@@ -27,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 using namespace tarrow_test;
@@ -195,15 +201,64 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(std::list<unsigned int>(listed->getFileList().begin(), listed->getFileList().end()), expected);
     EXPECT_EQ(listed->getTitle(), "検索結果 - " + std::to_string(expected.size()) + "個のファイルが検索されました");
 
+    // the found files tagged through the file list's request, in a scripted tag dialog
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    auto label = [&](unsigned int id) {
+        auto* info = getRole<RorozInspectionInfo>(objects.getIRoroz(id), ROLE_INSPECTIONINFO);
+        return info != nullptr ? info->getLabelInfo() : std::string("(none)");
+    };
+    auto tag = [&](const std::list<unsigned int>& ids, std::function<void(HWND)> step) {
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, Command::TagSetting, 0});
+        for (unsigned int id : ids) request->setParameter("RorozObjectID", new TParameter<unsigned int>(id));
+        ui::driveModal({step});
+        EXPECT_TRUE(executeCommand(Command::TagSetting, request));
+        EXPECT_EQ(real.windows->getWndType(WndType::TagSetting, 0).wnd, nullptr) << "handed back";
+    };
+    std::string header, shownText;
+    auto read = [&](HWND d) {
+        char text[256] = {};
+        GetDlgItemText(d, 1020, text, sizeof text);
+        header = text;
+        GetDlgItemText(d, 1022, text, sizeof text);
+        shownText = text;
+    };
+    tag(expected, [&](HWND d) {
+        read(d);
+        SetDlgItemText(d, 1022, "要確認");
+        postClick(d, IDOK);
+    });
+    EXPECT_EQ(header, "選択ファイル数 ： " + std::to_string(expected.size()));
+    EXPECT_EQ(shownText, "");
+    for (unsigned int id : expected) EXPECT_EQ(label(id), "要確認") << id;
+    // one file: its name and its label; クリア then Cancel keeps the label
+    tag({expected.front()}, [&](HWND d) {
+        read(d);
+        postClick(d, 1013);
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(header, "ファイル名 ： " + objects.getIRoroz(expected.front())->getName());
+    EXPECT_EQ(shownText, "要確認");
+    EXPECT_EQ(label(expected.front()), "要確認");
+
+    // a search of the tags finds exactly those files
+    ui::driveModal({[&](HWND d) {
+        press(d, 1004);
+        SetDlgItemText(d, 1030, "要確認");
+        postClick(d, 1020);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).mvc.controller, frame) << "the same window";
+    EXPECT_EQ(std::list<unsigned int>(listed->getFileList().begin(), listed->getFileList().end()), expected);
+
     // the conditions come back at the next opening; 0 hits keep the dialog open
     std::vector<std::string> shownAgain;
     bool searchUsable = false;
     int progress = -1;
     ui::driveModal({[&](HWND d) {
-        EXPECT_TRUE(checked(d, 1029));
+        EXPECT_TRUE(checked(d, 1004));
         char text[64] = {};
         GetDlgItemText(d, 1030, text, sizeof text);
-        EXPECT_STREQ(text, "PDF");
+        EXPECT_STREQ(text, "要確認");
         EXPECT_EQ(checks(d, 1037), std::vector<int>(folders.size(), 1));
         SetDlgItemText(d, 1030, "存在しない名前");
         postClick(d, 1020);
@@ -227,6 +282,16 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
     EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr) << "closed";
     EXPECT_FALSE(menuState(kRelease).first);
+    // the conditions are forgotten: the next opening has the defaults
+    ui::driveModal({[&](HWND d) {
+        EXPECT_TRUE(checked(d, 1006));
+        char text[64] = {};
+        GetDlgItemText(d, 1030, text, sizeof text);
+        EXPECT_STREQ(text, "");
+        EXPECT_EQ(checks(d, 1037), std::vector<int>(folders.size(), 1));
+        postClick(d, IDCANCEL);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
 
     // 検査表示: to the delivery view and back
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
@@ -234,6 +299,24 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(menuState(kInspectionShow), (std::pair<bool, int>{true, 0}));
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
+    // the labels outlive a save and a reopening of the work area
+    {
+        // 閉じる saves the work area and starts the product afresh; opened again as a saved one
+        EXPECT_TRUE(executeCommand(0x6002, new CommandParameter(COMMAND_TYPE{kProduct, 0x6002, 0})));
+        pump();
+        MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+        ASSERT_NE(media.begin(), media.end());
+        ASSERT_TRUE(media.setActiveMediaInfo(media.begin()->id));
+        ASSERT_TRUE(SerializeOperator().deserialize());
+        ObjectManager& reopened = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+        for (unsigned int id : expected) {
+            auto* info = getRole<RorozInspectionInfo>(reopened.getIRoroz(id), ROLE_INSPECTIONINFO);
+            ASSERT_NE(info, nullptr) << id;
+            EXPECT_EQ(info->getLabelInfo(), "要確認") << id;
+        }
+        announce(Command::MediaReadComplete, &real.reading());
+    }
+
     rz::setMessageBoxScript(nullptr);
     rz::setModalHook(nullptr);
 }

@@ -16,6 +16,7 @@
 #include <tarrow/InspectionShowReceiver.h>
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
+#include <tarrow/TagSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -76,7 +77,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>},
         {Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>},
         {Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>},
+        {Command::TagSetting, &make<VirtualCommand<TagSettingReceiver>>},
         {Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {Command::XmlTagSetting, &make<VirtualCommand<TagSettingReceiver>>},
         {Command::DataCheckResultSave, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
         {Command::SearchView, &make<VirtualCommand<SearchViewReceiver>>},
         {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},

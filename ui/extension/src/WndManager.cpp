@@ -10,6 +10,7 @@
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/TagSettingWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WndType.h>
 #include <tarrow/WorkBarWndFactory.h>
@@ -68,6 +69,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::Reference, &makeFactory<ReferenceWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
+        {WndType::TagSetting, &makeFactory<TagSettingWndFactory>},
     };
     return rows;
 }
