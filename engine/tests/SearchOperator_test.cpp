@@ -182,6 +182,30 @@ TEST_F(Search, WithoutKeyWordsEveryObjectListModeAndOptionsNarrow) {
     }
 }
 
+// Stops itself at the third object, as a dialog closing meanwhile does from its thread.
+class StoppedSearch : public SearchOperator {
+public:
+    void step(unsigned long done) override {
+        if (done == 3) cancel();
+        SearchOperator::step(done);
+    }
+};
+
+TEST_F(Search, ACancelledRunStopsBeforeTheNextObjectWithNothingFound) {
+    StoppedSearch op;
+    op.SetObjectIDs({spec->getReference()->getID()});
+    EXPECT_FALSE(op.action());
+    EXPECT_TRUE(op.getResultObjIDs().empty());
+    ViewHierarchy* found = views->getView(ViewHierarchy::SEARCH_VIEW);
+    EXPECT_TRUE(found == nullptr || found->getRoot() == nullptr) << "no search view built";
+    // a cancel asked before the run: nothing is visited, and the worker's run ends as failed
+    SearchOperator early;
+    early.cancel();
+    early.SetObjectIDs({spec->getReference()->getID()});
+    EXPECT_EQ(early.action(nullptr), 3);
+    EXPECT_TRUE(early.getResultObjIDs().empty());
+}
+
 TEST_F(Search, PageTextOfTheMetafilesAndBadRecords) {
     const std::string base = rz::join(rz::test::makeTempDir("meta"), "F.EMF");
     rz::test::writeFile(base + "(P1)", metafile({u"nothing here"}));

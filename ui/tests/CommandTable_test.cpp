@@ -14,6 +14,10 @@
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
+#include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/ReferenceReceiver.h>
+#include <tarrow/SearchViewReceiver.h>
+#include <tarrow/TagSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -92,6 +96,13 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
         {"InspectionMakeReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionMakeReceiver>*>(c) != nullptr; }},
+        {"TagSettingReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<TagSettingReceiver>*>(c) != nullptr; }},
+        {"ReferenceReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ReferenceReceiver>*>(c) != nullptr; }},
+        {"SearchViewReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<SearchViewReceiver>*>(c) != nullptr; }},
+        {"InspectionShowReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionShowReceiver>*>(c) != nullptr; }},
         {"InspectionOutputReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionOutputReceiver>*>(c) != nullptr; }},
         {"TableOutputReceiver",

@@ -168,10 +168,11 @@ TEST_F(XmlPreviewWindows, ToolBarCommandsMarkAskForTheLabelAndPrint) {
     EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::CheckItem}));
     EXPECT_TRUE(getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO)->isInspectionFlag());
     EXPECT_TRUE(w.subject->getInspectedFlag());
-    // 付箋: the label dialog's command
+    // 付箋: the label dialog's command (the dialog it opens makes its guidance command)
     commands->made.clear();
     w.controller->OnCommand(40038, nullptr);
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{Command::XmlTagSetting}));
+    ASSERT_FALSE(commands->made.empty());
+    EXPECT_EQ(commands->made.front(), Command::XmlTagSetting);
     // 印刷: the page goes to the printer
     EXPECT_EQ(w.controller->OnCommand(40066, nullptr), 1);
     EXPECT_EQ(rz::display::webPrints(w.view->GetBrowserWindow()), 1u);

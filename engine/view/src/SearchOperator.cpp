@@ -124,6 +124,10 @@ void SearchOperator::setRedOptChk(bool value) { m_redOptChk = value; }
 void SearchOperator::setTagOptChk(bool value) { m_tagOptChk = value; }
 std::list<unsigned int> SearchOperator::getResultObjIDs() { return m_resultIDs; }
 
+void SearchOperator::cancel() { m_cancel = true; }
+
+bool SearchOperator::isCancelled() const { return m_cancel; }
+
 int SearchOperator::action(IThread* thread) {
     m_thread = thread;
     bool done = false;
@@ -373,6 +377,10 @@ bool SearchOperator::action() {
         SearchTargetFilter filter;
         NodeIterator walk(start, true, &filter);
         for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            if (isCancelled()) {
+                m_resultIDs.clear();
+                return false;
+            }
             ++count;
             step(count);
             IRoroz* d = node->getReference();
@@ -394,6 +402,10 @@ bool SearchOperator::action() {
                 m_resultIDs.push_back(d->getID());
             }
         }
+    }
+    if (isCancelled()) {
+        m_resultIDs.clear();
+        return false;
     }
     if (m_resultIDs.empty()) {
         resize(count);

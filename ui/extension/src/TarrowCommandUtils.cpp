@@ -13,6 +13,10 @@
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
+#include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/ReferenceReceiver.h>
+#include <tarrow/SearchViewReceiver.h>
+#include <tarrow/TagSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -54,7 +58,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x6001, &make<MediaReadCommand>},
         {0x6002, &make<VirtualCommand<FileCloseReceiver>>},
         {0x6065, &make<VirtualCommand<InspectionMakeReceiver>>},
+        {0x6066, &make<VirtualCommand<InspectionShowReceiver>>},
         {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
+        {0x6068, &make<VirtualCommand<ReferenceReceiver>>},
         {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
@@ -71,8 +77,11 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>},
         {Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>},
         {Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>},
+        {Command::TagSetting, &make<VirtualCommand<TagSettingReceiver>>},
         {Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
+        {Command::XmlTagSetting, &make<VirtualCommand<TagSettingReceiver>>},
         {Command::DataCheckResultSave, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
+        {Command::SearchView, &make<VirtualCommand<SearchViewReceiver>>},
         {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},
         {Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>},

@@ -4,6 +4,8 @@
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
+#include <tarrow/InspectionShowController.h>
+#include <tarrow/ReferenceController.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/TableOutputController.h>
 #include <tarrow/WebMapController.h>
@@ -88,7 +90,9 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
         &makeController<InspectionMakeController>,
+        &makeController<InspectionShowController>,
         &makeController<InspectionOutputController>,
+        &makeController<ReferenceController>,
         &makeController<TableOutputController>,
         &makeController<DataCheckResultController>,  // asked first
     };

@@ -4,11 +4,13 @@
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/ReferenceWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
+#include <tarrow/TagSettingWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WndType.h>
 #include <tarrow/WorkBarWndFactory.h>
@@ -64,8 +66,10 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
         {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
+        {WndType::Reference, &makeFactory<ReferenceWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
+        {WndType::TagSetting, &makeFactory<TagSettingWndFactory>},
     };
     return rows;
 }

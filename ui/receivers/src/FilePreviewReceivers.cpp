@@ -86,7 +86,11 @@ bool FilePreviewLabelSaveReceiver::action() {
             auto* id = dynamic_cast<TParameter<unsigned int>*>(value);
             IRoroz* object = id != nullptr ? objects.getIRoroz(id->getValue()) : nullptr;
             auto* info = object != nullptr ? getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO) : nullptr;
-            if (info == nullptr) return false;
+            if (info == nullptr) {
+                // the files before it keep their new label
+                CommonFunction::generalLogging("付箋を設定できないファイルがあります。", PRIORITY_WARNING, nullptr);
+                return false;
+            }
             info->setLabelInfo(label);
         }
     } catch (...) {

@@ -12,6 +12,7 @@
 
 #include <brume/MasterData.h>
 
+#include <atomic>
 #include <list>
 #include <map>
 #include <string>
@@ -43,6 +44,10 @@ public:
     void setRedOptChk(bool value);
     void setTagOptChk(bool value);
     std::list<unsigned int> getResultObjIDs();
+    // Asks a run to stop before its next object (from any thread); the stopped run answers false
+    // with no results and builds no search view.
+    void cancel();
+    bool isCancelled() const;
     // The worker's entry: the run, then message 2 or 3; answers the worker's state.
     int action(IThread* thread);
     int keydivisionOR();
@@ -109,6 +114,8 @@ protected:
     void insertFileConvert();
 
 private:
+    std::atomic<bool> m_cancel{false};
+
     // Whether the object matches the key words: some non-empty alternative whose every
     // non-empty word matches.
     bool matchesKeyWords(IRoroz* object);

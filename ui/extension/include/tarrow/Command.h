@@ -53,7 +53,27 @@ struct Command {
         InsertOutBarFolder = 0xA04B,
         ImageReadLogLine = 0xA04D,
         DataCheckResultSave = 0xA04E,
+        CheckChange = 0xA050,  // one item of a check list ticked or cleared
         CheckAllItems = 0xA051,  // tick every item of a check list
+
+        // The file search dialog's changes (its attribute list's select all, clear all, check
+        // change and red-pen choice come as ConvertStarted, ConvertFinished, FileConverted and
+        // ConvertStop, addressed to window 54).
+        ReferenceStringSearch = 0xA052,
+        ReferenceFileName = 0xA053,
+        ReferenceAttribute = 0xA054,
+        ReferenceFileContents = 0xA055,
+        ReferenceTagContents = 0xA056,
+        ReferenceSearchText = 0xA057,
+        ReferenceInspectedTarget = 0xA058,
+        ReferenceRedPenTarget = 0xA059,
+        ReferenceTagTarget = 0xA05A,
+        ReferenceAccept = 0xA05B,  // reserved: accepted, nothing changes
+        FolderChecksChanged = 0xA14A,  // the ticked folders of a check list changed
+        ReferenceInspectedChecked = 0xA14C,
+        ReferenceTagSet = 0xA14D,
+        FolderTreeCheckAll = 0xA150,
+        FolderTreeUncheckAll = 0xA151,
 
         // The catalogue and the inspection-result list.
         CatalogueFileSave = 0xA080,  // the catalogue's file-save switch

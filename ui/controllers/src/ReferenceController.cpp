@@ -1,0 +1,104 @@
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/ReferenceController.h>
+#include <tarrow/ViewSwitch.h>
+
+#include <brume/BrumeException.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/CommandUtils.h>
+#include <fennix/ICommand.h>
+#include <fennix/TParameter.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/winapp.h>
+#include <mfc/wnd.h>
+#include <win32/window.h>
+
+#include <memory>
+
+namespace {
+
+const unsigned int kReference = 0x6068;
+const unsigned int kReferenceRelease = 0x606A;
+const unsigned int kConditionClear = 0x606B;
+const unsigned int kCloseAll = 0x61F5;
+const int kInspectionView = 0;
+const int kSearchView = 2;
+
+}  // namespace
+
+ReferenceController::ReferenceController(unsigned int productID) : Controller(productID) { m_condition.clear(); }
+
+ReferenceController::~ReferenceController() = default;
+
+int ReferenceController::OnCommand(unsigned int commandID, void* data) {
+    switch (commandID) {
+    case kReference: return onReference(data) ? 1 : 0;
+    case kReferenceRelease: return onReferenceRelease(data) ? 1 : 0;
+    case kConditionClear: onConditionClear(data); return 1;
+    default: return 0;
+    }
+}
+
+int ReferenceController::OnUpdateCmdUI(CCmdUI* cmdUI) {
+    if (cmdUI == nullptr) return 0;
+    if (cmdUI->m_nID == kReference) {
+        onUpdateReference(cmdUI);
+        return 1;
+    }
+    if (cmdUI->m_nID == kReferenceRelease) {
+        onUpdateReferenceRelease(cmdUI);
+        return 1;
+    }
+    return 0;
+}
+
+bool ReferenceController::onReference(void*) {
+    CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+    ICommand* command = factory.createCommand(kReference);
+    if (command == nullptr) throw BrumeException();
+    auto* parameter = new CommandParameter(command->getType());
+    parameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&m_condition));
+    command->setParameter(parameter);
+    // the factory deletes the command once it ran
+    return factory.processCommand(command);
+}
+
+bool ReferenceController::onReferenceRelease(void*) {
+    m_condition.clear();
+    const bool switched = tarrow::switchInspectionView(m_productID, kInspectionView);
+    CWinThread* thread = AfxGetThread();
+    CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    if (main != nullptr && main->GetSafeHwnd() != nullptr) ::PostMessage(main->GetSafeHwnd(), WM_USER, kCloseAll, 0);
+    return switched;
+}
+
+bool ReferenceController::onConditionClear(void*) {
+    m_condition.clear();
+    return true;
+}
+
+bool ReferenceController::onUpdateReference(CCmdUI* cmdUI) {
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    cmdUI->Enable(workArea.isCompleted() ? TRUE : FALSE);
+    return true;
+}
+
+bool ReferenceController::onUpdateReferenceRelease(CCmdUI* cmdUI) {
+    bool enable = false;
+    try {
+        WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+        if (workArea.isCompleted()) {
+            ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getActiveView();
+            enable = view != nullptr && view->getViewType() == kSearchView;
+        }
+    } catch (...) {
+        enable = false;
+    }
+    cmdUI->Enable(enable ? TRUE : FALSE);
+    return true;
+}

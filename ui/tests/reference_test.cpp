@@ -1,0 +1,303 @@
+// The file search's pieces that need no delivery: the remembered conditions and the folder
+// check list with its subject, filter, observer and controller.
+#include "TarrowFixture.h"
+
+#include <tarrow/Command.h>
+#include <tarrow/FileCheckListBoxController.h>
+#include <tarrow/FileCheckListBoxObserver.h>
+#include <tarrow/FileCheckListBoxSubject.h>
+#include <tarrow/ReferenceCondition.h>
+#include <tarrow/ReferenceController.h>
+#include <tarrow/ReferenceSubject.h>
+#include <tarrow/ReferenceSubjectFilter.h>
+#include <tarrow/WndType.h>
+
+#include <brume/MasterData.h>
+#include <fennix/FennixException.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+
+#include <mfc/winapp.h>
+#include <testkit/uidriver.h>
+#include <win32/input.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tarrow_test;
+namespace ui = rz::test::ui;
+
+namespace {
+
+// The main window: records the requests sent to it.
+class RequestRecorder : public CWnd {
+public:
+    std::vector<unsigned int> requests;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) {
+            requests.push_back(static_cast<unsigned int>(wParam));
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A folder list of five entries (ids 30, 12, 25, 7, 40) in a parent window, with its subject,
+// observer and controller as the search dialog's factory makes them.
+class FolderList : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+        app.m_pMainWnd = &main;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+        observer = new FileCheckListBoxObserver;
+        subject = std::make_unique<FileCheckListBoxSubject>(product);
+        subject->attachObserver(observer);
+        controller = std::make_unique<FileCheckListBoxController>(product, observer);
+        list = controller->getVisitorWnd();
+        ASSERT_TRUE(
+            list->Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | WS_VSCROLL, CRect(0, 0, 200, 150), &parent, 1037));
+        list->setCheckStyle();
+        ASSERT_TRUE(subject->initUpdate());
+        for (unsigned int id : {30u, 12u, 25u, 7u, 40u}) {
+            const int index = list->AddString(("F" + std::to_string(id)).c_str());
+            list->SetItemData(index, id);
+        }
+    }
+    void TearDown() override {
+        list->DestroyWindow();
+        controller.reset();
+        subject.reset();
+        delete list;
+        parent.DestroyWindow();
+        app.m_pMainWnd = nullptr;
+        main.DestroyWindow();
+        TarrowFixture::TearDown();
+    }
+    void clickRow(int index) {
+        CRect row;
+        list->GetItemRect(index, &row);
+        ui::click(list->m_hWnd, POINT{60, row.top + 3});
+        ui::pumpUntilIdle();
+    }
+    std::vector<int> checks() {
+        std::vector<int> out;
+        for (int i = 0; i < list->GetCount(); ++i) out.push_back(list->GetCheck(i));
+        return out;
+    }
+
+    CWinApp app{"FolderList"};
+    RequestRecorder main;
+    CWnd parent;
+    FileCheckListBoxObserver* observer = nullptr;
+    std::unique_ptr<FileCheckListBoxSubject> subject;
+    std::unique_ptr<FileCheckListBoxController> controller;
+    FileCheckListBoxController::VisitorWnd* list = nullptr;
+};
+
+}  // namespace
+
+TEST(ReferenceConditions, ANewControllerHoldsTheDefaultsAndClearingRestoresThem) {
+    ReferenceController controller(1);
+    ReferenceCondition& condition = controller.getCondition();
+    auto expectDefaults = [&](const char* when) {
+        EXPECT_EQ(condition.isSaved(), 0) << when;
+        EXPECT_EQ(condition.getStringSearch(), 1) << when;
+        EXPECT_EQ(condition.getTargetKind(), 3) << when;
+        EXPECT_EQ(condition.getSearchText(), "") << when;
+        EXPECT_TRUE(condition.getStringCheckedItems().empty()) << when;
+        EXPECT_TRUE(condition.getFileNameCheckedItems().empty()) << when;
+        EXPECT_EQ(condition.getInspectedTarget() + condition.getRedPenTarget() + condition.getTagTarget(), 0) << when;
+        // "チェック有", "設定　有", "設定　有"
+        EXPECT_EQ(condition.getInspectedChecked(), 1) << when;
+        EXPECT_EQ(condition.getRedPenSet(), 1) << when;
+        EXPECT_EQ(condition.getTagSet(), 1) << when;
+    };
+    expectDefaults("new");
+
+    condition.setStringCheckedItems({"B", "A", "C"});
+    condition.setStringCheckedItems({"C", "A"});
+    EXPECT_EQ(condition.getStringCheckedItems(), (ReferenceCondition::ITEM_LIST{"C", "A"}));
+    condition.setFileNameCheckedItems({"x"});
+    condition.setFileNameCheckedItems({});
+    EXPECT_TRUE(condition.getFileNameCheckedItems().empty());
+    condition.setFileNameCheckedItems({"x"});
+    condition.setSaved(1);
+    condition.setStringSearch(0);
+    condition.setTargetKind(0);
+    condition.setSearchText("PDF");
+    condition.setInspectedTarget(1);
+    condition.setInspectedChecked(0);
+    condition.setRedPenSet(0);
+    condition.setTagTarget(1);
+    condition.setTagSet(0);
+    // a medium read: the conditions are forgotten
+    EXPECT_EQ(controller.OnCommand(0x606B, nullptr), 1);
+    expectDefaults("after 0x606B");
+    EXPECT_EQ(controller.OnCommand(0x6069, nullptr), 0);
+}
+
+TEST_F(FolderList, AClickTogglesTheEntryAndTellsTheOwningWindow) {
+    clickRow(1);
+    EXPECT_EQ(checks(), (std::vector<int>{0, 1, 0, 0, 0}));
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{12}));
+    EXPECT_EQ(main.requests, (std::vector<unsigned int>{Command::FolderChecksChanged}));
+    clickRow(3);
+    clickRow(1);  // the first entry again: cleared
+    EXPECT_EQ(checks(), (std::vector<int>{0, 0, 0, 1, 0}));
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{7}));
+    EXPECT_EQ(main.requests.size(), 3u);
+}
+
+TEST_F(FolderList, TheArrowKeysMoveTheSelectionAndTheSpaceBarToggles) {
+    clickRow(0);
+    ::SetFocus(list->m_hWnd);
+    // as a dialog's message loop hands a key over: translation first, then the list box
+    auto press = [&](UINT key) {
+        MSG msg{list->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+        if (!CWnd::WalkPreTranslateTree(parent.m_hWnd, &msg)) ::SendMessage(list->m_hWnd, WM_KEYDOWN, key, 0);
+        ui::pumpUntilIdle();
+    };
+    press(VK_DOWN);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(checks(), (std::vector<int>{1, 0, 0, 0, 0})) << "moving toggles nothing";
+    press(VK_SPACE);
+    EXPECT_EQ(checks(), (std::vector<int>{1, 1, 0, 0, 0}));
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{12, 30}));
+}
+
+TEST_F(FolderList, TickingAllListsEveryIdInListOrderAndTicksEveryEntry) {
+    EXPECT_EQ(controller->OnCommand(Command::CheckAllItems, nullptr), 1);
+    EXPECT_EQ(checks(), (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(main.requests, (std::vector<unsigned int>{Command::FolderChecksChanged}));
+    // ticking one of them again adds nothing and leaves its box
+    CommandParameter again(COMMAND_TYPE{product, Command::CheckChange, 0});
+    again.setParameter("Generalbool", new TParameter<bool>(true));
+    again.setParameter("GeneralDWORD", new TParameter<DWORD>(25));
+    again.setParameter("GeneralInt", new TParameter<int>(2));
+    EXPECT_TRUE(subject->update(&again));
+    EXPECT_EQ(subject->getChangedIndex(), -1);
+    EXPECT_EQ(subject->getCheckList(), (FileCheckListBoxSubject::ID_LIST{7, 12, 25, 30, 40}));
+    EXPECT_EQ(controller->OnCommand(0, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(Command::FolderChecksChanged, nullptr), 0);
+}
+
+TEST_F(TarrowFixture, TheTickedIdsComeBackAscendingAndBadChangesAreRefused) {
+    FileCheckListBoxSubject list(product);
+    for (unsigned int id : {30u, 12u, 25u}) EXPECT_TRUE(list.appendCheck(id));
+    EXPECT_FALSE(list.appendCheck(12));
+    EXPECT_EQ(list.getCheckList(), (FileCheckListBoxSubject::ID_LIST{12, 25, 30}));
+    EXPECT_FALSE(list.removeCheck(99));
+
+    FileCheckListBoxSubjectFilter filter(&list);
+    EXPECT_FALSE(filter.get(nullptr));
+    CommandParameter other(COMMAND_TYPE{product, Command::FolderChecksChanged, 0});
+    EXPECT_TRUE(filter.get(&other));
+    CommandParameter noIds(COMMAND_TYPE{product, Command::CheckAllItems, 0});
+    EXPECT_FALSE(filter.checkAll(&noIds));
+    EXPECT_EQ(list.getCheckList().size(), 3u) << "a tick-all without ids changes nothing";
+    CommandParameter partial(COMMAND_TYPE{product, Command::CheckChange, 0});
+    partial.setParameter("Generalbool", new TParameter<bool>(true));
+    EXPECT_THROW(filter.get(&partial), FennixException);
+}
+
+// Which schema records the attribute catalogue takes: named by what they show.
+TEST(ReferenceCatalogue, SearchItemsAreTypedVisibleRecordsNotLeftToTheirInputForm) {
+    const std::string path = rz::test::makeTempDir("schema") + "/SCHEMAMST.XML";
+    rz::test::writeFile(path, R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<SCHEMAMST>
+  <example><項目><項目名/><属性/><データ型/><基準項目/><入力方式/></項目></example>
+  <items>
+    <項目><項目名>typed</項目名><データ型>1</データ型></項目>
+    <項目><項目名>type empty</項目名><データ型></データ型></項目>
+    <項目><項目名>type 0</項目名><データ型>0</データ型></項目>
+    <項目><項目名>attribute 1</項目名><属性>1</属性><データ型>1</データ型></項目>
+    <項目><項目名>reference 2</項目名><データ型>1</データ型><基準項目>2</基準項目></項目>
+    <項目><項目名>input 2</項目名><データ型>1</データ型><入力方式>2</入力方式></項目>
+    <項目><項目名>reference 1, input 2</項目名><データ型>1</データ型><基準項目>1</基準項目><入力方式>2</入力方式></項目>
+    <項目><項目名>attribute 2, input 1</項目名><属性>2</属性><データ型>3</データ型><入力方式>1</入力方式></項目>
+  </items>
+</SCHEMAMST>
+)");
+    SchemaMaster master(MASTER_TYPE{4003, MASTER_SCHEMA});
+    ASSERT_TRUE(master.load(path, true));
+    SchemaMasterOperator records(&master, false);
+    ASSERT_TRUE(records.initData());
+    std::vector<std::string> taken;
+    for (MasterData r = records.getFirstElement(); !r.isNull(); r = records.getAfterElement(r)) {
+        if (ReferenceSubjectFilter::isSearchItem(r)) taken.push_back(r.getParam(SchemaMasterOperator::SCM_NAME).text());
+    }
+    EXPECT_EQ(taken, (std::vector<std::string>{"typed", "reference 1, input 2", "attribute 2, input 1"}));
+
+    EXPECT_TRUE(ReferenceSubjectFilter::isSearchFolder(3, "REPORT.XML", "DRAWING.XML"));
+    EXPECT_FALSE(ReferenceSubjectFilter::isSearchFolder(3, "DEFAULT", "DRAWING.XML"));
+    EXPECT_FALSE(ReferenceSubjectFilter::isSearchFolder(2, "Default", ""));
+    EXPECT_FALSE(ReferenceSubjectFilter::isSearchFolder(1, "INDEX_D.XML", "INDEX_D.XML"));
+    EXPECT_TRUE(ReferenceSubjectFilter::isSearchFolder(1, "REPORT.XML", "INDEX_D.XML"));
+}
+
+// Each change of the dialog reaches the subject; numbers shared with the conversion are taken
+// only when addressed to the dialog.
+TEST_F(TarrowFixture, TheDialogsChangesSetTheConditions) {
+    ReferenceSubject subject(product);
+    ReferenceSubjectFilter filter(&subject);
+    auto change = [&](unsigned int id, std::function<void(CommandParameter&)> fill = nullptr) {
+        CommandParameter p(COMMAND_TYPE{product, id, 0});
+        if (fill) fill(p);
+        return filter.get(&p);
+    };
+    auto flag = [](bool on) {
+        return [on](CommandParameter& p) { p.setParameter("Generalbool", new TParameter<bool>(on)); };
+    };
+    auto addressed = [](CommandParameter& p) {
+        p.setParameter("WndType", new TParameter<unsigned int>(WndType::Reference));
+        p.setParameter("WndKey", new TParameter<unsigned int>(0));
+    };
+    EXPECT_FALSE(filter.get(nullptr));
+    EXPECT_TRUE(change(Command::ReferenceStringSearch, flag(true)));
+    EXPECT_TRUE(subject.referenceString().m_enabled);
+    const std::pair<unsigned int, unsigned int> kinds[] = {{Command::ReferenceFileName, 0},
+                                                           {Command::ReferenceAttribute, 1},
+                                                           {Command::ReferenceFileContents, 2},
+                                                           {Command::ReferenceTagContents, 3}};
+    for (const auto& kind : kinds) {
+        EXPECT_TRUE(change(kind.first));
+        EXPECT_EQ(subject.referenceString().m_target, kind.second) << std::hex << kind.first;
+    }
+    EXPECT_TRUE(change(Command::ReferenceSearchText, [](CommandParameter& p) {
+        p.setParameter("GeneralStr", new TParameter<std::string>("PDF 報告"));
+    }));
+    EXPECT_EQ(subject.getReferenceString(), "PDF 報告");
+    EXPECT_TRUE(change(Command::ReferenceInspectedTarget, flag(true)));
+    EXPECT_TRUE(change(Command::ReferenceRedPenTarget, flag(true)));
+    EXPECT_TRUE(change(Command::ReferenceTagTarget, flag(true)));
+    EXPECT_TRUE(subject.m_inspectedTarget && subject.m_redPenTarget && subject.m_tagTarget);
+    EXPECT_THROW(change(Command::ReferenceTagTarget), FennixException);
+
+    // the attribute list's select all and clear all: a conversion's start or end changes nothing
+    EXPECT_FALSE(change(Command::ConvertStarted));
+    EXPECT_FALSE(subject.m_allItemsChecked);
+    EXPECT_TRUE(change(Command::ConvertStarted, addressed));
+    EXPECT_TRUE(subject.m_allItemsChecked);
+    EXPECT_FALSE(change(Command::ConvertFinished));
+    EXPECT_TRUE(change(Command::ConvertFinished, addressed));
+    EXPECT_FALSE(subject.m_allItemsChecked);
+    EXPECT_FALSE(change(Command::FileConverted));
+    EXPECT_TRUE(change(Command::FileConverted, addressed));
+    EXPECT_FALSE(change(Command::ConvertStop));
+    EXPECT_TRUE(change(Command::ConvertStop, addressed));
+    // the observer's choices: taken, nothing changed here
+    EXPECT_TRUE(change(Command::ReferenceInspectedChecked, flag(false)));
+    EXPECT_TRUE(change(Command::ReferenceTagSet, flag(false)));
+    EXPECT_TRUE(subject.m_inspectedChecked && subject.m_tagSet);
+    EXPECT_TRUE(change(Command::ReferenceAccept));
+    EXPECT_FALSE(change(Command::MediaInfoDispTypeChanged)) << "another dialog's number reaches nobody";
+    // no folder ticked: no attribute items (no object manager here: nothing changes, true)
+    subject.itemList().emplace_back("kept", 1);
+    EXPECT_TRUE(change(Command::FolderChecksChanged));
+}
