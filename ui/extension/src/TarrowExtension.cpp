@@ -5,6 +5,7 @@
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
 #include <tarrow/MediaReadController.h>
+#include <tarrow/SettingEnvmstController.h>
 #include <tarrow/TableOutputController.h>
 #include <tarrow/WebMapController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
@@ -87,6 +88,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<AppDefaultController>,  // asked last
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
+        &makeController<SettingEnvmstController>,
         &makeController<InspectionMakeController>,
         &makeController<InspectionOutputController>,
         &makeController<TableOutputController>,

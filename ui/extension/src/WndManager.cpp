@@ -8,6 +8,7 @@
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
+#include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WndType.h>
@@ -63,6 +64,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::Preview, &makeFactory<PreviewWndFactory>},
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
+        {WndType::SysSet, &makeFactory<SysSetSheetWndFactory>},
         {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},

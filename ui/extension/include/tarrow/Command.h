@@ -8,6 +8,9 @@
 
 struct Command {
     enum Id : uint32_t {
+        // The environment settings' page: a setting ticked or cleared.
+        SettingToggled = 0xA005,
+
         // The wizard's page protocol.
         WizardNext = 0xA008,  // the active page names the page that follows
         WizardBack = 0xA009,  // the page returns to the page it was entered from
