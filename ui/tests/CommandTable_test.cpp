@@ -27,6 +27,7 @@
 #include <tarrow/ConvertStopReciver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/MediaReadCommand.h>
+#include <tarrow/SysSetReceiver.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -108,6 +109,7 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"TableOutputReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<TableOutputReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
+        {"SysSetReceiver", [](ICommand* c) { return dynamic_cast<SysSetCommand*>(c) != nullptr; }},
         {"FileCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCloseReceiver>*>(c) != nullptr; }},
         {"FileInfoContextMenuReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FileInfoContextMenuReceiver>*>(c) != nullptr; }},

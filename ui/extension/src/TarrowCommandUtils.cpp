@@ -19,6 +19,7 @@
 #include <tarrow/TagSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
+#include <tarrow/SysSetReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/OpenFAQReceiver.h>
@@ -63,6 +64,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x6068, &make<VirtualCommand<ReferenceReceiver>>},
         {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
+        {0x612D, &make<SysSetCommand>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},

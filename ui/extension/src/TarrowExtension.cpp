@@ -7,6 +7,7 @@
 #include <tarrow/InspectionShowController.h>
 #include <tarrow/ReferenceController.h>
 #include <tarrow/MediaReadController.h>
+#include <tarrow/SettingEnvmstController.h>
 #include <tarrow/TableOutputController.h>
 #include <tarrow/WebMapController.h>
 #include <tarrow/ConvertCompleteFileEventHandler.h>
@@ -89,6 +90,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<AppDefaultController>,  // asked last
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
+        &makeController<SettingEnvmstController>,
         &makeController<InspectionMakeController>,
         &makeController<InspectionShowController>,
         &makeController<InspectionOutputController>,

@@ -9,6 +9,7 @@
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
+#include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TagSettingWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
@@ -65,6 +66,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::Preview, &makeFactory<PreviewWndFactory>},
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
+        {WndType::SysSet, &makeFactory<SysSetSheetWndFactory>},
         {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
         {WndType::Reference, &makeFactory<ReferenceWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},

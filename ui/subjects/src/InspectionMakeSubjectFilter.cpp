@@ -1,6 +1,7 @@
 #include <tarrow/InspectionMakeSubject.h>
 #include <tarrow/Command.h>
 #include <tarrow/InspectionMakeSubjectFilter.h>
+#include <tarrow/ShippedMaster.h>
 #include <tarrow/RulePacks.h>
 
 #include <axiomet/AbstractIRule.h>
@@ -28,16 +29,6 @@
 namespace {
 
 const unsigned int kElementMaster = 118;
-
-// The part of a per-user master path below the product's master folder; false outside it.
-bool relativeToMasters(unsigned int productID, const std::string& path, std::string& relative) {
-    const std::string folder = CoreMain::getMasterPath(productID);
-    if (folder.empty() || path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 ||
-        path[folder.size()] != '/')
-        return false;
-    relative = path.substr(folder.size() + 1);
-    return rz::staysInside(relative);
-}
 
 }  // namespace
 
@@ -197,20 +188,16 @@ bool InspectionMakeSubjectFilter::saveMaster(CommandParameter*) {
 }
 
 std::string InspectionMakeSubjectFilter::getShippedPath(const std::string& path) {
-    std::string relative;
-    if (!relativeToMasters(m_pMakeSubject->getProductID(), path, relative)) return std::string();
-    return rz::join(MasterCopy(m_pMakeSubject->getProductID()).getMasterFolder(), relative);
+    return tarrow::shippedMasterPath(m_pMakeSubject->getProductID(), path);
 }
 
 bool InspectionMakeSubjectFilter::restoreDefaultFile(const std::string& path) {
     try {
-        const std::string shipped = getShippedPath(path);
-        if (shipped.empty()) {
+        if (getShippedPath(path).empty()) {
             CommonFunction::errorLogging("マスタフォルダの外のファイルは初期設定に戻せません。" + path);
             return false;
         }
-        if (rz::mbEqualsNoCase(shipped, path)) return true;
-        return rz::copyFileNoFollow(shipped, path, false, true);
+        return tarrow::restoreShippedMaster(m_pMakeSubject->getProductID(), path);
     } catch (const std::exception&) {
         return false;
     }

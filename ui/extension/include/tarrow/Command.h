@@ -8,6 +8,23 @@
 
 struct Command {
     enum Id : uint32_t {
+        // The environment settings' page: a setting ticked or cleared.
+        SettingToggled = 0xA005,
+
+        // The extension settings dialog's changes.
+        ExtCategorySelected = 0xA02F,  // the category tree's selection changed
+        ExtSpecSelected = 0xA030,  // a guideline version was chosen in the guideline tree
+        ExtApply = 0xA031,  // Apply or OK: the changed masters are written
+        ExtRestoreDefault = 0xA032,  // the shown guideline's master goes back to the shipped one
+        ExtDialogDestroyed = 0xA033,
+        ExtNoteChanged = 0xA034,  // a note cell was edited or cleared
+        ExtAdd = 0xA035,  // "<<": the chosen application extension joins the row's folder
+        ExtRemove = 0xA036,  // ">>": the row's extension leaves its folder
+        ExtListSelected = 0xA037,  // the application-extension list's selection changed
+        AppExtAdd = 0xA038,
+        AppExtChange = 0xA039,
+        AppExtDelete = 0xA03A,
+
         // The wizard's page protocol.
         WizardNext = 0xA008,  // the active page names the page that follows
         WizardBack = 0xA009,  // the page returns to the page it was entered from

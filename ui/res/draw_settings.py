@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Draws the big icons of the settings dialogs as 32 x 32 .ico files (32-bit with alpha):
+icon289.ico, the environment sheet's (a check list with a gear).
+
+Run from ui/res: python3 draw_settings.py.
+"""
+import math
+import struct
+
+N = 32
+
+
+def canvas():
+    return [[None] * N for _ in range(N)]
+
+
+def rect(c, x0, y0, x1, y1, col):
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            c[y][x] = col
+
+
+def frame(c, x0, y0, x1, y1, col):
+    for x in range(x0, x1 + 1):
+        c[y0][x] = c[y1][x] = col
+    for y in range(y0, y1 + 1):
+        c[y][x0] = c[y][x1] = col
+
+
+def gear(c, cx, cy, outer, inner, hole, col, edge):
+    for y in range(N):
+        for x in range(N):
+            dx, dy = x - cx, y - cy
+            r = math.hypot(dx, dy)
+            a = math.atan2(dy, dx)
+            tooth = (math.cos(a * 8) > 0.3)
+            limit = outer if tooth else inner
+            if hole < r <= limit:
+                c[y][x] = edge if r > limit - 1 or r < hole + 1 else col
+
+
+def settings_icon():
+    c = canvas()
+    # a sheet of paper with three ticked lines
+    rect(c, 3, 2, 22, 28, (255, 255, 255))
+    frame(c, 3, 2, 22, 28, (64, 64, 64))
+    for i, y in enumerate((7, 13, 19)):
+        frame(c, 6, y - 2, 9, y + 1, (64, 64, 64))
+        if i != 1:
+            for k in range(3):
+                c[y - 1 + k // 2][6 + k + 1] = (0, 128, 0)
+            c[y - 2][9] = (0, 128, 0)
+        rect(c, 12, y - 1, 19, y, (120, 120, 120))
+    gear(c, 22, 22, 9, 7, 3, (150, 160, 180), (50, 60, 80))
+    return c
+
+
+def write_ico(path, c):
+    xor = b""
+    for y in range(N - 1, -1, -1):
+        for x in range(N):
+            p = c[y][x]
+            xor += struct.pack("<BBBB", p[2], p[1], p[0], 255) if p else b"\0\0\0\0"
+    mask = b""
+    for y in range(N - 1, -1, -1):
+        bits = 0
+        for x in range(N):
+            if c[y][x] is None:
+                bits |= 1 << (31 - x)
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, N, N * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = header + xor + mask
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1))
+        f.write(struct.pack("<BBBBHHII", N, N, 0, 0, 1, 32, len(image), 22))
+        f.write(image)
+
+
+if __name__ == "__main__":
+    write_ico("icon289.ico", settings_icon())
