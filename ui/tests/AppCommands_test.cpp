@@ -5,6 +5,7 @@
 #include "support/ScriptedBoxes.h"
 #include "TarrowFixture.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/AppEndReceiver.h>
 #include <tarrow/AppStartReceiver.h>
@@ -300,19 +301,31 @@ TEST_F(AppCommands, StartSendsTheWizardTheFileAndTheMode) {
         const char* file;
         bool firstPassDone;
         std::map<std::string, std::string> sent;
+        tarrow::Editions editions;
     } cases[] = {
-        {0x8101, "", false, {{"GeneralInt", "1"}}},
-        {0x8101, "A.XML", false, {{"GeneralStr", "A.XML"}, {"GeneralInt", "1"}}},
-        {0x8101, "A.XML", true, {{"GeneralStr", "A.XML"}}},
-        {0x8101, "", true, {}},
-        {0x8103, "", true, {{"GeneralInt", "1"}}},
+        {0x8101, "", false, {{"GeneralInt", "1"}}, tarrow::General},
+        {0x8101, "A.XML", false, {{"GeneralStr", "A.XML"}, {"GeneralInt", "1"}}, tarrow::General},
+        {0x8101, "A.XML", true, {{"GeneralStr", "A.XML"}}, tarrow::BothEditions},
+        {0x8101, "", true, {}, tarrow::BothEditions},
+        {0x8103, "", true, {{"GeneralInt", "1"}}, tarrow::General},
+        // the client's start carries no start mode
+        {0x8101, "", false, {}, tarrow::Client},
+        {0x8101, "A.XML", false, {{"GeneralStr", "A.XML"}}, tarrow::Client},
     };
     for (const Case& c : cases) {
+        if (!tarrow::inThisEdition(c.editions)) continue;
         factory->ran.clear();
         app.setFirstPassDone(c.firstPassDone);
         EXPECT_EQ(controller->OnCommand(c.command, const_cast<char*>(c.file)), 1);
         ASSERT_EQ(ranIds(), std::vector<unsigned int>{0x6001}) << c.file;
         EXPECT_EQ(factory->ran[0].values, c.sent) << std::hex << c.command << " " << c.file << " " << c.firstPassDone;
+    }
+    if (tarrow::kClientEdition) {
+        // neither the checker's start nor the storage registration is the client's
+        factory->ran.clear();
+        for (unsigned int id : {0x8103u, 0x61B1u, 0u})
+            EXPECT_EQ(controller->OnCommand(id, nullptr), 0) << std::hex << id;
+        EXPECT_TRUE(factory->ran.empty());
     }
     // the wizard's own answer does not matter to the start
     factory->fail.insert(0x6001);
@@ -415,7 +428,7 @@ TEST_F(AppCommands, EndWhileConvertingAsksFirst) {
     EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
     EXPECT_EQ(boxes, std::vector<std::string>{kConvertQuestion});
     EXPECT_EQ(convert->stops, 2);
-    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP1")));
+    EXPECT_EQ(rz::folderExists(rz::join(root, "TMP1")), tarrow::kClientEdition) << "only the general end tidies them";
     EXPECT_EQ(s_serialize.saveCalls, 1);
 }
 
@@ -425,8 +438,8 @@ TEST_F(AppCommands, EndInPrintPreviewOnlyLeavesThePreview) {
     TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_PRINT_PREVIEW;
     EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
     EXPECT_EQ(TarrowExtension::m_eFrameMode, TarrowExtension::FRAME_NORMAL);
-    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP1")));
-    EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP2")));
+    EXPECT_EQ(rz::folderExists(rz::join(root, "TMP1")), tarrow::kClientEdition) << "only the general end tidies them";
+    EXPECT_EQ(rz::folderExists(rz::join(root, "TMP2")), tarrow::kClientEdition);
     EXPECT_TRUE(rz::folderExists(rz::join(root, "KEEP")));
     EXPECT_EQ(s_serialize.saveCalls, 0) << "no work-area command in print preview";
 
@@ -436,6 +449,7 @@ TEST_F(AppCommands, EndInPrintPreviewOnlyLeavesThePreview) {
 }
 
 TEST_F(AppCommands, EndRemovesOnlyTemporaryFoldersInsideTheRoot) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general end's clean-up; the client's end leaves the folders";
     commonMaster("0");
     const std::string outside = rz::test::makeTempDir("outside");
     const std::string root = mediaRoot({{999, "../" + rz::fileName(outside)}, {999, "TMP"}});
@@ -508,7 +522,20 @@ protected:
     std::string data;
 };
 
+// The client edition's end discards the work area and leaves the CAD programs' keys and folders.
+TEST_F(CadTraces, LeftAloneByTheClient) {
+    if (!tarrow::kClientEdition) GTEST_SKIP() << "the client edition's end";
+    settings("[Root]\r\nKeyName=Rudkin\r\n");
+    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(media->removedAll, 1);
+    for (const char* key : {"SOFTWARE\\Orvane\\Quibo\\Rudkin\\Sub", "SOFTWARE\\Orvane\\Quibo\\Rudkin.INI\\Sub",
+                            "SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini"})
+        EXPECT_TRUE(hasKey(key)) << key;
+    EXPECT_TRUE(rz::folderExists(rz::join(data, "Orvane/Quibo/Rudkin.INI/a")));
+}
+
 TEST_F(CadTraces, KeysAndTheMakersFolderGo) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general end's clean-up; LeftAloneByTheClient is the client's";
     settings("[Root]\r\nKeyName=Rudkin\r\n");
     EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
     for (const char* key : {"SOFTWARE\\Orvane\\Quibo\\Rudkin", "SOFTWARE\\Orvane\\Quibo\\Rudkin.INI",
@@ -521,6 +548,7 @@ TEST_F(CadTraces, KeysAndTheMakersFolderGo) {
 }
 
 TEST_F(CadTraces, KeepFlagsKeepTheirItems) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general end's clean-up; LeftAloneByTheClient is the client's";
     settings("[Root]\r\nKeyName=Rudkin\r\n");
     app.setKeepMakerFolder(true);
     app.setKeepRegistryConversion(true);
@@ -534,6 +562,7 @@ TEST_F(CadTraces, KeepFlagsKeepTheirItems) {
 }
 
 TEST_F(CadTraces, NamesThatLeaveTheirRootAreSkipped) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general end's clean-up; LeftAloneByTheClient is the client's";
     // a name with a separator or a step up is not used; the default ExeName stays
     settings("[Root]\r\nKeyName=..\\..\\Tamsk\r\nExeName=../../x\r\n");
     EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
@@ -583,13 +612,22 @@ TEST_F(AppCommands, MenuStates) {
         return ui.enabled;
     };
     int answer = -1;
-    // application type 0 (none given): the item goes
-    EXPECT_FALSE(update(0x61B1, true, &answer));
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(menu.GetMenuItemCount(), 0u);
-    // type 1: enabled
-    CoreMain::setHokan(product, 1, "", "");
-    EXPECT_TRUE(update(0x61B1, false, &answer));
+    if (tarrow::kClientEdition) {
+        // no storage registration: the menu-bar number without a command shows disabled
+        EXPECT_FALSE(update(0x61B1, true, &answer));
+        EXPECT_EQ(answer, 1);
+        EXPECT_EQ(menu.GetMenuItemCount(), 1u);
+        CoreMain::setHokan(product, 1, "", "");
+        EXPECT_FALSE(update(0x61B1, false, &answer));
+    } else {
+        // application type 0 (none given): the item goes
+        EXPECT_FALSE(update(0x61B1, true, &answer));
+        EXPECT_EQ(answer, 1);
+        EXPECT_EQ(menu.GetMenuItemCount(), 0u);
+        // type 1: enabled
+        CoreMain::setHokan(product, 1, "", "");
+        EXPECT_TRUE(update(0x61B1, false, &answer));
+    }
 
     // the work area decides for closing and refreshing
     EXPECT_FALSE(update(0x6002, false, &answer));

@@ -231,19 +231,22 @@ TEST(AppRunChild, StartMapAndClose) {
     ControlXmlManager& controlFiles = brume::activeManager<ControlXmlManager>(MANAGER_CONTROL_XML);
     EXPECT_NE(controlFiles.getControlXmlFile(kIndexObject), nullptr) << "the index file is cached";
 
-    // the map of the index file's boundaries, from a folder that goes with the sheet
-    ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
-    Probe map;
-    map.m_nID = 0x61B0;
-    controllers.OnCmdMsg(0x61B0, CN_UPDATE_COMMAND_UI, &map, nullptr);
-    EXPECT_EQ(map.state, 1) << "the map needs the read work area with its index file";
-    SendMessage(main, WM_USER, 0x61B0, 0);
-    pump();
-    EXPECT_EQ(shown.dialogs.back(), "地図表示");
-    for (const char* number : {"141.25", "141.33333", "43.083333", "43."})
-        EXPECT_NE(shown.mapPage.find(number), std::string::npos) << number;
-    ASSERT_FALSE(shown.mapFile.empty());
-    EXPECT_FALSE(rz::pathExists(shown.mapFile)) << "the page goes with the sheet";
+    // the map of the index file's boundaries, from a folder that goes with the sheet (the client
+    // edition has no map)
+    if (!tarrow::kClientEdition) {
+        ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
+        Probe map;
+        map.m_nID = 0x61B0;
+        controllers.OnCmdMsg(0x61B0, CN_UPDATE_COMMAND_UI, &map, nullptr);
+        EXPECT_EQ(map.state, 1) << "the map needs the read work area with its index file";
+        SendMessage(main, WM_USER, 0x61B0, 0);
+        pump();
+        EXPECT_EQ(shown.dialogs.back(), "地図表示");
+        for (const char* number : {"141.25", "141.33333", "43.083333", "43."})
+            EXPECT_NE(shown.mapPage.find(number), std::string::npos) << number;
+        ASSERT_FALSE(shown.mapFile.empty());
+        EXPECT_FALSE(rz::pathExists(shown.mapFile)) << "the page goes with the sheet";
+    }
 
     // the end: a check result taken away is written again by the save
     const std::string checkResult = recent + "/WORK/CHECKRESULT.DXML";

@@ -7,6 +7,7 @@
 #include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
@@ -40,19 +41,23 @@ using namespace tarrow_test;
 
 namespace {
 
-// Every number of the table, in order, with its command class and receiver as the table names them.
+// Every number of the table, in order, with its command class and receiver as the table names them;
+// the client edition has no storage registration and adds the drawing-file-type choice.
 // lint-ids: specified data
 struct TableRow {
     unsigned int id;
     const char* receiver;
+    tarrow::Editions editions = tarrow::BothEditions;
 };
 const TableRow kTable[] = {
     {0x6001, "MediaReadReceiver"}, {0x6002, "FileCloseReceiver"}, {0x6065, "InspectionMakeReceiver"},
     {0x6066, "InspectionShowReceiver"}, {0x6067, "DataCheckResultReceiver"}, {0x6068, "ReferenceReceiver"},
     {0x60C9, "TableOutputReceiver"}, {0x60CA, "InspectionOutputReceiver"}, {0x612D, "SysSetReceiver"},
-    {0x612E, "ExtSettingReceiver"}, {0x612F, "SchemaMstReceiver"}, {0x61B1, "ExecuteHokantourokuReceiver"},
-    {0x61F5, "WindowAllCloseReceiver"}, {0x6259, "OpenHelpReceiver"}, {0x625A, "OpenFAQReceiver"},
-    {0x625B, "DllInfoReceiver"}, {0x7000, "FileInfoContextMenuReceiver"}, {0x7005, "ConvertContextMenuReceiver"},
+    {0x612E, "ExtSettingReceiver"}, {0x612F, "SchemaMstReceiver"},
+    {0x61B1, "ExecuteHokantourokuReceiver", tarrow::General}, {0x61F5, "WindowAllCloseReceiver"},
+    {0x6259, "OpenHelpReceiver"}, {0x625A, "OpenFAQReceiver"}, {0x625B, "DllInfoReceiver"},
+    {0x62BD, "DrawFileTypeChoiceReceiver", tarrow::Client}, {0x7000, "FileInfoContextMenuReceiver"},
+    {0x7005, "ConvertContextMenuReceiver"},
     {0x8000, "DefaultReceiver"}, {0x8001, "ViewCloseReceiver"}, {0x8101, "AppStartReceiver"},
     {0x8102, "AppEndReceiver"}, {0xA022, "FileCopyReceiver"}, {0xA023, "FilePreviewReceiver"},
     {0xA024, "FileAppOpenReceiver"}, {0xA025, "ThumNailSettingReceiver"}, {0xA026, "TagSettingReceiver"},
@@ -133,10 +138,17 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
 }  // namespace
 
 TEST_F(TarrowFixture, EveryTableNumberGivesItsCommandOrNone) {
-    ASSERT_EQ(sizeof(kTable) / sizeof(kTable[0]), 57u);
+    unsigned int numbers = 0;
+    for (const TableRow& row : kTable) numbers += tarrow::inThisEdition(row.editions) ? 1 : 0;
+    ASSERT_EQ(numbers, 57u);
     std::vector<unsigned int> rowsSeen;
     for (const TableRow& row : kTable) {
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(row.id));
+        if (!tarrow::inThisEdition(row.editions)) {
+            // no extension of the fixture supplies it
+            EXPECT_EQ(command, nullptr) << std::hex << row.id << " is the other edition's";
+            continue;
+        }
         const auto built = builtReceivers().find(row.receiver);
         if (built == builtReceivers().end()) {
             EXPECT_EQ(command, nullptr) << std::hex << row.id << " " << row.receiver << " is not built yet";

@@ -2,6 +2,7 @@
 // on descriptor 3 (as a length and checksum) and exits with the code the test picks.
 #include "TarrowFixture.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 
 #include <fennix/ICommand.h>
@@ -33,6 +34,7 @@ class Hokantouroku : public TarrowFixture {
 protected:
     void SetUp() override {
         TarrowFixture::SetUp();
+        if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition has no storage registration";
         workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
         workArea->setProperties(new Properties());
         add(MANAGER_WORKAREA, workArea);

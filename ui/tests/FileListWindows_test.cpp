@@ -6,6 +6,7 @@
 
 #include <SampleImages.h>
 
+#include <tarrow/Edition.h>
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/Command.h>
 #include <tarrow/FileListCtrlObserver.h>
@@ -256,6 +257,7 @@ TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
 
 // The items of the file menu per selection state and view mode.
 TEST_F(FileListWindows, ContextMenuKeepsTheItemsThatApply) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's file-list context menu";
     auto items = [&](unsigned int mode, int state) {
         auto p = bag(0x7000);
         p->setParameter("GeneralUint", new TParameter<unsigned int>(mode));
@@ -458,6 +460,7 @@ TEST_F(FileListWindows, MenuCommandsReachTheWindowThroughTheMainWindow) {
 // pass the separator, a mnemonic takes its item), and the chosen id reaches the main window,
 // which hands it to the list window: 関連表示 opens the related pane.
 TEST_F(FileListWindows, AContextMenuItemChosenByKeysReachesTheMainWindow) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "keys through the general edition's file-list context menu";
     IRoroz* one = file("ONE.PDF");
     listed({one});
     ASSERT_TRUE(show(10));

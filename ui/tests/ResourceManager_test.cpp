@@ -4,6 +4,7 @@
 #include "TarrowFixture.h"
 #include "support/FrameBars.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/ToolBarCreater.h>
@@ -102,30 +103,60 @@ protected:
     SteppedExtension extension;
 };
 
-TEST_F(TarrowResources, MenuBarHasTheSevenEntriesWithTheirItems) {
+namespace {
+
+// Each edition's menu bar; the client's holds five menus though its library keeps the settings
+// and tools menus too.
+struct MenuBarOf {
+    std::vector<unsigned int> domains;
+    std::vector<std::string> captions;
+    std::vector<std::vector<std::string>> items;
+};
+
+const MenuBarOf& menuBarOfThisEdition() {
+    static const MenuBarOf general{
+        {0x6000u, 0x6064u, 0x60C8u, 0x612Cu, 0x6190u, 0x61F4u, 0x6258u},
+        {"ファイル(&F)", "検査(&C)", "出力(&O)", "設定(&S)", "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"},
+        {
+            {"24577 媒体読込(&O)", "24578 閉じる(&C)", "24579 終了(&X)"},
+            {"24677 検査資料作成(&M)", "-", "24678 検査表示(&V)", "24679 チェック結果表示(&R)", "24680 検索(&F)",
+             "24682 検索解除(&O)", "-", "24681 最新の情報に更新(&N)"},
+            {"24777 目録(&I)", "24778 検査結果(&L)"},
+            {"24877 環境設定(&F)", "24878 拡張子設定(&E)", "24879 管理項目設定(&M)"},
+            {"25009 登録システム起動(&R)", "25001 発注図書作成(&D)", "-"},
+            {"57651 並べて表示(&T)", "57650 重ねて表示(&C)", "25077 すべて閉じる(&L)"},
+            {"25177 ヘルプ(&H)", "-", "25179 バージョン情報(&A)", "-"},
+        }};
+    static const MenuBarOf client{
+        {0x6000u, 0x6064u, 0x60C8u, 0x612Cu, 0x6190u, 0x62BCu, 0x61F4u, 0x6258u},
+        {"ファイル(&F)", "検査(&C)", "出力(&O)", "ウィンドウ(&W)", "ヘルプ(&H)"},
+        {
+            {"24577 媒体読込(&O)", "24578 閉じる(&C)", "24579 終了(&X)"},
+            {"24679 チェック結果表示(&R)"},
+            {"24778 検査結果(&L)"},
+            {"57651 並べて表示(&T)", "57650 重ねて表示(&C)", "25077 すべて閉じる(&L)"},
+            {"25179 バージョン情報(&A)"},
+        }};
+    return tarrow::kClientEdition ? client : general;
+}
+
+}  // namespace
+
+TEST_F(TarrowResources, MenuBarHasTheEditionsEntriesWithTheirItems) {
     ASSERT_TRUE(extension.registerMenuTemplate());
     HMENU bar = CreateMenu();
-    for (unsigned int domain : {0x6000u, 0x6064u, 0x60C8u, 0x612Cu, 0x6190u, 0x61F4u, 0x6258u}) {
+    const MenuBarOf& expected = menuBarOfThisEdition();
+    for (unsigned int domain : expected.domains) {
         EXPECT_EQ(resources->getSubDomainMenu(domain, bar, false), bar);
     }
-    EXPECT_EQ(captions(bar), (std::vector<std::string>{"ファイル(&F)", "検査(&C)", "出力(&O)", "設定(&S)", "ツール(&T)",
-                                                       "ウィンドウ(&W)", "ヘルプ(&H)"}));
-    const std::vector<std::vector<std::string>> expected = {
-        {"24577 媒体読込(&O)", "24578 閉じる(&C)", "24579 終了(&X)"},
-        {"24677 検査資料作成(&M)", "-", "24678 検査表示(&V)", "24679 チェック結果表示(&R)", "24680 検索(&F)",
-         "24682 検索解除(&O)", "-", "24681 最新の情報に更新(&N)"},
-        {"24777 目録(&I)", "24778 検査結果(&L)"},
-        {"24877 環境設定(&F)", "24878 拡張子設定(&E)", "24879 管理項目設定(&M)"},
-        {"25009 登録システム起動(&R)", "25001 発注図書作成(&D)", "-"},
-        {"57651 並べて表示(&T)", "57650 重ねて表示(&C)", "25077 すべて閉じる(&L)"},
-        {"25177 ヘルプ(&H)", "-", "25179 バージョン情報(&A)", "-"},
-    };
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(items(GetSubMenu(bar, static_cast<int>(i))), expected[i]) << i;
+    EXPECT_EQ(captions(bar), expected.captions);
+    for (size_t i = 0; i < expected.items.size(); ++i)
+        EXPECT_EQ(items(GetSubMenu(bar, static_cast<int>(i))), expected.items[i]) << i;
     EXPECT_NE(resources->getMenuItemID(0x6064), 0u);
     EXPECT_EQ(resources->getMenuItemID(0x6500), 0u);
     EXPECT_EQ(resources->getSubDomainMenu(0, bar, false), nullptr);
     EXPECT_EQ(resources->getSubDomainMenu(0x6001, bar, false), bar) << "no template: the menu unchanged";
-    EXPECT_EQ(GetMenuItemCount(bar), 7);
+    EXPECT_EQ(GetMenuItemCount(bar), static_cast<int>(expected.captions.size()));
     DestroyMenu(bar);
 }
 
@@ -203,14 +234,23 @@ TEST_F(TarrowResources, ToolBarsOfTheDispatchTable) {
         std::vector<std::string> texts;
         std::vector<int> checks;
         LONG minWidth, maxWidth;
-    } cases[] = {
-        {0, 128, {"媒体読込", "検査表示", "チェック結果", "検索", "検索解除", "地図表示", "", "発注図書作成", "", "ヘルプ"}, {}, 10, 90},
-        {1, 1, {"印刷", "詳細一覧", "サムネール", "コピー", "プレビュー", "APP起動", "表示設定", "付箋", "関連表示"}, {}, 10, 65},
-        {2, 2, {"出力"}, {}, 50, 65},
-        {3, 3, {"XML表示", "スタイルシート表示", "付箋", "印刷", ""}, {}, 10, 100},
-        {4, 4, {"印刷", "朱書き", "コピー", "APP起動", "詳細一覧", "戻る", "次へ", "XML属性", "関連表示", "上位ファイル", "下位ファイル"}, {1, 7, 8}, 50, 80},
-        {4, 5, {"範囲拡大", "拡大", "縮小", "全体表示", "等倍表示", "朱書きクリア", "朱書き保存", "前ページ", "次ページ"}, {0}, 50, 80},
+        tarrow::Editions editions;
+    } all[] = {
+        {0, 128, {"媒体読込", "検査表示", "チェック結果", "検索", "検索解除", "地図表示", "", "発注図書作成", "", "ヘルプ"}, {}, 10, 90, tarrow::General},
+        {0, 128, {"媒体読込", "チェック結果"}, {}, 10, 90, tarrow::Client},
+        {1, 1, {"印刷", "詳細一覧", "サムネール", "コピー", "プレビュー", "APP起動", "表示設定", "付箋", "関連表示"}, {}, 10, 65, tarrow::General},
+        {1, 1, {"印刷", "APP起動", "関連表示"}, {}, 10, 65, tarrow::Client},
+        {2, 2, {"出力"}, {}, 50, 65, tarrow::General},
+        {2, 2, {"印刷", "出力"}, {}, 50, 65, tarrow::Client},
+        {3, 3, {"XML表示", "スタイルシート表示", "付箋", "印刷", ""}, {}, 10, 100, tarrow::General},
+        {3, 3, {"XML表示", "スタイルシート表示", "印刷"}, {}, 10, 100, tarrow::Client},
+        {4, 4, {"印刷", "朱書き", "コピー", "APP起動", "詳細一覧", "戻る", "次へ", "XML属性", "関連表示", "上位ファイル", "下位ファイル"}, {1, 7, 8}, 50, 80, tarrow::BothEditions},
+        {4, 5, {"範囲拡大", "拡大", "縮小", "全体表示", "等倍表示", "朱書きクリア", "朱書き保存", "前ページ", "次ページ"}, {0}, 50, 80, tarrow::BothEditions},
     };
+    std::vector<Case> cases;
+    for (const Case& c : all) {
+        if (tarrow::inThisEdition(c.editions)) cases.push_back(c);
+    }
     for (const Case& c : cases) {
         auto* bar = dynamic_cast<CToolBar*>(createToolBar(c.type, c.kind, frame, nullptr));
         ASSERT_NE(bar, nullptr) << c.type << "," << c.kind;
@@ -226,7 +266,11 @@ TEST_F(TarrowResources, ToolBarsOfTheDispatchTable) {
         }
         EXPECT_EQ(bar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY), static_cast<DWORD>(CBRS_TOOLTIPS | CBRS_FLYBY));
         EXPECT_EQ(c.type == 3, bar->IsKindOf(RUNTIME_CLASS(XmlPreviewToolBar)));
-        if (auto* preview = dynamic_cast<XmlPreviewToolBar*>(bar)) {
+        if (auto* preview = dynamic_cast<XmlPreviewToolBar*>(bar); preview != nullptr && tarrow::kClientEdition) {
+            EXPECT_EQ(preview->getCheckBox().GetSafeHwnd(), nullptr) << "the client's bar has no check box";
+            EXPECT_TRUE(preview->createCheckBox("検査 済", nullptr)) << "asking for one adds nothing";
+            EXPECT_EQ(preview->getCheckBox().GetSafeHwnd(), nullptr);
+        } else if (preview != nullptr) {
             // the check box takes the place of the last button
             CWnd& box = preview->getCheckBox();
             ASSERT_NE(box.GetSafeHwnd(), nullptr);
@@ -302,15 +346,13 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
     factoryFor(3);
     factoryFor(2);
     EXPECT_FALSE(createResouce(product)) << "no frame bar of type 1";
-    EXPECT_EQ(captions(bar).size(), 7u);
+    EXPECT_EQ(captions(bar), menuBarOfThisEdition().captions);
     deleteToolBars(frame);
 
     factoryFor(1);
     windows->destroyAllWnd();
     EXPECT_TRUE(createResouce(product));
-    EXPECT_EQ(captions(bar), (std::vector<std::string>{"ファイル(&F)", "検査(&C)", "出力(&O)", "設定(&S)", "ツール(&T)",
-                                                       "ウィンドウ(&W)", "ヘルプ(&H)"}))
-        << "the frame's own menu gave way";
+    EXPECT_EQ(captions(bar), menuBarOfThisEdition().captions) << "the frame's own menu gave way";
     // ツール and ヘルプ end in separators for the items of other libraries; with none they end in an item
     for (int i = 0; i < GetMenuItemCount(bar); ++i) {
         HMENU popup = GetSubMenu(bar, i);
@@ -325,7 +367,8 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
 
     drop(MANAGER_WINDOW);
     EXPECT_THROW(createResouce(product), BrumeException);
-    EXPECT_EQ(captions(bar).size(), 7u) << "the menu bar was built before the window manager was asked for";
+    EXPECT_EQ(captions(bar), menuBarOfThisEdition().captions)
+        << "the menu bar was built before the window manager was asked for";
     deleteToolBars(frame);
 }
 

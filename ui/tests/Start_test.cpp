@@ -1,6 +1,8 @@
 // The shell started headless in a fixture application folder whose product loads Tarrow: the
 // frame it builds (title, menu bar, main tool bar, the frame bars in their order) as the start
 // command finds it, and the end of the run once a controller lets the frame close.
+#include <tarrow/Edition.h>
+
 #include "support/TestEdition.h"
 #include "support/StartApp.h"
 
@@ -51,7 +53,7 @@ TEST(TarrowStart, TheFrameIsBuiltFromTarrowsResources) {
     EXPECT_EQ(report[3], "kit 100 bound") << "without IK6FILE the load goes on";
     EXPECT_EQ(report[4], "shown 3 1 2");
     const std::vector<std::string> rest(report.begin() + 5, report.end());
-    EXPECT_EQ(rest, (std::vector<std::string>{
+    const std::vector<std::string> general = {
                         "popup ファイル(&F): 24577 媒体読込(&O) 24578 閉じる(&C) 24579 終了(&X)",
                         "popup 検査(&C): 24677 検査資料作成(&M) - 24678 検査表示(&V) 24679 チェック結果表示(&R) "
                         "24680 検索(&F) 24682 検索解除(&O) - 24681 最新の情報に更新(&N)",
@@ -61,7 +63,17 @@ TEST(TarrowStart, TheFrameIsBuiltFromTarrowsResources) {
                         "popup ウィンドウ(&W): 57651 並べて表示(&T) 57650 重ねて表示(&C) 25077 すべて閉じる(&L)",
                         "popup ヘルプ(&H): 25177 ヘルプ(&H) - 25179 バージョン情報(&A)",
                         "toolbar [媒体読込] [検査表示] [チェック結果] [検索] [検索解除] [地図表示] [] [発注図書作成] [] [ヘルプ] font 11",
-                    }));
+    };
+    // the client's five menus and its two-button tool bar
+    const std::vector<std::string> client = {
+        "popup ファイル(&F): 24577 媒体読込(&O) 24578 閉じる(&C) 24579 終了(&X)",
+        "popup 検査(&C): 24679 チェック結果表示(&R)",
+        "popup 出力(&O): 24778 検査結果(&L)",
+        "popup ウィンドウ(&W): 57651 並べて表示(&T) 57650 重ねて表示(&C) 25077 すべて閉じる(&L)",
+        "popup ヘルプ(&H): 25179 バージョン情報(&A)",
+        "toolbar [媒体読込] [チェック結果] font 11",
+    };
+    EXPECT_EQ(rest, tarrow::kClientEdition ? client : general);
     // the start command, then the end command that the close after start sends
     EXPECT_EQ(lines(rz::test::readFile(commands)), (std::vector<std::string>{"33025", "33026"})) << output;
 }

@@ -123,3 +123,55 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     drop(MANAGER_WINDOW);
     EXPECT_THROW(tarrowChanges->change(parameter.get()), BrumeException);
 }
+
+namespace {
+
+// A manager whose factory map the test can reach.
+class FactoryMapManager : public WndManager {
+public:
+    using WndManager::WndManager;
+    using WndManager::initialize;
+    FACTORY_MAP& factoryMap() { return m_wndFactories; }
+};
+
+}  // namespace
+
+// Each window type of either edition, in the order the factories are made; the types whose
+// factory is built have one, the others none.
+TEST_F(TarrowFixture, TheFactoriesOfTheTwentyTypes) {
+    const unsigned int types[] = {1, 2, 3, 50, 20, 62, 51, 52, 53, 56, 54, 55, 30, 31, 32, 57, 58, 33, 34, 59};
+    std::vector<unsigned int> tableTypes;
+    for (const WndManager::FactoryRow& row : WndManager::factoryTable()) tableTypes.push_back(row.type);
+    std::vector<unsigned int> expectedOrder;
+    for (unsigned int type : types) {
+        if (std::find(tableTypes.begin(), tableTypes.end(), type) != tableTypes.end()) expectedOrder.push_back(type);
+    }
+    EXPECT_EQ(tableTypes, expectedOrder) << "the table keeps the order of the twenty";
+    EXPECT_EQ(tableTypes.size(), 12u) << "the factories built so far";
+
+    FactoryMapManager manager(MANAGER_TYPE{product, MANAGER_WINDOW});
+    manager.initialize();
+    manager.initialize();  // a second start makes nothing twice
+    for (unsigned int type : types) {
+        const bool built = std::find(tableTypes.begin(), tableTypes.end(), type) != tableTypes.end();
+        auto held = manager.factoryMap().find(type);
+        EXPECT_EQ(held != manager.factoryMap().end() && held->second != nullptr, built) << type;
+    }
+    EXPECT_EQ(manager.factoryMap().count(62), 0u) << "no type 62 yet in either edition";
+}
+
+// A type whose factory has gone is skipped as the manager ends; the others are deleted (the
+// sanitiser build shows a leak or a second delete).
+TEST_F(TarrowFixture, EndingWithAFactoryMissingDeletesTheOthers) {
+    auto* manager = new FactoryMapManager(MANAGER_TYPE{product, MANAGER_WINDOW});
+    manager->initialize();
+    auto status = manager->factoryMap().find(WndType::StatusBar);
+    ASSERT_NE(status, manager->factoryMap().end());
+    delete status->second;
+    manager->factoryMap().erase(status);
+    auto result = manager->factoryMap().find(WndType::CheckResult);
+    ASSERT_NE(result, manager->factoryMap().end());
+    delete result->second;
+    result->second = nullptr;
+    delete manager;
+}

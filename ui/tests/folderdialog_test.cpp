@@ -8,6 +8,8 @@
 #include <win32/path.h>
 #include <win32/treeview.h>
 
+#include <tarrow/Edition.h>
+
 #include "CFolderDialog.h"
 #include "CStartFolderSelect.h"
 
@@ -59,6 +61,68 @@ TEST_F(FolderPicker, ChoosesTheInitialFolderOrCancels) {
     EXPECT_TRUE(cancelled.GetPathName().IsEmpty());
     EXPECT_FALSE(newFolderShown);
 }
+
+// The browser's style for the new-folder option: the general edition keeps the new style and takes
+// the button away; the client's falls back to the old style, which has none.
+class FlagsOf : public CFolderDialog {
+public:
+    using CFolderDialog::CFolderDialog;
+    using CFolderDialog::browserFlags;
+};
+
+TEST_F(FolderPicker, TheNewFolderOptionPicksTheBrowsersStyle) {
+    struct Case {
+        bool newFolder;
+        UINT flags;
+        tarrow::Editions editions;
+    } cases[] = {
+        {true, BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE, tarrow::BothEditions},
+        {false, BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON, tarrow::General},
+        {false, BIF_RETURNONLYFSDIRS, tarrow::Client},
+    };
+    for (const Case& c : cases) {
+        if (!tarrow::inThisEdition(c.editions)) continue;
+        FlagsOf dialog(nullptr, initial.c_str(), "", "");
+        dialog.setNewCreateFolder(c.newFolder);
+        EXPECT_EQ(dialog.browserFlags(), c.flags) << c.newFolder;
+    }
+    EXPECT_EQ(BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE, 0x41u);
+}
+
+// A cancelled second showing keeps the folder chosen the first time.
+TEST_F(FolderPicker, CancelKeepsTheFolderChosenBefore) {
+    CFolderDialog dialog(nullptr, initial.c_str(), "", "");
+    driveWith({[&](HWND d) { PostMessage(d, WM_COMMAND, IDOK, 0); }});
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    driveWith({[&](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); }});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(std::string(dialog.GetPathName()), initial);
+}
+
+#if TARROW_CLIENT_EDITION
+// The client's picker is set up after it is made: the default constructor's option is on, and a
+// copy keeps every setting.
+TEST_F(FolderPicker, ClientPickerConfiguredPieceByPiece) {
+    CFolderDialog dialog;
+    dialog.setDefPath(initial.c_str());
+    dialog.setComment("保存先を選んでください");
+    dialog.setParent(nullptr);
+    const CFolderDialog copy = dialog;
+    CFolderDialog assigned(nullptr, "", "", "");
+    assigned = copy;
+    for (CFolderDialog* picker : {&dialog, &assigned}) {
+        bool newFolderShown = false;
+        std::string selected;
+        driveWith({[&](HWND d) {
+            newFolderShown = IsWindowVisible(GetDlgItem(d, RZ_BFF_NEWFOLDER));
+            PostMessage(d, WM_COMMAND, IDOK, 0);
+        }});
+        EXPECT_EQ(picker->DoModal(), IDOK);
+        EXPECT_TRUE(newFolderShown) << "the option is on after the default constructor";
+        EXPECT_EQ(std::string(picker->GetPathName()), initial) << "the default path is selected";
+    }
+}
+#endif
 
 TEST_F(FolderPicker, GroupOfRootsDisablesOk) {
     CFolderDialog dialog(nullptr, initial.c_str(), "", "");

@@ -3,6 +3,7 @@
 #include "support/FrameBars.h"
 
 #include <tarrow/MainSlideBarWndController.h>
+#include <tarrow/Edition.h>
 #include <tarrow/TarrowExtension.h>
 
 #include "MainSlideBar.h"
@@ -53,7 +54,7 @@ TEST_F(FrameBars, TheResourceStepShowsTheThreeBars) {
     auto* folders = dynamic_cast<CGfxOutBarCtrl*>(
         static_cast<MainSlideBarWndController*>(records[1].mvc.controller)->getChildWndType(1).wnd);
     ASSERT_NE(folders, nullptr);
-    EXPECT_EQ(folders->GetFolderCount(), 4);
+    EXPECT_EQ(folders->GetFolderCount(), tarrow::kClientEdition ? 3 : 4) << "the inspection tree's folder with the bar's";
 
     auto* work = dynamic_cast<WorkNameBar*>(records[2].wnd);
     ASSERT_NE(work, nullptr);

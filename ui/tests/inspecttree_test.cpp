@@ -2,6 +2,7 @@
 // medium was read, emptied when it closes, and opening what an item stands for.
 #include "support/FrameBars.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/Command.h>
 #include <tarrow/InspectTreeObserver.h>
 #include <tarrow/InspectTreeSubject.h>
@@ -203,7 +204,10 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
     std::vector<std::string> folders;
     for (int i = 0; i < outBar->GetFolderCount(); ++i)
         folders.push_back(std::string(outBar->GetFolderText(i)) + (outBar->IsFolderEnabled(i) ? "+" : "-"));
-    EXPECT_EQ(folders, (std::vector<std::string>{"媒体読込+", "検査資料作成-", "検査-", "出力-"}));
+    // the client edition has no documents folder: the tree's folder comes after 出力
+    const std::vector<std::string> generalFolders = {"媒体読込+", "検査資料作成-", "検査-", "出力-"};
+    const std::vector<std::string> clientFolders = {"媒体読込+", "出力-", "検査-"};
+    EXPECT_EQ(folders, tarrow::kClientEdition ? clientFolders : generalFolders);
     EXPECT_EQ(outBar->GetFolderChild(2), tree);
     EXPECT_EQ(tree->GetParent(), outBar);
     EXPECT_EQ(tree->GetDlgCtrlID(), 1010);
@@ -218,7 +222,7 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
     inspectionView();
     send(Command::MediaReadComplete);
     EXPECT_EQ(outBar->GetSelFolder(), 2) << "the read opens 検査";
-    EXPECT_TRUE(outBar->IsFolderEnabled(3));
+    EXPECT_TRUE(outBar->IsFolderEnabled(tarrow::kClientEdition ? 1 : 3)) << "出力";
 }
 
 // Groups show their file count, groups without a file anywhere below them are left out (図面 holds

@@ -2,6 +2,7 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 #include <tarrow/OutBarObserver.h>
 #include <tarrow/OutBarSubject.h>
 
@@ -62,19 +63,48 @@ protected:
     std::unique_ptr<OutBarSubject> subject;
 };
 
+// Each edition's folders and items, and a second first update that starts them afresh.
 TEST_F(OutBars, TheBarStartsWithItsFoldersAndItems) {
-    EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+*", "検査資料作成-", "出力-"}));
+    auto items = [this] {
+        std::vector<std::string> out;
+        for (const auto& item : subject->getItemList()) {
+            out.push_back(std::to_string(item.folder) + "/" + std::to_string(item.index) + " " + item.text + " " +
+                          std::to_string(item.image) + " " + std::to_string(item.command));
+        }
+        return out;
+    };
+    const std::vector<std::string> general = {"0/0 媒体読込 0 24577", "0/1 チェック結果 1 24679",
+                                              "1/0 検査資料作成 2 24677", "2/0 目録出力 3 24777",
+                                              "2/1 検査結果リスト出力 4 24778"};
+    const std::vector<std::string> client = {"0/0 媒体読込 0 24577", "0/1 チェック結果 1 24679",
+                                             "1/0 検査結果リスト出力 2 24778"};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        if (pass == 1) ASSERT_TRUE(subject->getFilter()->initUpdate());
+        EXPECT_EQ(items(), tarrow::kClientEdition ? client : general);
+        EXPECT_EQ(subject->getFolderList().size(), tarrow::kClientEdition ? 2u : 3u);
+    }
+    const std::vector<std::string> clientFolders = {"媒体読込+*", "出力-"};
+    const std::vector<std::string> generalFolders = {"媒体読込+*", "検査資料作成-", "出力-"};
+    EXPECT_EQ(folders(), tarrow::kClientEdition ? clientFolders : generalFolders);
     ASSERT_EQ(control.GetItemCount(), 2);
     EXPECT_EQ(std::string(control.GetItemText(1)), "チェック結果");
     EXPECT_EQ(control.GetItemData(1), 0x6067u);
     EXPECT_EQ(control.GetItemImage(1), 1);
-    ASSERT_TRUE(observer->setSelFolder(2));
+    ASSERT_TRUE(observer->setSelFolder(tarrow::kClientEdition ? 1 : 2));
+    if (tarrow::kClientEdition) {
+        ASSERT_EQ(control.GetItemCount(), 1);
+        EXPECT_EQ(std::string(control.GetItemText(0)), "検査結果リスト出力");
+        EXPECT_EQ(control.GetItemData(0), 0x60CAu);
+        return;
+    }
     ASSERT_EQ(control.GetItemCount(), 2);
     EXPECT_EQ(std::string(control.GetItemText(0)), "目録出力");
     EXPECT_EQ(control.GetItemData(0), 0x60C9u);
 }
 
 TEST_F(OutBars, TheMediumDecidesWhichFoldersOpen) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's three folders; the client's two are above";
     ASSERT_TRUE(insertTree(2));
     EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+*", "検査資料作成-", "検査-", "出力-"}));
     EXPECT_EQ(control.GetFolderChild(2), &tree);
@@ -100,6 +130,7 @@ TEST_F(OutBars, TheMediumDecidesWhichFoldersOpen) {
 }
 
 TEST_F(OutBars, AnInsertionNeedsEveryKeyAndAppendsPastTheEnd) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "counts the general edition's three folders";
     EXPECT_TRUE(insertTree(9));
     EXPECT_EQ(folders().back(), "検査-");
     EXPECT_EQ(subject->getFolderList().back().name, "検査");

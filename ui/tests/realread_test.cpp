@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tarrow/Edition.h>
 #include <tarrow/Command.h>
 
 #include <cstdlib>
@@ -12,6 +13,13 @@
 using namespace tarrow_test;
 
 namespace {
+
+// The folder bar before and after the read: the client edition has no documents folder, so the
+// inspection tree's folder comes last.
+const char* const kFoldersBefore =
+    tarrow::kClientEdition ? "媒体読込+ 出力- 検査- open 0" : "媒体読込+ 検査資料作成- 検査- 出力- open 0";
+const char* const kFoldersAfter =
+    tarrow::kClientEdition ? "媒体読込+ 出力+ 検査+ open 2" : "媒体読込+ 検査資料作成+ 検査+ 出力+ open 2";
 
 const char kPlaceholder[] = "(ここに媒体読込を行った業務名称または工事名称が表示されます。)";
 
@@ -25,12 +33,12 @@ TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
     ASSERT_TRUE(real.start());
     ReadBars& bars = *real.bars;
     EXPECT_EQ(bars.workName(), kPlaceholder);
-    EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成- 検査- 出力- open 0");
+    EXPECT_EQ(bars.folders(), kFoldersBefore);
 
     ASSERT_TRUE(real.read());
     EXPECT_EQ(real.reading().getProperty("NoConvert").toString(), "1");
     EXPECT_EQ(bars.workName(), "石狩川護岸詳細設計業務");
-    EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成+ 検査+ 出力+ open 2");
+    EXPECT_EQ(bars.folders(), kFoldersAfter);
     EXPECT_EQ(bars.progress(), "100 完了") << "nothing is converted";
     // the view's groups of management files, each with its one file, and below them the files
     // they list: the reports with their originals, the photographs by their category, the
@@ -50,7 +58,7 @@ TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
     // closed, then announced again: the same tree, no image added
     announce(0x6002);
     EXPECT_EQ(bars.workName(), kPlaceholder);
-    EXPECT_EQ(bars.folders(), "媒体読込+ 検査資料作成- 検査- 出力- open 0");
+    EXPECT_EQ(bars.folders(), kFoldersBefore);
     EXPECT_EQ(bars.tree->GetCount(), 0u);
     announce(Command::MediaReadComplete, &real.reading());
     EXPECT_EQ(bars.shown(), tree);

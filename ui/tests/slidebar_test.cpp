@@ -2,6 +2,7 @@
 // folder bar.
 #include "support/FrameBars.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/Command.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/MainSlideBarWndController.h>
@@ -78,11 +79,13 @@ TEST_F(SlideBars, TheBarDocksLeftWithItsFoldersAndGuidance) {
     EXPECT_EQ(outBar->GetDlgCtrlID(), 200);
     EXPECT_EQ(outBar->GetOwner(), mainFrame);
     ASSERT_NE(outBar->GetImageList(), nullptr);
-    EXPECT_EQ(outBar->GetImageList()->GetImageCount(), 7);
+    EXPECT_EQ(outBar->GetImageList()->GetImageCount(), tarrow::kClientEdition ? 3 : 7);
     std::vector<std::string> folders;
     for (int i = 0; i < outBar->GetFolderCount(); ++i)
         folders.push_back(std::string(outBar->GetFolderText(i)) + (outBar->IsFolderEnabled(i) ? "+" : "-"));
-    EXPECT_EQ(folders, (std::vector<std::string>{"媒体読込+", "検査資料作成-", "検査-", "出力-"}));
+    const std::vector<std::string> generalFolders = {"媒体読込+", "検査資料作成-", "検査-", "出力-"};
+    const std::vector<std::string> clientFolders = {"媒体読込+", "出力-", "検査-"};
+    EXPECT_EQ(folders, tarrow::kClientEdition ? clientFolders : generalFolders);
     EXPECT_EQ(outBar->GetSelFolder(), 0);
     EXPECT_EQ(guidance(), "ここにガイダンスが表示されます。");
 
@@ -135,6 +138,7 @@ TEST_F(SlideBars, AnItemRunsItsCommandAndTellsTheOwnerWhenReleasedOnIt) {
 }
 
 TEST_F(SlideBars, FoldersOpenWhereTheButtonIsReleased) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's folder places";
     CRect output, media;
     outBar->GetFolderRect(3, output);
     outBar->GetFolderRect(0, media);

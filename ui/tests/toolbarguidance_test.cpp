@@ -2,6 +2,7 @@
 // under the mouse, from the guidance master, goes to the main slide bar's guidance pane.
 #include "support/FrameBars.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/CustumToolBar.h>
 
 #include "MainSlideBar.h"
@@ -238,7 +239,7 @@ TEST_F(ToolBarGuidance, TheShippedMasterGuidesEveryToolBarButton) {
         }
         tools->DestroyWindow();
     }
-    EXPECT_GT(buttons, 40u);
+    EXPECT_GT(buttons, tarrow::kClientEdition ? 25u : 40u) << "the client's bars list fewer buttons";
 }
 
 }  // namespace

@@ -304,7 +304,9 @@ void build(Browser& b) {
                      margin, 48, width - 2 * margin, 256, RZ_BFF_TREE, font);
     int y = height - margin - 24;
     HWND creator = control(d, "Button", newFolderText, WS_TABSTOP, margin, y, create, 24, RZ_BFF_NEWFOLDER, font);
-    if (b.info->ulFlags & BIF_NONEWFOLDERBUTTON) ShowWindow(creator, SW_HIDE);
+    // the old style has no such button; the new one has it unless asked not to
+    if ((b.info->ulFlags & BIF_NONEWFOLDERBUTTON) || !(b.info->ulFlags & BIF_NEWDIALOGSTYLE))
+        ShowWindow(creator, SW_HIDE);
     control(d, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * button - gap, y, button, 24, IDOK,
             font);
     control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - button, y, button, 24, IDCANCEL, font);

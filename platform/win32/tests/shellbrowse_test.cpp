@@ -123,6 +123,16 @@ TEST_F(FolderBrowser, NewFolderInTheSelection) {
     }});
     EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
     EXPECT_FALSE(shown);
+
+    // the old style has no new-folder button at all
+    shown = true;
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    driveWith({[&](HWND d) {
+        shown = IsWindowVisible(GetDlgItem(d, RZ_BFF_NEWFOLDER));
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+    EXPECT_FALSE(shown);
 }
 
 // A new folder is named at once: the name typed is taken on Return or by OK; a name that is no

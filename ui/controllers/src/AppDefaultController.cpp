@@ -45,7 +45,6 @@ const char kStopped[] = "プレビュー変換を中止しました。";
 const char kStopFailed[] = "プレビュー変換の中止に失敗しました。\nしばらく待ってから再度中止を実行してください。";
 const char kSaveFailed[] = "作業領域を保存できませんでした。\n保存せずに終了しますか？";
 
-const int kTemporaryMediaInfo = 999;
 // The commands of the menu bar's domains (ファイル to ヘルプ).
 const unsigned int kFirstMenuCommand = 0x6000;
 const unsigned int kLastMenuCommand = 0x62BB;
@@ -79,14 +78,18 @@ int AppDefaultController::dispatchCommand(unsigned int commandID, void* data) {
     case 0x6002: handled = onFileClose(); break;
     case 0x6003: handled = onAppExit(); break;
     case 0x6069: handled = onAllUpdate(); break;
+#if !TARROW_CLIENT_EDITION
     case 0x61B1: handled = onHokantouroku(); break;
+#endif
     case 0x61F5: handled = onAllWndColse(); break;
     case 0x6259: handled = onOpenHelp(); break;
     case 0x625A: handled = onOpenFAQ(); break;
     case 0x625B: handled = onVerInfo(); break;
     case 0x8101: handled = onStarting(data); break;
     case 0x8102: handled = onEnding(data); break;
+#if !TARROW_CLIENT_EDITION
     case 0x8103: handled = onStartingChecker(data); break;
+#endif
     case Command::ConvertStop: handled = onConvertStop(); break;
     default: return 0;
     }
@@ -116,7 +119,9 @@ int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
         return 0;
     case 0x61F5: handled = onUpdateAllWndColse(cmdUI); break;
     case 0x6259: handled = onUpdateOpenHelp(cmdUI); break;
+#if !TARROW_CLIENT_EDITION
     case 0x61B1: handled = onUpdateHokantouroku(cmdUI); break;
+#endif
     default:
         // the menu bar's commands (the main tool bar and the folder bar show them too) that no
         // controller took: one whose receiver is not built cannot run, so it shows disabled
@@ -127,20 +132,7 @@ int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
     return handled ? 1 : 0;
 }
 
-bool AppDefaultController::onStartingChecker(void* data) {
-    auto* parameter = new CommandParameter();
-    parameter->setParameter("GeneralStr", new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
-    parameter->setParameter("GeneralInt", new TParameter<int>(1));
-    return executeCommand(0x8101, parameter);
-}
 
-bool AppDefaultController::onStarting(void* data) {
-    auto* parameter = new CommandParameter();
-    parameter->setParameter("GeneralStr", new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
-    CHostApp* host = AfxGetHostApp();
-    if (host == nullptr || !host->firstPassDone()) parameter->setParameter("GeneralInt", new TParameter<int>(1));
-    return executeCommand(0x8101, parameter);
-}
 
 bool AppDefaultController::askStopConversion(const char* question) {
     return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
@@ -152,30 +144,13 @@ bool AppDefaultController::stopConversion() {
     return false;
 }
 
-void AppDefaultController::removeTemporaryMediaFolders() {
-    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
-    if (!FileInfoGetter::isExist(media.getMediaInfoXmlPath())) return;
-    const std::string root = media.getMediaInfoRootPath();
-    MediaInfoManager::MediaInfoList list;
-    media.copyMediaInfoList(list);
-    for (const MediaInfoItem& item : list) {
-        if (item.mediaInfo != kTemporaryMediaInfo) continue;
-        const std::string folder = CommonFunction::getJoinPath(root, item.folder);
-        // only a folder strictly inside the root: an entry naming anything else stays on disk
-        if (root.empty() || !rz::liesInside(folder, root)) {
-            CommonFunction::errorLogging(formatString("媒体情報フォルダを削除できません。:%s", item.folder.c_str()));
-            continue;
-        }
-        rz::removeTree(folder, root);
-    }
-}
 
 bool AppDefaultController::onEnding(void* /*data*/) {
     if (isConverting()) {
         if (!askStopConversion(kConvertingAtClose)) return false;
         if (isConverting() && !stopConversion()) return false;
     }
-    removeTemporaryMediaFolders();
+    endOfRunCleanUp();
     if (TarrowExtension::m_eFrameMode == TarrowExtension::FRAME_PRINT_PREVIEW) {
         TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
         return true;
@@ -327,20 +302,7 @@ bool AppDefaultController::onConvertStop() {
     return true;
 }
 
-bool AppDefaultController::onHokantouroku() {
-    executeCommand(0x61B1, new CommandParameter());
-    return true;
-}
 
-bool AppDefaultController::onUpdateHokantouroku(CCmdUI* cmdUI) {
-    CoreMain* core = CoreMain::getInstance();
-    if (core->getAppType(core->getActiveProductID()) == 1) {
-        cmdUI->Enable(TRUE);
-    } else if (cmdUI->m_pMenu != nullptr) {
-        cmdUI->m_pMenu->DeleteMenu(0x61B1, MF_BYCOMMAND);
-    }
-    return true;
-}
 
 bool AppDefaultController::isConverting() {
     return brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).isActive();

@@ -2,12 +2,24 @@
 // caller's caption, OK only on folders with a path, and an optional New Folder button.
 #pragma once
 
+#include <tarrow/Edition.h>
+
 #include <mfc/afx.h>
 #include <win32/shlobj.h>
 
 class CFolderDialog {
 public:
     CFolderDialog(CWnd* owner, CString initialFolder, CString prompt, CString caption);
+#if TARROW_CLIENT_EDITION
+    // No owner, every text empty, the new-folder option on.
+    CFolderDialog();
+    CFolderDialog(const CFolderDialog&) = default;
+    CFolderDialog& operator=(const CFolderDialog&) = default;
+    // The owner: the parent's window, none for null.
+    void setParent(CWnd* parent);
+    void setDefPath(const CString& path);
+    void setComment(const CString& comment);
+#endif
     virtual ~CFolderDialog();
 
     void setNewCreateFolder(bool show);
@@ -16,6 +28,8 @@ public:
     CString GetPathName() const { return m_strPath; }
 
 protected:
+    // The browser's flags for the new-folder option (each edition's own).
+    UINT browserFlags() const;
     // The browser with the given flags and callback (the initial folder as its data); stores the
     // chosen path. 1 or 2 as DoModal.
     int browse(UINT flags, BFFCALLBACK callback, LPCSTR title);

@@ -19,8 +19,7 @@ void CFolderDialog::setNewCreateFolder(bool show) {
 
 int CFolderDialog::DoModal() {
     g_strBrowserCaption = m_strCaption;
-    UINT flags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | (m_bNewFolder ? 0u : BIF_NONEWFOLDERBUTTON);
-    return browse(flags, &CFolderDialog::browseCallback, m_strPrompt);
+    return browse(browserFlags(), &CFolderDialog::browseCallback, m_strPrompt);
 }
 
 int CFolderDialog::browse(UINT flags, BFFCALLBACK callback, LPCSTR title) {

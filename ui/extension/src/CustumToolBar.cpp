@@ -18,8 +18,6 @@
 #include <vector>
 
 namespace {
-const UINT kCheckBoxID = 40039;
-const int kCheckBoxWidth = 100;
 const size_t kTipBuffer = 256;
 
 // The second line of the command's string; empty without one or without the resource manager.
@@ -131,18 +129,3 @@ void XmlPreviewToolBar::setCheck(bool checked) {
     if (m_checkBox.GetSafeHwnd() != nullptr) m_checkBox.SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-bool XmlPreviewToolBar::createCheckBox(const char* text, CFont* font) {
-    const int index = CommandToIndex(kCheckBoxID);
-    if (index < 0 || m_checkBox.GetSafeHwnd() != nullptr) return false;
-    SetButtonInfo(index, kCheckBoxID, TBBS_SEPARATOR, kCheckBoxWidth);
-    RECT rect{};
-    GetItemRect(index, &rect);
-    rect.right = rect.left + kCheckBoxWidth;
-    if (!m_checkBox.CreateEx(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | BS_CHECKBOX, rect, this, kCheckBoxID)) {
-        return false;
-    }
-    if (font != nullptr && font->GetSafeHandle() != nullptr) {
-        m_checkBox.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->GetSafeHandle()), TRUE);
-    }
-    return true;
-}

@@ -1,4 +1,5 @@
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/AppEndReceiver.h>
@@ -53,45 +54,62 @@ TarrowCommandUtils::TarrowCommandUtils(MANAGER_TYPE type) : CommandUtils(type) {
 
 TarrowCommandUtils::~TarrowCommandUtils() = default;
 
+namespace {
+
+struct EditionRow {
+    TarrowCommandUtils::CommandRow row;
+    tarrow::Editions editions;
+};
+
+}  // namespace
+
 const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
-    // Numbers whose receiver is not built yet have no row: they answer as unknown commands.
-    static const std::vector<CommandRow> rows = {
-        {0x6001, &make<MediaReadCommand>},
-        {0x6002, &make<VirtualCommand<FileCloseReceiver>>},
-        {0x6065, &make<VirtualCommand<InspectionMakeReceiver>>},
-        {0x6066, &make<VirtualCommand<InspectionShowReceiver>>},
-        {0x6067, &make<VirtualCommand<DataCheckResultReceiver>>},
-        {0x6068, &make<VirtualCommand<ReferenceReceiver>>},
-        {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
-        {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
-        {0x612D, &make<SysSetCommand>},
-        {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
-        {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
-        {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},
-        {0x625A, &make<VirtualCommand<OpenFAQReceiver>>},
-        {0x625B, &make<VirtualCommand<DllInfoReceiver>>},
-        {0x7000, &make<VirtualCommand<FileInfoContextMenuReceiver>>},
-        {0x7005, &make<VirtualCommand<ConvertContextMenuReceiver>>},
-        {0x8000, &make<DefaultCommand>},
-        {0x8001, &make<VirtualCommand<ViewCloseReceiver>>},
-        {0x8101, &make<VirtualCommand<AppStartReceiver>>},
-        {0x8102, &make<VirtualCommand<AppEndReceiver>>},
-        {Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>},
-        {Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>},
-        {Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>},
-        {Command::TagSetting, &make<VirtualCommand<TagSettingReceiver>>},
-        {Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
-        {Command::XmlTagSetting, &make<VirtualCommand<TagSettingReceiver>>},
-        {Command::DataCheckResultSave, &make<VirtualCommand<DataCheckResultSaveReceiver>>},
-        {Command::SearchView, &make<VirtualCommand<SearchViewReceiver>>},
-        {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},
-        {Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>},
-        {Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>},
-        {Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>},
-        {Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>},
-        {Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>},
-        {Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>},
+    // Numbers whose receiver is not built yet have no row: they answer as unknown commands. The
+    // client edition has no storage registration.
+    static const EditionRow all[] = {
+        {{0x6001, &make<MediaReadCommand>}, tarrow::BothEditions},
+        {{0x6002, &make<VirtualCommand<FileCloseReceiver>>}, tarrow::BothEditions},
+        {{0x6065, &make<VirtualCommand<InspectionMakeReceiver>>}, tarrow::BothEditions},
+        {{0x6066, &make<VirtualCommand<InspectionShowReceiver>>}, tarrow::BothEditions},
+        {{0x6067, &make<VirtualCommand<DataCheckResultReceiver>>}, tarrow::BothEditions},
+        {{0x6068, &make<VirtualCommand<ReferenceReceiver>>}, tarrow::BothEditions},
+        {{0x60C9, &make<VirtualCommand<TableOutputReceiver>>}, tarrow::BothEditions},
+        {{0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>}, tarrow::BothEditions},
+        {{0x612D, &make<SysSetCommand>}, tarrow::BothEditions},
+        {{0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>}, tarrow::General},
+        {{0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>}, tarrow::BothEditions},
+        {{0x6259, &make<VirtualCommand<OpenHelpReceiver>>}, tarrow::BothEditions},
+        {{0x625A, &make<VirtualCommand<OpenFAQReceiver>>}, tarrow::BothEditions},
+        {{0x625B, &make<VirtualCommand<DllInfoReceiver>>}, tarrow::BothEditions},
+        {{0x7000, &make<VirtualCommand<FileInfoContextMenuReceiver>>}, tarrow::BothEditions},
+        {{0x7005, &make<VirtualCommand<ConvertContextMenuReceiver>>}, tarrow::BothEditions},
+        {{0x8000, &make<DefaultCommand>}, tarrow::BothEditions},
+        {{0x8001, &make<VirtualCommand<ViewCloseReceiver>>}, tarrow::BothEditions},
+        {{0x8101, &make<VirtualCommand<AppStartReceiver>>}, tarrow::BothEditions},
+        {{0x8102, &make<VirtualCommand<AppEndReceiver>>}, tarrow::BothEditions},
+        {{Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>}, tarrow::BothEditions},
+        {{Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>}, tarrow::BothEditions},
+        {{Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>}, tarrow::BothEditions},
+        {{Command::TagSetting, &make<VirtualCommand<TagSettingReceiver>>}, tarrow::BothEditions},
+        {{Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlTagSetting, &make<VirtualCommand<TagSettingReceiver>>}, tarrow::BothEditions},
+        {{Command::DataCheckResultSave, &make<VirtualCommand<DataCheckResultSaveReceiver>>}, tarrow::BothEditions},
+        {{Command::SearchView, &make<VirtualCommand<SearchViewReceiver>>}, tarrow::BothEditions},
+        {{Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>}, tarrow::BothEditions},
+        {{Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>}, tarrow::BothEditions},
+        {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
+        {{Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>}, tarrow::BothEditions},
+        {{Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>}, tarrow::BothEditions},
+        {{Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>}, tarrow::BothEditions},
+        {{Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>}, tarrow::BothEditions},
     };
+    static const std::vector<CommandRow> rows = [] {
+        std::vector<CommandRow> mine;
+        for (const EditionRow& row : all) {
+            if (tarrow::inThisEdition(row.editions)) mine.push_back(row.row);
+        }
+        return mine;
+    }();
     return rows;
 }
 

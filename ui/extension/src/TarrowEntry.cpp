@@ -59,7 +59,17 @@ private:
 
 ExtensionModule s_extensionModule;
 
-const unsigned int kMenuDomains[] = {0x6000, 0x6064, 0x60C8, 0x612C, 0x6190, 0x61F4, 0x6258};
+struct MenuDomain {
+    unsigned int id;
+    tarrow::Editions editions;
+};
+
+// The menu bar, left to right; a domain without a template adds nothing.
+const MenuDomain kMenuDomains[] = {
+    {0x6000, tarrow::BothEditions}, {0x6064, tarrow::BothEditions}, {0x60C8, tarrow::BothEditions},
+    {0x612C, tarrow::BothEditions}, {0x6190, tarrow::BothEditions}, {0x62BC, tarrow::Client},
+    {0x61F4, tarrow::BothEditions}, {0x6258, tarrow::BothEditions},
+};
 const unsigned int kFrameBars[] = {3, 1, 2};
 
 template <class T>
@@ -139,7 +149,9 @@ RZ_EXPORT bool createResouce(unsigned int productID) {
     HMENU menuBar = GetMenu(mainWnd->GetSafeHwnd());
     if (menuBar != nullptr) {
         while (GetMenuItemCount(menuBar) > 0) DeleteMenu(menuBar, 0, MF_BYPOSITION);
-        for (unsigned int domain : kMenuDomains) resources.getSubDomainMenu(domain, menuBar, false);
+        for (const MenuDomain& domain : kMenuDomains) {
+            if (tarrow::inThisEdition(domain.editions)) resources.getSubDomainMenu(domain.id, menuBar, false);
+        }
         trimSeparators(menuBar);
         mainWnd->DrawMenuBar();
     }

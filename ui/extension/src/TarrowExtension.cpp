@@ -53,12 +53,18 @@ const unsigned int kAppEnd = 0x8102;
 struct MenuTemplate {
     unsigned int id;
     uint16_t resource;
+    tarrow::Editions editions;
 };
 
 // The menu bar's domains, then the context menus; only 0x7004 has a resource of another number.
+// The client edition has no settings or tools menu; its 0x62BC names a template it does not hold.
 const MenuTemplate kMenuTemplates[] = {
-    {0x6000, 0x6000}, {0x6064, 0x6064}, {0x60C8, 0x60C8}, {0x612C, 0x612C}, {0x6190, 0x6190},
-    {0x61F4, 0x61F4}, {0x6258, 0x6258}, {0x7000, 0x7000}, {0x7004, 162},    {0x7005, 0x7005},
+    {0x6000, 0x6000, tarrow::BothEditions}, {0x6064, 0x6064, tarrow::BothEditions},
+    {0x60C8, 0x60C8, tarrow::BothEditions}, {0x612C, 0x612C, tarrow::General},
+    {0x6190, 0x6190, tarrow::General},      {0x62BC, 0x62BC, tarrow::Client},
+    {0x61F4, 0x61F4, tarrow::BothEditions}, {0x6258, 0x6258, tarrow::BothEditions},
+    {0x7000, 0x7000, tarrow::BothEditions}, {0x7004, 162, tarrow::BothEditions},
+    {0x7005, 0x7005, tarrow::BothEditions},
 };
 
 struct ToolBarInfo {
@@ -82,21 +88,25 @@ Controller* makeController(unsigned int productID) {
     return new C(productID);
 }
 
+struct ControllerRow {
+    Controller* (*make)(unsigned int productID);
+    tarrow::Editions editions;
+};
+
 // The application controllers, in the order appended (each goes in front of the earlier ones);
 // controllers not built yet have no row, the others keep their place among them.
-typedef Controller* (*ControllerMaker)(unsigned int productID);
-const std::vector<ControllerMaker>& controllerTable() {
-    static const std::vector<ControllerMaker> rows = {
-        &makeController<AppDefaultController>,  // asked last
-        &makeController<MediaReadController>,
-        &makeController<WebMapController>,
-        &makeController<SettingEnvmstController>,
-        &makeController<InspectionMakeController>,
-        &makeController<InspectionShowController>,
-        &makeController<InspectionOutputController>,
-        &makeController<ReferenceController>,
-        &makeController<TableOutputController>,
-        &makeController<DataCheckResultController>,  // asked first
+const std::vector<ControllerRow>& controllerTable() {
+    static const std::vector<ControllerRow> rows = {
+        {&makeController<AppDefaultController>, tarrow::BothEditions},  // asked last
+        {&makeController<MediaReadController>, tarrow::BothEditions},
+        {&makeController<WebMapController>, tarrow::General},
+        {&makeController<SettingEnvmstController>, tarrow::BothEditions},
+        {&makeController<InspectionMakeController>, tarrow::BothEditions},
+        {&makeController<InspectionShowController>, tarrow::BothEditions},
+        {&makeController<InspectionOutputController>, tarrow::BothEditions},
+        {&makeController<ReferenceController>, tarrow::BothEditions},
+        {&makeController<TableOutputController>, tarrow::BothEditions},
+        {&makeController<DataCheckResultController>, tarrow::BothEditions},  // asked first
     };
     return rows;
 }
@@ -239,6 +249,7 @@ bool TarrowExtension::createMainWndHookProc() {
 bool TarrowExtension::registerMenuTemplate() {
     ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
     for (const MenuTemplate& menu : kMenuTemplates) {
+        if (!tarrow::inThisEdition(menu.editions)) continue;
         if (!resources.setMenu(menu.id, menu.resource, tarrow::moduleHandle())) return false;
     }
     return true;
@@ -254,7 +265,9 @@ bool TarrowExtension::registerToolBarInfo() {
 
 bool TarrowExtension::registerController() {
     ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
-    for (ControllerMaker make : controllerTable()) controllers.appendDefaultController(make(getProductID()));
+    for (const ControllerRow& row : controllerTable()) {
+        if (tarrow::inThisEdition(row.editions)) controllers.appendDefaultController(row.make(getProductID()));
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <tarrow/ToolBarCreater.h>
 #include <tarrow/CustumToolBar.h>
+#include <tarrow/Edition.h>
 
 #include <mfc/gdi.h>
 #include <mfc/winapp.h>
@@ -109,20 +110,57 @@ std::string ToolBarCreater::loadToolTipText(unsigned int id) {
     return feed == std::string::npos ? std::string() : text.substr(feed + 1);
 }
 
+namespace {
+
+struct BarRow {
+    unsigned int type;
+    unsigned int kind;
+    tarrow::Editions editions;
+    BarShape shape;
+};
+
+// The bars of the two editions; the client's list fewer buttons, each with its text.
+const BarRow kBars[] = {
+    {0, 128, tarrow::General, {128, {0, 1, 2, 3, 4, 5, 7, 9}, {}, false, 10, 90}},
+    {0, 128, tarrow::Client, {128, {0, 1}, {}, false, 10, 90}},
+    {1, 1, tarrow::General, {123, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, true, 10, 65}},
+    {1, 1, tarrow::Client, {123, {0, 1, 2}, {}, true, 10, 65}},
+    {2, 2, tarrow::General, {129, {0}, {}, true, 50, 65}},
+    {2, 2, tarrow::Client, {129, {0, 1}, {}, true, 50, 65}},
+    {3, 3, tarrow::General, {138, {0, 1, 2, 3}, {}, true, 10, 100}},
+    {3, 3, tarrow::Client, {138, {0, 1, 2}, {}, true, 10, 100}},
+    {4, 4, tarrow::BothEditions, {154, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 7, 8}, true, 50, 80}},
+    {4, 5, tarrow::BothEditions, {188, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {0}, true, 50, 80}},
+};
+
+const BarShape& shapeOf(unsigned int type, unsigned int kind) {
+    for (const BarRow& row : kBars) {
+        if (row.type == type && row.kind == kind && tarrow::inThisEdition(row.editions)) return row.shape;
+    }
+    // every pair asked for has a row in each edition
+    return kBars[0].shape;
+}
+
+}  // namespace
+
+#if TARROW_CLIENT_EDITION
+CToolBar* ToolBarCreater::createApplicationToolBar(CWnd* parent) {
+#else
 CToolBar* ToolBarCreater::createMainToolBar(CWnd* parent) {
-    return build(std::make_unique<CustumToolBar>(), parent, {128, {0, 1, 2, 3, 4, 5, 7, 9}, {}, false, 10, 90}, true);
+#endif
+    return build(std::make_unique<CustumToolBar>(), parent, shapeOf(0, 128), true);
 }
 
 CToolBar* ToolBarCreater::createFileListToolBar(CWnd* parent) {
-    return build(std::make_unique<CustumToolBar>(), parent, {123, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, true, 10, 65}, false);
+    return build(std::make_unique<CustumToolBar>(), parent, shapeOf(1, 1), false);
 }
 
 CToolBar* ToolBarCreater::createCheckResultToolBar(CWnd* parent) {
-    return build(std::make_unique<CustumToolBar>(), parent, {129, {0}, {}, true, 50, 65}, false);
+    return build(std::make_unique<CustumToolBar>(), parent, shapeOf(2, 2), false);
 }
 
 CToolBar* ToolBarCreater::createXmlPreviewToolBar(CWnd* parent) {
-    CToolBar* bar = build(std::make_unique<XmlPreviewToolBar>(), parent, {138, {0, 1, 2, 3}, {}, true, 10, 100}, false);
+    CToolBar* bar = build(std::make_unique<XmlPreviewToolBar>(), parent, shapeOf(3, 3), false);
     // the bar is handed out whether or not the check box could be made
     if (auto* preview = dynamic_cast<XmlPreviewToolBar*>(bar)) {
         preview->createCheckBox(loadToolTipText(40039).c_str(), &sharedFont());
@@ -131,17 +169,19 @@ CToolBar* ToolBarCreater::createXmlPreviewToolBar(CWnd* parent) {
 }
 
 CToolBar* ToolBarCreater::createPreviewFileToolBar(CWnd* parent) {
-    return build(std::make_unique<CustumToolBar>(), parent,
-                 {154, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 7, 8}, true, 50, 80}, false);
+    return build(std::make_unique<CustumToolBar>(), parent, shapeOf(4, 4), false);
 }
 
 CToolBar* ToolBarCreater::createPreviewViewToolBar(CWnd* parent) {
-    return build(std::make_unique<CustumToolBar>(), parent, {188, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {0}, true, 50, 80},
-                 false);
+    return build(std::make_unique<CustumToolBar>(), parent, shapeOf(4, 5), false);
 }
 
 CToolBar* ToolBarCreater::create(unsigned int type, unsigned int kind, CWnd* parent) {
+#if TARROW_CLIENT_EDITION
+    if (type == 0 && kind == 128) return createApplicationToolBar(parent);
+#else
     if (type == 0 && kind == 128) return createMainToolBar(parent);
+#endif
     if (type == 1 && kind == 1) return createFileListToolBar(parent);
     if (type == 2 && kind == 2) return createCheckResultToolBar(parent);
     if (type == 3 && kind == 3) return createXmlPreviewToolBar(parent);

@@ -1,6 +1,7 @@
 #include <tarrow/WndManager.h>
 
 #include <tarrow/DataCheckResultWndFactory.h>
+#include <tarrow/Edition.h>
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
@@ -54,38 +55,75 @@ WndManager::~WndManager() {
     m_wndFactories.clear();
 }
 
+namespace {
+
+struct EditionFactoryRow {
+    WndManager::FactoryRow row;
+    tarrow::Editions editions;
+};
+
+// Every window type the extension knows, in the order of registration and of release; a type
+// without a built factory has no row in the table below.
+const unsigned int kFactoryOrder[] = {
+    WndType::MainSlideBar,   WndType::WorkBar,         WndType::StatusBar,   WndType::SysSet,
+    WndType::MediaRead,      WndType::PdfSetting,      WndType::SchemaMst,   WndType::ExtSetting,
+    WndType::InspectionMake, WndType::InspectionOutput, WndType::Reference,   WndType::TableOutput,
+    WndType::FileList,       WndType::CheckResult,     WndType::XmlPreview,  WndType::TagSetting,
+    WndType::ThumbnailSetting, WndType::Preview,       WndType::SearchView,  WndType::HacchuzuXml,
+};
+
+}  // namespace
+
 const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
     // Types whose factory is not built yet have no row: asking for them gives no window.
-    static const std::vector<FactoryRow> rows = {
-        {WndType::StatusBar, &makeFactory<StatusBarWndFactory>},
-        {WndType::MainSlideBar, &makeFactory<MainSlideBarWndFactory>},
-        {WndType::WorkBar, &makeFactory<WorkBarWndFactory>},
-        {WndType::FileList, &makeFactory<FileListWndFactory>},
-        {WndType::CheckResult, &makeFactory<DataCheckResultWndFactory>},
-        {WndType::XmlPreview, &makeFactory<XmlPreviewWndFactory>},
-        {WndType::Preview, &makeFactory<PreviewWndFactory>},
-        {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
-        {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
-        {WndType::SysSet, &makeFactory<SysSetSheetWndFactory>},
-        {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
-        {WndType::Reference, &makeFactory<ReferenceWndFactory>},
-        {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
-        {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
-        {WndType::TagSetting, &makeFactory<TagSettingWndFactory>},
+    static const EditionFactoryRow all[] = {
+        {{WndType::MainSlideBar, &makeFactory<MainSlideBarWndFactory>}, tarrow::BothEditions},
+        {{WndType::WorkBar, &makeFactory<WorkBarWndFactory>}, tarrow::BothEditions},
+        {{WndType::StatusBar, &makeFactory<StatusBarWndFactory>}, tarrow::BothEditions},
+        {{WndType::SysSet, &makeFactory<SysSetSheetWndFactory>}, tarrow::BothEditions},
+        {{WndType::MediaRead, &makeFactory<MediaReadWndFactory>}, tarrow::BothEditions},
+        {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},
+        {{WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>}, tarrow::BothEditions},
+        {{WndType::Reference, &makeFactory<ReferenceWndFactory>}, tarrow::BothEditions},
+        {{WndType::TableOutput, &makeFactory<TableOutputWndFactory>}, tarrow::BothEditions},
+        {{WndType::FileList, &makeFactory<FileListWndFactory>}, tarrow::BothEditions},
+        {{WndType::CheckResult, &makeFactory<DataCheckResultWndFactory>}, tarrow::BothEditions},
+        {{WndType::XmlPreview, &makeFactory<XmlPreviewWndFactory>}, tarrow::BothEditions},
+        {{WndType::TagSetting, &makeFactory<TagSettingWndFactory>}, tarrow::BothEditions},
+        {{WndType::Preview, &makeFactory<PreviewWndFactory>}, tarrow::BothEditions},
+        {{WndType::SearchView, &makeFactory<SearchViewWndFactory>}, tarrow::BothEditions},
     };
+    static const std::vector<FactoryRow> rows = [] {
+        std::vector<FactoryRow> mine;
+        for (const EditionFactoryRow& row : all) {
+            if (tarrow::inThisEdition(row.editions)) mine.push_back(row.row);
+        }
+        return mine;
+    }();
     return rows;
 }
 
 void WndManager::initialize() { createWndFactory(); }
 
 void WndManager::createWndFactory() {
-    for (const FactoryRow& row : factoryTable()) m_wndFactories[row.type] = row.make();
+    // each type once: a second initialisation keeps the factories it made first
+    for (const FactoryRow& row : factoryTable()) {
+        if (m_wndFactories.count(row.type) == 0) m_wndFactories[row.type] = row.make();
+    }
 }
 
 void WndManager::destroyWndFactory() {
-    // the factories held, not the table's rows: a manager freed as the process ends may outlive
-    // the table
-    for (auto& held : m_wndFactories) delete held.second;
+    for (unsigned int type : kFactoryOrder) {
+        auto held = m_wndFactories.find(type);
+        if (held == m_wndFactories.end() || held->second == nullptr) continue;
+        delete held->second;
+        held->second = nullptr;
+    }
+    // a factory of a type outside the list (one a caller registered) goes too
+    for (auto& held : m_wndFactories) {
+        delete held.second;
+        held.second = nullptr;
+    }
     m_wndFactories.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <fennix/TParameter.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 
 #include <iterator>
 
@@ -91,16 +92,51 @@ bool OutBarSubjectFilter::get(CommandParameter* parameter) {
     }
 }
 
+namespace {
+
+struct OutBarFolderRow {
+    const char* title;
+    bool enabled;
+    tarrow::Editions editions;
+};
+
+struct OutBarItemRow {
+    int folder;
+    int index;
+    const char* text;
+    int image;
+    int command;
+    tarrow::Editions editions;
+};
+
+// The client edition has no documents folder: its output folder is the second, and its pictures
+// are its own three.
+const OutBarFolderRow kOutBarFolders[] = {
+    {"媒体読込", true, tarrow::BothEditions},
+    {"検査資料作成", false, tarrow::General},
+    {"出力", false, tarrow::BothEditions},
+};
+
+const OutBarItemRow kOutBarItems[] = {
+    {0, 0, "媒体読込", 0, 0x6001, tarrow::BothEditions},
+    {0, 1, "チェック結果", 1, 0x6067, tarrow::BothEditions},
+    {1, 0, "検査資料作成", 2, 0x6065, tarrow::General},
+    {2, 0, "目録出力", 3, 0x60C9, tarrow::General},
+    {2, 1, "検査結果リスト出力", 4, 0x60CA, tarrow::General},
+    {1, 0, "検査結果リスト出力", 2, 0x60CA, tarrow::Client},
+};
+
+}  // namespace
+
 bool OutBarSubjectFilter::initUpdate() {
     m_pOutBar->clearAll();
-    appendFolder("媒体読込", 0, true, nullptr);
-    appendFolder("検査資料作成", 0, false, nullptr);
-    appendFolder("出力", 0, false, nullptr);
-    appendItem(0, 0, "媒体読込", 0, 0x6001);
-    appendItem(0, 1, "チェック結果", 1, 0x6067);
-    appendItem(1, 0, "検査資料作成", 2, 0x6065);
-    appendItem(2, 0, "目録出力", 3, 0x60C9);
-    appendItem(2, 1, "検査結果リスト出力", 4, 0x60CA);
+    for (const OutBarFolderRow& folder : kOutBarFolders) {
+        if (tarrow::inThisEdition(folder.editions)) appendFolder(folder.title, 0, folder.enabled, nullptr);
+    }
+    for (const OutBarItemRow& item : kOutBarItems) {
+        if (tarrow::inThisEdition(item.editions))
+            appendItem(item.folder, item.index, item.text, item.image, item.command);
+    }
     return true;
 }
 

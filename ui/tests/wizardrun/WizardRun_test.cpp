@@ -492,6 +492,10 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         if (!isNewPage(page, index, shownPage, lastLine)) return;
         visited.push_back(index);
         switch (index) {
+        case 0:  // the start page (the client's start carries no start mode): 媒体チェック
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1047, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1047)));
+            break;
         case 1:  // the design page: the medium's folder typed
             if (phase == kReadingCancelled) {
                 // back after the cancelled reading: the wizard is cancelled as well
@@ -542,7 +546,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     EXPECT_EQ(guidelines.size(), kGuidelinePage ? 2u : 0u);
     EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。") != boxes.end(),
               kGuidelinePage);
-    const std::vector<int> pages = kGuidelinePage ? std::vector<int>{1, 5, 17, 2, 3} : std::vector<int>{1, 17, 2, 3};
+    std::vector<int> pages = kGuidelinePage ? std::vector<int>{1, 5, 17, 2, 3} : std::vector<int>{1, 17, 2, 3};
+    // without a start mode the client's wizard opens on its start page
+    if (tarrow::kClientEdition) pages.insert(pages.begin(), 0);
     EXPECT_EQ(secondNamed, !second.empty()) << "the next-medium dialog";
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     CWnd* main = theApp.m_pMainWnd;

@@ -1,12 +1,13 @@
 // The application's own commands: start and end of a run, closing the medium, exit, refresh,
 // closing every window, help, the FAQ page, version information, the storage-registration
-// program and stopping a running preview conversion. It asks the user and decides; receivers of
+// program (general edition only) and stopping a running preview conversion. It asks the user and decides; receivers of
 // the commands it sends do the work. OnCommand answers 1 when a handler returned true. A command
 // that fails for a missing manager does nothing (the end answers 0, so the window stays); an
 // update request that fails for one disables its item.
 #pragma once
 
 #include <fennix/Controller.h>
+#include <tarrow/Edition.h>
 
 #include <string>
 
@@ -18,10 +19,12 @@ public:
     int OnCommand(unsigned int commandID, void* data) override;
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
+#if !TARROW_CLIENT_EDITION
     // Start with "GeneralInt" 1 whatever the start mode.
     virtual bool onStartingChecker(void* data);
-    // 0x8101 with "GeneralStr" the start file (data: NUL-terminated, may be empty) and, while
-    // the application object's start mode is clear, "GeneralInt" 1.
+#endif
+    // 0x8101 with "GeneralStr" the start file (data: NUL-terminated, may be empty) and, in the
+    // general edition while the application object's start mode is clear, "GeneralInt" 1.
     virtual bool onStarting(void* data);
     // False keeps the main window: the user kept a conversion running, its stop failed, or the
     // work area could not be saved and the user kept the window.
@@ -37,8 +40,10 @@ public:
     virtual bool onOpenFAQ();
     virtual bool onVerInfo();
     virtual bool onConvertStop();
+#if !TARROW_CLIENT_EDITION
     virtual bool onHokantouroku();
     virtual bool onUpdateHokantouroku(CCmdUI* cmdUI);
+#endif
     virtual bool isConverting();
     virtual void makeHelpFilePath();
     // The common master's "詳細設定" record of condition "3": destroy the work area at the end.
@@ -54,8 +59,13 @@ private:
     bool askStopConversion(const char* question);
     // Stops the conversion (Command::ConvertStop, which waits for it); a failure is shown and answers false.
     bool stopConversion();
+    // What the end of a run tidies before the work area goes (the general edition: the medium
+    // folders of removeTemporaryMediaFolders; the client edition: nothing).
+    void endOfRunCleanUp();
+#if !TARROW_CLIENT_EDITION
     // Removes the folders of medium-information entries numbered 999.
     void removeTemporaryMediaFolders();
+#endif
 
     std::string m_helpFilePath;
 };

@@ -19,4 +19,9 @@ namespace tarrow {
 constexpr bool kClientEdition = TARROW_CLIENT_EDITION != 0;
 // The library's file as the core and the masters name it.
 constexpr const char kLibraryFile[] = TARROW_LIBRARY_NAME ".dll";
+
+// The editions a row of a table belongs to, where the editions differ only by rows.
+enum Editions : unsigned { General = 1, Client = 2, BothEditions = General | Client };
+constexpr Editions kThisEdition = kClientEdition ? Client : General;
+constexpr bool inThisEdition(Editions editions) { return (editions & kThisEdition) != 0; }
 }  // namespace tarrow

@@ -1,9 +1,12 @@
 // Builds the six tool bars of the user interface from this library's resources: the main tool
 // bar (type 0, kind 128) and those of the file list (1, 1), the check result (2, 2), the XML
-// preview (3, 3) and the preview (4, 4 and 4, 5). Button texts are the short texts (second
+// preview (3, 3) and the preview (4, 4 and 4, 5); the client edition's main tool bar is its
+// application tool bar, and its bars list fewer buttons. Button texts are the short texts (second
 // line) of the strings of the buttons' command numbers. The main tool bar makes the shared
 // 11-pixel font that every later tool bar gets.
 #pragma once
+
+#include <tarrow/Edition.h>
 
 #include <string>
 
@@ -20,7 +23,11 @@ public:
     virtual CToolBar* createXmlPreviewToolBar(CWnd* parent);
     virtual CToolBar* createPreviewFileToolBar(CWnd* parent);
     virtual CToolBar* createPreviewViewToolBar(CWnd* parent);
+#if TARROW_CLIENT_EDITION
+    virtual CToolBar* createApplicationToolBar(CWnd* parent);
+#else
     virtual CToolBar* createMainToolBar(CWnd* parent);
+#endif
 
     // The tool bar of (type, kind); null for any other pair or when it cannot be made.
     CToolBar* create(unsigned int type, unsigned int kind, CWnd* parent);

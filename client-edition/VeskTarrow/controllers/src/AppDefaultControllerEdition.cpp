@@ -1,0 +1,18 @@
+// The client edition's start request: the file named on the command line alone, no start mode;
+// its end leaves the medium folders as they are.
+#include <tarrow/AppDefaultController.h>
+#include <tarrow/CommandFunctions.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
+#include <string>
+
+bool AppDefaultController::onStarting(void* data) {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("GeneralStr",
+                            new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
+    return executeCommand(0x8101, parameter);
+}
+
+void AppDefaultController::endOfRunCleanUp() {}

@@ -1,0 +1,77 @@
+// The general edition's start requests, its storage-registration command and the clean-up at
+// the end of a run.
+#include <tarrow/AppDefaultController.h>
+#include <tarrow/CommandFunctions.h>
+
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/MediaInfoManager.h>
+#include <garnox/RorozNumbers.h>
+
+#include <mfc/cmdui.h>
+#include <mfc/hostapp.h>
+#include <mfc/menu.h>
+#include <win32/fileapi.h>
+
+#include <string>
+
+namespace {
+const int kTemporaryMediaInfo = 999;
+}  // namespace
+
+bool AppDefaultController::onStartingChecker(void* data) {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("GeneralStr",
+                            new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
+    parameter->setParameter("GeneralInt", new TParameter<int>(1));
+    return executeCommand(0x8101, parameter);
+}
+
+bool AppDefaultController::onStarting(void* data) {
+    auto* parameter = new CommandParameter();
+    parameter->setParameter("GeneralStr",
+                            new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
+    CHostApp* host = AfxGetHostApp();
+    if (host == nullptr || !host->firstPassDone()) parameter->setParameter("GeneralInt", new TParameter<int>(1));
+    return executeCommand(0x8101, parameter);
+}
+
+bool AppDefaultController::onHokantouroku() {
+    executeCommand(0x61B1, new CommandParameter());
+    return true;
+}
+
+bool AppDefaultController::onUpdateHokantouroku(CCmdUI* cmdUI) {
+    CoreMain* core = CoreMain::getInstance();
+    if (core->getAppType(core->getActiveProductID()) == 1) {
+        cmdUI->Enable(TRUE);
+    } else if (cmdUI->m_pMenu != nullptr) {
+        cmdUI->m_pMenu->DeleteMenu(0x61B1, MF_BYCOMMAND);
+    }
+    return true;
+}
+
+void AppDefaultController::endOfRunCleanUp() { removeTemporaryMediaFolders(); }
+
+void AppDefaultController::removeTemporaryMediaFolders() {
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    if (!FileInfoGetter::isExist(media.getMediaInfoXmlPath())) return;
+    const std::string root = media.getMediaInfoRootPath();
+    MediaInfoManager::MediaInfoList list;
+    media.copyMediaInfoList(list);
+    for (const MediaInfoItem& item : list) {
+        if (item.mediaInfo != kTemporaryMediaInfo) continue;
+        const std::string folder = CommonFunction::getJoinPath(root, item.folder);
+        // only a folder strictly inside the root: an entry naming anything else stays on disk
+        if (root.empty() || !rz::liesInside(folder, root)) {
+            CommonFunction::errorLogging(formatString("媒体情報フォルダを削除できません。:%s", item.folder.c_str()));
+            continue;
+        }
+        rz::removeTree(folder, root);
+    }
+}
