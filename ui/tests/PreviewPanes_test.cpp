@@ -247,6 +247,37 @@ TEST_F(Panes, APdfIsShownByThePdfControlWithZoomPagesRedPenAndPrintDisabled) {
     EXPECT_EQ(pane->getPdfCtrl(), nullptr);
 }
 
+TEST_F(Panes, APdfOfTwoPagesTurnsItsPagesInThePdfControl) {
+    IRoroz* pdf = realFile("REPORT01.PDF", 1);
+    dynamic_cast<RorozRealFile&>(pdf->getRole(ROLE_REALFILE))
+        .setPreviewPath(picture("REPORT01.PDF", tarrow_test::pdfOfPages(2)));
+    open(pdf);
+    ASSERT_EQ(pane->getPreviewResult(), Preview::SHOWN);
+    ASSERT_NE(pane->getPdfCtrl(), nullptr);
+    CPdf& control = *pane->getPdfCtrl();
+    ASSERT_EQ(control.GetPageCount(), 2);
+    EXPECT_EQ(control.GetCurrentPage(), 1);
+    EXPECT_FALSE(enabled(PreviewViewController::ID_PV_PREVPAGE)) << "page 1";
+    EXPECT_TRUE(enabled(PreviewViewController::ID_PV_NEXTPAGE));
+    seen.clear();
+    EXPECT_EQ(controller->OnCommand(PreviewViewController::ID_PV_NEXTPAGE, nullptr), 1);
+    EXPECT_EQ(control.GetCurrentPage(), 2);
+    EXPECT_TRUE(enabled(PreviewViewController::ID_PV_PREVPAGE));
+    EXPECT_FALSE(enabled(PreviewViewController::ID_PV_NEXTPAGE)) << "the last page";
+    controller->OnCommand(PreviewViewController::ID_PV_NEXTPAGE, nullptr);
+    EXPECT_EQ(control.GetCurrentPage(), 2) << "no page after the last";
+    EXPECT_FALSE(control.SetCurrentPage(3));
+    EXPECT_FALSE(control.SetCurrentPage(0));
+    controller->OnCommand(PreviewViewController::ID_PV_PREVPAGE, nullptr);
+    EXPECT_EQ(control.GetCurrentPage(), 1);
+    EXPECT_TRUE(codes().empty()) << "the subject's pages are a converted file's, not the PDF's";
+    // another file read into the control starts on its first page
+    controller->OnCommand(PreviewViewController::ID_PV_NEXTPAGE, nullptr);
+    open(pdf);
+    ASSERT_NE(pane->getPdfCtrl(), nullptr);
+    EXPECT_EQ(pane->getPdfCtrl()->GetCurrentPage(), 1);
+}
+
 TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
     IRoroz* file = realFile("A.PNG", 1);
     picture("A.PNG", pngBytes());

@@ -284,6 +284,15 @@ protected:
     std::string medium;
     std::string extraCommon;  // further records of the common master
     std::string extraLoadMap;  // further records of the load map
+    // The medium-root list of the page: its length and the text of an item.
+    int rootCount() { return static_cast<int>(SendDlgItemMessage(pageWindow(), 1014, LB_GETCOUNT, 0, 0)); }
+    std::string rootItem(int index) {
+        char buffer[MAX_PATH] = {};
+        if (index < 0) return std::string();
+        SendDlgItemMessage(pageWindow(), 1014, LB_GETTEXT, static_cast<WPARAM>(index),
+                           reinterpret_cast<LPARAM>(buffer));
+        return buffer;
+    }
     std::vector<std::string> boxes;
     std::vector<bool> sheetShown;  // whether the sheet was on the screen behind each box
     std::vector<int> answers;
@@ -339,6 +348,24 @@ TEST_F(DesignPage, BackIsEnabledOnlyWithAPageBeforeIt) {
     }
 }
 
+// Without a medium in a drive the list still offers the file system itself, as a fixed disk is
+// always among the drives; it is not left empty.
+TEST_F(DesignPage, WithoutAMediumTheListOffersTheFileSystem) {
+    setMasters("0", 1);
+    int count = -1, selected = -1;
+    std::string last;
+    EXPECT_TRUE(open("", {enteredWith(0),
+                          [&](HWND) {
+                              count = rootCount();
+                              last = rootItem(count - 1);
+                              selected = static_cast<int>(SendDlgItemMessage(pageWindow(), 1014, LB_GETCURSEL, 0, 0));
+                          },
+                          cancelled()}));
+    EXPECT_GE(count, 1);
+    EXPECT_EQ(last, "/[ファイル システム]");
+    EXPECT_EQ(selected, 0) << "the first item is selected";
+}
+
 TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
     const std::string root = rz::test::makeTempDir("x");
     rz::test::writeFile(root + "/index_d.xml", indexFile(true));
@@ -349,14 +376,13 @@ TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
     RegSetValueEx(key, "optical:DISC", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()), static_cast<DWORD>(root.size() + 1));
     RegCloseKey(key);
     setMasters("0", 2);
-    std::string item, checkFile;
+    std::string item, last, checkFile;
     int modeBefore = -1, modeAfter = -1, index = 99, reached = -1;
     unsigned int sixMode = 99;
     EXPECT_TRUE(open("", {enteredWith(0),
                           [&](HWND d) {
-                              char buffer[MAX_PATH] = {};
-                              SendDlgItemMessage(pageWindow(), 1014, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer));
-                              item = buffer;
+                              item = rootItem(0);
+                              last = rootItem(rootCount() - 1);
                               modeBefore = subject->getModeDesignType();
                               click(d, ID_WIZNEXT);
                           },
@@ -369,6 +395,7 @@ TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
                           },
                           cancelled()}));
     EXPECT_EQ(item, root + "[DISC]");
+    EXPECT_EQ(last, "/[ファイル システム]");
     EXPECT_EQ(checkFile, root + "/index_d.xml");
     EXPECT_EQ(modeBefore, 0);
     EXPECT_EQ(modeAfter, 1);

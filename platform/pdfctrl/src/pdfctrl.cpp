@@ -30,8 +30,27 @@ public:
     }
 
     bool getProperty(DISPID id, COleVariant& value) override {
-        if (id != kPageCount) return false;
-        value = COleVariant::i4(m_document != nullptr ? poppler_document_get_n_pages(m_document) : 0);
+        if (id == kPageCount) {
+            value = COleVariant::i4(pageCount());
+            return true;
+        }
+        if (id == kCurrentPage) {
+            value = COleVariant::i4(m_document != nullptr ? m_current + 1 : 0);
+            return true;
+        }
+        return false;
+    }
+
+    bool putProperty(DISPID id, const COleVariant& value) override {
+        if (id != kCurrentPage) return false;
+        // a page outside the file is refused; the page shown stays
+        const long page = value.asLong();
+        if (m_document == nullptr || page < 1 || page > pageCount()) return false;
+        if (page - 1 != m_current) {
+            m_current = static_cast<int>(page - 1);
+            dropPage();
+            if (window() != nullptr) InvalidateRect(window(), nullptr, FALSE);
+        }
         return true;
     }
 
@@ -54,8 +73,11 @@ public:
     }
 
 private:
+    int pageCount() const { return m_document != nullptr ? poppler_document_get_n_pages(m_document) : 0; }
+
     bool load(const std::string& path) {
         dropPage();
+        m_current = 0;
         if (m_document != nullptr) g_object_unref(m_document);
         m_document = nullptr;
         const int64_t size = rz::fileSize(path);
@@ -79,9 +101,9 @@ private:
         m_page = nullptr;
     }
 
-    // The first page fitted into the window, drawn once per size.
+    // The current page fitted into the window, drawn once per size and page.
     void render(int width, int height) {
-        PopplerPage* page = poppler_document_get_page(m_document, 0);
+        PopplerPage* page = poppler_document_get_page(m_document, m_current);
         if (page == nullptr) return;
         double w = 0, h = 0;
         poppler_page_get_size(page, &w, &h);
@@ -151,6 +173,7 @@ private:
     }
 
     PopplerDocument* m_document = nullptr;
+    int m_current = 0;  // the page shown, from 0
     HBITMAP m_page = nullptr;
     SIZE m_pageSize{0, 0};
 };

@@ -169,6 +169,14 @@ std::string holdingRoot(const std::string& path, const Roots& roots, PathOf path
 
 }  // namespace
 
+std::vector<std::string> driveRoots() {
+    std::vector<std::string> roots;
+    for (const MediumRoot& root : mediumRoots()) roots.push_back(root.path);
+    // the file system itself, as a system's fixed disk is always among its drives
+    if (std::find(roots.begin(), roots.end(), "/") == roots.end()) roots.push_back("/");
+    return roots;
+}
+
 std::string mediumRootOf(const std::string& path) {
     if (path.empty()) return std::string();
     return holdingRoot(path, mediumRoots(), [](const MediumRoot& root) -> const std::string& { return root.path; });
@@ -209,8 +217,8 @@ bool rootSizesForTest(const std::string& path, unsigned long long& freeBytes, un
 
 DWORD GetLogicalDriveStringsA(DWORD size, LPSTR buffer) {
     std::string list;
-    for (const rz::MediumRoot& root : rz::mediumRoots()) {
-        list += root.path;
+    for (const std::string& root : rz::driveRoots()) {
+        list += root;
         list += '\0';
     }
     const DWORD needed = static_cast<DWORD>(list.size() + 1);

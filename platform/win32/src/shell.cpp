@@ -259,7 +259,9 @@ DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT s
             root = true;
             break;
         }
-        if (!root) {
+        if (!root && p == "/") {
+            name = "ファイル システム";  // the file system's root, as a fixed disk is named
+        } else if (!root) {
             std::string trimmed = path;
             while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
             const size_t slash = trimmed.rfind('/');

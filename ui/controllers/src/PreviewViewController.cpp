@@ -239,12 +239,17 @@ bool PreviewViewController::canRedSave() {
     return canZoom() && subject != nullptr && subject->getRedPenPending();
 }
 
+// A PDF's pages are the PDF control's own; the buttons turn them there.
 bool PreviewViewController::canPrevPage() {
-    return m_pWnd != nullptr && !isPdfFile() && !isHtmlPreviewShown() && m_pWnd->getCurrentPage() >= 2;
+    if (m_pWnd == nullptr || isHtmlPreviewShown()) return false;
+    if (isPdfFile()) return m_pWnd->canTurnPdfPage(-1);
+    return m_pWnd->getCurrentPage() >= 2;
 }
 
 bool PreviewViewController::canNextPage() {
-    return m_pWnd != nullptr && !isPdfFile() && !isHtmlPreviewShown() && m_pWnd->getCurrentPage() < m_pWnd->getMaxPage();
+    if (m_pWnd == nullptr || isHtmlPreviewShown()) return false;
+    if (isPdfFile()) return m_pWnd->canTurnPdfPage(1);
+    return m_pWnd->getCurrentPage() < m_pWnd->getMaxPage();
 }
 
 // --- the handlers ---
@@ -487,11 +492,13 @@ bool PreviewViewController::onRedClear() { return endRedPen(Command::RedPenClear
 bool PreviewViewController::onRedSave() { return endRedPen(Command::RedPenSave, true); }
 
 bool PreviewViewController::onPrevPage() {
+    if (m_pWnd != nullptr && isPdfFile() && m_pWnd->getPdfCtrl() != nullptr) return m_pWnd->turnPdfPage(-1);
     confirmRedSave();
     return notify(Command::PreviousPage);
 }
 
 bool PreviewViewController::onNextPage() {
+    if (m_pWnd != nullptr && isPdfFile() && m_pWnd->getPdfCtrl() != nullptr) return m_pWnd->turnPdfPage(1);
     confirmRedSave();
     return notify(Command::NextPage);
 }

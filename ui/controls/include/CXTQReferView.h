@@ -1,6 +1,8 @@
 // The thumbnail grid of a file list and of the preview's related files: one cell per item with
-// its picture (the stored thumbnail scaled to the cell, else the item's kind icon, else the
-// medium number), the inspected box, attribute lines and the label mark. Cells are laid out from
+// its picture (the stored thumbnail scaled to the cell, else the item's kind icon; for a file the
+// delivery lacks, the medium that holds it when its record names one, else its kind's icon
+// ghosted), below it a line with the inspected box and the note marks, then the attribute lines
+// (the file name first), each cut to the cell's width. Cells are laid out from
 // the window size and the thumbnail size of the common master; pictures are decoded only for the
 // visible rows and two more, and kept until the size changes or the items are replaced. The view
 // takes no clicks itself: its controller turns them into selection and check changes.
@@ -19,7 +21,7 @@ struct FILELIST_INFO {
     std::string strThumbnailPath;  // the stored picture; empty when there is none
     std::string strSecondPath;     // kept with the item, not read by the view
     std::vector<std::pair<std::string, std::string>> xmlDataItems;  // lines "name：value"
-    std::string strMediaNum;       // drawn when the item has neither picture nor icon
+    std::string strMediaNum;       // the medium holding a file the delivery lacks; may be empty
     unsigned int objectID = 0;
     unsigned int referID = 0;      // the related real file, preferred for the icon
     bool bInspected = false;
@@ -48,9 +50,13 @@ public:
     CSize getBitmapSize() const;
     // The kind icon of the item's object (cached); null when none.
     HICON getItemIcon();
+    // For a listed file the delivery lacks (known once getItemIcon has been asked): the icon of
+    // its kind, drawn ghosted (owned by the item); null otherwise.
+    HICON getAbsentIcon() const { return m_absentIcon; }
 
 private:
     CBitmap* m_pBitmap = nullptr;
+    HICON m_absentIcon = nullptr;
     CSize m_bitmapSize;
 };
 
@@ -133,6 +139,7 @@ private:
     int rowsAtLeastOne() const { return m_nRows < 1 ? 1 : m_nRows; }
     int lineHeight() const { return m_nLabelHeight / (m_nLineCount < 1 ? 1 : m_nLineCount); }
     void drawCell(CDC& dc, CFerrantFileItem& item, int index, int x, int y);
+    void drawAbsent(CDC& dc, HICON icon, int x, int y);
     void scrollRange(int& lines) const;
 
     int m_nWidth = 0;

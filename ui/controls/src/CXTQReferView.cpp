@@ -29,6 +29,8 @@
 namespace {
 
 const int kGap = 15;
+// Where the note marks start on a cell's first line, after the inspected box and its caption.
+const int kMarksLeft = 56;
 
 // Kinds whose cell shows the delivered picture itself, fitted into the box.
 bool isPictureKind(unsigned int rorozID) {
@@ -101,14 +103,17 @@ CFerrantFileItem& CFerrantFileItem::operator=(const CFerrantFileItem& other) {
     if (this == &other) return *this;
     initBitmap();
     if (hIcon != nullptr) DestroyIcon(hIcon);
+    if (m_absentIcon != nullptr) DestroyIcon(m_absentIcon);
     FILELIST_INFO::operator=(other);
     hIcon = nullptr;
+    m_absentIcon = nullptr;
     return *this;
 }
 
 CFerrantFileItem::~CFerrantFileItem() {
     initBitmap();
     if (hIcon != nullptr) DestroyIcon(hIcon);
+    if (m_absentIcon != nullptr) DestroyIcon(m_absentIcon);
 }
 
 bool CFerrantFileItem::attachBitmap(HBITMAP bitmap) {
@@ -202,6 +207,8 @@ HICON CFerrantFileItem::getItemIcon() {
             if (FileInfoGetter::isExist(path)) {
                 hIcon = icons.getHicon(icons.getImageIndex(object));
                 if (hIcon == nullptr) hIcon = icons.getHicon(0u);
+            } else if (m_absentIcon == nullptr) {
+                m_absentIcon = icons.getHicon(icons.getImageIndex(object));
             }
         }
     } catch (...) {
@@ -583,10 +590,13 @@ void CXTQReferView::drawCell(CDC& dc, CFerrantFileItem& item, int index, int x, 
         dc.FrameRect(&box, &m_frameBrush);
     } else if (HICON icon = item.getItemIcon()) {
         dc.DrawIcon(x + (m_nWidth - 32) / 2, y + (m_nHeight - 32) / 2, icon);
-    } else {
+    } else if (!item.strMediaNum.empty()) {
+        // listed on another medium of the delivery: the medium to insert
         const std::string text = "メディア番号[" + item.strMediaNum + "]";
         CRect box(x, y, x + m_nWidth, y + m_nHeight);
         dc.DrawText(text.c_str(), static_cast<int>(text.size()), &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    } else if (HICON absent = item.getAbsentIcon()) {
+        drawAbsent(dc, absent, x, y);
     }
     const int line = lineHeight();
     if (IsSelectedItem(index)) {
@@ -603,23 +613,47 @@ void CXTQReferView::drawCell(CDC& dc, CFerrantFileItem& item, int index, int x, 
     } else {
         dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     }
-    if (m_bAttrShow) {
-        int top = y + m_nHeight;
-        for (const auto& attribute : item.xmlDataItems) {
-            const std::string text = attribute.first + "：" + attribute.second;
-            CRect area(x + 68, top, x + m_nWidth, top + line);
-            dc.DrawText(text.c_str(), static_cast<int>(text.size()), &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-            top += line;
-        }
-    }
+    // the first line: the inspected box, its caption and the note marks after it
     CRect box(x, y + m_nHeight, x + 15, y + m_nHeight + line);
     dc.DrawFrameControl(&box, DFC_BUTTON, DFCS_BUTTONCHECK | (item.bInspected ? DFCS_CHECKED : 0));
-    CRect caption(x + 18, y + m_nHeight, x + 68, y + m_nHeight + line);
+    CRect caption(x + 18, y + m_nHeight, x + kMarksLeft, y + m_nHeight + line);
     dc.DrawText("検査済", -1, &caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     // the note mark: a yellow note, a red pen, or both side by side
     if (item.labelState >= 1 && item.labelState <= 3) {
-        const int top = y + m_nHeight + 15;
-        if (item.labelState & 1) dc.FillSolidRect(x + 2, top + 2, 12, 12, RGB(0xFF, 0xE0, 0x40));
-        if (item.labelState & 2) dc.FillSolidRect(x + 16, top + 2, 12, 12, RGB(0xE0, 0x20, 0x20));
+        const int side = std::max(4, std::min(10, line - 4));
+        const int top = y + m_nHeight + (line - side) / 2;
+        if (item.labelState & 1) dc.FillSolidRect(x + kMarksLeft, top, side, side, RGB(0xFF, 0xE0, 0x40));
+        if (item.labelState & 2) dc.FillSolidRect(x + kMarksLeft + side + 2, top, side, side, RGB(0xE0, 0x20, 0x20));
     }
+    // the attribute lines below it, each the cell's width: "name：value" when it fits, else the
+    // value alone, cut with an ellipsis when even that is too long; as many as the label area holds
+    if (m_bAttrShow) {
+        int top = y + m_nHeight + line;
+        const int bottom = y + m_nHeight + m_nLabelHeight;
+        for (const auto& attribute : item.xmlDataItems) {
+            if (top + line > bottom) break;
+            CRect area(x + 2, top, x + m_nWidth, top + line);
+            std::string text = attribute.first + "：" + attribute.second;
+            if (!attribute.second.empty() &&
+                dc.GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx > area.Width())
+                text = attribute.second;
+            dc.DrawText(text.c_str(), static_cast<int>(text.size()), &area,
+                        DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            top += line;
+        }
+    }
+}
+
+void CXTQReferView::drawAbsent(CDC& dc, HICON icon, int x, int y) {
+    const int ix = x + (m_nWidth - 32) / 2, iy = y + (m_nHeight - 32) / 2;
+    dc.DrawIcon(ix, iy, icon);
+    // washed half-way into the window's colour, as a lacking file's row is ghosted in the list
+    CDC wash;
+    wash.CreateCompatibleDC(&dc);
+    CBitmap colour;
+    colour.CreateCompatibleBitmap(&dc, 1, 1);
+    CBitmap* old = wash.SelectObject(&colour);
+    wash.SetPixel(0, 0, GetSysColor(COLOR_WINDOW));
+    AlphaBlend(dc.GetSafeHdc(), ix, iy, 32, 32, wash.GetSafeHdc(), 0, 0, 1, 1, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0});
+    wash.SelectObject(old);
 }

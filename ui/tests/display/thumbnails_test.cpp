@@ -1,5 +1,6 @@
 // The thumbnails on screen: JPEG and PNG pictures scaled into their boxes, an undecodable picture
-// showing its kind's icon, the inspected box and the label mark, against the reference picture; a
+// showing its kind's icon, a file the delivery lacks its kind ghosted, the inspected box with the
+// label marks and the record's lines within the cell, against the reference picture; a
 // click selects through the X server and a double click on a thumbnail asks for its preview.
 #include "../support/FileListWindow.h"
 
@@ -11,6 +12,7 @@
 #include <garnox/CommonMasterManager.h>
 #include <rzimage/ImageWriter.h>
 #include <testkit/uidriver.h>
+#include <win32/fileapi.h>
 
 namespace ui = rz::test::ui;
 
@@ -90,8 +92,16 @@ TEST_F(ThumbnailsOnScreen, PicturesIconsAndMarksLookAsTheyShould) {
         if (i == 3) info.setExistRedInfo(true);
         files.push_back(f);
     }
+    // a file its management file lists but the delivery lacks: its kind, ghosted
+    IRoroz* absent = realFile("REPORT02.PDF", 10);
+    DeleteFile(dynamic_cast<RorozRealFile&>(absent->getRole(ROLE_REALFILE)).getPath().c_str());
+    files.push_back(absent);
     listNode(files);
-    ASSERT_EQ(view->GetItemCount(), 6);
+    ASSERT_EQ(view->GetItemCount(), 7);
+    // the lines of the management record under the first two: the file name fits alone
+    view->GetMatchItem(0)->xmlDataItems = {{"写真ファイル名", "F0.JPG"}, {"シリアル番号", "1"}};
+    view->GetMatchItem(1)->xmlDataItems = {{"写真ファイル名", "P0000001.JPG"}, {"写真タイトル", "右岸護岸の全景"},
+                                           {"撮影年月日", "2008-06-01"}, {"撮影箇所", "左岸"}};
     RECT cell{};
     ASSERT_TRUE(view->GetItemRect(5, &cell, 1));
     ui::click(view->GetSafeHwnd(), POINT{cell.left + 30, cell.top + 30});

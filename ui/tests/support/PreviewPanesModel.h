@@ -48,13 +48,17 @@ inline const std::string& pngBytes() {
     static const std::string bytes = pictureBytes(false);
     return bytes;
 }
-// A one-page PDF (200 x 100 points, a blue rectangle) with its cross-reference table.
-inline std::string onePagePdf() {
+// A PDF of `pages` pages (200 x 100 points each, a blue rectangle) with its cross-reference table.
+inline std::string pdfOfPages(int pages) {
     const std::string content = "0 0 1 rg 20 20 80 60 re f\n";
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
+    std::string kids;
+    for (int p = 0; p < pages; ++p) kids += (p ? " " : "") + std::to_string(4 + p) + " 0 R";
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>",
         "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream"};
+    for (int p = 0; p < pages; ++p)
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 3 0 R >>");
     std::string pdf = "%PDF-1.4\n";
     std::vector<size_t> offsets;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -62,15 +66,17 @@ inline std::string onePagePdf() {
         pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
     }
     const size_t xref = pdf.size();
-    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (size_t offset : offsets) {
         char line[24];
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         pdf += line;
     }
-    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
     return pdf;
 }
+inline std::string onePagePdf() { return pdfOfPages(1); }
 inline const std::string& tiffBytes() {
     static const std::string bytes = pictureBytes(true);
     return bytes;

@@ -67,7 +67,7 @@ void CMediaReadDesignPage::fillRoots() {
         for (const char* root = buffer; *root != '\0'; root += std::strlen(root) + 1) roots.emplace_back(root);
     } else {
         // more roots than the buffer holds: the table itself
-        for (const rz::MediumRoot& root : rz::mediumRoots()) roots.push_back(root.path);
+        roots = rz::driveRoots();
     }
     for (const std::string& root : roots) {
         SHFILEINFO info{};

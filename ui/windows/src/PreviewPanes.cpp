@@ -754,6 +754,17 @@ void Preview::OnInitialUpdate_PDF() {
     m_pPdf->MoveWindow(&cover, FALSE);
 }
 
+bool Preview::canTurnPdfPage(int step) const {
+    if (m_pPdf == nullptr || m_pPdf->GetSafeHwnd() == nullptr) return false;
+    const long page = m_pPdf->GetCurrentPage();
+    return page >= 1 && page + step >= 1 && page + step <= m_pPdf->GetPageCount();
+}
+
+bool Preview::turnPdfPage(int step) {
+    if (!canTurnPdfPage(step)) return false;
+    return m_pPdf->SetCurrentPage(m_pPdf->GetCurrentPage() + step);
+}
+
 void Preview::OnDestroy() {
     freeImage();
     if (m_pDisp != nullptr) {

@@ -20,8 +20,8 @@
 #define DRIVE_CDROM 5u
 #define DRIVE_RAMDISK 6u
 
-// The roots, each ended by a zero, the list by a second zero. Answers the length written without
-// the last zero, or the size needed (with it) when `size` is too small.
+// The drive roots (rz::driveRoots), each ended by a zero, the list by a second zero. Answers the
+// length written without the last zero, or the size needed (with it) when `size` is too small.
 DWORD GetLogicalDriveStringsA(DWORD size, LPSTR buffer);
 inline DWORD GetLogicalDriveStrings(DWORD size, LPSTR buffer) { return GetLogicalDriveStringsA(size, buffer); }
 // The kind of a root of the table; DRIVE_FIXED for another existing folder, DRIVE_NO_ROOT_DIR
@@ -38,6 +38,9 @@ struct MediumRoot {
 };
 // The table as above.
 std::vector<MediumRoot> mediumRoots();
+// What a person picks a drive from: the roots of the table, then the file system's root "/" (the
+// system's fixed disk, always there).
+std::vector<std::string> driveRoots();
 // The root of the table that holds `path` (the longest one that is `path` or a folder above it);
 // empty when none does.
 std::string mediumRootOf(const std::string& path);

@@ -105,5 +105,5 @@ typedef SHFILEINFOA SHFILEINFO;
 // itself is never opened; without SHGFI_USEFILEATTRIBUTES it must exist. Answers nonzero when
 // an icon was given (the caller destroys it), 0 otherwise. SHGFI_DISPLAYNAME: the name shown
 // for the path into szDisplayName: for a root of the medium-root table its label (empty without
-// one), else the path's last component.
+// one), "ファイル システム" for the file system's root "/", else the path's last component.
 DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT size, UINT flags);

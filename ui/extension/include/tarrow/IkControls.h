@@ -147,4 +147,9 @@ public:
         return CreateControl(GetClsid(), name, style, rect, parent, id);
     }
     bool LoadFile(const std::string& path) { return InvokeHelper(2, {COleVariant::str(path)}).asBool(); }
+    // The file's pages and the one shown (from 1; 0 before a file is read).
+    long GetPageCount() const { return GetProperty(0x7101).asLong(); }
+    long GetCurrentPage() const { return GetProperty(0x7102).asLong(); }
+    // Shows another page; false for a page outside the file.
+    bool SetCurrentPage(long page) { return SetProperty(0x7102, COleVariant::i4(page)); }
 };

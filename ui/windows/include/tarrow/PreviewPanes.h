@@ -171,6 +171,10 @@ public:
     CIkDisp* getDispCtrl() const { return m_pDisp; }
     CIkFile* getFileCtrl() const { return m_pFile; }
     CPdf* getPdfCtrl() const { return m_pPdf; }
+    // A PDF shown by the PDF control turns its own pages: whether the page `step` pages on (1 or
+    // -1) is one of the file's, and the turn itself (false, nothing turned, when it is not).
+    bool canTurnPdfPage(int step) const;
+    bool turnPdfPage(int step);
     CHtmlView* getHtmlView() const { return m_pHtml; }
     CStatic* getPageStatic() const { return m_pPage; }
     bool getSelecting() const { return m_selecting; }

@@ -1,0 +1,131 @@
+// What a thumbnail cell writes under its picture, read from the view's paint: the inspected line,
+// then the attribute lines within the cell's width (the file name readable in a cell narrower
+// than its line), no more of them than the label area holds; and the picture of a listed file
+// the delivery lacks: the medium to insert when its record names one, else its kind ghosted.
+#include "support/FileListWindow.h"
+
+#include <CXTQReferView.h>
+
+#include <garnox/CommonMasterManager.h>
+
+#include <testkit/uidriver.h>
+#include <win32/fileapi.h>
+#include <win32/recording.h>
+
+#include <string>
+#include <vector>
+
+namespace ui = rz::test::ui;
+
+namespace {
+
+// Cells of 100 pixels and four label lines.
+const char kCommon[] =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+    "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n"
+    "<masteritem><対象>表示設定</対象><条件>default</条件><データ>100</データ><表示>中</表示></masteritem>\n"
+    "<masteritem><対象>サムネール表示最大</対象><条件/><データ>4</データ><表示/></masteritem>\n"
+    "</items></CommonData>\n";
+
+class ThumbnailCells : public tarrow_test::FileListWindow {
+protected:
+    void SetUp() override {
+        FileListWindow::SetUp();
+        auto* masters = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, masters);
+        const std::string common = rz::test::makeTempDir("common") + "/COMMON.XML";
+        rz::test::writeFile(common, kCommon);
+        ASSERT_TRUE(masters->setMasterType(1, common));
+        list->ShowWindow(SW_HIDE);
+        view = new CXTQReferView;
+        ASSERT_TRUE(
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), frame, 0xE900, nullptr));
+    }
+    void TearDown() override {
+        view->DestroyWindow();
+        FileListWindow::TearDown();
+    }
+    void addItem(IRoroz* object, const std::vector<std::pair<std::string, std::string>>& lines,
+                 const std::string& medium) {
+        FILELIST_INFO info;
+        info.objectID = object->getID();
+        info.xmlDataItems = lines;
+        info.strMediaNum = medium;
+        view->addFileItem(new CFerrantFileItem(info));
+    }
+    // The view's paint, after laying the grid out for its items.
+    std::vector<rz::rec::Entry> paint() {
+        view->MoveWindow(0, 0, 600, 401);
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ui::pumpUntilIdle();
+        return rz::rec::lastPaint(view->GetSafeHwnd());
+    }
+    static std::vector<rz::rec::Entry> inside(const std::vector<rz::rec::Entry>& entries, const RECT& cell,
+                                              const char* kind) {
+        std::vector<rz::rec::Entry> out;
+        for (const rz::rec::Entry& e : entries)
+            if (e.kind == kind && e.rect.left >= cell.left && e.rect.top >= cell.top && e.rect.top < cell.bottom)
+                out.push_back(e);
+        return out;
+    }
+
+    CXTQReferView* view = nullptr;
+};
+
+TEST_F(ThumbnailCells, TheLinesUnderAPictureKeepToTheCellAndShowTheFileName) {
+    IRoroz* photo = realFile("P0000001.JPG", 10);
+    addItem(photo,
+            {{"写真ファイル名", "P0000001.JPG"},
+             {"シリアル番号", "1"},
+             {"写真タイトル", "右岸の護岸"},
+             {"撮影年月日", "2008-06-01"}},
+            "1");
+    const std::vector<rz::rec::Entry> entries = paint();
+    RECT cell{};
+    ASSERT_TRUE(view->GetItemRect(0, &cell, 0));
+    const int pictureBottom = cell.top + 100, line = view->getLabelHeight() / 4;
+    std::vector<std::string> texts;
+    for (const rz::rec::Entry& e : inside(entries, cell, "DrawText")) {
+        if (e.rect.top < pictureBottom) continue;
+        texts.push_back(e.text);
+        EXPECT_LE(e.rect.right, cell.right) << e.text;
+        if (e.text != "検査済") {
+            EXPECT_GE(e.rect.top, pictureBottom + line) << e.text << ": below the inspected line";
+            EXPECT_TRUE(e.flags & DT_END_ELLIPSIS) << e.text;
+        }
+    }
+    // the name and the file's name do not fit 100 pixels together: the file's name alone
+    EXPECT_EQ(texts, (std::vector<std::string>{"検査済", "P0000001.JPG", "シリアル番号：1", "右岸の護岸"}))
+        << "three attribute lines under the inspected line fill the four lines";
+}
+
+TEST_F(ThumbnailCells, AListedFileTheDeliveryLacksShowsItsMediumOrItsKindGhosted) {
+    struct Case {
+        const char* name;
+        std::string medium;
+        std::string text;  // drawn in the picture box; empty: none
+        bool ghost;
+    } cases[] = {
+        {"on another medium", "2", "メディア番号[2]", false},
+        {"no medium named", "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->removeFileItems();
+        IRoroz* report = realFile("REPORT02.PDF", 10);
+        DeleteFile(dynamic_cast<RorozRealFile&>(report->getRole(ROLE_REALFILE)).getPath().c_str());
+        addItem(report, {}, c.medium);
+        const std::vector<rz::rec::Entry> entries = paint();
+        RECT box{};
+        ASSERT_TRUE(view->GetItemRect(0, &box, 0));
+        box.bottom = box.top + 100;
+        std::string text;
+        for (const rz::rec::Entry& e : inside(entries, box, "DrawText"))
+            if (e.rect.bottom <= box.bottom) text += e.text;
+        EXPECT_EQ(text, c.text);
+        // the kind's icon is drawn and washed into the window's colour
+        EXPECT_EQ(inside(entries, box, "AlphaBlend").size(), c.ghost ? 1u : 0u);
+    }
+}
+
+}  // namespace
