@@ -846,6 +846,28 @@ TEST_F(MediaInfoPage, AStorageFileNotWellFormedIsToldAndLeftAlone) {
     EXPECT_EQ(rz::test::readFile(root + "/DrevonHokanData.xml"), broken);
 }
 
+// An index file that is not well formed is told with its place in the file; its row keeps the
+// storage items' defaults and the file stays as it is.
+TEST_F(MediaInfoPage, AnIndexFileNotWellFormedIsToldAndLeftAlone) {
+    registrationMode();
+    const std::string index = root + "/DESIGN_B001/WORK/DISK1/INDEX_D.XML";
+    const std::string broken = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<gyomudata><業務件名等>\n";
+    rz::test::writeFile(index, broken);
+    open();
+    // (the page builds its list for the root and again for the display type)
+    ASSERT_FALSE(boxes.empty());
+    for (const std::string& box : boxes) {
+        EXPECT_EQ(box.rfind("ファイルのオープンに失敗しました", 0), 0u) << box;
+        EXPECT_NE(box.find("行番号: 3"), std::string::npos) << box;
+    }
+    const int b = rowOf("設計B");
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(list().GetItemText(b, 0), CString("未登録"));
+    EXPECT_EQ(list().GetItemText(b, 1), CString(""));
+    EXPECT_GE(rowOf("道路設計A"), 0);
+    EXPECT_EQ(rz::test::readFile(index), broken);
+}
+
 TEST_F(MediaInfoPage, TheIndexNameComesFromTheWorkArea) {
     open();
     const std::string dir = rz::test::makeTempDir("workarea");
