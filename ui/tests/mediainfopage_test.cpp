@@ -974,10 +974,12 @@ protected:
         keepProductListInTheStore();
         app_ = rz::makePrivateFolder("app");
         ASSERT_TRUE(rz::createFolderTree(app_ + "/MASTER/" + std::to_string(product) + "/CONF"));
-        environment = std::make_unique<rz::test::ScopedEnvironment>(
-            std::initializer_list<std::pair<std::string, const char*>>{{"ROROZ_APP_DIR", rz::osPath(app_).c_str()}});
+        environment =
+            std::make_unique<rz::test::ScopedEnvironment>(std::initializer_list<std::pair<std::string, const char*>>{
+                {"ROROZ_APP_DIR", rz::osPath(app_).c_str()}, {"ROROZ_DEBUG", "1"}});
         secret = rz::secrets::newId("ftp");
         ASSERT_TRUE(rz::secrets::store(secret, kUploadPassword));
+        // every trace line, as ROROZ_DEBUG=1 writes them
         rz::setDebugSink([this](const std::string& line) { trace += line; });
     }
     void TearDown() override {
