@@ -944,6 +944,11 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
     if (std::getenv(kKeptFolder) == nullptr) GTEST_SKIP() << "started by MediaList";
     const auto kept = static_cast<LPARAM>(std::atoi(std::getenv(kKeptFolder)));
     const auto deleted = static_cast<LPARAM>(std::atoi(std::getenv(kDeletedFolder)));
+    // the medium opened: its folder as it was read, to compare once it is open
+    const std::string keptFolder = std::string(std::getenv(kMediaRoot)) + "/" +
+                                   registerRecords(std::getenv(kMediaRoot))[static_cast<unsigned int>(kept)];
+    const std::map<std::string, Listed> keptBefore = listing({keptFolder});
+    ASSERT_GT(keptBefore.count(keptFolder + "/WORK/CHECKRESULT.DXML"), 0u) << "the folder of the medium opened";
     std::vector<std::string> boxes;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
@@ -1037,6 +1042,8 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
     for (const std::string& box : boxes)
         EXPECT_TRUE(box.find("削除します") != std::string::npos || box == kCancelQuestion) << "box: " << box;
     expectCheckResultShowsTheWorkArea();
+    // opening wrote nothing: every file of the medium's folder has the size and hash it was read with
+    EXPECT_EQ(changedPaths(keptBefore, listing({keptFolder})), std::vector<std::string>{});
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     rz::setMessageBoxScript({});
