@@ -1181,6 +1181,31 @@ TEST_F(TestStorage, TheThirdTabListsTheFoldersItsMasterNames) {
     EXPECT_EQ(list().GetColumnWidth(1), 200);
 }
 
+// Two folders whose names differ in case alone show the same upper-cased name: deleting one row
+// takes that row's own folder, never its twin.
+TEST_F(TestStorage, ACaseTwinIsNotDeletedWithItsRow) {
+    // made past the platform, which would find the twin for the name
+    namespace fs = std::filesystem;
+    const auto exact = [&](const std::string& name) { return fs::exists(rz::osPath(root) + "/" + name); };
+    ASSERT_TRUE(fs::create_directories(rz::osPath(root) + "/WXYZ_2/inner"));
+    open();
+    clickTab(2);
+    int upper = -1, lower = -1;
+    for (int row = 0; row < list().GetItemCount(); ++row) {
+        const std::string folder = page()->getTestFolder(list().GetItemData(row));
+        if (folder == "WXYZ_2") upper = row;
+        if (folder == "wxyz_2") lower = row;
+    }
+    ASSERT_GE(upper, 0);
+    ASSERT_GE(lower, 0);
+    EXPECT_EQ(list().GetItemText(upper, 0), list().GetItemText(lower, 0));
+    select({upper});
+    answers = {IDYES};
+    click(1058);
+    EXPECT_FALSE(exact("WXYZ_2"));
+    EXPECT_TRUE(exact("wxyz_2/inner"));
+}
+
 TEST_F(TestStorage, ADeleteTakesOnlyFoldersOfTheRootByTheirOwnNames) {
     // a link among the folders: listed like a folder, never deleted through
     const std::string outside = rz::test::makeTempDir("outside");
