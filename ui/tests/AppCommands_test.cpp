@@ -356,19 +356,22 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     workArea->getProperties().removeProperty("MediaReadCompleted");
     ASSERT_FALSE(workArea->isCompleted());
 
-    // a wizard whose new work forgot the work area used last: it is reopened all the same, and
-    // named as the one used last again
-    factory->ran.clear();
-    factory->onRun = [&](unsigned int id) {
-        if (id == 0x6001) user.SetValue("ResentWorkArea", "");
-    };
-    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
-    factory->onRun = nullptr;
-    EXPECT_EQ(s_serialize.restoreCalls, 2);
-    EXPECT_EQ(user.QueryValue("ResentWorkArea").AsString(), saved);
-    ASSERT_EQ(seen.size(), 2u);
-    s_serialize.restoreCalls = 1;
-    seen.pop_back();
+    // a wizard whose new work forgot the work area used last, or named its own unfinished one: the
+    // one named before is reopened all the same, and named as the one used last again
+    for (const std::string& during : {std::string(), rz::test::makeTempDir("unfinished")}) {
+        SCOPED_TRACE(during);
+        factory->ran.clear();
+        factory->onRun = [&](unsigned int id) {
+            if (id == 0x6001) user.SetValue("ResentWorkArea", during.c_str());
+        };
+        EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+        factory->onRun = nullptr;
+        EXPECT_EQ(s_serialize.restoreCalls, 2);
+        EXPECT_EQ(user.QueryValue("ResentWorkArea").AsString(), saved);
+        ASSERT_EQ(seen.size(), 2u);
+        s_serialize.restoreCalls = 1;
+        seen.pop_back();
+    }
 
     // a folder that is gone: nothing restored, nothing said
     factory->ran.clear();

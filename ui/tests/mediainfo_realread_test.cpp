@@ -83,7 +83,18 @@ TEST(RealReadChild, TheMediaListReopensAMediumWithItsCheckResults) {
     // closed, saved and forgotten by the product, then reopened from the list
     ASSERT_TRUE(executeCommand(0x6002, new CommandParameter()));
     EXPECT_FALSE(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
+    // the windows hear that a medium is read, then that it was opened (the status bar's end)
+    std::vector<Seen> seen;
+    RecordingSubject listener(product, "listener", &seen);
+    ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+    changes.appendSubject(&listener);
     openFirstRow();
+    changes.removeSubject(&listener);
+    std::vector<unsigned int> published;
+    for (const Seen& s : seen) {
+        if (s.code == Command::MediaReadComplete || s.code == Command::MediaInfoOpened) published.push_back(s.code);
+    }
+    EXPECT_EQ(published, (std::vector<unsigned int>{Command::MediaReadComplete, Command::MediaInfoOpened}));
     rz::setMessageBoxScript({});
 
     WorkAreaManager& reopened = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);

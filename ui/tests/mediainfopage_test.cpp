@@ -846,6 +846,28 @@ TEST_F(MediaInfoPage, AStorageFileNotWellFormedIsToldAndLeftAlone) {
     EXPECT_EQ(rz::test::readFile(root + "/DrevonHokanData.xml"), broken);
 }
 
+// An index file that is not well formed is told with its place in the file; its row keeps the
+// storage items' defaults and the file stays as it is.
+TEST_F(MediaInfoPage, AnIndexFileNotWellFormedIsToldAndLeftAlone) {
+    registrationMode();
+    const std::string index = root + "/DESIGN_B001/WORK/DISK1/INDEX_D.XML";
+    const std::string broken = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<gyomudata><業務件名等>\n";
+    rz::test::writeFile(index, broken);
+    open();
+    // (the page builds its list for the root and again for the display type)
+    ASSERT_FALSE(boxes.empty());
+    for (const std::string& box : boxes) {
+        EXPECT_EQ(box.rfind("ファイルのオープンに失敗しました", 0), 0u) << box;
+        EXPECT_NE(box.find("行番号: 3"), std::string::npos) << box;
+    }
+    const int b = rowOf("設計B");
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(list().GetItemText(b, 0), CString("未登録"));
+    EXPECT_EQ(list().GetItemText(b, 1), CString(""));
+    EXPECT_GE(rowOf("道路設計A"), 0);
+    EXPECT_EQ(rz::test::readFile(index), broken);
+}
+
 TEST_F(MediaInfoPage, TheIndexNameComesFromTheWorkArea) {
     open();
     const std::string dir = rz::test::makeTempDir("workarea");
@@ -952,10 +974,12 @@ protected:
         keepProductListInTheStore();
         app_ = rz::makePrivateFolder("app");
         ASSERT_TRUE(rz::createFolderTree(app_ + "/MASTER/" + std::to_string(product) + "/CONF"));
-        environment = std::make_unique<rz::test::ScopedEnvironment>(
-            std::initializer_list<std::pair<std::string, const char*>>{{"ROROZ_APP_DIR", rz::osPath(app_).c_str()}});
+        environment =
+            std::make_unique<rz::test::ScopedEnvironment>(std::initializer_list<std::pair<std::string, const char*>>{
+                {"ROROZ_APP_DIR", rz::osPath(app_).c_str()}, {"ROROZ_DEBUG", "1"}});
         secret = rz::secrets::newId("ftp");
         ASSERT_TRUE(rz::secrets::store(secret, kUploadPassword));
+        // every trace line, as ROROZ_DEBUG=1 writes them
         rz::setDebugSink([this](const std::string& line) { trace += line; });
     }
     void TearDown() override {
@@ -1155,6 +1179,31 @@ TEST_F(TestStorage, TheThirdTabListsTheFoldersItsMasterNames) {
     clickTab(0);
     EXPECT_EQ(registryValue("MediaInfoColWidth"), "80,200,95,80,80");
     EXPECT_EQ(list().GetColumnWidth(1), 200);
+}
+
+// Two folders whose names differ in case alone show the same upper-cased name: deleting one row
+// takes that row's own folder, never its twin.
+TEST_F(TestStorage, ACaseTwinIsNotDeletedWithItsRow) {
+    // made past the platform, which would find the twin for the name
+    namespace fs = std::filesystem;
+    const auto exact = [&](const std::string& name) { return fs::exists(rz::osPath(root) + "/" + name); };
+    ASSERT_TRUE(fs::create_directories(rz::osPath(root) + "/WXYZ_2/inner"));
+    open();
+    clickTab(2);
+    int upper = -1, lower = -1;
+    for (int row = 0; row < list().GetItemCount(); ++row) {
+        const std::string folder = page()->getTestFolder(list().GetItemData(row));
+        if (folder == "WXYZ_2") upper = row;
+        if (folder == "wxyz_2") lower = row;
+    }
+    ASSERT_GE(upper, 0);
+    ASSERT_GE(lower, 0);
+    EXPECT_EQ(list().GetItemText(upper, 0), list().GetItemText(lower, 0));
+    select({upper});
+    answers = {IDYES};
+    click(1058);
+    EXPECT_FALSE(exact("WXYZ_2"));
+    EXPECT_TRUE(exact("wxyz_2/inner"));
 }
 
 TEST_F(TestStorage, ADeleteTakesOnlyFoldersOfTheRootByTheirOwnNames) {

@@ -55,17 +55,19 @@ std::string recentWorkArea() {
     }
 }
 
-// Names the folder as the work area used last again, when the wizard's start of a new work forgot
-// it and the folder is still there (a medium deleted from the wizard's list is not).
-void rememberWorkArea(const std::string& folder) {
-    if (folder.empty() || _access(folder.c_str(), 0) != 0 || !recentWorkArea().empty()) return;
+// Names the folder as the work area used last again, as it was before the start's wizard (whose
+// new work forgets it); false when the folder is gone (its medium deleted from the wizard's list).
+bool rememberWorkArea(const std::string& folder) {
+    if (folder.empty() || _access(folder.c_str(), 0) != 0) return false;
+    if (recentWorkArea() == folder) return true;
     try {
         CoreMain* core = CoreMain::getInstance();
         CRegistryKey(HKEY_CURRENT_USER)
             .CreateOrOpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str())
             .SetValue("ResentWorkArea", folder.c_str());
+        return true;
     } catch (...) {
-        // the recent work area is only a hint
+        return false;
     }
 }
 
@@ -83,10 +85,8 @@ bool AppStartReceiver::action() {
         const std::string recent = recentWorkArea();
         startMediaRead();
         WorkAreaManager* workArea = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
-        if (workArea != nullptr && !workArea->isCompleted()) {
-            rememberWorkArea(recent);
-            restoreRecentWorkArea();
-        }
+        // only the work area named before the wizard: never one that the wizard began and left
+        if (workArea != nullptr && !workArea->isCompleted() && rememberWorkArea(recent)) restoreRecentWorkArea();
         return true;
     } catch (...) {
         return false;

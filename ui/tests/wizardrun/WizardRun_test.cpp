@@ -818,9 +818,12 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
 namespace {
 
 // 読込データ一覧 as a person uses it: two media read through the wizard, each in its own run of
-// the shell; the next start lists both on the services tab, the second (the work area used last)
-// is deleted (its row, its folder and its record), the first is opened with its check results;
-// a listing of every file (path, size, hash) taken before shows nothing else changed.
+// the shell; in the next run (its start's wizard cancelled, ファイル→媒体読込, 読込データ一覧 on
+// the start page, as a person goes) the list shows both on the services tab, the second (the
+// work area used last) is deleted (its row, its folder and its record), the first is opened with
+// its check results; a listing of every file (path, size, hash) taken before shows nothing else
+// changed.
+const char kCancelQuestion[] = "媒体読込を中止します。よろしいですか？";
 const char kKeptFolder[] = "ROROZ_MEDIA_KEPT";  // the record id of the medium opened
 const char kDeletedFolder[] = "ROROZ_MEDIA_DELETED";  // and of the one deleted
 
@@ -947,13 +950,18 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
     if (std::getenv(kKeptFolder) == nullptr) GTEST_SKIP() << "started by MediaList";
     const auto kept = static_cast<LPARAM>(std::atoi(std::getenv(kKeptFolder)));
     const auto deleted = static_cast<LPARAM>(std::atoi(std::getenv(kDeletedFolder)));
+    // the medium opened: its folder as it was read, to compare once it is open
+    const std::string keptFolder = std::string(std::getenv(kMediaRoot)) + "/" +
+                                   registerRecords(std::getenv(kMediaRoot))[static_cast<unsigned int>(kept)];
+    const std::map<std::string, Listed> keptBefore = listing({keptFolder});
+    ASSERT_GT(keptBefore.count(keptFolder + "/WORK/CHECKRESULT.DXML"), 0u) << "the folder of the medium opened";
     std::vector<std::string> boxes;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
-        return call.text.find("削除します") != std::string::npos ? IDYES : rz::defaultMessageBoxAnswer(call.type);
+        const bool yes = call.text.find("削除します") != std::string::npos || call.text == kCancelQuestion;
+        return yes ? IDYES : rz::defaultMessageBoxAnswer(call.type);
     });
-    enum { kToStart, kToList, kDelete, kOpen, kDone } step = kToStart;
-    bool startAsked = false;
+    enum { kCancelStart, kToStart, kToList, kDelete, kOpen, kDone } step = kCancelStart;
     int rowsBefore = -1, rowsAfter = -1;
     std::vector<std::string> listed;
     const DWORD deadline = GetTickCount() + 120000;
@@ -986,17 +994,16 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
             SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&one));
         };
         switch (step) {
+        case kCancelStart:
+            // the start's wizard opens on the design page: キャンセル, as a person does
+            step = kToStart;
+            click(sheet, IDCANCEL);
+            break;
         case kToStart:
-            // the first start of a run opens the design page: the start page shown instead
-            if (index != 0) {
-                if (!startAsked) SendMessage(sheet, PSM_SETCURSEL, 0, 0);
-                startAsked = true;
-                break;
-            }
-            if (index == 0) {
-                step = kToList;
-                click(page, 1045);
-            }
+            // the menu's wizard opens on the start page: 読込データ一覧
+            if (index != 0) break;
+            step = kToList;
+            click(page, 1045);
             break;
         case kToList:
             if (index != 8) break;
@@ -1025,15 +1032,24 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
     char noFile[] = "";
     theApp.m_lpCmdLine = noFile;
     ASSERT_TRUE(theApp.InitInstance());
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    EXPECT_EQ(step, kToStart) << "the start's wizard was cancelled";
+    // ファイル→媒体読込
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    EXPECT_TRUE(ui::pumpUntil([&] { return step == kOpen && workArea.isCompleted(); }, 120000));
+    ui::pumpUntilIdle(100, 10000);
     rz::setModalHook(nullptr);
     EXPECT_EQ(rowsBefore, 2);
     EXPECT_EQ(rowsAfter, 1);
     EXPECT_EQ(step, kOpen);
-    for (const std::string& box : boxes) EXPECT_TRUE(box.find("削除します") != std::string::npos) << "box: " << box;
+    for (const std::string& box : boxes)
+        EXPECT_TRUE(box.find("削除します") != std::string::npos || box == kCancelQuestion) << "box: " << box;
     expectCheckResultShowsTheWorkArea();
-    CWnd* main = theApp.m_pMainWnd;
-    ASSERT_NE(main, nullptr);
-    HWND mainWindow = main->GetSafeHwnd();
+    // opening wrote nothing: every file of the medium's folder has the size and hash it was read with
+    EXPECT_EQ(changedPaths(keptBefore, listing({keptFolder})), std::vector<std::string>{});
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     rz::setMessageBoxScript({});
@@ -1047,7 +1063,7 @@ TEST(MediaListChild, ListsWhatIsLeft) {
         // the wizard's cancel question: yes
         return call.text.find("中止") != std::string::npos ? IDYES : rz::defaultMessageBoxAnswer(call.type);
     });
-    bool startAsked = false, listed = false;
+    bool cancelled = false, listed = false;
     std::vector<LPARAM> rows;
     const DWORD deadline = GetTickCount() + 60000;
     rz::setModalHook([&](const rz::ModalEvent& event) {
@@ -1074,10 +1090,11 @@ TEST(MediaListChild, ListsWhatIsLeft) {
             }
             listed = true;
             click(sheet, IDCANCEL);
-        } else if (index != 0) {
-            if (!startAsked) SendMessage(sheet, PSM_SETCURSEL, 0, 0);
-            startAsked = true;
-        } else {
+        } else if (!cancelled) {
+            // the start's wizard, on the design page: キャンセル
+            cancelled = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 0) {
             click(page, 1045);
         }
     });
@@ -1085,11 +1102,16 @@ TEST(MediaListChild, ListsWhatIsLeft) {
     char noFile[] = "";
     theApp.m_lpCmdLine = noFile;
     ASSERT_TRUE(theApp.InitInstance());
-    rz::setModalHook(nullptr);
-    EXPECT_EQ(rows, std::vector<LPARAM>{kept});
     CWnd* main = theApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     HWND mainWindow = main->GetSafeHwnd();
+    EXPECT_TRUE(cancelled);
+    // ファイル→媒体読込, then the list
+    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    EXPECT_TRUE(ui::pumpUntil([&] { return listed; }, 60000));
+    ui::pumpUntilIdle(100, 10000);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(rows, std::vector<LPARAM>{kept});
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     rz::setMessageBoxScript({});
