@@ -130,7 +130,8 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
     EXPECT_FALSE(filter->get(&restore.parameter));
     rz::setMessageBoxScript({});
     ::setenv("ROROZ_APP_DIR", application.c_str(), 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{"マスタファイルのロードに失敗しました。以下のファイルが存在しません。\n" + missing + "\n"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"マスタファイルのロードに失敗しました。以下のファイルが存在しません。\n" +
+                                              missing + "\n"});
     EXPECT_EQ(rz::test::readFile(rz::osPath(path)), before);
     EXPECT_NE(before, shipped);
 }

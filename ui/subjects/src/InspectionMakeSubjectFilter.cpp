@@ -232,8 +232,8 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
         std::unique_ptr<IMaster> fresh(new IMaster(MASTER_TYPE{subject.getProductID(), kElementMaster}));
         if (!restoreDefaultFile(path) || !fresh->load(path, true)) {
             if (!shipped.empty()) {
-                AfxMessageBox((std::string("マスタファイルのロードに失敗しました。") + "以下のファイルが存在しません。\n" +
-                               shipped + "\n")
+                AfxMessageBox((std::string("マスタファイルのロードに失敗しました。") +
+                               "以下のファイルが存在しません。\n" + shipped + "\n")
                                   .c_str(),
                               MB_OK);
             }
