@@ -222,7 +222,8 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     clickAt(frame, 98, 9);
     xdotool({"key", "m"});
     Placed make;
-    ASSERT_TRUE(waitForWindow(u8"検査資料作成", make, 30)) << "no inspection-document dialog; shown: " << described(shown(""));
+    ASSERT_TRUE(waitForWindow(u8"検査資料作成", make, 30))
+        << "no inspection-document dialog; shown: " << described(shown(""));
     session.picture(make, "desktop_inspection_make");
     clickAt(make, 42, 286);  // 報告書名's check cell
     session.picture(make, "desktop_inspection_make_unticked");
