@@ -13,11 +13,13 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/Observer.h>
 #include <fennix/TParameter.h>
+#include <win32/modal.h>
 #include <win32/path.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace tarrow_test;
 
@@ -111,6 +113,27 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
     EXPECT_FALSE(make->restoreDefaultFile("/elsewhere/INSPECTELEM.XML"));
     EXPECT_EQ(make->getShippedPath(path).substr(0, MasterCopy(kProduct).getMasterFolder().size()),
               MasterCopy(kProduct).getMasterFolder());
+
+    // the shipped copy missing (an application folder without masters): one box names it, and
+    // the user's master stays as it is
+    EXPECT_TRUE(filter->get(&hide.parameter));
+    EXPECT_TRUE(filter->get(&save.parameter));
+    const std::string before = rz::test::readFile(rz::osPath(path));
+    const std::string application = std::getenv("ROROZ_APP_DIR");
+    ::setenv("ROROZ_APP_DIR", rz::test::makeTempDir("NoMasters").c_str(), 1);
+    const std::string missing = make->getShippedPath(path);
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    EXPECT_FALSE(filter->get(&restore.parameter));
+    rz::setMessageBoxScript({});
+    ::setenv("ROROZ_APP_DIR", application.c_str(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{"マスタファイルのロードに失敗しました。以下のファイルが存在しません。\n" +
+                                              missing + "\n"});
+    EXPECT_EQ(rz::test::readFile(rz::osPath(path)), before);
+    EXPECT_NE(before, shipped);
 }
 
 }  // namespace

@@ -478,6 +478,19 @@ void GtkBackend::setTitle(HWND top, const std::string& utf8) {
     if (TopLevel* t = topLevel(top)) gtk_window_set_title(GTK_WINDOW(t->window), utf8.c_str());
 }
 
+void GtkBackend::setIcon(HWND top, cairo_surface_t* image) {
+    TopLevel* t = topLevel(top);
+    if (!t) return;
+    GdkPixbuf* pixbuf = nullptr;
+    if (image) {
+        cairo_surface_flush(image);
+        pixbuf = gdk_pixbuf_get_from_surface(image, 0, 0, cairo_image_surface_get_width(image),
+                                             cairo_image_surface_get_height(image));
+    }
+    gtk_window_set_icon(GTK_WINDOW(t->window), pixbuf);
+    if (pixbuf) g_object_unref(pixbuf);
+}
+
 void GtkBackend::present(HWND top, const std::vector<RECT>& damage) {
     TopLevel* t = topLevel(top);
     if (!t) return;

@@ -57,6 +57,7 @@ public:
     void show(HWND top, int command) override;
     void place(HWND top, const RECT& screen) override;
     void setTitle(HWND top, const std::string& utf8) override;
+    void setIcon(HWND top, cairo_surface_t* image) override;
     void present(HWND top, const std::vector<RECT>& damage) override;
     void activate(HWND top) override;
     void stack(const std::vector<HWND>& topmostFirst) override;

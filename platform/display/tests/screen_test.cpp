@@ -144,4 +144,47 @@ TEST_F(Screen, AHugeWindowIsShownClamped) {
     DestroyWindow(h);
 }
 
+// On screen a cut text with its dots is drawn from the shaping of the whole text: the pixels are
+// those of the same cut drawn as it is, the first time and when the cut's measure comes from
+// the cache (another text with the same cut).
+TEST_F(Screen, AnEllipsisDrawsThePixelsOfItsCutDrawnWhole) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 80;
+    bi.bmiHeader.biHeight = -20;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    std::string("ＭＳ Ｐゴシック").copy(lf.lfFaceName, sizeof lf.lfFaceName - 1);
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    const auto draw = [&](const std::string& text, UINT flags, std::string* shown) {
+        HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        RECT all{0, 0, 80, 20};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        char buffer[64] = {};
+        text.copy(buffer, sizeof buffer - 5);
+        RECT box{2, 0, 59, 20};
+        DrawTextEx(dc, buffer, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_MODIFYSTRING | flags, nullptr);
+        if (shown) *shown = buffer;
+        SelectObject(dc, old);
+        return bitmap;
+    };
+    std::string cut;
+    HBITMAP first = draw("検査項目 12345-3", DT_END_ELLIPSIS, &cut);
+    ASSERT_LT(cut.size(), std::string("検査項目 12345-3").size()) << "the text is cut";
+    ASSERT_EQ(cut.substr(cut.size() - 3), "...");
+    HBITMAP again = draw("検査項目 67890-4", DT_END_ELLIPSIS, nullptr);
+    HBITMAP whole = draw(cut, 0, nullptr);
+    EXPECT_EQ(rz::gdi::difference(first, whole, 0), 0.0);
+    EXPECT_EQ(rz::gdi::difference(again, whole, 0), 0.0);
+    for (HBITMAP b : {first, again, whole}) DeleteObject(b);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    DeleteDC(dc);
+}
+
 }  // namespace

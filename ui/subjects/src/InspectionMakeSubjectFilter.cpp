@@ -213,13 +213,17 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
         if (rz::mbEqualsNoCase(FileDataList::elementMasterPath(entry.first), path)) sharing.push_back(entry.first);
     }
     for (IRule* rule : sharing) {
-        if (!restoreDefaultFile(path)) return false;
+        // a shipped copy that is missing or unreadable leaves the user's master as it was and
+        // says which file it lacks; a path outside the masters was logged already
+        const std::string shipped = getShippedPath(path);
         std::unique_ptr<IMaster> fresh(new IMaster(MASTER_TYPE{subject.getProductID(), kElementMaster}));
-        if (!fresh->load(path, true)) {
-            AfxMessageBox((std::string("マスタファイルのロードに失敗しました。") + "以下のファイルが存在しません。\n" +
-                           getShippedPath(path) + "\n")
-                              .c_str(),
-                          MB_OK);
+        if (!restoreDefaultFile(path) || !fresh->load(path, true)) {
+            if (!shipped.empty()) {
+                AfxMessageBox((std::string("マスタファイルのロードに失敗しました。") +
+                               "以下のファイルが存在しません。\n" + shipped + "\n")
+                                  .c_str(),
+                              MB_OK);
+            }
             return false;
         }
         auto* owner = dynamic_cast<RuleImpl*>(rule);

@@ -42,6 +42,12 @@ public:
     virtual void show(HWND top, int command) = 0;
     virtual void place(HWND top, const RECT& screen) = 0;
     virtual void setTitle(HWND top, const std::string& utf8) = 0;
+    // The window's icon for the desktop (its title bar, the task list): an ARGB32 image that
+    // stays the caller's, or null for none.
+    virtual void setIcon(HWND top, cairo_surface_t* image) {
+        (void)top;
+        (void)image;
+    }
     // The back buffer changed within `damage` (window coordinates of the top-level window).
     virtual void present(HWND top, const std::vector<RECT>& damage) = 0;
     virtual void activate(HWND top) = 0;

@@ -102,6 +102,9 @@ std::vector<std::string> wrap(const Face& face, const std::string& s, int width,
 // (measuring every candidate anew made a long cut text cost as many shapings as it has characters).
 std::string endEllipsis(const Face& face, const std::string& s, int width, int tabWidth, int extra, bool wordOnly) {
     if (s.empty()) return s;
+    // the dots first: the text measured last is the one that a cut of it is drawn from
+    const std::string dots = "...";
+    const int dotsWidth = lineWidth(face, dots, tabWidth, extra);
     Run r = face.measure(s.data(), s.size());
     // kept[k]: the width of the first k characters
     std::vector<int> kept(r.advances.size() + 1, 0);
@@ -111,8 +114,6 @@ std::string endEllipsis(const Face& face, const std::string& s, int width, int t
                                                                                   : x + r.advances[i] + extra;
     }
     if (kept.back() <= width) return s;
-    const std::string dots = "...";
-    const int dotsWidth = lineWidth(face, dots, tabWidth, extra);
     for (size_t k = r.offsets.size(); k > 0; --k) {
         size_t cut = static_cast<size_t>(r.offsets[k - 1]);
         if (wordOnly && cut > 0 && s[cut - 1] != ' ' && !isDoubleByte(s, cut - 1) && k - 1 > 0) {

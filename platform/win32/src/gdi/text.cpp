@@ -285,6 +285,33 @@ void drawShaped(cairo_t* cr, Shaped& shaped, const std::vector<int>& starts, dou
     }
 }
 
+// The shaping of the first `keep` characters of `whole` followed by the shaping of `tail`, its
+// characters numbered on after them; false (out untouched) when a glyph string of `whole` is not
+// in logical order, so that its first glyphs are not those of its first characters.
+bool joinShaped(const Shaped& whole, size_t keep, const Shaped& tail, Shaped& out) {
+    for (const Shaped::Item& item : whole.items)
+        for (size_t g = 1; g < item.chars.size(); ++g)
+            if (item.chars[g] < item.chars[g - 1]) return false;
+    const auto append = [&out](const Shaped::Item& item, size_t count, int shift) {
+        if (count == 0) return;
+        Shaped::Item copy;
+        copy.font = item.font ? PANGO_FONT(g_object_ref(item.font)) : nullptr;
+        copy.glyphs = pango_glyph_string_copy(item.glyphs);
+        pango_glyph_string_set_size(copy.glyphs, static_cast<int>(count));
+        for (size_t g = 0; g < count; ++g) copy.chars.push_back(item.chars[g] + shift);
+        out.items.push_back(std::move(copy));
+    };
+    for (const Shaped::Item& item : whole.items) {
+        size_t count = 0;
+        while (count < item.chars.size() && static_cast<size_t>(item.chars[count]) < keep) ++count;
+        append(item, count, 0);
+    }
+    for (const Shaped::Item& item : tail.items) append(item, item.chars.size(), static_cast<int>(keep));
+    out.natural.assign(whole.natural.begin(), whole.natural.begin() + static_cast<std::ptrdiff_t>(keep));
+    out.natural.insert(out.natural.end(), tail.natural.begin(), tail.natural.end());
+    return true;
+}
+
 // The shaping of the text this thread measured last, which drawing the same text takes over:
 // text is measured to be placed and then drawn. Faces live as long as the process.
 struct LastShaped {
@@ -374,7 +401,10 @@ public:
         }
         auto shaped = std::make_unique<Shaped>();
         Run r;
-        shape(pangoThread().smooth, desc_, text, length, *shaped, r.offsets);
+        if (!cutOfLastShaped(text, length, *shaped, r.offsets)) {
+            shaped = std::make_unique<Shaped>();
+            shape(pangoThread().smooth, desc_, text, length, *shaped, r.offsets);
+        }
         // whole pixels from the running total, so that nothing drifts along a line
         long long total = 0;
         int previous = 0;
@@ -400,6 +430,12 @@ public:
             shaped = std::move(t_lastShaped.shaped);
             t_lastShaped.face = nullptr;
         }
+        if (!shaped && smooth) {
+            // a cut whose measure came from the cache: joined from the text measured last
+            auto joined = std::make_unique<Shaped>();
+            std::vector<int> offsets;
+            if (cutOfLastShaped(text, length, *joined, offsets)) shaped = std::move(joined);
+        }
         if (!shaped) {
             shaped = std::make_unique<Shaped>();
             std::vector<int> offsets;
@@ -410,6 +446,39 @@ public:
     }
 
 private:
+    // An end ellipsis measures its text, then the cut it draws: the text's first characters and
+    // "...". Such a cut of the text this thread shaped last takes that shaping of the characters
+    // it keeps and the dots' own, rather than being shaped anew.
+    bool cutOfLastShaped(const char* text, size_t length, Shaped& out, std::vector<int>& offsets) const {
+        static const std::string kDots = "...";
+        const LastShaped& last = t_lastShaped;
+        if (last.face != this || !last.shaped || length <= kDots.size() || length - kDots.size() >= last.text.size())
+            return false;
+        const size_t cut = length - kDots.size();
+        if (kDots.compare(0, kDots.size(), text + cut, kDots.size()) != 0 || last.text.compare(0, cut, text, cut) != 0)
+            return false;
+        std::vector<int> kept;
+        size_t i = 0;
+        while (i < cut) {
+            kept.push_back(static_cast<int>(i));
+            i += characterLength(last.text.data(), last.text.size(), i);
+        }
+        if (i != cut || kept.size() > last.shaped->natural.size()) return false;
+        // the dots of this thread's fonts (a thread shapes with fonts of its own font map)
+        thread_local const void* dotsFace = nullptr;
+        thread_local std::unique_ptr<Shaped> dots;
+        if (dotsFace != this || !dots) {
+            dots = std::make_unique<Shaped>();
+            std::vector<int> unused;
+            shape(pangoThread().smooth, desc_, kDots.data(), kDots.size(), *dots, unused);
+            dotsFace = this;
+        }
+        if (!joinShaped(*last.shaped, kept.size(), *dots, out)) return false;
+        offsets = kept;
+        for (size_t d = 0; d < kDots.size(); ++d) offsets.push_back(static_cast<int>(cut + d));
+        return true;
+    }
+
     FontMetrics m_;
     PangoFontDescription* desc_ = nullptr;
 };

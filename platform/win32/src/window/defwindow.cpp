@@ -203,13 +203,20 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETICON:
     case WM_GETICON: {
-        auto& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mu);
-        Window* w = find(hWnd);
-        if (!w) return 0;
-        HICON& slot = wParam == ICON_SMALL ? w->iconSmall : w->icon;
-        HICON old = slot;
-        if (message == WM_SETICON) slot = reinterpret_cast<HICON>(lParam);
+        HICON old = nullptr;
+        bool top = false;
+        {
+            auto& s = state();
+            std::lock_guard<std::recursive_mutex> lock(s.mu);
+            Window* w = find(hWnd);
+            if (!w) return 0;
+            HICON& slot = wParam == ICON_SMALL ? w->iconSmall : w->icon;
+            old = slot;
+            if (message == WM_SETICON) slot = reinterpret_cast<HICON>(lParam);
+            top = !isChild(*w);
+        }
+        // the desktop shows a top-level window's icon
+        if (message == WM_SETICON && top) screenIcon(hWnd);
         return reinterpret_cast<LRESULT>(old);
     }
     case WM_CTLCOLORMSGBOX:

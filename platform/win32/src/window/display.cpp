@@ -213,6 +213,21 @@ void screenTitle(HWND top) {
     if (onGuiThread()) backend()->setTitle(top, title);
 }
 
+void screenIcon(HWND top) {
+    HICON icon = nullptr;
+    {
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        Window* w = find(top);
+        if (!w || !w->onScreen) return;
+        // the big icon, or the small one when there is no big one
+        icon = w->icon ? w->icon : w->iconSmall;
+    }
+    if (!onGuiThread()) return;
+    const rz::display::CursorImage image = icon ? rz::display::host::cursorImage(icon) : rz::display::CursorImage{};
+    backend()->setIcon(top, image.image);
+}
+
 }  // namespace rz::win
 
 using namespace rz::win;

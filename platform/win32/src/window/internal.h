@@ -314,6 +314,7 @@ void screenDestroy(HWND top);
 void screenShow(HWND top, int command);
 void screenPlace(HWND top);
 void screenTitle(HWND top);
+void screenIcon(HWND top);
 // The screen stacks the thread's shown top-level windows as the tree orders them.
 void screenStack();
 // Web views below a window that moved, sized, showed or hid follow it on screen.
