@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the big icons of the settings dialogs as 32 x 32 .ico files (32-bit with alpha):
-icon289.ico, the environment sheet's (a check list with a gear).
+icon289.ico, the environment sheet's (a check list with a gear), and icon137.ico, the extension
+settings' (a folder with the tags of file formats).
 
 Run from ui/res: python3 draw_settings.py.
 """
@@ -55,6 +56,23 @@ def settings_icon():
     return c
 
 
+def extension_icon():
+    c = canvas()
+    # a folder
+    rect(c, 2, 8, 12, 11, (230, 180, 60))
+    rect(c, 2, 11, 25, 27, (245, 200, 80))
+    frame(c, 2, 11, 25, 27, (140, 100, 30))
+    for x in range(2, 13):
+        c[8][x] = (140, 100, 30)
+    # three format tags leaning on it
+    for i, col in enumerate(((200, 40, 40), (40, 110, 200), (40, 150, 70))):
+        x0, y0 = 13 + i * 2, 3 + i * 8
+        rect(c, x0, y0, x0 + 14, y0 + 6, col)
+        frame(c, x0, y0, x0 + 14, y0 + 6, (40, 40, 40))
+        rect(c, x0 + 3, y0 + 3, x0 + 11, y0 + 3, (255, 255, 255))
+    return c
+
+
 def write_ico(path, c):
     xor = b""
     for y in range(N - 1, -1, -1):
@@ -78,3 +96,4 @@ def write_ico(path, c):
 
 if __name__ == "__main__":
     write_ico("icon289.ico", settings_icon())
+    write_ico("icon137.ico", extension_icon())
