@@ -9,6 +9,7 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
@@ -59,6 +60,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x60C9, &make<VirtualCommand<TableOutputReceiver>>},
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
         {0x612D, &make<SysSetCommand>},
+        {0x612E, &make<VirtualCommand<ExtSettingReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},

@@ -2,6 +2,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/ExtSettingController.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
 #include <tarrow/MediaReadController.h>
@@ -89,6 +90,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
         &makeController<SettingEnvmstController>,
+        &makeController<ExtSettingController>,
         &makeController<InspectionMakeController>,
         &makeController<InspectionOutputController>,
         &makeController<TableOutputController>,

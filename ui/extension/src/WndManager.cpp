@@ -7,6 +7,7 @@
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
+#include <tarrow/ExtSettingWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -65,6 +66,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
         {WndType::SysSet, &makeFactory<SysSetSheetWndFactory>},
+        {WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>},
         {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
