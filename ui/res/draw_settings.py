@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the big icons of the settings dialogs as 32 x 32 .ico files (32-bit with alpha):
 icon289.ico, the environment sheet's (a check list with a gear), and icon137.ico, the extension
-settings' (a folder with the tags of file formats).
+settings' (a folder with the tags of file formats), and icon119.ico, the management-item
+settings' (a tree of ticked guidelines beside a table).
 
 Run from ui/res: python3 draw_settings.py.
 """
@@ -73,6 +74,23 @@ def extension_icon():
     return c
 
 
+def items_icon():
+    c = canvas()
+    # a table of items
+    rect(c, 12, 4, 29, 27, (255, 255, 255))
+    frame(c, 12, 4, 29, 27, (64, 64, 64))
+    rect(c, 13, 5, 28, 8, (150, 170, 210))
+    for y in (12, 16, 20, 24):
+        rect(c, 14, y, 27, y, (140, 140, 140))
+    # the ticked tree beside it
+    for i, y in enumerate((6, 14, 22)):
+        frame(c, 2, y, 7, y + 5, (40, 40, 40))
+        rect(c, 3, y + 1, 6, y + 4, (255, 255, 255))
+        if i != 1:
+            c[y + 3][3] = c[y + 4][4] = c[y + 3][5] = c[y + 2][6] = (0, 128, 0)
+    return c
+
+
 def write_ico(path, c):
     xor = b""
     for y in range(N - 1, -1, -1):
@@ -97,3 +115,4 @@ def write_ico(path, c):
 if __name__ == "__main__":
     write_ico("icon289.ico", settings_icon())
     write_ico("icon137.ico", extension_icon())
+    write_ico("icon119.ico", items_icon())
