@@ -7,9 +7,14 @@
 #include "CExtSettingDlg.h"
 
 #include <tarrow/ExtSettingSubject.h>
+#include <tarrow/ExtSettingWndController.h>
 #include <tarrow/ShippedMaster.h>
 
 #include <brume/IMaster.h>
+#include <garnox/SurveyClassMasterOperator.h>
+
+#include <grid/grid.h>
+#include <win32/input.h>
 
 #include <brume/CoreMain.h>
 #include <testkit/uidriver.h>
@@ -237,4 +242,69 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
     EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "APPLICATION.XML")), app);
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "COMMON.XML")), common);
+}
+
+TEST(RealRead, OnlyNotesAreTypedAndDeleteClearsOne) {
+    runRealReadChild("RealReadChild.OnlyNotesAreTypedAndDeleteClearsOne");
+}
+
+TEST(RealReadChild, OnlyNotesAreTypedAndDeleteClearsOne) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
+    bool extensionRefused = false, noteRefused = true, changedByRetype = true, changedByNote = false;
+    std::string noteAfterDelete = "?", noteInMaster = "?";
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        auto* dlg = dynamic_cast<CExtSettingDlg*>(CWnd::FromHandle(d));
+        ASSERT_NE(dlg, nullptr);
+        const WindowManager::WindowType record = real.windows->getWndType(dlg);
+        auto* controller = dynamic_cast<ExtSettingWndController*>(record.mvc.controller);
+        auto* model = dynamic_cast<ExtSettingSubject*>(record.mvc.subject);
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(model, nullptr);
+        // the survey grid: the extension in column 3, the note in column 4
+        auto edit = [&](long col, const std::string& typed, bool& refused) {
+            COleVariant cancel = COleVariant::boolean(false);
+            std::vector<COleVariant> before = {COleVariant::i4(1), COleVariant::i4(col), COleVariant::byRef(&cancel)};
+            controller->onGridEvent(rz::grid::kBeforeEdit, before);
+            refused = cancel.asBool();
+            if (refused) return;
+            dlg->m_grid.SetTextMatrix(1, col, typed.c_str());
+            controller->onGridEvent(rz::grid::kAfterEdit, {COleVariant::i4(1), COleVariant::i4(col)});
+        };
+        bool ignored = false;
+        edit(3, "", extensionRefused);
+        edit(4, dlg->m_grid.GetTextMatrix(1, 4).GetString(), noteRefused);
+        changedByRetype = !model->getChangedMasters().empty() || dlg->m_modified;
+        edit(4, "控え", ignored);
+        changedByNote = !model->getChangedMasters().empty() && dlg->m_modified;
+        // Delete on the note cell clears it in the grid and in the master
+        dlg->m_grid.SetRow(1);
+        dlg->m_grid.SetCol(4);
+        MSG key{dlg->m_grid.GetSafeHwnd(), WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
+        controller->PreTranslateMessage(&key);
+        noteAfterDelete = dlg->m_grid.GetTextMatrix(1, 4).GetString();
+        SurveyClassMasterOperator classes(model->getCurrentMaster(), false);
+        ASSERT_TRUE(classes.initData());
+        std::list<MasterItem> notes;
+        std::vector<MasterData> records;
+        classes.getMasterData("", "4", records);
+        noteInMaster = records.empty() ? "none"
+                                       : records.front()
+                                             .getParamAttribute(SurveyClassMasterOperator::SVY_EXT,
+                                                                SurveyClassMasterOperator::SVY_NOTE)
+                                             .toString();
+        click(d, IDCANCEL);
+    }});
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_TRUE(extensionRefused) << "the extension column cannot be typed into";
+    EXPECT_FALSE(noteRefused);
+    EXPECT_FALSE(changedByRetype) << "a note typed again as it was changes nothing";
+    EXPECT_TRUE(changedByNote);
+    EXPECT_EQ(noteAfterDelete, "");
+    EXPECT_EQ(noteInMaster, "");
 }
