@@ -308,3 +308,50 @@ TEST(RealReadChild, OnlyNotesAreTypedAndDeleteClearsOne) {
     EXPECT_EQ(noteAfterDelete, "");
     EXPECT_EQ(noteInMaster, "");
 }
+
+TEST(RealRead, TheMoveButtonsFollowTheRowAndTheListChoice) {
+    runRealReadChild("RealReadChild.TheMoveButtonsFollowTheRowAndTheListChoice");
+}
+
+TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
+    // "<<" and ">>" enabled after each choice, as 10 × "<<" + ">>"
+    std::vector<int> states;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        auto* dlg = dynamic_cast<CExtSettingDlg*>(CWnd::FromHandle(d));
+        ASSERT_NE(dlg, nullptr);
+        auto* controller = dynamic_cast<ExtSettingWndController*>(real.windows->getWndType(dlg).mvc.controller);
+        ASSERT_NE(controller, nullptr);
+        long anyRow = -1, formatRow = -1;
+        for (long row = 1; row < dlg->m_grid.GetRows(); ++row) {
+            const std::string ext = dlg->m_grid.GetTextMatrix(row, 3).GetString();
+            if (ext == "*" && anyRow < 0) anyRow = row;
+            if (ext != "*" && formatRow < 0) formatRow = row;
+        }
+        ASSERT_GT(anyRow, 0) << "the shipped survey master has a class of any format";
+        ASSERT_GT(formatRow, 0);
+        HWND list = GetDlgItem(d, 1012);
+        const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+        struct Choice {
+            long row;
+            int entry;
+        } choices[] = {{formatRow, 0}, {formatRow, count - 1}, {anyRow, 0}};
+        for (const Choice& c : choices) {
+            dlg->m_grid.SetRow(c.row);
+            SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(c.entry), 0);
+            MSG idle{d, WM_NULL, 0, 0, 0, {0, 0}};
+            controller->PreTranslateMessage(&idle);
+            states.push_back(10 * IsWindowEnabled(GetDlgItem(d, 1010)) + IsWindowEnabled(GetDlgItem(d, 1011)));
+        }
+        click(d, IDCANCEL);
+    }});
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    // an extension row with an application extension: both; with <新規作成>: ">>" only; a "*" row: "<<" only
+    EXPECT_EQ(states, (std::vector<int>{11, 1, 10}));
+}
