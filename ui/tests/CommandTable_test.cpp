@@ -29,6 +29,7 @@
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/SysSetReceiver.h>
+#include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -115,6 +116,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<TableOutputReceiver>*>(c) != nullptr; }},
         {"MediaReadReceiver", [](ICommand* c) { return dynamic_cast<MediaReadCommand*>(c) != nullptr; }},
         {"SysSetReceiver", [](ICommand* c) { return dynamic_cast<SysSetCommand*>(c) != nullptr; }},
+        {"ExtSettingReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<ExtSettingReceiver>*>(c) != nullptr; }},
         {"FileCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCloseReceiver>*>(c) != nullptr; }},
         {"FileInfoContextMenuReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FileInfoContextMenuReceiver>*>(c) != nullptr; }},

@@ -10,6 +10,7 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
+#include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
@@ -76,6 +77,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{0x60C9, &make<VirtualCommand<TableOutputReceiver>>}, tarrow::BothEditions},
         {{0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>}, tarrow::BothEditions},
         {{0x612D, &make<SysSetCommand>}, tarrow::BothEditions},
+        {{0x612E, &make<VirtualCommand<ExtSettingReceiver>>}, tarrow::BothEditions},
         {{0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>}, tarrow::General},
         {{0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>}, tarrow::BothEditions},
         {{0x6259, &make<VirtualCommand<OpenHelpReceiver>>}, tarrow::BothEditions},

@@ -2,6 +2,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/ExtSettingController.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
 #include <tarrow/InspectionShowController.h>
@@ -101,6 +102,7 @@ const std::vector<ControllerRow>& controllerTable() {
         {&makeController<MediaReadController>, tarrow::BothEditions},
         {&makeController<WebMapController>, tarrow::General},
         {&makeController<SettingEnvmstController>, tarrow::BothEditions},
+        {&makeController<ExtSettingController>, tarrow::BothEditions},
         {&makeController<InspectionMakeController>, tarrow::BothEditions},
         {&makeController<InspectionShowController>, tarrow::BothEditions},
         {&makeController<InspectionOutputController>, tarrow::BothEditions},

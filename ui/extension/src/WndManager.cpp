@@ -9,6 +9,7 @@
 #include <tarrow/MediaReadWndFactory.h>
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
+#include <tarrow/ExtSettingWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -81,6 +82,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::WorkBar, &makeFactory<WorkBarWndFactory>}, tarrow::BothEditions},
         {{WndType::StatusBar, &makeFactory<StatusBarWndFactory>}, tarrow::BothEditions},
         {{WndType::SysSet, &makeFactory<SysSetSheetWndFactory>}, tarrow::BothEditions},
+        {{WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::MediaRead, &makeFactory<MediaReadWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>}, tarrow::BothEditions},

@@ -24,8 +24,10 @@ public:
         ResourceHandleGuard resources;
         const unsigned int product = brume::activeProductID();
         ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
-        auto* observer = new O;
+        std::unique_ptr<O> made(new O);
+        // a model that cannot be made takes nothing with it
         std::unique_ptr<S> subject(new S(product));
+        O* observer = made.release();
         subject->attachObserver(observer);
         std::unique_ptr<C> controller(new C(product, observer));
         controllers.appendWndController(controller.get());

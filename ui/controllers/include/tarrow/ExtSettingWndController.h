@@ -1,0 +1,68 @@
+// The extension settings dialog's controller: the trees' selections, the list's, the grid's
+// edits, "<<", ">>", "編集(&E)" (or "登録(&A)"), "削除(&D)", "初期設定に戻す(&R)", OK, Apply and Cancel
+// become the changes of the model (Command::ExtCategorySelected to Command::AppExtDelete). Only
+// notes can be typed; Delete on a note clears it. After a reading the one button, "閉じる", ends
+// the dialog. A failed Apply keeps the dialog open. Messages: "設定情報が変更されています。保存しますか？",
+// "管理項目を初期化します。よろしいですか？" (caption "拡張子設定").
+#pragma once
+
+#include <tarrow/DlgController.h>
+
+#include "CExtSettingDlg.h"
+
+#include <mfc/olecontrol.h>
+
+#include <string>
+#include <vector>
+
+class CommandParameter;
+class ExtSettingSubject;
+
+class ExtSettingWndController : public DlgController<CExtSettingDlg> {
+public:
+    ExtSettingWndController(unsigned int productID, Observer* observer);
+    ExtSettingWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
+    ~ExtSettingWndController() override;
+
+    int OnCommand(unsigned int commandID, void* data) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;  // 1, nothing changed
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool showGuidance(UINT controlID, std::string& text) override;  // false
+    // Keeps Apply, "<<" and ">>" in step; Delete on a note clears it. Always false.
+    bool PreTranslateMessage(MSG* pMsg) override;
+
+    virtual bool onAfterEdit(long row, long col);
+    virtual bool onBeforeEdit(long row, long col, bool& cancel);
+    // False when the dialog is to stay open (the save failed).
+    virtual bool onApply();
+    virtual bool onQueryCancel();
+    virtual bool onGuidelineSelected();
+    virtual bool onFolderSelected();
+    virtual bool onDestroy();
+    virtual bool onRestoreDefault();
+    virtual bool onListSelected();
+    virtual bool onAppExtRegister();
+    virtual bool onAppExtDelete();
+    virtual bool onClearNote(long row, long col);
+    virtual bool onExtAdd();
+    virtual bool onExtRemove();
+    // The grid's events; false for one it does not take.
+    bool onGridEvent(DISPID event, const std::vector<COleVariant>& args);
+
+private:
+    ExtSettingSubject* subject();
+    // The change sent to the subject; the filter's answer.
+    bool send(CommandParameter* parameter);
+    CommandParameter* change(unsigned int code);
+    // The row's identification: "RorozID", or "Title" and "Path" for survey classes.
+    void identifyRow(CommandParameter* parameter, long row);
+    long extColumn();
+    std::string cellText(long row, long col);
+    std::string m_beforeEdit;
+};
+
+// The dialog as the window manager makes it: the grid's edit events go to its controller.
+class CExtSettingDlgEx : public ExtSettingWndController::VisitorWnd, public COleEventSink {
+public:
+    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
+};

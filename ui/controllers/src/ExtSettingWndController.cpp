@@ -1,0 +1,303 @@
+#include <tarrow/Command.h>
+#include <tarrow/ExtSettingSubject.h>
+#include <tarrow/ExtSettingWndController.h>
+
+#include "TarrowModule.h"
+
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
+
+#include <grid/grid.h>
+
+#include <win32/input.h>
+#include <win32/listbox.h>
+#include <win32/mbstring.h>
+#include <win32/modal.h>
+#include <win32/treeview.h>
+#include <win32/window.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const char* const kCaption = "拡張子設定";
+const char* const kAskSave = "設定情報が変更されています。保存しますか？";
+const char* const kAskReset = "管理項目を初期化します。よろしいですか？";
+const char* const kUnexpected = "予期せぬエラーが発生しました。";
+const int kFolderGrid = 3;
+
+}  // namespace
+
+BOOL CExtSettingDlgEx::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
+    auto* controller = dynamic_cast<ExtSettingWndController*>(m_pController);
+    if (id != 1044 || controller == nullptr) return FALSE;
+    try {
+        return controller->onGridEvent(event, args) ? TRUE : FALSE;
+    } catch (const std::exception& error) {
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
+        ::MessageBox(GetSafeHwnd(), kUnexpected, kCaption, MB_OK | MB_ICONWARNING);
+    }
+    return TRUE;
+}
+
+ExtSettingWndController::ExtSettingWndController(unsigned int productID, Observer* observer)
+    : ExtSettingWndController(productID, observer, new CExtSettingDlgEx) {}
+
+ExtSettingWndController::ExtSettingWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
+    : DlgController<CExtSettingDlg>(productID, observer, dialog) {
+    m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
+}
+
+ExtSettingWndController::~ExtSettingWndController() = default;
+
+ExtSettingSubject* ExtSettingWndController::subject() { return dynamic_cast<ExtSettingSubject*>(getSubject()); }
+
+int ExtSettingWndController::OnCommand(unsigned int commandID, void*) {
+    if (commandID != Command::ExtListSelected) return 0;
+    return onListSelected() ? 1 : 0;
+}
+
+int ExtSettingWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
+
+bool ExtSettingWndController::showGuidance(UINT, std::string&) { return false; }
+
+CommandParameter* ExtSettingWndController::change(unsigned int code) {
+    return new CommandParameter(COMMAND_TYPE{m_productID, code, 0});
+}
+
+bool ExtSettingWndController::send(CommandParameter* parameter) {
+    std::unique_ptr<CommandParameter> held(parameter);
+    Subject* model = getSubject();
+    return model != nullptr && model->update(held.get());
+}
+
+long ExtSettingWndController::extColumn() {
+    ExtSettingSubject* model = subject();
+    return model != nullptr && model->getEditKind() != kFolderGrid ? 3 : 1;
+}
+
+std::string ExtSettingWndController::cellText(long row, long col) {
+    if (m_pWnd == nullptr || row < 0 || col < 0) return std::string();
+    return m_pWnd->m_grid.GetTextMatrix(row, col).GetString();
+}
+
+void ExtSettingWndController::identifyRow(CommandParameter* parameter, long row) {
+    if (subject()->getEditKind() == kFolderGrid) {
+        const long id = m_pWnd->m_grid.GetRowData(row).asLong();
+        parameter->setParameter("RorozID", new TParameter<unsigned int>(static_cast<unsigned int>(id)));
+    } else {
+        parameter->setParameter("Title", new TParameter<std::string>(m_pWnd->m_grid.GetRowData(row).asString()));
+        parameter->setParameter("Path", new TParameter<std::string>(cellText(row, 2)));
+    }
+}
+
+bool ExtSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CExtSettingDlg* d = m_pWnd;
+    if (d == nullptr || subject() == nullptr) return false;
+    try {
+        switch (message) {
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header == nullptr || header->code != TVN_SELCHANGED) break;
+            if (header->idFrom == 1001) onGuidelineSelected();
+            if (header->idFrom == 1005) onFolderSelected();
+            break;
+        }
+        case WM_DESTROY: onDestroy(); break;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == 0) {
+                switch (LOWORD(wParam)) {
+                case 1014: onAppExtRegister(); break;
+                case 1015: onAppExtDelete(); break;
+                case IDOK:
+                case 1003:
+                    // a save that failed keeps the dialog open
+                    return !onApply();
+                case IDCANCEL: return !onQueryCancel();
+                case 1004: onRestoreDefault(); break;
+                case 1010: onExtAdd(); break;
+                case 1011: onExtRemove(); break;
+                default: break;
+                }
+            } else if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == 1012) {
+                onListSelected();
+            }
+            break;
+        case WM_USER + 1: return onListSelected();
+        default: break;
+        }
+    } catch (const std::exception& error) {
+        CommonFunction::errorLogging(std::string(kUnexpected) + error.what());
+        ::MessageBox(d->GetSafeHwnd(), kUnexpected, kCaption, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return DlgController<CExtSettingDlg>::WindowProc(message, wParam, lParam);
+}
+
+bool ExtSettingWndController::PreTranslateMessage(MSG* pMsg) {
+    ExtSettingSubject* model = subject();
+    CExtSettingDlg* d = m_pWnd;
+    if (model == nullptr || d == nullptr || model->isReadOnly() || d->GetSafeHwnd() == nullptr) return false;
+    try {
+        d->m_btnApply.EnableWindow(d->m_modified ? TRUE : FALSE);
+        const long row = d->m_grid.GetRows() > 1 ? d->m_grid.GetRow() : -1;
+        const int at = d->m_extList.GetCurSel();
+        const bool application = at >= 0 && d->m_extList.GetItemData(at) == 1;
+        if (CWnd* add = d->GetDlgItem(1010)) add->EnableWindow(row > 0 && application ? TRUE : FALSE);
+        if (CWnd* remove = d->GetDlgItem(1011)) {
+            const bool any = row <= 0 || _mbsicmp(cellText(row, extColumn()), tarrow::loadModuleString(20019)) == 0;
+            remove->EnableWindow(any ? FALSE : TRUE);
+        }
+        if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_DELETE &&
+            pMsg->hwnd == d->m_grid.GetSafeHwnd()) {
+            const long col = d->m_grid.GetCol();
+            if (col == extColumn() + 1 && row > 0) {
+                onClearNote(row, col);
+                d->m_grid.SetTextMatrix(row, col, "");
+            }
+        }
+    } catch (const std::exception& error) {
+        CommonFunction::errorLogging(std::string(kUnexpected) + error.what());
+    }
+    return false;
+}
+
+bool ExtSettingWndController::onGridEvent(DISPID event, const std::vector<COleVariant>& args) {
+    switch (event) {
+    case rz::grid::kAfterEdit:
+        if (args.size() < 2) return false;
+        onAfterEdit(args[0].deref().asLong(), args[1].deref().asLong());
+        return true;
+    case rz::grid::kBeforeEdit: {
+        if (args.size() < 3) return false;
+        bool cancel = args[2].deref().asBool();
+        onBeforeEdit(args[0].deref().asLong(), args[1].deref().asLong(), cancel);
+        args[2].set(COleVariant::boolean(cancel));
+        m_beforeEdit = cellText(args[0].deref().asLong(), args[1].deref().asLong());
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool ExtSettingWndController::onBeforeEdit(long, long col, bool& cancel) {
+    if (subject() == nullptr) return false;
+    // only notes can be typed
+    cancel = col == extColumn();
+    return true;
+}
+
+bool ExtSettingWndController::onAfterEdit(long row, long col) {
+    if (subject() == nullptr || m_pWnd == nullptr) return false;
+    const std::string now = cellText(row, col);
+    if (now == m_beforeEdit) return true;
+    CommandParameter* parameter = change(Command::ExtNoteChanged);
+    identifyRow(parameter, row);
+    parameter->setParameter("ExtFormat", new TParameter<std::string>(cellText(row, col - 1)));
+    parameter->setParameter("ExtNote", new TParameter<std::string>(now));
+    send(parameter);
+    return true;
+}
+
+bool ExtSettingWndController::onClearNote(long row, long col) {
+    if (subject() == nullptr || m_pWnd == nullptr) return false;
+    if (cellText(row, col).empty()) return true;
+    CommandParameter* parameter = change(Command::ExtNoteChanged);
+    identifyRow(parameter, row);
+    parameter->setParameter("ExtFormat", new TParameter<std::string>(cellText(row, col - 1)));
+    parameter->setParameter("ExtNote", new TParameter<std::string>(std::string()));
+    send(parameter);
+    m_pWnd->m_modified = m_pWnd->m_unsaved = true;
+    return true;
+}
+
+bool ExtSettingWndController::onApply() {
+    ExtSettingSubject* model = subject();
+    if (model == nullptr || m_pWnd == nullptr) return false;
+    if (model->isReadOnly()) {
+        m_pWnd->EndDialog(IDCANCEL);
+        return true;
+    }
+    if (!send(change(Command::ExtApply))) return false;
+    m_pWnd->m_unsaved = false;
+    return true;
+}
+
+bool ExtSettingWndController::onQueryCancel() {
+    if (m_pWnd == nullptr || !m_pWnd->m_modified) return true;
+    switch (::MessageBox(m_pWnd->GetSafeHwnd(), kAskSave, kCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return onApply();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+bool ExtSettingWndController::onGuidelineSelected() { return send(change(Command::ExtCategorySelected)); }
+
+bool ExtSettingWndController::onFolderSelected() { return send(change(Command::ExtSpecSelected)); }
+
+bool ExtSettingWndController::onDestroy() { return send(change(Command::ExtDialogDestroyed)); }
+
+bool ExtSettingWndController::onRestoreDefault() {
+    if (m_pWnd == nullptr) return false;
+    if (::MessageBox(m_pWnd->GetSafeHwnd(), kAskReset, kCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return false;
+    return send(change(Command::ExtRestoreDefault));
+}
+
+bool ExtSettingWndController::onListSelected() {
+    if (m_pWnd == nullptr) return false;
+    const int at = m_pWnd->m_extList.GetCurSel();
+    CString text;
+    if (at >= 0) m_pWnd->m_extList.GetText(at, text);
+    CommandParameter* parameter = change(Command::ExtListSelected);
+    parameter->setParameter("GeneralInt", new TParameter<int>(at));
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(text.GetString()));
+    send(parameter);
+    return true;
+}
+
+bool ExtSettingWndController::onAppExtRegister() {
+    if (m_pWnd == nullptr) return false;
+    CString caption, text;
+    if (CWnd* button = m_pWnd->GetDlgItem(1014)) button->GetWindowText(caption);
+    m_pWnd->m_extEdit.GetWindowText(text);
+    if (text.IsEmpty()) return true;
+    text.MakeUpper();
+    const bool registering = std::string(caption.GetString()) == tarrow::loadModuleString(20016);
+    CommandParameter* parameter = change(registering ? Command::AppExtAdd : Command::AppExtChange);
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(text.GetString()));
+    send(parameter);
+    return true;
+}
+
+bool ExtSettingWndController::onAppExtDelete() {
+    send(change(Command::AppExtDelete));
+    return true;
+}
+
+bool ExtSettingWndController::onExtAdd() {
+    ExtSettingSubject* model = subject();
+    if (model == nullptr || m_pWnd == nullptr) return false;
+    const long row = m_pWnd->m_grid.GetRow();
+    if (row <= 0) return false;
+    CommandParameter* parameter = change(Command::ExtAdd);
+    identifyRow(parameter, row);
+    parameter->setParameter("ExtFormat", new TParameter<std::string>(cellText(row, extColumn())));
+    parameter->setParameter("GeneralStr", new TParameter<std::string>(model->getListText()));
+    send(parameter);
+    return true;
+}
+
+bool ExtSettingWndController::onExtRemove() {
+    if (subject() == nullptr || m_pWnd == nullptr) return false;
+    const long row = m_pWnd->m_grid.GetRow();
+    if (row <= 0) return false;
+    CommandParameter* parameter = change(Command::ExtRemove);
+    identifyRow(parameter, row);
+    parameter->setParameter("ExtFormat", new TParameter<std::string>(cellText(row, extColumn())));
+    send(parameter);
+    return true;
+}
