@@ -1125,6 +1125,29 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         l.rows.reserve(static_cast<size_t>(wParam));
         if (l.indexed) l.byParam.reserve(static_cast<size_t>(wParam));
         return TRUE;
+    case LVM_RZ_APPENDITEMS: {
+        auto* in = reinterpret_cast<const LVITEMA*>(lParam);
+        const size_t n = static_cast<size_t>(wParam);
+        if (l.ownerData || (styleOf(h) & (LVS_SORTASCENDING | LVS_SORTDESCENDING))) return -1;
+        if (n > 0 && in == nullptr) return -1;
+        for (size_t i = 0; i < n; ++i)
+            if (in[i].iSubItem != 0) return -1;
+        const int first = count(l);
+        l.rows.reserve(l.rows.size() + n);
+        for (size_t i = 0; i < n; ++i) {
+            LVITEMA item = in[i];
+            item.iItem = INT_MAX;
+            insertItem(h, l, item);
+        }
+        if (n == 0) return first;
+        if (styleOf(h) & WS_VISIBLE) {
+            updateScroll(h, l);
+            if (first < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        } else {
+            l.scrollStale = true;
+        }
+        return first;
+    }
     case LVM_INSERTITEM: {
         auto* in = reinterpret_cast<LVITEMA*>(lParam);
         if (!in) return -1;
