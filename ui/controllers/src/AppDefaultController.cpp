@@ -127,7 +127,18 @@ int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
     return handled ? 1 : 0;
 }
 
+namespace {
+
+// The frame's bars brought up to date as at the first idle moment: the start's dialogs come up
+// before the frame ever idles, and a command that cannot run would look enabled behind them.
+void updateBars() {
+    if (CWinApp* app = AfxGetApp()) app->CWinThread::OnIdle(0);
+}
+
+}  // namespace
+
 bool AppDefaultController::onStartingChecker(void* data) {
+    updateBars();
     auto* parameter = new CommandParameter();
     parameter->setParameter("GeneralStr", new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
     parameter->setParameter("GeneralInt", new TParameter<int>(1));
@@ -135,6 +146,7 @@ bool AppDefaultController::onStartingChecker(void* data) {
 }
 
 bool AppDefaultController::onStarting(void* data) {
+    updateBars();
     auto* parameter = new CommandParameter();
     parameter->setParameter("GeneralStr", new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
     CHostApp* host = AfxGetHostApp();
