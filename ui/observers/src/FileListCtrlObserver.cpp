@@ -329,6 +329,7 @@ bool FileListCtrlObserver::createItems() {
         // rows past the first pages get their object and box only, appended in one call: a
         // long list costs no message per row it does not show
         std::vector<LVITEM> pending;
+        if (ids.size() > limit + 1) pending.reserve(ids.size() - limit - 1);
         auto flush = [&] {
             if (pending.empty()) return true;
             const bool appended =
