@@ -173,24 +173,27 @@ TEST_F(MoldoRulesFactory, TheFirstPackLoadedKeepsAKindAndAFreedPackLeavesTheCach
     EXPECT_EQ(rules->getIRuleByRorozID(kIndexFile), index);
 }
 
-TEST_F(MoldoRulesFactory, TheFirstPackMetForASchemaSectionKeepsItUntilTheCachesAreCleared) {
+// Each kind answers the first pack that lists it: the index pack's record kind of section 2 is
+// not handed the sub pack because the sub pack's record kind of its own section 2 came first.
+TEST_F(MoldoRulesFactory, EachKindAnswersThePackThatListsItNotAnotherWithItsSectionNumber) {
     RuleImpl* index = nullptr;
     RuleImpl* sub = nullptr;
     ASSERT_NO_FATAL_FAILURE(loadIndexThenSub(index, sub));
-    // The sub pack's record kind comes first and takes section 2 ...
     EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kSubRecord), sub);
-    // ... so the index pack's kinds of section 2 answer the sub pack, and so does the number 2.
-    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kDataRecord), sub);
-    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(2), sub);
-    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kIndexFile), index) << "section 1";
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kDataRecord), index) << "section 2 of the index pack";
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(2), nullptr) << "a section number is no kind";
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kIndexFile), index);
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kDataFile), index) << "listed by both: the first loaded";
     EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(9999), nullptr);
 
     rules->cashClear();
     EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kDataRecord), index);
-    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kSubRecord), index);
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kSubRecord), sub);
 
     ASSERT_TRUE(rules->removeSpecLibrary(keyOf(kIndexControl)));
     EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kSubRecord), sub);
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kDataFile), sub) << "a freed pack's rule is never handed out";
+    EXPECT_EQ(rules->getIRuleByRorozIDTypeSchema(kDataRecord), nullptr);
 }
 
 TEST_F(MoldoRulesFactory, TheDmLookUpTriesTheOrderingDocumentPacksFirst) {

@@ -332,6 +332,40 @@ TEST_F(AppCommands, StartSendsTheWizardTheFileAndTheMode) {
     EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
 }
 
+// The start's dialogs come before the frame first idles: its bars are brought up to date first,
+// so a command that cannot run does not look enabled behind them.
+class BarWindow : public CWnd {
+public:
+    std::function<void()> updated;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_IDLEUPDATECMDUI && updated) updated();
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(AppCommands, StartUpdatesTheBarsBeforeTheWizard) {
+    CWnd frame;
+    ASSERT_TRUE(
+        frame.CreateEx(0, AfxRegisterWndClass(0), "frame", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    BarWindow bar;
+    ASSERT_TRUE(bar.Create(AfxRegisterWndClass(0), "bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &frame, 1));
+    std::vector<size_t> ranWhenUpdated;
+    bar.updated = [&] { ranWhenUpdated.push_back(factory->ran.size()); };
+    app.m_pMainWnd = &frame;
+    for (unsigned int command : {0x8101u, 0x8103u}) {
+        factory->ran.clear();
+        ranWhenUpdated.clear();
+        EXPECT_EQ(controller->OnCommand(command, const_cast<char*>("")), 1);
+        EXPECT_EQ(ranWhenUpdated, std::vector<size_t>{0}) << std::hex << command << ": once, before the wizard";
+        EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+    }
+    app.m_pMainWnd = main;
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     CRegistryKey user = CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey(productKey.c_str());
     const std::string saved = rz::test::makeTempDir("work");

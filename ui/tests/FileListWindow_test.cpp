@@ -119,6 +119,7 @@ TEST_F(FileListWindow, MediumImageViewAlignsNumericColumnsRight) {
 TEST_F(FileListWindow, RowsAreFilledAsTheyComeIntoView) {
     std::vector<IRoroz*> many;
     for (int i = 0; i < 3000; ++i) many.push_back(make(kFile, ROLE_REALFILE | ROLE_INSPECTIONINFO, "F" + std::to_string(i)));
+    dynamic_cast<RorozInspectionInfo&>(many[2000]->getRole(ROLE_INSPECTIONINFO)).setInspectionFlag(true);
     listNode(many);
     ASSERT_EQ(list->GetItemCount(), 3000);
     ASSERT_EQ(list->GetCountPerPage(), 20);
@@ -136,6 +137,8 @@ TEST_F(FileListWindow, RowsAreFilledAsTheyComeIntoView) {
     EXPECT_EQ(filledRows(), range(0, 40));
     EXPECT_EQ(list->GetItemText(41, 3), "");
     EXPECT_EQ(list->GetItemData(2999), many[2999]->getID());
+    EXPECT_TRUE(list->GetCheck(2000)) << "a row not filled has its box";
+    EXPECT_FALSE(list->GetCheck(1999));
     list->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1000), 0);
     list->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
     std::vector<int> expected = range(0, 40);
@@ -146,6 +149,17 @@ TEST_F(FileListWindow, RowsAreFilledAsTheyComeIntoView) {
     list->SendMessage(WM_KEYDOWN, VK_END, 0);
     for (int i : range(2960, 2999)) expected.push_back(i);
     EXPECT_EQ(filledRows(), expected);
+}
+
+TEST_F(FileListWindow, ARowWithoutInspectionPastTheFirstPagesTakesTheBoxesAway) {
+    std::vector<IRoroz*> many;
+    for (int i = 0; i < 100; ++i)
+        many.push_back(make(kFile, ROLE_REALFILE | (i == 70 ? 0u : ROLE_INSPECTIONINFO), "F" + std::to_string(i)));
+    listNode(many);
+    ASSERT_EQ(list->GetItemCount(), 100);
+    EXPECT_EQ(list->GetExtendedStyle() & LVS_EX_CHECKBOXES, 0u);
+    EXPECT_EQ(list->GetItemData(70), many[70]->getID());
+    EXPECT_EQ(list->GetItemData(99), many[99]->getID());
 }
 
 // Header clicks cycle 1, 2, 0; the third carries the view node and brings back the node's order

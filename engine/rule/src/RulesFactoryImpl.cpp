@@ -209,8 +209,9 @@ IRule* RulesFactoryImpl::getDmIRuleByRorozID(unsigned int rorozID) {
     return getIRuleByRorozID(rorozID);
 }
 
-// The section cache is consulted with the kind but filled under section numbers, so the first
-// pack met for a section keeps it for every kind of that section.
+// The pack whose structure lists the kind with its schema section, first in load order; kept
+// under the kind. Section numbers are a pack's own: the report and photograph packs both have a
+// section 2, and a cache under the section would hand one kind the other pack's masters.
 IRule* RulesFactoryImpl::getIRuleByRorozIDTypeSchema(unsigned int rorozID) {
     uint64_t generation = 0;
     if (IRule* cached = cachedRule(m_sectionCache, rorozID, generation)) return cached;
@@ -223,8 +224,7 @@ IRule* RulesFactoryImpl::getIRuleByRorozIDTypeSchema(unsigned int rorozID) {
         for (unsigned int i = 1; i <= count; ++i) {
             const MasterData record = structure->indexOf(i);
             if (record.getParam(StructMasterOperator::DRT_DENNOID).toUInt() != rorozID) continue;
-            const unsigned int section = record.getParam(StructMasterOperator::DRT_SCHEMASECTIONID).toUInt();
-            return storeRule(m_sectionCache, section, rule, generation);
+            return storeRule(m_sectionCache, rorozID, rule, generation);
         }
     }
     return nullptr;

@@ -161,6 +161,42 @@ TEST_F(ListView, MessagesChangeStateAndNotifyWithOldAndNewStates) {
     }
 }
 
+// Rows appended in one call follow the rows there, each as an insertion at the end would make
+// it (text, item data, state, the check box of a list with boxes), with no insertion notified;
+// a sorted list, an item of a sub-item or a missing array appends nothing.
+TEST_F(ListView, RowsAppendedInOneCallFollowTheRowsWithoutNotices) {
+    SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
+    std::vector<LVITEM> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i].mask = LVIF_TEXT | LVIF_PARAM;
+        rows[i].iItem = 0;  // not read
+        rows[i].pszText = const_cast<LPSTR>(i == 1 ? "追加" : "");
+        rows[i].lParam = 500 + i;
+    }
+    rows[2].mask |= LVIF_STATE;
+    rows[2].stateMask = LVIS_STATEIMAGEMASK;
+    rows[2].state = 2u << 12;
+    EXPECT_EQ(SendMessage(list, LVM_RZ_APPENDITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data())), 20);
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 23);
+    EXPECT_TRUE(g_notes.empty());
+    EXPECT_EQ(text(19, 0), "行19");
+    EXPECT_EQ(text(21, 0), "追加");
+    LVFINDINFO find{LVFI_PARAM, nullptr, 502, {}, 0};
+    EXPECT_EQ(SendMessage(list, LVM_FINDITEM, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 22);
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMSTATE, 22, LVIS_STATEIMAGEMASK), static_cast<LRESULT>(2u << 12));
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMSTATE, 20, LVIS_STATEIMAGEMASK), static_cast<LRESULT>(1u << 12))
+        << "an unchecked box, as an insertion gives";
+    EXPECT_EQ(SendMessage(list, LVM_RZ_APPENDITEMS, 0, 0), 23) << "nothing to append";
+
+    rows[1].iSubItem = 1;
+    EXPECT_EQ(SendMessage(list, LVM_RZ_APPENDITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data())), -1);
+    rows[1].iSubItem = 0;
+    EXPECT_EQ(SendMessage(list, LVM_RZ_APPENDITEMS, 2, 0), -1);
+    SetWindowLong(list, GWL_STYLE, GetWindowLong(list, GWL_STYLE) | LVS_SORTASCENDING);
+    EXPECT_EQ(SendMessage(list, LVM_RZ_APPENDITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data())), -1);
+    EXPECT_EQ(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 23);
+}
+
 TEST_F(ListView, RefusedChangeAndSubItems) {
     g_answer = [](NMHDR* hdr) -> LRESULT { return hdr->code == LVN_ITEMCHANGING ? TRUE : 0; };
     EXPECT_FALSE(setState(1, LVIS_SELECTED, LVIS_SELECTED));

@@ -132,7 +132,9 @@ int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
     return handled ? 1 : 0;
 }
 
-
+void AppDefaultController::updateBars() {
+    if (CWinApp* app = AfxGetApp()) app->CWinThread::OnIdle(0);
+}
 
 bool AppDefaultController::askStopConversion(const char* question) {
     return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;

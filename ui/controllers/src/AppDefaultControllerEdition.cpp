@@ -25,6 +25,7 @@ const int kTemporaryMediaInfo = 999;
 }  // namespace
 
 bool AppDefaultController::onStartingChecker(void* data) {
+    updateBars();
     auto* parameter = new CommandParameter();
     parameter->setParameter("GeneralStr",
                             new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
@@ -33,6 +34,7 @@ bool AppDefaultController::onStartingChecker(void* data) {
 }
 
 bool AppDefaultController::onStarting(void* data) {
+    updateBars();
     auto* parameter = new CommandParameter();
     parameter->setParameter("GeneralStr",
                             new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));

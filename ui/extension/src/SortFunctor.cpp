@@ -66,18 +66,37 @@ void sortByKeys(std::vector<unsigned int>& ids, KeyedSortFunctor& functor) {
 }
 
 void sortByObjectKeys(std::vector<unsigned int>& ids, std::vector<IRoroz*>& objects, SortFunctor& functor) {
+    // the keys are read once; the sort moves small rows: the numbers and the row's place, with
+    // the texts aside and compared through it when there are any
+    std::vector<std::string> texts;
     struct Row {
-        SortKey key;
-        unsigned int id;
-        IRoroz* object;
+        double number;
+        int64_t whole;
+        size_t at;
     };
     std::vector<Row> decorated;
     decorated.reserve(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i) decorated.push_back(Row{functor.objectKey(objects[i]), ids[i], objects[i]});
-    std::stable_sort(decorated.begin(), decorated.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    bool anyText = false;
     for (size_t i = 0; i < ids.size(); ++i) {
-        ids[i] = decorated[i].id;
-        objects[i] = decorated[i].object;
+        SortKey key = functor.objectKey(objects[i]);
+        if (!key.text.empty()) {
+            if (!anyText) texts.resize(ids.size());
+            anyText = true;
+            texts[i] = std::move(key.text);
+        }
+        decorated.push_back(Row{key.number, key.whole, i});
+    }
+    auto before = [&](const Row& a, const Row& b) {
+        if (a.number != b.number) return a.number < b.number;
+        if (a.whole != b.whole) return a.whole < b.whole;
+        return anyText && texts[a.at] < texts[b.at];
+    };
+    std::stable_sort(decorated.begin(), decorated.end(), before);
+    const std::vector<unsigned int> oldIds = ids;
+    const std::vector<IRoroz*> oldObjects = objects;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = oldIds[decorated[i].at];
+        objects[i] = oldObjects[decorated[i].at];
     }
 }
 

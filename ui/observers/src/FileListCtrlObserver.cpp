@@ -96,6 +96,24 @@ private:
     bool m_was;
 };
 
+// A row past the first pages as its object and box, for appending with the others; false for a
+// row without inspection information while the list has boxes: setItem takes the boxes away.
+bool hiddenRow(IRoroz* object, bool boxes, std::vector<LVITEM>& rows) {
+    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
+    if (info == nullptr && boxes) return false;
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.pszText = const_cast<LPSTR>("");
+    item.lParam = static_cast<LPARAM>(object->getID());
+    if (info != nullptr && boxes) {
+        item.mask |= LVIF_STATE;
+        item.stateMask = LVIS_STATEIMAGEMASK;
+        item.state = (info->isInspectionFlag() ? 2u : 1u) << 12;
+    }
+    rows.push_back(item);
+    return true;
+}
+
 }  // namespace
 
 FileListCtrlObserver::FileListCtrlObserver() = default;
@@ -308,15 +326,35 @@ bool FileListCtrlObserver::createItems() {
         m_building = true;
         m_buildList = list;
         m_boxes = (list->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
-        for (size_t i = 0; i < ids.size(); ++i) {
+        // rows past the first pages get their object and box only, appended in one call: a
+        // long list costs no message per row it does not show
+        std::vector<LVITEM> pending;
+        if (ids.size() > limit + 1) pending.reserve(ids.size() - limit - 1);
+        auto flush = [&] {
+            if (pending.empty()) return true;
+            const bool appended =
+                list->SendMessage(LVM_RZ_APPENDITEMS, pending.size(), reinterpret_cast<LPARAM>(pending.data())) >= 0;
+            pending.clear();
+            return appended;
+        };
+        bool built = true;
+        for (size_t i = 0; i < ids.size() && built; ++i) {
             IRoroz* object = objects.getIRoroz(ids[i]);
             m_nextRow = static_cast<int>(i);
-            if (object == nullptr || !setItem(object, i <= limit ? ITEM_FILL : ITEM_INSERT, -1)) {
-                m_building = false;
-                list->DeleteAllItems();
-                list->EndWaitCursor();
-                return false;  // the control stays hidden
+            if (object == nullptr) {
+                built = false;
+            } else if (i > limit && hiddenRow(object, m_boxes, pending)) {
+                continue;
+            } else {
+                built = flush() && setItem(object, i <= limit ? ITEM_FILL : ITEM_INSERT, -1);
             }
+        }
+        if (built) built = flush();
+        if (!built) {
+            m_building = false;
+            list->DeleteAllItems();
+            list->EndWaitCursor();
+            return false;  // the control stays hidden
         }
         m_building = false;
         if (list->GetItemCount() > 0) list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

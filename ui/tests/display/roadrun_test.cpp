@@ -1,5 +1,6 @@
 // The road a person walks through the shell on screen: the design sample read through the
-// wizard, its report opened in the preview from the inspection tree, the work closed, the drawing
+// wizard, its report opened in the preview from the inspection tree and turned to its second
+// page, the work closed, the drawing
 // sample read through ファイル→媒体読込 in the same process and its drawings listed by name. Every
 // step goes through the X server with xdotool; each stage is compared with a reference picture.
 #include "../support/TestEdition.h"
@@ -95,6 +96,9 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     doubleClickAt(frame, 346, 154);  // REPORT01.PDF
     Sleep(3000);
     EXPECT_TRUE(frameMatches(frame, "road_report_preview.png"));
+    clickAt(frame, 669, 145);  // 次ページ: the report's second page
+    Sleep(1500);
+    EXPECT_TRUE(frameMatches(frame, "road_report_page2.png"));
 
     // ファイル→閉じる, then ファイル→媒体読込 in the same run
     keyInto(frame, "alt+f");

@@ -9,6 +9,7 @@
 #include <string>
 
 bool AppDefaultController::onStarting(void* data) {
+    updateBars();
     auto* parameter = new CommandParameter();
     parameter->setParameter("GeneralStr",
                             new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));

@@ -76,7 +76,7 @@ private:
     IRule* storeRule(RULE_CACHE& cache, unsigned int key, IRule* rule, uint64_t generation);
 
     RULE_CACHE m_rorozIDCache;
-    RULE_CACHE m_sectionCache;
+    RULE_CACHE m_sectionCache;  // getIRuleByRorozIDTypeSchema, by kind
     // Counts the clearings, so that a walk that ran across one stores nothing stale.
     uint64_t m_cacheGeneration = 0;
     std::mutex m_cacheLock;

@@ -211,6 +211,11 @@ typedef int (*PFNLVCOMPARE)(LPARAM a, LPARAM b, LPARAM sort);
 #define LVM_GETTOOLTIPS (LVM_FIRST + 78)  // the tip that shows a cut cell's whole text, or null
 #define LVM_GETSELECTIONMARK (LVM_FIRST + 66)
 #define LVM_SETSELECTIONMARK (LVM_FIRST + 67)
+// Ours: appends the wParam rows of the LVITEMA array at lParam after the last row, each as
+// LVM_INSERTITEM would insert it there (its iItem is not read), with no LVN_INSERTITEM: one call
+// for an owner that fills a long list and knows what it added. Answers the index of the first row
+// appended; -1, nothing appended, for a sorted or owner-data list or an item of a sub-item.
+#define LVM_RZ_APPENDITEMS (LVM_FIRST + 240)
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGING (LVN_FIRST - 0u)

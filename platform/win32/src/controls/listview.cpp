@@ -820,7 +820,7 @@ void key(HWND h, const ListPtr& list, UINT vk) {
     }
 }
 
-int insertItem(HWND h, List& l, const LVITEMA& in) {
+int insertItem(HWND h, List& l, const LVITEMA& in, DWORD style) {
     if (in.iSubItem != 0 || l.ownerData) return -1;
     Row r;
     if (in.mask & LVIF_TEXT) setText(r, 0, in.pszText);
@@ -830,7 +830,6 @@ int insertItem(HWND h, List& l, const LVITEMA& in) {
     if (in.mask & LVIF_STATE) r.state = in.state & in.stateMask & ~LVIS_FOCUSED;
     if ((l.exStyle & LVS_EX_CHECKBOXES) && !(r.state & LVIS_STATEIMAGEMASK)) r.state |= 1u << 12;
     int at = std::clamp(in.iItem, 0, count(l));
-    DWORD style = styleOf(h);
     if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
         bool down = (style & LVS_SORTDESCENDING) != 0;
         auto pos = std::upper_bound(l.rows.begin(), l.rows.end(), r, [&](const Row& a, const Row& b) {
@@ -1125,10 +1124,34 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         l.rows.reserve(static_cast<size_t>(wParam));
         if (l.indexed) l.byParam.reserve(static_cast<size_t>(wParam));
         return TRUE;
+    case LVM_RZ_APPENDITEMS: {
+        auto* in = reinterpret_cast<const LVITEMA*>(lParam);
+        const size_t n = static_cast<size_t>(wParam);
+        if (l.ownerData || (styleOf(h) & (LVS_SORTASCENDING | LVS_SORTDESCENDING))) return -1;
+        if (n > 0 && in == nullptr) return -1;
+        for (size_t i = 0; i < n; ++i)
+            if (in[i].iSubItem != 0) return -1;
+        const int first = count(l);
+        const DWORD style = styleOf(h);
+        l.rows.reserve(l.rows.size() + n);
+        for (size_t i = 0; i < n; ++i) {
+            LVITEMA item = in[i];
+            item.iItem = INT_MAX;
+            insertItem(h, l, item, style);
+        }
+        if (n == 0) return first;
+        if (styleOf(h) & WS_VISIBLE) {
+            updateScroll(h, l);
+            if (first < l.top + perPage(h, l) + 1) InvalidateRect(h, nullptr, TRUE);
+        } else {
+            l.scrollStale = true;
+        }
+        return first;
+    }
     case LVM_INSERTITEM: {
         auto* in = reinterpret_cast<LVITEMA*>(lParam);
         if (!in) return -1;
-        int at = insertItem(h, l, *in);
+        int at = insertItem(h, l, *in, styleOf(h));
         if (at < 0) return -1;
         if (styleOf(h) & WS_VISIBLE) {
             updateScroll(h, l);

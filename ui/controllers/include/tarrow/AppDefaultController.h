@@ -62,6 +62,9 @@ private:
     // What the end of a run tidies before the work area goes (the general edition: the medium
     // folders of removeTemporaryMediaFolders; the client edition: nothing).
     void endOfRunCleanUp();
+    // The frame's bars brought up to date as at the first idle moment: the start's dialogs come up
+    // before the frame ever idles, and a command that cannot run would look enabled behind them.
+    static void updateBars();
 #if !TARROW_CLIENT_EDITION
     // Removes the folders of medium-information entries numbered 999.
     void removeTemporaryMediaFolders();
