@@ -6,6 +6,9 @@
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/MediaPDFWndFactory.h>
+#endif
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
@@ -78,6 +81,9 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::WorkBar, &makeFactory<WorkBarWndFactory>}, tarrow::BothEditions},
         {{WndType::StatusBar, &makeFactory<StatusBarWndFactory>}, tarrow::BothEditions},
         {{WndType::MediaRead, &makeFactory<MediaReadWndFactory>}, tarrow::BothEditions},
+#if TARROW_CLIENT_EDITION
+        {{WndType::PdfSetting, &makeFactory<MediaPDFWndFactory>}, tarrow::Client},
+#endif
         {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>}, tarrow::BothEditions},
         {{WndType::TableOutput, &makeFactory<TableOutputWndFactory>}, tarrow::BothEditions},
