@@ -77,8 +77,9 @@ TEST(ShippedEditions, TheGeneralMasterHoldsNoClientFile) {
         if (isClient) client.push_back(relative);
     }
     EXPECT_TRUE(client.empty()) << "client files in Master/4001: " << ::testing::PrintToString(client);
-    // the national content has one source, Master/4001
-    for (const char* national : {"DOBOKU", "VELDER", "SPEC/SPECDEF_DEFAULT.XML", "CONF/ERRMSG.XML", "CONF/COMMON.XML"}) {
+    // the national content has one source, Master/4001 (the client's common settings are the
+    // general records and its own: TheClientsFilesOverTheGeneralOnesHoldTheGeneralRecordsFirst)
+    for (const char* national : {"DOBOKU", "VELDER", "SPEC/SPECDEF_DEFAULT.XML", "CONF/ERRMSG.XML"}) {
         const fs::path path = kSourceClient + "/" + national;
         const bool file = fs::is_regular_file(path) ||
                           (fs::is_directory(path) && std::any_of(fs::recursive_directory_iterator(path),
@@ -107,11 +108,16 @@ TEST(ShippedEditions, EachProductLoadsItsOwnUserInterfaceOnly) {
 
 // A client file made of the general one plus client records keeps every general record in its
 // order: a change to the general one that the client's copy lacks shows here.
-TEST(ShippedEditions, TheClientsWorkDefinitionsAndLoadMapHoldTheGeneralRecordsFirst) {
+TEST(ShippedEditions, TheClientsFilesOverTheGeneralOnesHoldTheGeneralRecordsFirst) {
+    // the mark every client record holds (the guidance and common records have none of their own)
     const struct {
         const char* file;
         const char* tag;
-    } files[] = {{"WORKDEF.XML", "work"}, {"CONF/LOADMAP.XML", "loadmapitem"}};
+        const char* clientMark;
+    } files[] = {{"WORKDEF.XML", "work", kClientClass.c_str()},
+                 {"CONF/LOADMAP.XML", "loadmapitem", kClientClass.c_str()},
+                 {"CONF/GUIDANCE.XML", "masteritem", nullptr},
+                 {"CONF/COMMON.XML", "masteritem", nullptr}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
         const std::vector<std::string> general = records(kSourceGeneral + "/" + f.file, f.tag);
@@ -121,10 +127,13 @@ TEST(ShippedEditions, TheClientsWorkDefinitionsAndLoadMapHoldTheGeneralRecordsFi
         for (size_t i = 0; i < general.size(); ++i) {
             EXPECT_EQ(rz::toUtf8(client[i]), rz::toUtf8(general[i])) << "record " << i + 1;
         }
-        for (size_t i = general.size(); i < client.size(); ++i) {
-            EXPECT_NE(client[i].find(kClientClass), std::string::npos) << "record " << i + 1 << " is the client's";
+        if (f.clientMark != nullptr) {
+            const std::string mark = f.clientMark;
+            for (size_t i = general.size(); i < client.size(); ++i) {
+                EXPECT_NE(client[i].find(mark), std::string::npos) << "record " << i + 1 << " is the client's";
+            }
+            for (const std::string& record : general) EXPECT_EQ(record.find(mark), std::string::npos);
         }
-        for (const std::string& record : general) EXPECT_EQ(record.find(kClientClass), std::string::npos);
         EXPECT_EQ(rz::test::readFile(kClient + "/" + f.file), rz::test::readFile(kSourceClient + "/" + f.file))
             << "the laid-out master takes the client's file";
     }

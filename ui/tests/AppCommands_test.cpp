@@ -28,6 +28,17 @@
 #include <moldo/FileConvertManager.h>
 #include <moldo/SerializeOperator.h>
 #include <sabrel/VersionView.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/SubVersion.h>
+
+#include "../../engine/tests/support/DeliveryTree.h"
+#include "CVersionDlg.h"
+
+#include <garnox/HierarchyManager.h>
+#include <garnox/ObjectManager.h>
+
+#include <array>
+#endif
 
 #include <mfc/cmdui.h>
 #include <mfc/hostapp.h>
@@ -777,6 +788,7 @@ TEST_F(AppCommands, ConvertStop) {
 }
 
 TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's version view; ClientVersion is the client's";
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue("Version", "9.8.7");
     // the shipped work definition and guideline masters as the product's master
     const std::string shipped = std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003";
@@ -848,3 +860,172 @@ TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
 }
 
 }  // namespace
+
+#if TARROW_CLIENT_EDITION
+namespace {
+
+// The client's version dialog: its lines from the product's key, the common master and the loaded
+// delivery's index file.
+class ClientVersion : public AppCommands {
+protected:
+    void SetUp() override {
+        AppCommands::SetUp();
+        add(MANAGER_OBJECT, objects = new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT}));
+        add(MANAGER_HIERARCHY, hierarchy = new HierarchyManager(MANAGER_TYPE{product, MANAGER_HIERARCHY}));
+        rz::setModalHook([this](const rz::ModalEvent& event) {
+            if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+            char text[512] = {};
+            GetWindowText(event.window, text, sizeof text);
+            shown.title = text;
+            for (int line : {1079, 1080, 1081}) {
+                GetDlgItemText(event.window, line, text, sizeof text);
+                shown.lines[line] = text;
+            }
+            auto* dialog = dynamic_cast<CVersionDlg*>(CWnd::FromHandlePermanent(event.window));
+            shown.icon = dialog != nullptr ? dialog->getIconID() : 0;
+            ++shown.count;
+            PostMessage(event.window, WM_COMMAND, IDOK, 0);
+        });
+    }
+    void TearDown() override {
+        rz::setModalHook(nullptr);
+        AppCommands::TearDown();
+    }
+
+    // The common master of the given records (target, datum, display).
+    void common(const std::vector<std::array<std::string, 3>>& records) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+                           "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n";
+        for (const auto& r : records)
+            text += "<masteritem><対象>" + r[0] + "</対象><条件/><データ>" + r[1] + "</データ><表示>" + r[2] +
+                    "</表示></masteritem>\n";
+        text += "</items></CommonData>\n";
+        const std::string path = rz::join(rz::test::makeTempDir("common"), "COMMON.XML");
+        rz::test::writeFile(path, text);
+        auto* master = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
+        ASSERT_TRUE(master->load(path, true));
+        masters->setMasterType(1, master);
+    }
+    // The product's machine key holding one value.
+    void version(const char* name, const std::string& value) {
+        try {
+            CRegistryKey(HKEY_LOCAL_MACHINE)
+                .OpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow")
+                .DeleteKeyAndSubkeys(("Test" + std::to_string(product)).c_str());
+        } catch (const CRegistryKey::Exception&) {
+            // not made yet
+        }
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str()).SetValue(name, value.c_str());
+    }
+    void delivery() {
+        moldo_test::DeliveryTree tree(product, *objects, *hierarchy);
+        const std::map<std::string, std::string> index = {{"設計書コード", "0123456789"}};
+        TreeNode* root = tree.add(nullptr, 1, 0, "DISK1");
+        tree.add(root, 1001, ROLE_XMLDATA, "INDEX_D.XML", &index);
+    }
+    bool run() {
+        shown = Shown();
+        std::unique_ptr<ICommand> command(TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}).createCommand(0x625B));
+        command->setParameter(new CommandParameter());
+        return command->execute();
+    }
+
+    struct Shown {
+        std::string title;
+        std::map<int, std::string> lines;
+        unsigned int icon = 0;
+        int count = 0;
+    } shown;
+    ObjectManager* objects = nullptr;
+    HierarchyManager* hierarchy = nullptr;
+};
+
+const std::array<std::string, 3> kRegist = {"登録番号", "", "設計書コード"};
+const std::array<std::string, 3> kPrint = {"印刷情報", "PRINT_NO", "設計書コード"};
+const std::array<std::string, 3> kIndexC = {"INDEX管理ファイル", "INDEX_C.XML", "工事管理ファイル"};
+
+TEST_F(ClientVersion, TheLinesComeFromTheKeyTheMasterAndTheDelivery) {
+    const std::string sub = tarrow::scrambleSubVersion("1");
+    const std::string name = CoreMain::getInstance()->getProductName(product);
+    struct Case {
+        const char* what;
+        bool withPrint, withDelivery;
+        const char* valueName;
+        std::string value;
+        std::string line2, line3;
+    } cases[] = {
+        {"all", true, true, "Version", "1.0.0", "バージョン： 1.0.0.1", "設計書コード： 0123456789"},
+        {"no PRINT_NO", false, true, "Version", "1.0.0", "バージョン： 1.0.0.1", " 0123456789"},
+        {"no delivery", true, false, "Version", "1.0.0", "バージョン： 1.0.0.1", "設計書コード： "},
+        // the store finds "version" for "Version"; the dialog reads the exact name only
+        {"other case", true, true, "version", "1.0.0", "バージョン： .1", "設計書コード： 0123456789"},
+        // 254 bytes and a double-byte character that would end past 255
+        {"too long", true, true, "Version", std::string(254, '9') + "漢" + std::string(44, '9'),
+         "バージョン： " + std::string(254, '9') + ".1", "設計書コード： 0123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hierarchy->removeAll();
+        std::vector<std::array<std::string, 3>> records = {kRegist, {"サブバージョン番号", sub, ""}, kIndexC};
+        if (c.withPrint) records.push_back(kPrint);
+        common(records);
+        if (c.withDelivery) delivery();
+        version(c.valueName, c.value);
+        EXPECT_TRUE(run());
+        EXPECT_EQ(shown.count, 1);
+        EXPECT_EQ(shown.title, name + "のバージョン情報");
+        EXPECT_EQ(shown.lines[1079], name);
+        EXPECT_EQ(shown.lines[1080], c.line2);
+        EXPECT_EQ(shown.lines[1081], c.line3);
+        EXPECT_EQ(shown.icon, 300u) << "INDEX_C.XML";
+    }
+}
+
+TEST_F(ClientVersion, FailuresShowNothing) {
+    version("Version", "1.0.0");
+    // no master
+    masters->setMasterType(1, nullptr);
+    EXPECT_FALSE(run());
+    // no 登録番号 record: logged
+    common({kPrint});
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(logged("COMMON.XML 登録番号/データの取得に失敗しました。"));
+    // no product key
+    common({kRegist});
+    CRegistryKey(HKEY_LOCAL_MACHINE).OpenKey("SOFTWARE\\Orvane\\Tamsk").DeleteKeyAndSubkeys("Rillow");
+    EXPECT_FALSE(run());
+    EXPECT_EQ(shown.count, 0);
+}
+
+TEST_F(ClientVersion, WithoutASubVersionOrAnIndexCTheVersionAndIconArePlain) {
+    version("Version", "2.3.4");
+    common({kRegist, {"サブバージョン番号", "", ""}, {"INDEX管理ファイル", "INDEX_D.XML", ""}});
+    EXPECT_TRUE(run());
+    EXPECT_EQ(shown.lines[1080], "バージョン： 2.3.4");
+    EXPECT_EQ(shown.icon, 299u);
+    // records that cannot be read give 299, logged
+    masters->setMasterType(1, nullptr);
+    EXPECT_EQ(CVersionDlg::iconForIndexFile(), 299u);
+    EXPECT_TRUE(logged("COMMON.XML INDEX管理ファイル/データの取得に失敗しました。"));
+}
+
+// The shipped master's sub-version reads back as the number it was written from, and every byte
+// of every scrambled version of digits and dots stays printable and needs no escape in XML.
+TEST(ClientSubVersion, TheScrambleRoundTripsAndStaysPlainXml) {
+    for (const char* plain : {"1", "0", "12", "9.8.7", "3.14159"}) {
+        const std::string stored = tarrow::scrambleSubVersion(plain);
+        EXPECT_EQ(tarrow::unscrambleSubVersion(stored), plain);
+        for (char c : stored) {
+            EXPECT_TRUE(c >= 0x20 && c <= 0x7E && c != '<' && c != '&' && c != '"') << plain << " " << c;
+        }
+    }
+    const std::string shipped = rz::test::readFile(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/COMMON.XML");
+    const std::string open = "<対象>サブバージョン番号</対象><条件/><データ>";
+    const size_t at = shipped.find(open);
+    ASSERT_NE(at, std::string::npos);
+    const size_t begin = at + open.size();
+    EXPECT_EQ(tarrow::unscrambleSubVersion(shipped.substr(begin, shipped.find('<', begin) - begin)), "1");
+}
+
+}  // namespace
+#endif

@@ -130,6 +130,7 @@ struct Shown {
     std::vector<std::string> boxes;
     std::string mapPage;
     std::string mapFile;
+    std::string versionLine;  // the client's version dialog: its registration-number line
 };
 
 std::string caption(HWND window) {
@@ -212,6 +213,11 @@ TEST(AppRunChild, StartMapAndClose) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         const std::string text = caption(event.window);
         if (shown.dialogs.empty() || shown.dialogs.back() != text) shown.dialogs.push_back(text);
+        if (text.find("のバージョン情報") != std::string::npos) {
+            char line[256] = {};
+            GetDlgItemText(event.window, 1081, line, sizeof line);
+            shown.versionLine = line;
+        }
         if (text == "地図表示" && shown.mapFile.empty()) {
             shown.mapFile = mapFileOf(event.window);
             if (!shown.mapFile.empty()) rz::readWholeFile(shown.mapFile, shown.mapPage);
@@ -246,6 +252,14 @@ TEST(AppRunChild, StartMapAndClose) {
             EXPECT_NE(shown.mapPage.find(number), std::string::npos) << number;
         ASSERT_FALSE(shown.mapFile.empty());
         EXPECT_FALSE(rz::pathExists(shown.mapFile)) << "the page goes with the sheet";
+    }
+
+    // the client's version information names the delivery read by its 設計書コード
+    if (tarrow::kClientEdition) {
+        SendMessage(main, WM_USER, 0x625B, 0);
+        pump();
+        EXPECT_EQ(shown.dialogs.back(), core->getProductName(kProduct) + "のバージョン情報");
+        EXPECT_EQ(shown.versionLine, "設計書コード： 0123456789");
     }
 
     // the end: a check result taken away is written again by the save

@@ -175,7 +175,7 @@ TEST_F(TarrowFixture, CommandNamesAreTheShortTextsOfTarrowStrings) {
     struct Case {
         unsigned int id;
         const char* name;
-    } cases[] = {{0x61F5, "すべて閉じる"}, {0x8000, ""}, {Command::ConvertStop, ""}};
+    } cases[] = {{0x6001, "媒体読込"}, {0x61F5, "すべて閉じる"}, {0x8000, ""}, {Command::ConvertStop, ""}};
     for (const Case& c : cases) {
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(c.id));
         ASSERT_NE(command, nullptr);

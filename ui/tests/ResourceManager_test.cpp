@@ -4,10 +4,19 @@
 #include "TarrowFixture.h"
 #include "support/FrameBars.h"
 
-#include <tarrow/Edition.h>
+#include <tarrow/AppDefaultController.h>
 #include <tarrow/CustumToolBar.h>
+#include <tarrow/DataCheckResultController.h>
+#include <tarrow/Edition.h>
+#include <tarrow/InspectionMakeController.h>
+#include <tarrow/InspectionOutputController.h>
+#include <tarrow/MediaReadController.h>
+#include <tarrow/TableOutputController.h>
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/ToolBarCreater.h>
+#include <tarrow/WebMapController.h>
+
+#include <fennix/ControllerManager.h>
 
 #include <mfc/frame.h>
 #include <mfc/imagelist.h>
@@ -27,6 +36,7 @@ namespace {
 // The steps of load that the resource manager's tests need on their own.
 class SteppedExtension : public TarrowExtension {
 public:
+    using TarrowExtension::registerController;
     using TarrowExtension::registerMenuTemplate;
     using TarrowExtension::registerToolBarInfo;
     using TarrowExtension::registerImageListInfo;
@@ -417,4 +427,63 @@ TEST_F(TarrowResources, ImageListsFromTarrowsBitmaps) {
     drop(MANAGER_RESOURCE);
     EXPECT_FALSE(extension.registerImageListInfo()) << "without the resource manager";
     EXPECT_EQ(AfxGetResourceHandle(), before);
+}
+
+namespace {
+
+// Records the application controllers in the order they are appended, by class.
+class RecordingControllers : public ControllerManager {
+public:
+    using ControllerManager::ControllerManager;
+    bool appendDefaultController(Controller* controller) override {
+        appended.push_back(controller != nullptr ? controllerName(*controller) : "null");
+        delete controller;
+        return true;
+    }
+    static std::string controllerName(Controller& controller) {
+        const std::pair<const std::type_info&, const char*> names[] = {
+            {typeid(AppDefaultController), "AppDefaultController"},
+            {typeid(MediaReadController), "MediaReadController"},
+            {typeid(WebMapController), "WebMapController"},
+            {typeid(InspectionMakeController), "InspectionMakeController"},
+            {typeid(InspectionOutputController), "InspectionOutputController"},
+            {typeid(TableOutputController), "TableOutputController"},
+            {typeid(DataCheckResultController), "DataCheckResultController"},
+        };
+        for (const auto& name : names) {
+            if (typeid(controller) == name.first) return name.second;
+        }
+        return typeid(controller).name();
+    }
+    std::vector<std::string> appended;
+};
+
+}  // namespace
+
+// The controllers of each edition in their order; those not built yet have no row, the others keep
+// their places.
+TEST_F(TarrowResources, TheApplicationControllersInTheirOrder) {
+    // lint-ids: specified data
+    const std::vector<std::string> general = {"AppDefaultController",       "MediaReadController",
+                                              "WebMapController",           "InspectionMakeController",
+                                              "InspectionOutputController", "TableOutputController",
+                                              "DataCheckResultController"};
+    const std::vector<std::string> client = {
+        "AppDefaultController",     "MediaReadController",        "DrawingsMakerController", "SettingEnvmstController",
+        "SchemaMstController",      "ExtSettingController",       "InspectionMakeController", "InspectionShowController",
+        "InspectionOutputController", "ReferenceController",      "TableOutputController",   "DataCheckResultController",
+        "DrawFileTypeChoiceController"};
+    const std::vector<std::string> built = {"AppDefaultController",       "MediaReadController",
+                                            "WebMapController",           "InspectionMakeController",
+                                            "InspectionOutputController", "TableOutputController",
+                                            "DataCheckResultController"};
+    std::vector<std::string> expected;
+    for (const std::string& name : tarrow::kClientEdition ? client : general) {
+        if (std::find(built.begin(), built.end(), name) != built.end()) expected.push_back(name);
+    }
+    auto* recording = new RecordingControllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+    add(MANAGER_CONTROLLER, recording);
+    extension.setProductID(product);
+    EXPECT_TRUE(extension.registerController());
+    EXPECT_EQ(recording->appended, expected);
 }

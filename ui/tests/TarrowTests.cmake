@@ -17,3 +17,4 @@ target_include_directories(${P}TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform
 target_link_libraries(${P}TarrowTests PRIVATE RzImageSamples IK6CTRL IK6COM RzPdfCtrl)
 # the inspected tree's shared internal steps are tested on their own
 target_include_directories(${P}TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/ui/observers/src")
+target_link_libraries(${P}TarrowTests PRIVATE Sabrel)

@@ -4,7 +4,17 @@
 #include "TarrowFixture.h"
 
 #include <algorithm>
+#include <tarrow/Edition.h>
 #include <tarrow/WndType.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/MediaPDFWndFactory.h>
+
+#include <fennix/ControllerManager.h>
+#include <garnox/Properties.h>
+#include <garnox/WorkAreaManager.h>
+
+#include <memory>
+#endif
 
 using namespace tarrow_test;
 
@@ -147,7 +157,7 @@ TEST_F(TarrowFixture, TheFactoriesOfTheTwentyTypes) {
         if (std::find(tableTypes.begin(), tableTypes.end(), type) != tableTypes.end()) expectedOrder.push_back(type);
     }
     EXPECT_EQ(tableTypes, expectedOrder) << "the table keeps the order of the twenty";
-    EXPECT_EQ(tableTypes.size(), 12u) << "the factories built so far";
+    EXPECT_EQ(tableTypes.size(), tarrow::kClientEdition ? 13u : 12u) << "the factories built so far";
 
     FactoryMapManager manager(MANAGER_TYPE{product, MANAGER_WINDOW});
     manager.initialize();
@@ -157,7 +167,13 @@ TEST_F(TarrowFixture, TheFactoriesOfTheTwentyTypes) {
         auto held = manager.factoryMap().find(type);
         EXPECT_EQ(held != manager.factoryMap().end() && held->second != nullptr, built) << type;
     }
-    EXPECT_EQ(manager.factoryMap().count(62), 0u) << "no type 62 yet in either edition";
+    // the wizard with the PDF settings alone is the client's
+#if TARROW_CLIENT_EDITION
+    ASSERT_EQ(manager.factoryMap().count(62), 1u);
+    EXPECT_NE(dynamic_cast<MediaPDFWndFactory*>(manager.factoryMap()[62]), nullptr);
+#else
+    EXPECT_EQ(manager.factoryMap().count(62), 0u);
+#endif
 }
 
 // A type whose factory has gone is skipped as the manager ends; the others are deleted (the
@@ -175,3 +191,63 @@ TEST_F(TarrowFixture, EndingWithAFactoryMissingDeletesTheOthers) {
     result->second = nullptr;
     delete manager;
 }
+
+#if TARROW_CLIENT_EDITION
+namespace {
+
+// The client's PDF-settings wizard: its two parts recorded under type 62, never under 20.
+class PdfWizard : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        add(MANAGER_CONTROLLER, new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER}));
+        auto* workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        workArea->setProperties(new Properties());
+        add(MANAGER_WORKAREA, workArea);
+    }
+    class Parts : public MediaPDFWndFactory {
+    public:
+        using MediaPDFWndFactory::createMediaReadSetPDFPageController;
+        using MediaPDFWndFactory::createMediaReadSheetWndController;
+    };
+};
+
+TEST_F(PdfWizard, ThePartsAreRecordedUnderTheirOwnType) {
+    Parts factory;
+    ASSERT_TRUE(factory.createMediaReadSheetWndController(product));
+    ASSERT_TRUE(factory.createMediaReadSetPDFPageController(product));
+    ASSERT_EQ(factory.getPageTable().size(), 2u);
+    for (const auto& part : factory.getPageTable()) {
+        EXPECT_EQ(part.second.type, static_cast<unsigned int>(WndType::PdfSetting)) << part.first;
+        EXPECT_EQ(part.second.key, static_cast<unsigned int>(part.first));
+        EXPECT_NE(part.second.wnd, nullptr);
+        EXPECT_NE(part.second.mvc.observer, nullptr);
+        EXPECT_NE(part.second.mvc.subject, nullptr);
+        EXPECT_NE(part.second.mvc.controller, nullptr);
+    }
+    EXPECT_TRUE(factory.destroyWindow(factory.getPageTable().at(0)));
+    EXPECT_TRUE(factory.getPageTable().empty());
+}
+
+TEST_F(PdfWizard, TheWizardIsTheSheetWithThePdfPage) {
+    auto factory = std::make_unique<MediaPDFWndFactory>();
+    const WindowManager::WindowType sheet = factory->createWindow(0);
+    ASSERT_NE(sheet.wnd, nullptr);
+    EXPECT_EQ(sheet.type, static_cast<unsigned int>(WndType::PdfSetting));
+    EXPECT_EQ(sheet.key, 0u);
+    EXPECT_EQ(factory->getPageTable().size(), 2u);
+    EXPECT_TRUE(factory->destroyWindow(sheet));
+}
+
+// Without a controller manager nothing is recorded and nothing is left (the sanitiser build shows
+// a leak).
+TEST_F(PdfWizard, WithoutAControllerManagerTheCreatorsAnswerFalse) {
+    drop(MANAGER_CONTROLLER);
+    Parts factory;
+    EXPECT_FALSE(factory.createMediaReadSheetWndController(product));
+    EXPECT_FALSE(factory.createMediaReadSetPDFPageController(product));
+    EXPECT_TRUE(factory.getPageTable().empty());
+}
+
+}  // namespace
+#endif

@@ -80,7 +80,9 @@ TEST_F(OutBars, TheBarStartsWithItsFoldersAndItems) {
                                              "1/0 検査結果リスト出力 2 24778"};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        if (pass == 1) ASSERT_TRUE(subject->getFilter()->initUpdate());
+        if (pass == 1) {
+            ASSERT_TRUE(subject->getFilter()->initUpdate());
+        }
         EXPECT_EQ(items(), tarrow::kClientEdition ? client : general);
         EXPECT_EQ(subject->getFolderList().size(), tarrow::kClientEdition ? 2u : 3u);
     }

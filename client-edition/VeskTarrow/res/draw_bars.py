@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Makes the client edition's tool-bar strips and side-bar pictures: each button picture is the
-matching picture of the shared user interface's strips, so one command looks alike in both
-editions; the check-result bar's print button takes the file list's printer.
+"""Makes the client edition's tool-bar strips and side-bar pictures, and draws the version
+dialog's two icons. Each button picture is the matching picture of the shared user interface's
+strips, so one command looks alike in both editions; the check-result bar's print button takes the
+file list's printer.
 
 Run from client-edition/VeskTarrow/res: python3 draw_bars.py. Writes toolbar128.bmp,
-toolbar123.bmp, toolbar129.bmp, toolbar138.bmp (16 x 16 a button) and images107.bmp (32 x 32 a
-picture, mask colour grey 128).
+toolbar123.bmp, toolbar129.bmp, toolbar138.bmp (16 x 16 a button), images107.bmp (32 x 32 a
+picture, mask colour grey 128) and icon299.ico, icon300.ico (32 x 32, 32-bit with alpha: a sheet
+with a blue band, and for products whose index file is INDEX_C.XML a green band with a "C").
 """
 import os
 import struct
@@ -66,3 +68,53 @@ write_bmp("toolbar123.bmp", strip([files[0], files[5], files[8]]))
 write_bmp("toolbar129.bmp", strip([files[0], result[0]]))
 write_bmp("toolbar138.bmp", strip([xml[0], xml[1], xml[3]]))
 write_bmp("images107.bmp", strip([side[0], side[1], side[4]]))
+
+
+S = 32
+
+
+def write_ico(path, c):
+    xor = b""
+    for y in range(S - 1, -1, -1):
+        for x in range(S):
+            p = c[y][x]
+            xor += struct.pack("<BBBB", p[2], p[1], p[0], 255) if p else b"\0\0\0\0"
+    mask = b""
+    for y in range(S - 1, -1, -1):
+        bits = 0
+        for x in range(S):
+            if c[y][x] is None:
+                bits |= 1 << (31 - x)
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, S, S * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = header + xor + mask
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1))
+        f.write(struct.pack("<BBBBHHII", S, S, 0, 0, 1, 32, len(image), 22))
+        f.write(image)
+
+
+def sheet(band):
+    c = [[None] * S for _ in range(S)]
+    for y in range(3, 29):
+        for x in range(6, 26):
+            edge = x in (6, 25) or y in (3, 28)
+            c[y][x] = (64, 64, 64) if edge else (255, 255, 255)
+    for y in range(6, 11):
+        for x in range(8, 24):
+            c[y][x] = band
+    for y in (14, 18, 22):
+        for x in range(9, 23):
+            c[y][x] = (150, 150, 150)
+    return c
+
+
+write_ico("icon299.ico", sheet((40, 90, 190)))
+letter = sheet((40, 150, 70))
+# a "C" in the lower right corner
+for y in range(17, 28):
+    for x in range(15, 25):
+        inside = (x - 20) ** 2 + (y - 22) ** 2
+        if 12 <= inside <= 26 and not (x > 21 and 20 <= y <= 24):
+            letter[y][x] = (40, 150, 70)
+write_ico("icon300.ico", letter)

@@ -7,6 +7,9 @@
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/ReferenceWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/MediaPDFWndFactory.h>
+#endif
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/ExtSettingWndFactory.h>
@@ -84,6 +87,9 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::SysSet, &makeFactory<SysSetSheetWndFactory>}, tarrow::BothEditions},
         {{WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::MediaRead, &makeFactory<MediaReadWndFactory>}, tarrow::BothEditions},
+#if TARROW_CLIENT_EDITION
+        {{WndType::PdfSetting, &makeFactory<MediaPDFWndFactory>}, tarrow::Client},
+#endif
         {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>}, tarrow::BothEditions},
         {{WndType::Reference, &makeFactory<ReferenceWndFactory>}, tarrow::BothEditions},

@@ -51,6 +51,7 @@
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
 #include "COrderDocsPlaceholderPage.h"
+#include "WizardParts.h"
 
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
@@ -140,28 +141,9 @@ MediaReadWndFactory::MediaReadWndFactory() = default;
 
 MediaReadWndFactory::~MediaReadWndFactory() = default;
 
-bool MediaReadWndFactory::addEntry(unsigned int productID, int page, Observer* observer, Subject* subject,
+bool MediaReadWndFactory::addEntry(unsigned int, int page, Observer* observer, Subject* subject,
                                    Controller* controller, CWnd* window) {
-    try {
-        ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
-        auto* registered = dynamic_cast<MidWndController*>(controller);
-        if (controllers == nullptr) throw BrumeException("コントローラマネージャが存在しません。");
-        if (registered != nullptr) controllers->appendWndController(registered);
-        if (page < 0) page = static_cast<int>(m_pageTable.size());
-        m_pageTable.emplace(page, WindowManager::WindowType{WndType::MediaRead, window, static_cast<unsigned int>(page),
-                                                            MVC_Type(observer, subject, controller)});
-        return true;
-    } catch (const std::exception&) {
-        // the subject takes its observers with it
-        delete window;
-        delete controller;
-        if (subject != nullptr) {
-            delete subject;
-        } else {
-            delete observer;
-        }
-        return false;
-    }
+    return tarrow::recordWizardPart(m_pageTable, WndType::MediaRead, page, observer, subject, controller, window);
 }
 
 bool MediaReadWndFactory::createMediaReadSheetWndController(unsigned int productID) {
@@ -337,32 +319,6 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
 }
 
 bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
-    ChangeManager* changes = brume::findActiveManager<ChangeManager>(MANAGER_CHANGE);
-    ControllerManager* controllers = brume::findActiveManager<ControllerManager>(MANAGER_CONTROLLER);
-    // the wizard goes whatever is missing: a manager that is gone holds nothing of it any more
-    if (changes == nullptr || controllers == nullptr) {
-        CommonFunction::generalLogging("媒体読込ウィザードの破棄: マネージャが存在しません。", PRIORITY_WARNING,
-                                       nullptr);
-    }
-    for (auto& entry : m_pageTable) {
-        WindowManager::WindowType& record = entry.second;
-        try {
-            if (changes != nullptr && record.mvc.subject != nullptr) changes->removeSubject(record.mvc.subject);
-        } catch (const std::exception&) {}
-        try {
-            auto* controller = dynamic_cast<MidWndController*>(record.mvc.controller);
-            if (controllers != nullptr && controller != nullptr) controllers->removeWndController(controller);
-        } catch (const std::exception&) {}
-        try {
-            if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
-            delete record.wnd;
-            record.wnd = nullptr;
-            delete record.mvc.controller;
-            record.mvc.controller = nullptr;
-            delete record.mvc.subject;
-            record.mvc.subject = nullptr;
-        } catch (const std::exception&) {}
-    }
-    m_pageTable.clear();
+    tarrow::tearDownWizardParts(m_pageTable, "媒体読込ウィザードの破棄: マネージャが存在しません。");
     return true;
 }

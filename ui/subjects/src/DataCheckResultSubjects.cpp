@@ -80,21 +80,6 @@ bool gatherFindings(uint32_t checkType, std::vector<Properties*>& out) {
     return true;
 }
 
-std::vector<Column> pageColumns(uint32_t checkType) {
-    switch (checkType) {
-    case 0:
-        return {{"済", 45}, {"NO", 65}, {"ファイル名", 165}, {"評価", 115}, {"メッセージ", 500}};
-    case 1:
-    case 3:
-        return {{"済", 45}, {"NO", 65}, {"評価", 115}, {"メディア番号", 115}, {"ファイル名", 150}, {"メッセージ", 500}};
-    case 2:
-        return {{"済", 45},         {"NO", 65},      {"評価", 115},     {"メディア番号", 115},
-                {"ファイル名", 150}, {"項目名", 150}, {"要素内容", 200}, {"メッセージ", 500}};
-    default:
-        return {};
-    }
-}
-
 std::string pageCaption(uint32_t checkType) {
     static const char* const captions[PAGE_COUNT] = {"ファイル構成", "ＸＭＬ構成", "ＸＭＬ要素内容", "ファイル内容"};
     return checkType < PAGE_COUNT ? captions[checkType] : std::string();

@@ -1,6 +1,6 @@
 // One session of the client shell on a desktop, in one continuous run, as a person has it: the
-// shell started from a copy of the application folder as the run command starts it, a message box
-// of the design page answered and the wizard's Cancel question declined, the sample medium read
+// shell started from a copy of the application folder as the run command starts it, the wizard
+// taken from its start page to the design page, a message box of the design page answered and the wizard's Cancel question declined, the sample medium read
 // through the wizard with a guideline ticked, a finding opened, the preview of the photograph
 // management file opened and closed, the frame's windows cascaded, tiled, each maximised and
 // restored, 検査資料作成 opened from its menu with an item unticked by a click and its キャンセル
@@ -128,9 +128,13 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     keyInto(storage, "Return");
 
-    // the design page, "ファイルを指定" with no folder: 次へ says a folder is wanted
+    // the start page (the start carries no start mode): 媒体チェック goes on to the design page
     Placed sheet;
     ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    Sleep(700);
+    clickAt(sheet, 92, 109);
+    Sleep(700);
+    // the design page, "ファイルを指定" with no folder: 次へ says a folder is wanted
     clickAt(sheet, 31, 252);
     clickAt(sheet, 443, 531);
     Placed box;
@@ -185,27 +189,25 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     xdotool({"mousemove", std::to_string(frame.x + 376), std::to_string(frame.y + 180), "click", "--repeat", "2",
              "--delay", "80", "1"});
     session.picture(frame, "desktop_finding_files");
-    clickAt(frame, 147, 42);
+    clickAt(frame, 96, 42);
     session.picture(frame, "desktop_result_again");
 
-    // the photograph management file's list, its preview opened and closed
+    // the photograph management file's list, its preview opened and closed (the client's file-list
+    // bar has no preview button: a double click on the picture opens it)
     xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 220), "click", "--repeat", "2",
              "--delay", "80", "1"});
     Sleep(1500);
-    // the list in its details, so that its header is there to lose
-    clickAt(frame, 258, 103);
-    Sleep(700);
-    clickAt(frame, 330, 156);
-    clickAt(frame, 409, 105);
+    xdotool({"mousemove", std::to_string(frame.x + 277), std::to_string(frame.y + 199), "click", "--repeat", "2",
+             "--delay", "80", "1"});
     session.picture(frame, "desktop_preview", 0.001);
     clickAt(frame, 786, 9);  // the maximised preview's close, on the menu bar
     session.picture(frame, "desktop_preview_closed");
 
-    // ウィンドウ: 重ねて表示, 並べて表示
-    clickAt(frame, 363, 9);
+    // ウィンドウ: 重ねて表示, 並べて表示 (the client's menu bar holds five menus: ウィンドウ is the fourth)
+    clickAt(frame, 232, 9);
     xdotool({"key", "c"});
     session.picture(frame, "desktop_cascaded");
-    clickAt(frame, 363, 9);
+    clickAt(frame, 232, 9);
     xdotool({"key", "t"});
     session.picture(frame, "desktop_tiled");
 
@@ -261,6 +263,37 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     }
     session.picture(frame, "desktop_after_wizards");
 
+    session.finish(frame);
+}
+
+// The frame as a person first sees it: the wizard cancelled, the client's five menus, its two tool
+// buttons and its side bar; Alt+H, A shows the version information, Return closes it.
+TEST(DesktopRun, TheFrameAndItsVersionInformation) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    ASSERT_TRUE(session.start());
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    Sleep(700);
+    clickAt(sheet, 538, 531);
+    Placed question;
+    ASSERT_TRUE(waitForWindow("", question, 10, &isMessageBox)) << "キャンセル did not ask the Cancel question";
+    keyInto(question, "y");
+    Placed frame;
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 20, &isFrame)) << "the frame did not come back";
+    Sleep(1500);
+    session.picture(frame, "client_frame");
+
+    keyInto(frame, "alt+h");
+    xdotool({"key", "a"});
+    Placed version;
+    ASSERT_TRUE(waitForWindow(u8"のバージョン情報", version, 20)) << "no version dialog; shown: " << described(shown(""));
+    session.picture(version, "client_version");
+    keyInto(version, "Return");
+    EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(version); }, 10)) << "Return did not close it";
     session.finish(frame);
 }
 

@@ -4,6 +4,7 @@
 // and the pointer resting on a cut message shows it whole in a tip. The XML preview under WebKit: the XML copy shows as the page the stylesheet beside it makes, the view
 // asks only for files of the work area and of the window's own folder, and an external entity
 // naming a file elsewhere is refused and never shown.
+#include "../support/TestEdition.h"
 #include "../support/RecordingCommands.h"
 #include "../support/XmlPreviewModel.h"
 
@@ -151,7 +152,8 @@ TEST_F(CheckResultOnScreen, SixFindingsLookAsTheyShould) {
     mainFrame->MDIActivate(windows->getWndType(WndType::CheckResult, 0).wnd);
     ui::pumpUntilIdle(200);
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/checkresult.png"));
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                         tarrow_test::editionPicture("checkresult")));
 }
 
 TEST_F(CheckResultOnScreen, HeaderBoxAndDoubleClickThroughTheScreen) {

@@ -1,6 +1,7 @@
 // The file-list window on screen as command Command::ShowFileList builds it: in list mode against the reference
 // picture; a right click through the X server shows the file menu on screen (its items against
 // their picture), and its last item, 関連表示, clicked there, opens the related pane.
+#include "../support/TestEdition.h"
 #include "../support/FileListFrames.h"
 
 #include <SplitterWndEx.h>
@@ -51,9 +52,11 @@ TEST_F(FileWindowOnScreen, AListAndItsMenuOnScreen) {
     ASSERT_EQ(list->GetItemCount(), 3);
     ui::pumpUntilIdle();
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/filewindow_list.png"));
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                         tarrow_test::editionPicture("filewindow_list")));
 
-    // one real file, no conversion: 印刷, separator, コピー, プレビュー, APP起動, 付箋, 関連表示
+    // one real file, no conversion: 印刷, separator, コピー, プレビュー, APP起動, 付箋, 関連表示 (the
+    // client's 印刷, separator, APP起動, 関連表示)
     bool popupShown = false;
     ui::driveModal({[&](HWND) {
         HWND popup = shownPopup();
@@ -63,7 +66,8 @@ TEST_F(FileWindowOnScreen, AListAndItsMenuOnScreen) {
             return;
         }
         EXPECT_TRUE(ui::matchesReference(ui::capture(popup),
-                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/filewindow_menu.png"));
+                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                             tarrow_test::editionPicture("filewindow_menu")));
         RECT client{};
         GetClientRect(popup, &client);
         ui::click(popup, POINT{client.right / 2, client.bottom - 12});

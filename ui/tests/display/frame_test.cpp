@@ -1,7 +1,7 @@
 // The shell with Tarrow on screen: started in a fixture application folder, the frame shows on
 // the start command with Tarrow's menu bar and main tool bar (its picture is the reference one),
-// a click on the tool bar's "検索" button reaches the controllers as 0x6068, and Alt+W, L
-// ("すべて閉じる") as 0x61F5, after which the test extension ends the run.
+// a click on the tool bar's "検索" button (the client's "チェック結果") reaches the controllers as
+// its command, and Alt+W, L ("すべて閉じる") as 0x61F5, after which the test extension ends the run.
 #include "../support/TestEdition.h"
 #include "../support/StartApp.h"
 
@@ -50,15 +50,18 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
     EXPECT_TRUE(painted);
     if (painted) {
         EXPECT_TRUE(rz::test::ui::matchesReference(rz::gdi::loadPng(picture),
-                                                   std::string(ROROZ_TEST_SOURCE_DIR) + "/references/frame.png"));
+                                                   std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                                       tarrow_test::editionPicture("frame")));
         std::istringstream button(rz::test::readFile(picture + ".button"));
         int x = 0, y = 0;
         button >> x >> y;
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string(x), std::to_string(y),
                                         "click", "1"}),
                   0);
-        EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(0x6068)); }, 10))
-            << "the click on 検索 did not arrive";
+        // 検索, or the client's チェック結果
+        const unsigned int clicked = tarrow::kClientEdition ? 0x6067 : 0x6068;
+        EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(clicked)); }, 10))
+            << "the click on the tool button did not arrive";
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--delay", "50", "alt+w"}), 0);
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "l"}), 0);
         EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(0x61F5)); }, 10))

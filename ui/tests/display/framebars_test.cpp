@@ -2,6 +2,7 @@
 // the sample medium was really read (support/RealRead.h) and a conversion is half done is the
 // reference one, and input from the X server reaches them: the folder bar's folders and items, a
 // double click in the inspection tree, and the pointer over a dialog's control.
+#include "../support/TestEdition.h"
 #include "../support/FrameBars.h"
 #include "../support/RealRead.h"
 
@@ -196,24 +197,27 @@ TEST(FrameOnScreenAfterARealReadChild, TheBarsLookAsTheyShould) {
     EXPECT_EQ(real.bars->status->getProgressCtrl()->SendMessage(PBM_GETPOS), 50);
     EXPECT_EQ(real.bars->outBar->GetSelFolder(), 2);
     EXPECT_TRUE(ui::matchesReference(ui::capture(real.frame->GetSafeHwnd()),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/framebars.png"));
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                         tarrow_test::editionPicture("framebars")));
 }
 
 TEST_F(FrameOnScreen, InputFromTheServerReachesTheBars) {
     readMedium();
     app.m_pMainWnd = &main;  // the folder bar's items post their commands to the thread's main window
 
-    // 出力, then its item 目録出力
+    // 出力, then its first item: 目録出力, or the client's 検査結果リスト出力 (its 出力 is the second
+    // folder, the tree's the third)
+    const int output = tarrow::kClientEdition ? 1 : 3;
     CRect folder;
-    outBar->GetFolderRect(3, folder);
+    outBar->GetFolderRect(output, folder);
     ui::click(outBar->GetSafeHwnd(), centre(folder));
     ui::pumpUntilIdle();
-    EXPECT_EQ(outBar->GetSelFolder(), 3);
+    EXPECT_EQ(outBar->GetSelFolder(), output);
     CRect first;
     outBar->GetItemRect(0, first);
     ui::click(outBar->GetSafeHwnd(), centre(first));
     ASSERT_TRUE(ui::pumpUntil([&] { return !main.posted.empty(); }));
-    EXPECT_EQ(main.posted, std::vector<unsigned int>{0x60C9});
+    EXPECT_EQ(main.posted, std::vector<unsigned int>{tarrow::kClientEdition ? 0x60CAu : 0x60C9u});
 
     // the tree's folder, and a double click on a group with files
     outBar->GetFolderRect(2, folder);

@@ -73,6 +73,13 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
         ADD_FAILURE() << "no wizard";
         return false;
     }
+    // the client's start carries no start mode: its wizard opens on the start page, whose
+    // 媒体チェック goes on to the design page
+    if (tarrow::kClientEdition) {
+        Sleep(700);
+        clickAt(sheet, 92, 109);
+        Sleep(700);
+    }
     clickAt(sheet, 31, 252);
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", medium});
@@ -105,6 +112,7 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
 }
 
 TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's 検査 menu holds no 検査資料作成";
     ASSERT_TRUE(ui::startScreen());
     HANDLE shell = nullptr;
     Placed frame;

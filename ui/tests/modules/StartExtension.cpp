@@ -5,6 +5,7 @@
 // the band's tool bar, the imaging kit's libraries) is written to the file named by
 // TARROW_TEST_FRAME. The end command lets
 // the frame close. It answers every update request with the item enabled.
+#include <tarrow/Edition.h>
 #include <tarrow/ImagingKit.h>
 
 #include <fennix/Controller.h>
@@ -37,7 +38,8 @@ namespace {
 
 std::vector<std::string> s_shown;
 const UINT_PTR kPictureTimer = 0x7A76;
-const unsigned int kSearch = 0x6068;
+// the tool-bar button the picture test clicks: 検索, or the client's チェック結果
+const unsigned int kClickedButton = tarrow::kClientEdition ? 0x6067 : 0x6068;
 const unsigned int kCloseAll = 25077;
 
 // The main tool bar in the frame's band; null when there is none.
@@ -71,7 +73,7 @@ void writePicture(HWND frame, UINT, UINT_PTR id, DWORD) {
     if (path == nullptr) return;
     if (CToolBar* bar = mainToolBar(frame)) {
         RECT rect{};
-        bar->GetItemRect(bar->CommandToIndex(kSearch), &rect);
+        bar->GetItemRect(bar->CommandToIndex(kClickedButton), &rect);
         POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         ClientToScreen(bar->GetSafeHwnd(), &centre);
         writeAside(std::string(path) + ".button", std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n");

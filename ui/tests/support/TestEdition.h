@@ -15,5 +15,10 @@ constexpr const char* kShell = tarrow::kClientEdition ? "Ombrel" : "Ombrel4001";
 inline std::string libraryObject() { return std::string(TARROW_LIBRARY_NAME) + ".so"; }
 // The product's master folder below an application folder or the per-user root.
 inline std::string productFolder(const std::string& root) { return root + "/" + std::to_string(kProduct); }
+// A reference picture's file name where the editions draw differently: "<name>.png" for the
+// general edition, "<name>_client.png" for the client's.
+inline std::string editionPicture(const std::string& name) {
+    return name + (tarrow::kClientEdition ? "_client" : "") + ".png";
+}
 
 }  // namespace tarrow_test

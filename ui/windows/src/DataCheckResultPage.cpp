@@ -144,7 +144,9 @@ unsigned int DataCheckResultPage::fillRows(const std::vector<Properties*>& recor
     m_rows = records;
     m_runningNumbers = runningNumbers;
     m_list.SetItemCount(static_cast<int>(m_rows.size()));
-    const bool boxes = std::find(m_columnKeys.begin(), m_columnKeys.end(), m_checkKey) != m_columnKeys.end();
+    // the review mark is the list's check box, whether or not a column is headed with it
+    const bool boxes = (m_list.GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0 ||
+                       std::find(m_columnKeys.begin(), m_columnKeys.end(), m_checkKey) != m_columnKeys.end();
     const bool marks = std::find(m_columnKeys.begin(), m_columnKeys.end(), "評価") != m_columnKeys.end();
     unsigned int counted = 0;
     for (size_t row = 0; row < m_rows.size(); ++row) {

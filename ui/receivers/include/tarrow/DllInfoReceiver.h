@@ -1,12 +1,19 @@
-// Command 0x625B: the version dialog for the file "Path" names, with the product's name, its
-// version from the machine-wide product key and one entry per version of every guideline known
-// to the masters. The entries are gathered at the first showing and kept for the run.
+// Command 0x625B: the version dialog. The general edition's shows, for the file "Path" names,
+// the product's name, its version from the machine-wide product key and one entry per version of
+// every guideline known to the masters (gathered at the first showing and kept for the run). The
+// client edition's shows the product's name, its version with the common master's sub-version
+// and the loaded delivery's registration number; it logs a master without "登録番号".
 #pragma once
 
 #include <fennix/Reciver.h>
+#include <tarrow/Edition.h>
 #include <win32/types.h>
 
+#if TARROW_CLIENT_EDITION
+class CVersionDlg;
+#else
 class CVersionView;
+#endif
 
 class DllInfoReceiver : public Reciver {
 public:
@@ -17,6 +24,11 @@ public:
     bool action() override;
 
 protected:
+#if TARROW_CLIENT_EDITION
+    // Shows the filled dialog; the answer is DoModal's.
+    virtual INT_PTR showDialog(CVersionDlg& dialog);
+#else
     // Shows the filled dialog; the answer is DoModal's.
     virtual INT_PTR showView(CVersionView& view);
+#endif
 };
