@@ -8,6 +8,7 @@
 #include <tarrow/DataCheckResultReceiver.h>
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
+#include <tarrow/DmImageReceivers.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
@@ -76,6 +77,8 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>},
         {Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>},
         {Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>},
+        {Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>},
+        {Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>},
         {Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>},
         {Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>},
         {Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>},

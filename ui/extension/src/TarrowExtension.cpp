@@ -1,6 +1,7 @@
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
+#include <tarrow/DrawingsMakerController.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
@@ -85,6 +86,7 @@ typedef Controller* (*ControllerMaker)(unsigned int productID);
 const std::vector<ControllerMaker>& controllerTable() {
     static const std::vector<ControllerMaker> rows = {
         &makeController<AppDefaultController>,  // asked last
+        &makeController<DrawingsMakerController>,
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
         &makeController<InspectionMakeController>,
