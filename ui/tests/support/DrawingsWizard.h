@@ -213,6 +213,7 @@ public:
         add(MANAGER_DM_WORKAREA, dmWorkArea);
         dmLogging = new DmLoggingManager(MANAGER_TYPE{product, MANAGER_DM_LOGGING});
         add(MANAGER_DM_LOGGING, dmLogging);
+        dmLogging->initialize();
         masterFolder = CoreMain::getMasterPath(product);
         ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SPEC"));
         rz::test::writeFile(masterFolder + "/WORKDEF.XML", kDrawingWorkdef);
