@@ -457,3 +457,39 @@ TEST_F(DrawingsWizard, TheColumnConversionPreselectsByKindAndAnswersTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingsWizard, AnItemCheckMasterThatCannotBeReadKeepsEveryGuideline) {
+    const struct {
+        const char* name;
+        const char* itemCheck;  // null: no file
+        int page;  // the sheet index after Next
+        size_t reads;
+    } cases[] = {
+        {"a broken master keeps both", "<CommonData><items>", 10, 0},
+        {"no master keeps both", nullptr, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        readRuns() = ReadRuns();
+        const std::string file = rz::join(masterFolder, "CONF/ITEMCHECK.XML");
+        DeleteFile(file.c_str());
+        if (c.itemCheck != nullptr) {
+            ASSERT_TRUE(rz::createFolderTree(rz::join(masterFolder, "CONF")));
+            rz::test::writeFile(file, c.itemCheck);
+        }
+        hierarchy->reInitialize();
+        workArea->setProperties(new Properties());
+        catalogue(true, true);
+        readDelivery();
+        makeWizard();
+        int after = -1;
+        open(9, {[&](HWND d) { click(d, ID_WIZNEXT); }, [&](HWND) { after = active(); }, cancelled()});
+        EXPECT_EQ(after, c.page) << (boxes.empty() ? "" : boxes.front());
+        EXPECT_EQ(readRuns().runs.size(), c.reads);
+        wizard->release();
+    }
+}
+
+}  // namespace

@@ -333,6 +333,13 @@ bool DmDSelectPageObserver::folderNext(CommandParameter*, uint32_t& next) {
         next = WizardPage::DmStandardSelect;
         return true;
     }
+    // the one guideline left is the active one, wherever the reading's own list has it
+    const std::vector<SPEC_INFO> reading = subject->getSpecList(0);
+    for (size_t i = 0; i < reading.size(); ++i) {
+        if (reading[i].specClass == candidates.front().specClass && reading[i].specKey == candidates.front().specKey &&
+            sameNoCase(reading[i].fileName, candidates.front().fileName))
+            MediaReadPageBaseSubject::m_nActiveSpecIndex = static_cast<int>(i);
+    }
     const std::vector<SPEC_INFO> creatable = subject->getCreateSpecList();
     if (creatable.empty()) {
         AfxMessageBox(formatString(kNotSupported, chosenName.c_str()).c_str(), MB_ICONERROR);
