@@ -9,6 +9,7 @@
 #include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/DllInfoReceiver.h>
+#include <tarrow/DmImageReceivers.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
@@ -134,6 +135,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<MediaInfoSaveReceiver>*>(c) != nullptr; }},
         {"FileListShowReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FileListShowReceiver>*>(c) != nullptr; }},
+        {"DmImageCreateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageCreateReceiver>*>(c) != nullptr; }},
+        {"DmImageReadReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageReadReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

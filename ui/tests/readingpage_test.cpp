@@ -6,6 +6,10 @@
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
+#include <tarrow/DmDSelectPageController.h>
+#include <tarrow/DmDSelectPageObserver.h>
+#include <tarrow/DmGuidelinePageObserver.h>
+#include <tarrow/DmGuidelineSubject.h>
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadThread.h>
@@ -37,6 +41,7 @@
 #include "CMediaReadMidstPage.h"
 #include "CMediaReadDesignPage.h"
 #include "CMediaReadWizardPages.h"
+#include "CDmWizardPages.h"
 #include "COrderDocsPlaceholderPage.h"
 #include "ImageReadSelectDlg.h"
 #include "ProgressDlg.h"
@@ -767,7 +772,15 @@ TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
             subjects.push_back(entry.second.mvc.subject);
             made.push_back(dynamic_cast<MidWndController*>(entry.second.mvc.controller));
         }
-        for (int page = 10; page <= 16; ++page)
+        // the ordering documents' first pages are their own; the later ones still wait
+        EXPECT_NE(dynamic_cast<CDmDSelectPage*>(table.at(10).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmDSelectPageObserver*>(table.at(10).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<DmDSelectPageController*>(table.at(10).mvc.controller), nullptr);
+        EXPECT_NE(dynamic_cast<CDmRSelectPage*>(table.at(11).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmRSelectPageSubject*>(table.at(11).mvc.subject), nullptr);
+        EXPECT_NE(dynamic_cast<CDmYSelectPage*>(table.at(12).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmYSelectPageObserver*>(table.at(12).mvc.observer), nullptr);
+        for (int page = 13; page <= 16; ++page)
             EXPECT_NE(dynamic_cast<COrderDocsPlaceholderPage*>(table.at(page).wnd), nullptr) << page;
         EXPECT_TRUE(factory.destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()}));
         EXPECT_TRUE(factory.getPageTable().empty());

@@ -1,6 +1,7 @@
 // The ordering-documents reading run: construction, progress, its phases, cancel and rollback.
 #include <moldo/DiskLastCheckerOperator.h>
 #include <moldo/DmImageOperator.h>
+#include <moldo/DmProgressText.h>
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/ImageReadExceptions.h>
 #include <moldo/MoldoUtils.h>
@@ -51,13 +52,6 @@ const int kSignalItemStep = 1139;
 const int kSignalNewMedium = 1140;
 const int kSignalMediumDone = 1142;
 const int kItemRangeFloor = 10;
-
-// The progress record of 1127: the item, its value and the text shown.
-struct ProgressText {
-    unsigned long item;
-    unsigned long value;
-    const std::string* text;
-};
 
 void imageRead(const std::string& message, int priority) { MoldoUtils::DM_IM_Log(message, priority, nullptr); }
 
@@ -162,7 +156,7 @@ bool DmImageOperator::update() {
 
 void DmImageOperator::updateEx(unsigned long itemNumber, unsigned long expectTime) {
     if (isCancel() || m_thread == nullptr) return;
-    ProgressText record{itemNumber, expectTime, &m_progressMsg};
+    DmProgressText record{itemNumber, expectTime, &m_progressMsg};
     m_thread->setProgress(m_thread->getPos(), m_thread->getMax(), kSignalProgressText, &record);
 }
 
@@ -183,7 +177,7 @@ std::string DmImageOperator::setProgressMsg(const std::string& text) {
     std::string previous = std::move(m_progressMsg);
     m_progressMsg = text;
     if (m_thread != nullptr) {
-        ProgressText record{0, 0, &m_progressMsg};
+        DmProgressText record{0, 0, &m_progressMsg};
         m_thread->setProgress(m_thread->getPos(), m_thread->getMax(), kSignalProgressText, &record);
     }
     return previous;
@@ -244,7 +238,7 @@ bool DmImageOperator::preactionProcess() {
     m_progressMsg = kPreparing;
     if (isCancel()) return false;
     if (m_thread != nullptr) {
-        ProgressText record{0, 1, &m_progressMsg};
+        DmProgressText record{0, 1, &m_progressMsg};
         m_thread->setProgress(1, 10, kSignalProgressText, &record);
     }
     cancelTest();

@@ -1,4 +1,5 @@
 #include <mfc/propsheet.h>
+#include <mfc/olecontrol.h>
 #include <mfc/winapp.h>
 
 #include <win32/resource.h>
@@ -517,8 +518,11 @@ BOOL CPropertySheet::CreatePage(int nPage) {
     CPropertyPage* page = m_pages[static_cast<size_t>(nPage)];
     if (page->m_hWnd) return TRUE;
     HINSTANCE hInst = nullptr;
-    std::vector<WORD> t = childTemplate(page->PageTemplate(&hInst));
+    LPCDLGTEMPLATE own = page->PageTemplate(&hInst);
+    std::vector<WORD> t = childTemplate(own);
     if (t.empty()) return FALSE;
+    // a control the template names by class id (a grid) needs its site, as in a dialog
+    rz::afx::prepareControlSites(own);
     page->m_bFirstSetActive = TRUE;
     // a page made by a later turn leaves the focus where it was (on the tabs, say)
     HWND focus = m_nActive >= 0 ? ::GetFocus() : nullptr;

@@ -9,6 +9,7 @@
 #include <tarrow/DataCheckResultReceiver.h>
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
+#include <tarrow/DmImageReceivers.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/FileListReceivers.h>
@@ -100,6 +101,8 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>}, tarrow::BothEditions},
         {{Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
+        {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
+        {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>}, tarrow::BothEditions},

@@ -1,6 +1,7 @@
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
+#include <tarrow/DrawingsMakerController.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/ExtSettingController.h>
 #include <tarrow/InspectionMakeController.h>
@@ -99,6 +100,7 @@ struct ControllerRow {
 const std::vector<ControllerRow>& controllerTable() {
     static const std::vector<ControllerRow> rows = {
         {&makeController<AppDefaultController>, tarrow::BothEditions},  // asked last
+        {&makeController<DrawingsMakerController>, tarrow::BothEditions},
         {&makeController<MediaReadController>, tarrow::BothEditions},
         {&makeController<WebMapController>, tarrow::General},
         {&makeController<SettingEnvmstController>, tarrow::BothEditions},

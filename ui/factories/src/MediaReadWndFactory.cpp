@@ -3,7 +3,14 @@
 #include <tarrow/CheckBoxTreeViewController.h>
 #include <tarrow/CheckBoxTreeViewObserver.h>
 #include <tarrow/CheckBoxTreeViewSubject.h>
+#include <tarrow/DmDSelectPageController.h>
+#include <tarrow/DmDSelectPageObserver.h>
+#include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/DmGuidelinePageController.h>
+#include <tarrow/DmGuidelinePageObserver.h>
+#include <tarrow/DmGuidelineSubject.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
+#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/MediaReadControlPageController.h>
 #include <tarrow/MediaReadControlPageObserver.h>
 #include <tarrow/MediaReadControlPageSubject.h>
@@ -52,6 +59,7 @@
 #include "CMediaReadWizardPages.h"
 #include "COrderDocsPlaceholderPage.h"
 #include "WizardParts.h"
+#include "CDmSmallDialogs.h"
 
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
@@ -222,13 +230,24 @@ bool MediaReadWndFactory::createOrderDocsPage(unsigned int productID, int page) 
 }
 
 bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmDrawingSelect);
+    // with several index guidelines the user picks one ("INDEXの選択")
+    MediaReadPageBaseSubject::setIndexChooser([](const std::vector<std::string>& labels) {
+        tarrow::ResourceHandleGuard resources;
+        CDmIndexSelectDlg dialog;
+        dialog.m_choices = labels;
+        if (dialog.DoModal() != IDOK) return -1;
+        return dialog.m_selected;
+    });
+    return OwnPage<DmDSelectPageObserver, DmDSelectPageSubject, DmDSelectPageController>::make(
+        *this, productID, WizardPage::DmDrawingSelect, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmRSelectPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmStandardSelect);
+    return OwnPage<DmRSelectPageObserver, DmRSelectPageSubject, DmRSelectPageController>::make(
+        *this, productID, WizardPage::DmStandardSelect, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmSpecSelect);
+    return OwnPage<DmYSelectPageObserver, DmYSelectPageSubject, DmYSelectPageController>::make(
+        *this, productID, WizardPage::DmSpecSelect, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) {
     return createOrderDocsPage(productID, WizardPage::DmIndex);

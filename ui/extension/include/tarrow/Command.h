@@ -160,6 +160,9 @@ struct Command {
         DmTnxCreate = 0xA125,
         DmImageRead = 0xA130,
         DmTnxRead = 0xA131,
+        DmPagesReset = 0xA132,  // every ordering-documents page forgets its data
+        DmCollectPageData = 0xA133,  // "PropParameter": the pages add their keys for the commands
+        DmMediaSizeReset = 0xA134,
 
         // The media-information page.
         MediaInfoRootChanged = 0xA141,  // "Path": the new medium-information root

@@ -1,0 +1,179 @@
+#include <tarrow/DmDSelectPageController.h>
+
+#include <tarrow/DmDSelectPageObserver.h>
+#include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/DmDrawingFiles.h>
+#include <tarrow/ResourceHandleGuard.h>
+
+#include "CFolderDialog.h"
+
+#include <moldo/MoldoUtils.h>
+
+#include <brume/FileInfoGetter.h>
+#include <garnox/CommonFunction.h>
+
+#include <grid/grid.h>
+#include <mfc/filedialog.h>
+#include <mfc/winapp.h>
+#include <win32/fileapi.h>
+#include <win32/mbstring.h>
+
+namespace {
+
+const UINT kGuided[] = {1087, 1088, 1090, 1091, 1092, 1093};
+
+}  // namespace
+
+DmDSelectPageController::DmDSelectPageController(unsigned int productID, Observer* observer)
+    : MediaReadPageController<CDmDSelectPage>(productID, observer) {
+    if (m_pWnd != nullptr) {
+        m_pWnd->setGridEvents(
+            [this](UINT, DISPID event, const std::vector<COleVariant>& args) { return gridEvent(event, args); });
+    }
+}
+
+DmDSelectPageController::~DmDSelectPageController() {
+    if (m_pWnd != nullptr) m_pWnd->setGridEvents(nullptr);
+}
+
+bool DmDSelectPageController::initUpdate() {
+    if (dynamic_cast<CDmDSelectPage*>(m_pWnd) == nullptr) return false;
+    return MediaReadPageController<CDmDSelectPage>::initUpdate();
+}
+
+bool DmDSelectPageController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COMMAND || HIWORD(wParam) != 0) {
+        MediaReadPageController<CDmDSelectPage>::WindowProc(message, wParam, lParam);
+        return false;
+    }
+    switch (LOWORD(wParam)) {
+    case 1087: tarrow::guardedWizardStep([this] { onSelectFolderMode(); }); break;
+    case 1088: tarrow::guardedWizardStep([this] { onSelectFileMode(); }); break;
+    case 1091: tarrow::guardedWizardStep([this] { onBrowseFolder(); }); break;
+    case 1093: tarrow::guardedWizardStep([this] { onBrowseFile(); }); break;
+    default: break;
+    }
+    return false;
+}
+
+bool DmDSelectPageController::showGuidance(UINT controlID, std::string& text) {
+    for (UINT guided : kGuided) {
+        if (guided != controlID) continue;
+        std::string found;
+        if (tarrow::pageGuidance(controlID, CDmDSelectPage::IDD, found)) text = found;
+    }
+    return true;
+}
+
+BOOL DmDSelectPageController::gridEvent(DISPID event, const std::vector<COleVariant>& args) {
+    if (args.size() < 2) return FALSE;
+    const long row = args[0].deref().asLong();
+    const long col = args[1].deref().asLong();
+    bool cancel = args.size() > 2 && args[2].deref().asBool();
+    switch (event) {
+    case rz::grid::kBeforeEdit: onGridBeforeEdit(row, col, cancel); break;
+    case rz::grid::kValidateEdit: onGridValidateEdit(row, col, cancel); break;
+    case rz::grid::kAfterEdit: onGridAfterEdit(row, col); return TRUE;
+    default: return FALSE;
+    }
+    if (args.size() > 2) args[2].set(COleVariant::boolean(cancel));
+    return TRUE;
+}
+
+bool DmDSelectPageController::onGridBeforeEdit(long, long col, bool& cancel) {
+    auto* observer = dynamic_cast<DmDSelectPageObserver*>(getObserver());
+    const int rows = observer != nullptr ? observer->getFileListCount() : 0;
+    // only the tick changes, and a single row keeps it
+    if (col != 0 || rows == 1) cancel = true;
+    return true;
+}
+
+bool DmDSelectPageController::onGridValidateEdit(long, long, bool&) { return true; }
+
+bool DmDSelectPageController::onGridAfterEdit(long row, long) {
+    auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
+    if (subject == nullptr || m_pWnd == nullptr || m_pWnd->m_grid.GetSafeHwnd() == nullptr) return false;
+    CVSFlexGrid& grid = m_pWnd->m_grid;
+    for (long r = 1; r < grid.GetRows(); ++r) {
+        const long state = r == row ? rz::grid::kChecked : rz::grid::kUnchecked;
+        grid.SetCell(rz::grid::kCellChecked, r, 0, r, 0, COleVariant::i4(state));
+    }
+    subject->setDrawingFile(std::string(grid.GetTextMatrix(row, 3)));
+    return true;
+}
+
+bool DmDSelectPageController::onSelectFolderMode() {
+    auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
+    if (subject == nullptr) return false;
+    subject->setCheckTarget(DmDSelectPageSubject::CHECK_FOLDER);
+    return true;
+}
+
+bool DmDSelectPageController::onSelectFileMode() {
+    auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
+    if (subject == nullptr) return false;
+    subject->setCheckTarget(DmDSelectPageSubject::CHECK_TNX);
+    return true;
+}
+
+bool DmDSelectPageController::onBrowseFolder() {
+    auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
+    if (subject == nullptr || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr) return false;
+    onSelectFolderMode();
+    m_pWnd->CheckDlgButton(1087, BST_CHECKED);
+    m_pWnd->CheckDlgButton(1088, BST_UNCHECKED);
+    CFolderDialog dialog(m_pWnd, "", "設計図または発注図が格納されている場所を指定してください。", "図面格納場所選択");
+    if (dialog.DoModal() != IDOK) return true;
+    return selectFolder(std::string(dialog.GetPathName()));
+}
+
+bool DmDSelectPageController::selectFolder(const std::string& folder) {
+    auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
+    if (subject == nullptr) return false;
+    m_candidates.clear();
+    std::vector<std::string> accepted;
+    if (!tarrow::drawingFileNames(accepted)) return false;
+    const std::string pattern = CommonFunction::getJoinPath(folder, "*.xml");
+    std::string drawing;
+    WIN32_FIND_DATAA entry{};
+    HANDLE search = FindFirstFile(pattern.c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = entry.cFileName;
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == "." || name == "..") continue;
+            for (const std::string& known : accepted) {
+                if (known.size() == name.size() && rz::mbEqualsNoCase(known, name)) {
+                    drawing = CommonFunction::getJoinPath(folder, known);
+                    break;
+                }
+            }
+        } while (drawing.empty() && FindNextFile(search, &entry));
+        FindClose(search);
+    }
+    if (drawing.empty()) {
+        subject->setDrawingFile(pattern);
+        m_candidates.push_back(pattern);
+        AfxMessageBox("DRAWING.XMLが含まれていないフォルダが選択されました。", MB_OK);
+    } else {
+        subject->setDrawingFile(drawing);
+        m_candidates.push_back(drawing);
+    }
+    if (auto* observer = dynamic_cast<DmDSelectPageObserver*>(getObserver())) observer->updateList(m_candidates);
+    return true;
+}
+
+bool DmDSelectPageController::onBrowseFile() {
+    auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
+    if (subject == nullptr || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr) return false;
+    onSelectFileMode();
+    m_pWnd->CheckDlgButton(1088, BST_CHECKED);
+    m_pWnd->CheckDlgButton(1087, BST_UNCHECKED);
+    const std::string last = MoldoUtils::getDmCommonData("helperfilepath");
+    CFileDialog dialog(TRUE, ".TNX", last.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "中間ファイル(*.TNX)|*.TNX||", m_pWnd);
+    if (dialog.DoModal() != IDOK) return true;
+    const std::string path(dialog.GetPathName());
+    m_pWnd->SetDlgItemText(1092, path.c_str());
+    subject->setFileName(path);
+    return true;
+}

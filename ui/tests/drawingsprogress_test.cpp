@@ -1,0 +1,266 @@
+// The long runs of the ordering documents headless: the progress dialog shows the job's text,
+// asks about a file not found on its own thread while the worker waits, and a Cancel waits for
+// the job to say it stopped; the receivers refuse a request without guidelines; and the page
+// windows 243, 221 and 222 in a test sheet.
+#include "support/DrawingsWizard.h"
+#include "support/OutputDialogs.h"
+
+#include <tarrow/Command.h>
+#include <tarrow/DmImageReceivers.h>
+#include <tarrow/MediaReadPageController.h>
+#include <tarrow/MediaReadPlainPageObserver.h>
+#include <tarrow/MediaReadPlainPageSubject.h>
+
+#include "CDmImageReadDlg.h"
+
+#include <moldo/DmProgressText.h>
+#include <moldo/MediaInfo.h>
+
+#include <garnox/CheckLogAppender.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/ProgressCounter.h>
+#include <tholm/DmCategory.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace ui = rz::test::ui;
+using namespace tarrow_test;
+
+namespace {
+
+// A job whose run the test writes.
+struct ScriptedJob {
+    std::function<int(IThread*)> body;
+    int run(IThread* thread) { return body(thread); }
+};
+typedef ThreadImpl<ScriptedJob, CDmImageReadDlg, ProgressCounter> ScriptedThread;
+
+bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+class DrawingsProgress : public DrawingsWizard {
+protected:
+    // Runs the dialog over the job; its end.
+    INT_PTR run(std::function<int(IThread*)> body, std::vector<std::function<void(HWND)>> steps) {
+        auto* job = new ScriptedJob{std::move(body)};
+        CDmImageReadDlg dialog(0, nullptr, nullptr);
+        ScriptedThread worker(job, &ScriptedJob::run, &dialog, &CDmImageReadDlg::onProgress, false);
+        dialog.setThread(&worker);
+        shown = &dialog;
+        ui::driveModal(std::move(steps));
+        const INT_PTR result = dialog.DoModal();
+        worker.abandon();
+        EXPECT_TRUE(waitFor([&] { return worker.getState() != IThread::STATE_RUNNING; }));
+        shown = nullptr;
+        return result;
+    }
+    CDmImageReadDlg* shown = nullptr;
+};
+
+TEST_F(DrawingsProgress, CancelTellsTheUserAndWaitsForTheJobToStop) {
+    std::atomic<bool> textSent{false}, stopped{false};
+    std::string shownText, title;
+    bool cancelEnabled = true;
+    onBox = [&](const rz::MessageBoxCall&) {
+        shownText = text(shown->GetSafeHwnd(), 1094);
+        cancelEnabled = ::IsWindowEnabled(::GetDlgItem(shown->GetSafeHwnd(), IDCANCEL)) != FALSE;
+    };
+    const INT_PTR result = run(
+        [&](IThread* thread) {
+            const std::string message = "DRAWING.XMLを処理中です。";
+            DmProgressText record{0, 0, &message};
+            thread->setProgress(1, 10, 1127, &record);
+            textSent = true;
+            // the job stops at its next look after the request
+            waitFor([&] { return shown != nullptr && shown->isCancelRequested(); });
+            stopped = true;
+            thread->stepNotify(1130, nullptr);
+            return 3;
+        },
+        {[&](HWND d) {
+            char caption[64] = {};
+            GetWindowText(d, caption, sizeof caption);
+            title = caption;
+            waitFor([&] { return textSent.load(); });
+            postClick(d, IDCANCEL);
+        }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(title, "発注図書作成");
+    EXPECT_EQ(boxes, std::vector<std::string>{"発注図書の読込み処理を中止します。"});
+    EXPECT_EQ(shownText, "DRAWING.XMLを処理中です。");
+    EXPECT_FALSE(cancelEnabled);
+}
+
+TEST_F(DrawingsProgress, AFileNotFoundIsAskedAboutWithThreeButtons) {
+    dmWorkArea->getProperties().setProperty("PastePath", MasterItem(std::string("/work/DRAWING/ZU001.P21")));
+    unsigned int answer = 0;
+    bool hidden = false;
+    std::string caption;
+    UINT type = 0;
+    answers = {IDRETRY};
+    onBox = [&](const rz::MessageBoxCall& call) {
+        if (!caption.empty()) return;
+        hidden = !IsWindowVisible(shown->GetSafeHwnd());
+        caption = call.caption;
+        type = call.type;
+    };
+    const INT_PTR result = run(
+        [&](IThread* thread) {
+            thread->stepNotify(1143, &answer);
+            thread->notify(3);
+            return 3;
+        },
+        {});
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front(), "[ ZU001.P21 ]ファイルの検索に失敗しました。");
+    EXPECT_EQ(caption, "Rillow");
+    EXPECT_EQ(type & 0xF, static_cast<UINT>(MB_ABORTRETRYIGNORE));
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(answer, static_cast<unsigned int>(IDRETRY));
+    // the failed run ends as a cancelled one is told
+    EXPECT_EQ(boxes.back(), "発注図書の読込み処理を中止します。");
+}
+
+TEST_F(DrawingsProgress, ARunWithoutItsGuidelinesOrPageDataAnswersFalse) {
+    // no page gives its data: nothing is run, nothing shown
+    for (unsigned int id :
+         {static_cast<unsigned int>(Command::DmImageRead), static_cast<unsigned int>(Command::DmImageCreate)}) {
+        commands->recordReads = false;
+        std::unique_ptr<ICommand> command(commands->createCommand(id));
+        ASSERT_NE(command, nullptr);
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, id, 0}));
+        EXPECT_FALSE(command->execute()) << std::hex << id;
+    }
+    EXPECT_TRUE(boxes.empty());
+    // with a page that answers the collection, a request without "SpecInfo" is refused and told
+    RecordingSubject pageModel(product, "page", &seen);
+    tarrowChanges->appendSubject(&pageModel);
+    for (unsigned int id :
+         {static_cast<unsigned int>(Command::DmImageRead), static_cast<unsigned int>(Command::DmImageCreate)}) {
+        boxes.clear();
+        std::unique_ptr<ICommand> command(commands->createCommand(id));
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, id, 0}));
+        EXPECT_FALSE(command->execute()) << std::hex << id;
+        EXPECT_EQ(boxes, std::vector<std::string>{"予期せぬエラーが発生しました。"});
+    }
+    EXPECT_TRUE(logged("予期せぬエラーが発生しました。"));
+    tarrowChanges->removeSubject(&pageModel);
+}
+
+// --- the page windows of pages 13, 15 and 16 ---
+
+class DrawingsPages : public DrawingsWizard {
+protected:
+    void SetUp() override {
+        DrawingsWizard::SetUp();
+        makeWizard();
+        wizard->realPage = [this](unsigned int number, RealPage& page) {
+            if (number == 13) return plain<CDmIndexPage>(page);
+            if (number == 15) return plain<CDmCreateSelectPage>(page);
+            if (number == 16) return plain<CDmFinishPage>(page);
+            return false;
+        };
+    }
+    template <class P>
+    bool plain(RealPage& page) {
+        auto* observer = new MediaReadPlainPageObserver;
+        auto* subject = new MediaReadPlainPageSubject(product);
+        subject->attachObserver(observer);
+        auto* controller = new MediaReadPageController<P>(product, observer);
+        page = RealPage{subject, observer, controller, controller->getVisitorWnd()};
+        return true;
+    }
+};
+
+TEST_F(DrawingsPages, TheIndexPageShowsTheCheckLogWithItsMarks) {
+    std::vector<std::string> emptyRows, rows;
+    std::vector<int> images;
+    std::vector<DWORD_PTR> data;
+    std::string back, next;
+    auto read = [](CListCtrl& list, std::vector<std::string>& out, std::vector<int>* marks,
+                   std::vector<DWORD_PTR>* numbers) {
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            out.push_back(std::string(list.GetItemText(i, 0)) + "|" + std::string(list.GetItemText(i, 1)) + "|" +
+                          std::string(list.GetItemText(i, 2)) + "|" + std::string(list.GetItemText(i, 3)));
+            LVITEM item{};
+            item.mask = LVIF_IMAGE;
+            item.iItem = i;
+            list.GetItem(&item);
+            if (marks != nullptr) marks->push_back(item.iImage);
+            if (numbers != nullptr) numbers->push_back(list.GetItemData(i));
+        }
+    };
+    open(12, {[&](HWND d) {
+                  auto* shown = page<CDmIndexPage>(13);
+                  ASSERT_NE(shown, nullptr);
+                  back = text(d, ID_WIZBACK);
+                  next = text(d, ID_WIZNEXT);
+                  EXPECT_NE(shown->getGrid(), nullptr);
+                  EXPECT_TRUE(shown->showXmlCheckResult());
+                  read(shown->m_checkList, emptyRows, &images, nullptr);
+                  auto* log = dynamic_cast<CheckLogAppender*>(
+                      dmLogging->getDmCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
+                  ASSERT_NE(log, nullptr);
+                  // lint-ids: specified data
+                  for (const auto& finding : std::vector<std::vector<std::string>>{
+                           {"エラー", "必須項目です。", "工事名称", "", "12"},
+                           {"注意", "桁数を超えています。", "工事番号", "ABC", "13"}}) {
+                      auto* record = new Properties;
+                      const char* keys[] = {"評価", "メッセージ", "項目名", "要素内容", "ObjectID"};
+                      for (size_t k = 0; k < 5; ++k) record->setProperty(keys[k], MasterItem(finding[k]));
+                      log->getErrList().push_back(record);
+                  }
+
+                  EXPECT_TRUE(shown->showXmlCheckResult());
+                  read(shown->m_checkList, rows, &images, &data);
+              },
+              cancelled()});
+    EXPECT_EQ(back, "< 戻る");
+    EXPECT_EQ(next, "次へ >");
+    EXPECT_EQ(emptyRows, std::vector<std::string>{"|エラーはありませんでした。||"});
+    // lint-ids: specified data
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"エラー|必須項目です。|工事名称|", "注意|桁数を超えています。|工事番号|ABC"}));
+
+    EXPECT_EQ(images, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(data, (std::vector<DWORD_PTR>{12, 13}));
+}
+
+TEST_F(DrawingsPages, TheDestinationAndSummaryPagesSetTheSheetsButtons) {
+    std::string next15, header15, next16, header16;
+    bool back16 = true, cancel16 = true;
+    RECT nextBefore{}, cancelRect{}, nextAfter{};
+    open(14, {[&](HWND d) {
+                  next15 = text(d, ID_WIZNEXT);
+                  header15 = sheet()->getHeaderTitle();
+                  GetWindowRect(GetDlgItem(d, ID_WIZNEXT), &nextBefore);
+                  GetWindowRect(GetDlgItem(d, IDCANCEL), &cancelRect);
+                  sheet()->SetActivePage(15);
+              },
+              [&](HWND d) {
+                  next16 = text(d, ID_WIZNEXT);
+                  header16 = sheet()->getHeaderTitle();
+                  back16 = IsWindowVisible(GetDlgItem(d, ID_WIZBACK)) != FALSE;
+                  cancel16 = IsWindowVisible(GetDlgItem(d, IDCANCEL)) != FALSE;
+                  GetWindowRect(GetDlgItem(d, ID_WIZNEXT), &nextAfter);
+                  PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+              }});
+    EXPECT_EQ(next15, "作成開始");
+    EXPECT_EQ(header15, "発注図を作成する元となるフォルダを指定してください。");
+    EXPECT_EQ(next16, "完了");
+    EXPECT_EQ(header16, "発注図書作成が完了しました。");
+    EXPECT_FALSE(back16);
+    EXPECT_FALSE(cancel16);
+    // Next sits where Cancel was, at its own size
+    EXPECT_EQ(nextAfter.left, cancelRect.left);
+    EXPECT_EQ(nextAfter.top, cancelRect.top);
+    EXPECT_EQ(nextAfter.right - nextAfter.left, nextBefore.right - nextBefore.left);
+}
+
+}  // namespace
