@@ -13,6 +13,8 @@
 #include <tarrow/ReferenceSubject.h>
 #include <tarrow/ReferenceWndController.h>
 
+#include "CReferenceDlg.h"
+
 #include <brume/CoreMain.h>
 #include <fennix/ControllerManager.h>
 #include <garnox/ViewHierarchy.h>
@@ -146,6 +148,33 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
         treeRoot = text;
 
+        // the conversion's start and end share numbers with the attribute list's buttons: the
+        // dialog's lists stay as they are
+        const std::vector<int> itemChecks = checks(d, 1107);
+        announce(Command::ConvertStarted);
+        announce(Command::ConvertStop);
+        EXPECT_EQ(checks(d, 1107), itemChecks);
+        auto* subject = dynamic_cast<ReferenceSubject*>(real.windows->getWndType(WndType::Reference, 0).mvc.subject);
+        ASSERT_NE(subject, nullptr);
+        EXPECT_TRUE(subject->checkedItems().empty());
+        EXPECT_TRUE(subject->m_redPenSet);
+        // the hidden folder tree: all checked, then all cleared, root included
+        announce(Command::FolderTreeCheckAll);
+        announce(Command::FolderTreeUncheckAll);
+        auto* dialog = dynamic_cast<CReferenceDlg*>(real.windows->getWndType(WndType::Reference, 0).wnd);
+        ASSERT_NE(dialog, nullptr);
+        CTreeCtrl& folderTree = dialog->m_folderTree;
+        std::function<int(HTREEITEM)> checkedItems = [&](HTREEITEM at) {
+            int n = 0;
+            for (; at != nullptr; at = folderTree.GetNextSiblingItem(at)) {
+                n += folderTree.GetCheck(at) ? 1 : 0;
+                n += checkedItems(folderTree.GetChildItem(at));
+            }
+            return n;
+        };
+        EXPECT_GT(folderTree.GetCount(), 1u);
+        EXPECT_EQ(checkedItems(folderTree.GetRootItem()), 0);
+
         // the text checks: "+ +" refused, attribute data without an item refused
         SetDlgItemText(d, 1030, "+ +");
         postClick(d, 1020);
@@ -250,15 +279,32 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).mvc.controller, frame) << "the same window";
     EXPECT_EQ(std::list<unsigned int>(listed->getFileList().begin(), listed->getFileList().end()), expected);
 
+    // cancelled while the search runs: the dialog goes, the worker ends, no report comes after
+    ui::driveModal({[&](HWND d) {
+        press(d, 1029);
+        SetDlgItemText(d, 1030, "PDF");
+        postClick(d, 1020);
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(real.windows->getWndType(WndType::Reference, 0).wnd, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        pump();
+        Sleep(10);
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW);
+
     // the conditions come back at the next opening; 0 hits keep the dialog open
     std::vector<std::string> shownAgain;
     bool searchUsable = false;
     int progress = -1;
     ui::driveModal({[&](HWND d) {
-        EXPECT_TRUE(checked(d, 1004));
+        // those of the cancelled search, which had started
+        EXPECT_TRUE(checked(d, 1029));
         char text[64] = {};
         GetDlgItemText(d, 1030, text, sizeof text);
-        EXPECT_STREQ(text, "要確認");
+        EXPECT_STREQ(text, "PDF");
         EXPECT_EQ(checks(d, 1037), std::vector<int>(folders.size(), 1));
         SetDlgItemText(d, 1030, "存在しない名前");
         postClick(d, 1020);
