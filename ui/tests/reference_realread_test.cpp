@@ -175,6 +175,16 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         EXPECT_GT(folderTree.GetCount(), 1u);
         EXPECT_EQ(checkedItems(folderTree.GetRootItem()), 0);
 
+        // hover guidance from the shipped master; a control without a record keeps its text
+        ReferenceWndController* controller = searchController(*real.windows);
+        ASSERT_NE(controller, nullptr);
+        std::string guidance = "kept";
+        EXPECT_TRUE(controller->showGuidance(1020, guidance));
+        EXPECT_EQ(guidance, "選んだ条件で検索し、見つかったファイルを検索結果に表示します。");
+        guidance = "kept";
+        EXPECT_FALSE(controller->showGuidance(1003, guidance));
+        EXPECT_EQ(guidance, "kept");
+
         // the text checks: "+ +" refused, attribute data without an item refused
         SetDlgItemText(d, 1030, "+ +");
         postClick(d, 1020);
