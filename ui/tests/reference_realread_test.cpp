@@ -14,12 +14,19 @@
 #include <tarrow/ReferenceWndController.h>
 
 #include "CReferenceDlg.h"
+#include "CThumNailSettingDlg.h"
 
 #include <brume/CoreMain.h>
 #include <fennix/ControllerManager.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <moldo/RoleAccess.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/IMaster.h>
+#include <brume/MasterData.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <tarrow/RulePacks.h>
 #include <moldo/SearchOperator.h>
 #include <moldo/SerializeOperator.h>
 #include <garnox/MediaInfoManager.h>
@@ -355,6 +362,73 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(menuState(kInspectionShow), (std::pair<bool, int>{true, 0}));
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
+    // the thumbnail settings of a found file's kind: an item added, 小 chosen, OK
+    {
+        const unsigned int file = expected.front();
+        const unsigned int kind = objects.getIRoroz(file)->getType().rorozID;
+        IMaster* items = tarrow::ruleMaster(
+            brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(kind), MASTER_THUMBNAIL_ITEM);
+        ASSERT_NE(items, nullptr);
+        auto recordsOf = [&](bool ofKind) {
+            std::vector<std::string> out;
+            CommonMasterOperator read(items, false);
+            EXPECT_TRUE(read.initData());
+            for (unsigned int i = 1; i <= read.getCount(); ++i) {
+                MasterData r = read.indexOf(i);
+                const bool mine = r.getParam(CommonMasterOperator::DRT_CONDITION).text() == std::to_string(kind);
+                if (mine == ofKind)
+                    out.push_back(r.getParam(CommonMasterOperator::DRT_TARGET).text() + "|" +
+                                  r.getParam(CommonMasterOperator::DRT_CONDITION).text());
+            }
+            return out;
+        };
+        const std::vector<std::string> others = recordsOf(false);
+        const std::vector<std::string> before = recordsOf(true);
+        std::vector<std::string> available;
+        std::string added;
+        bool mediumChecked = false;
+        ui::driveModal({[&](HWND d) {
+            auto* dialog =
+                dynamic_cast<CThumNailSettingDlg*>(real.windows->getWndType(WndType::ThumbnailSetting, 0).wnd);
+            ASSERT_NE(dialog, nullptr);
+            available = texts(GetDlgItem(d, 1023));
+            mediumChecked = checked(d, 1001);
+            EXPECT_EQ(std::string(dialog->m_grid.GetTextMatrix(0, 1)), "項目名");
+            EXPECT_EQ(std::string(dialog->m_grid.GetTextMatrix(1, 0)), "1");
+            // the last offered item that is not shown yet, into the first free row
+            for (auto it = available.rbegin(); it != available.rend() && added.empty(); ++it) {
+                if (std::find(before.begin(), before.end(), *it + "|" + std::to_string(kind)) == before.end())
+                    added = *it;
+            }
+            dialog->m_list.SetCurSel(
+                static_cast<int>(std::find(available.begin(), available.end(), added) - available.begin()));
+            dialog->m_grid.SetRow(1);
+            postClick(d, 1011);
+            press(d, 1002);
+            postClick(d, IDOK);
+        }});
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, Command::ThumbnailSetting, 0});
+        request->setParameter("RorozObjectID", new TParameter<unsigned int>(file));
+        EXPECT_TRUE(executeCommand(Command::ThumbnailSetting, request));
+        EXPECT_EQ(real.windows->getWndType(WndType::ThumbnailSetting, 0).wnd, nullptr) << "handed back";
+        EXPECT_FALSE(available.empty());
+        EXPECT_TRUE(mediumChecked) << "the shipped size";
+        ASSERT_FALSE(added.empty());
+        std::vector<std::string> after = before;
+        after.push_back(added + "|" + std::to_string(kind));
+        EXPECT_EQ(recordsOf(true), after);
+        EXPECT_EQ(recordsOf(false), others) << "other kinds kept";
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
+        ASSERT_TRUE(common.initData());
+        std::vector<MasterData> sizes;
+        common.getData(sizes, "表示設定", "");
+        std::vector<std::string> marks;
+        for (MasterData& r : sizes)
+            marks.push_back(r.getParam(CommonMasterOperator::DRT_DISP).text() + "|" +
+                            r.getParam(CommonMasterOperator::DRT_CONDITION).text());
+        EXPECT_EQ(marks, (std::vector<std::string>{"大|", "中|", "小|default"}));
+    }
+
     // the labels outlive a save and a reopening of the work area
     {
         // 閉じる saves the work area and starts the product afresh; opened again as a saved one

@@ -17,6 +17,7 @@
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
+#include <tarrow/ThumNailSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -77,6 +78,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>},
         {Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>},
         {Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>},
+        {Command::ThumbnailSetting, &make<VirtualCommand<ThumNailSettingReceiver>>},
         {Command::TagSetting, &make<VirtualCommand<TagSettingReceiver>>},
         {Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>},
         {Command::XmlTagSetting, &make<VirtualCommand<TagSettingReceiver>>},

@@ -11,6 +11,7 @@
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TagSettingWndFactory.h>
+#include <tarrow/ThumNailSettingWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WndType.h>
 #include <tarrow/WorkBarWndFactory.h>
@@ -70,6 +71,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
         {WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>},
         {WndType::TagSetting, &makeFactory<TagSettingWndFactory>},
+        {WndType::ThumbnailSetting, &makeFactory<ThumNailSettingWndFactory>},
     };
     return rows;
 }
