@@ -447,6 +447,74 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         announce(Command::MediaReadComplete, &real.reading());
     }
 
+    // 検索 without its conditions: refused at the command, nothing left open, the resources back
+    const HINSTANCE resources = AfxGetResourceHandle();
+    // (the receiver's FennixException ends at the command, which answers false)
+    EXPECT_FALSE(executeCommand(kSearch, new CommandParameter(COMMAND_TYPE{kProduct, kSearch, 0})));
+    EXPECT_EQ(real.windows->getWndType(WndType::Reference, 0).wnd, nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), resources);
+
+    // 検査表示 with a window open asks first: No leaves all as it is, Yes closes and switches
+    ui::driveModal({[&](HWND d) {
+        press(d, 1004);
+        SetDlgItemText(d, 1030, "要確認");
+        postClick(d, 1020);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    ASSERT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW) << "the reopened labels are found";
+    ASSERT_NE(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
+    EXPECT_FALSE(menuState(kInspectionShow).first);
+    int answer = IDNO;
+    boxes.clear();
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return answer;
+    });
+    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    pump();
+    EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW);
+    EXPECT_NE(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
+    answer = IDYES;
+    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    pump();
+    EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW)
+        << "from the search view to the inspection view";
+    EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0],
+              "検査ビューを切換えるにはすべてのウィンドウを閉じる必要があります。\nウィンドウを閉じて検査ビューを切換え"
+              "ますか?");
+
+    // an empty text given on OK empties every chosen file's label
+    ObjectManager& now = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    tag(expected, [&](HWND d) { postClick(d, IDOK); });
+    for (unsigned int id : expected) {
+        auto* info = getRole<RorozInspectionInfo>(now.getIRoroz(id), ROLE_INSPECTIONINFO);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getLabelInfo(), "") << id;
+    }
+
+    // no size marked "default" in the common master: the settings open at 中 without items
+    {
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), true);
+        ASSERT_TRUE(common.initData());
+        std::vector<MasterData> sizes;
+        common.getData(sizes, "表示設定", "");
+        for (MasterData& r : sizes) r.setParam(CommonMasterOperator::DRT_CONDITION, "");
+    }
+    std::vector<std::string> offered = {"?"};
+    bool medium = false;
+    ui::driveModal({[&](HWND d) {
+        offered = texts(GetDlgItem(d, 1023));
+        medium = checked(d, 1001);
+        postClick(d, IDCANCEL);
+    }});
+    auto* settings = new CommandParameter(COMMAND_TYPE{kProduct, Command::ThumbnailSetting, 0});
+    settings->setParameter("RorozObjectID", new TParameter<unsigned int>(expected.front()));
+    EXPECT_TRUE(executeCommand(Command::ThumbnailSetting, settings));
+    EXPECT_TRUE(offered.empty());
+    EXPECT_TRUE(medium);
+
     rz::setMessageBoxScript(nullptr);
     rz::setModalHook(nullptr);
 }
