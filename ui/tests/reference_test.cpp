@@ -17,6 +17,7 @@
 #include <tarrow/WndType.h>
 
 #include <fennix/ControllerManager.h>
+#include <garnox/ObjectManager.h>
 
 #include <brume/MasterData.h>
 #include <fennix/FennixException.h>
@@ -348,4 +349,19 @@ TEST_F(SearchDialogFactories, EachControllerIsListedOnceAndNothingIsLeftAfterwar
         }
         EXPECT_FALSE(tarrowChanges->removeSubject(made.mvc.subject)) << made.type;
     }
+}
+
+TEST_F(TarrowFixture, AFolderThatIsGoneStopsTheAttributeCatalogue) {
+    add(MANAGER_OBJECT, new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT}));
+    ReferenceSubject subject(product);
+    ReferenceSubjectFilter filter(&subject);
+    subject.itemList().emplace_back("before", 1);
+    subject.folderIDs() = {424242};
+    EXPECT_FALSE(filter.onFolderCheckChange());
+    EXPECT_TRUE(subject.itemList().empty());
+    EXPECT_TRUE(logged("検索項目の一覧を作成できませんでした。"));
+    // no folder ticked: no items, and nothing to complain about
+    subject.folderIDs().clear();
+    EXPECT_TRUE(filter.onFolderCheckChange());
+    EXPECT_TRUE(subject.itemList().empty());
 }
