@@ -447,6 +447,24 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         announce(Command::MediaReadComplete, &real.reading());
     }
 
+    // remembered folders are matched without regard to case; one no longer offered is passed over
+    {
+        ReferenceCondition remembered;
+        remembered.setSaved(1);
+        remembered.setStringCheckedItems({"photo.xml", "GONE.XML"});
+        remembered.setTargetKind(0);
+        remembered.setSearchText("x");
+        std::vector<int> ticked;
+        ui::driveModal({[&](HWND d) {
+            ticked = checks(d, 1037);
+            postClick(d, IDCANCEL);
+        }});
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, kSearch, 0});
+        request->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&remembered));
+        EXPECT_TRUE(executeCommand(kSearch, request));
+        EXPECT_EQ(ticked, (std::vector<int>{0, 1})) << "REPORT.XML, PHOTO.XML";
+    }
+
     // 検索 without its conditions: refused at the command, nothing left open, the resources back
     const HINSTANCE resources = AfxGetResourceHandle();
     // (the receiver's FennixException ends at the command, which answers false)
