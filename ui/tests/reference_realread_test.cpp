@@ -276,6 +276,31 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(header, "選択ファイル数 ： " + std::to_string(expected.size()));
     EXPECT_EQ(shownText, "");
     for (unsigned int id : expected) EXPECT_EQ(label(id), "要確認") << id;
+    // the view that asked is redrawn at once after the dialog
+    struct PaintCounter : CWnd {
+        int paints = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_PAINT) ++paints;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } view;
+    ASSERT_TRUE(view.CreateEx(0, nullptr, "view", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr));
+    pump();
+    view.paints = 0;
+    {
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, Command::TagSetting, 0});
+        request->setParameter("RorozObjectID", new TParameter<unsigned int>(expected.front()));
+        request->setParameter("CWnd", new TParameter<CWnd*>(&view));
+        ui::driveModal({[&](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); }});
+        EXPECT_TRUE(executeCommand(Command::TagSetting, request));
+    }
+    EXPECT_GE(view.paints, 1);
+    view.paints = 0;
+    tag({expected.front()}, [&](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    pump();
+    EXPECT_EQ(view.paints, 0) << "a request without a view redraws nothing";
+    view.DestroyWindow();
+
     // one file: its name and its label; クリア then Cancel keeps the label
     tag({expected.front()}, [&](HWND d) {
         read(d);
