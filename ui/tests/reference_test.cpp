@@ -332,9 +332,11 @@ TEST_F(SearchDialogFactories, EachControllerIsListedOnceAndNothingIsLeftAfterwar
         auto* controller = static_cast<MidWndController*>(made.mvc.controller);
         ASSERT_NE(controller, nullptr);
         Controller* list = nullptr;
+        MidWndController* listWindow = nullptr;  // taken while it lives: only compared afterwards
         if (auto* search = dynamic_cast<ReferenceWndController*>(controller)) {
             list = search->getWindowType(1).mvc.controller;
             ASSERT_NE(list, nullptr) << "the folder list is child window 1";
+            listWindow = static_cast<MidWndController*>(list);
         }
         // listed once: taken out once, then no more; put back for the teardown
         EXPECT_EQ(controllers->removeWndController(controller), controller) << made.type;
@@ -344,7 +346,7 @@ TEST_F(SearchDialogFactories, EachControllerIsListedOnceAndNothingIsLeftAfterwar
         // gone from the managers: a second removal finds nothing
         EXPECT_EQ(controllers->removeWndController(controller), nullptr) << made.type;
         if (list != nullptr) {
-            EXPECT_EQ(controllers->removeWndController(static_cast<MidWndController*>(list)), nullptr);
+            EXPECT_EQ(controllers->removeWndController(listWindow), nullptr);
             EXPECT_EQ(controllers->removeDefaultController(list), nullptr);
         }
         EXPECT_FALSE(tarrowChanges->removeSubject(made.mvc.subject)) << made.type;
