@@ -20,6 +20,7 @@
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
+#include <tarrow/ThumNailSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/TableOutputReceiver.h>
@@ -104,6 +105,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DataCheckResultSaveReceiver>*>(c) != nullptr; }},
         {"InspectionMakeReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<InspectionMakeReceiver>*>(c) != nullptr; }},
+        {"ThumNailSettingReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<ThumNailSettingReceiver>*>(c) != nullptr; }},
         {"TagSettingReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<TagSettingReceiver>*>(c) != nullptr; }},
         {"ReferenceReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<ReferenceReceiver>*>(c) != nullptr; }},

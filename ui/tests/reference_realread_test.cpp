@@ -13,11 +13,20 @@
 #include <tarrow/ReferenceSubject.h>
 #include <tarrow/ReferenceWndController.h>
 
+#include "CReferenceDlg.h"
+#include "CThumNailSettingDlg.h"
+
 #include <brume/CoreMain.h>
 #include <fennix/ControllerManager.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <moldo/RoleAccess.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/IMaster.h>
+#include <brume/MasterData.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <tarrow/RulePacks.h>
 #include <moldo/SearchOperator.h>
 #include <moldo/SerializeOperator.h>
 #include <garnox/MediaInfoManager.h>
@@ -146,6 +155,43 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
         treeRoot = text;
 
+        // the conversion's start and end share numbers with the attribute list's buttons: the
+        // dialog's lists stay as they are
+        const std::vector<int> itemChecks = checks(d, 1107);
+        announce(Command::ConvertStarted);
+        announce(Command::ConvertStop);
+        EXPECT_EQ(checks(d, 1107), itemChecks);
+        auto* subject = dynamic_cast<ReferenceSubject*>(real.windows->getWndType(WndType::Reference, 0).mvc.subject);
+        ASSERT_NE(subject, nullptr);
+        EXPECT_TRUE(subject->checkedItems().empty());
+        EXPECT_TRUE(subject->m_redPenSet);
+        // the hidden folder tree: all checked, then all cleared, root included
+        announce(Command::FolderTreeCheckAll);
+        announce(Command::FolderTreeUncheckAll);
+        auto* dialog = dynamic_cast<CReferenceDlg*>(real.windows->getWndType(WndType::Reference, 0).wnd);
+        ASSERT_NE(dialog, nullptr);
+        CTreeCtrl& folderTree = dialog->m_folderTree;
+        std::function<int(HTREEITEM)> checkedItems = [&](HTREEITEM at) {
+            int n = 0;
+            for (; at != nullptr; at = folderTree.GetNextSiblingItem(at)) {
+                n += folderTree.GetCheck(at) ? 1 : 0;
+                n += checkedItems(folderTree.GetChildItem(at));
+            }
+            return n;
+        };
+        EXPECT_GT(folderTree.GetCount(), 1u);
+        EXPECT_EQ(checkedItems(folderTree.GetRootItem()), 0);
+
+        // hover guidance from the shipped master; a control without a record keeps its text
+        ReferenceWndController* controller = searchController(*real.windows);
+        ASSERT_NE(controller, nullptr);
+        std::string guidance = "kept";
+        EXPECT_TRUE(controller->showGuidance(1020, guidance));
+        EXPECT_EQ(guidance, "選んだ条件で検索し、見つかったファイルを検索結果に表示します。");
+        guidance = "kept";
+        EXPECT_FALSE(controller->showGuidance(1003, guidance));
+        EXPECT_EQ(guidance, "kept");
+
         // the text checks: "+ +" refused, attribute data without an item refused
         SetDlgItemText(d, 1030, "+ +");
         postClick(d, 1020);
@@ -230,6 +276,31 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(header, "選択ファイル数 ： " + std::to_string(expected.size()));
     EXPECT_EQ(shownText, "");
     for (unsigned int id : expected) EXPECT_EQ(label(id), "要確認") << id;
+    // the view that asked is redrawn at once after the dialog
+    struct PaintCounter : CWnd {
+        int paints = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_PAINT) ++paints;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } view;
+    ASSERT_TRUE(view.CreateEx(0, nullptr, "view", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr));
+    pump();
+    view.paints = 0;
+    {
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, Command::TagSetting, 0});
+        request->setParameter("RorozObjectID", new TParameter<unsigned int>(expected.front()));
+        request->setParameter("CWnd", new TParameter<CWnd*>(&view));
+        ui::driveModal({[&](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); }});
+        EXPECT_TRUE(executeCommand(Command::TagSetting, request));
+    }
+    EXPECT_GE(view.paints, 1);
+    view.paints = 0;
+    tag({expected.front()}, [&](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    pump();
+    EXPECT_EQ(view.paints, 0) << "a request without a view redraws nothing";
+    view.DestroyWindow();
+
     // one file: its name and its label; クリア then Cancel keeps the label
     tag({expected.front()}, [&](HWND d) {
         read(d);
@@ -250,15 +321,32 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).mvc.controller, frame) << "the same window";
     EXPECT_EQ(std::list<unsigned int>(listed->getFileList().begin(), listed->getFileList().end()), expected);
 
+    // cancelled while the search runs: the dialog goes, the worker ends, no report comes after
+    ui::driveModal({[&](HWND d) {
+        press(d, 1029);
+        SetDlgItemText(d, 1030, "PDF");
+        postClick(d, 1020);
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(real.windows->getWndType(WndType::Reference, 0).wnd, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        pump();
+        Sleep(10);
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW);
+
     // the conditions come back at the next opening; 0 hits keep the dialog open
     std::vector<std::string> shownAgain;
     bool searchUsable = false;
     int progress = -1;
     ui::driveModal({[&](HWND d) {
-        EXPECT_TRUE(checked(d, 1004));
+        // those of the cancelled search, which had started
+        EXPECT_TRUE(checked(d, 1029));
         char text[64] = {};
         GetDlgItemText(d, 1030, text, sizeof text);
-        EXPECT_STREQ(text, "要確認");
+        EXPECT_STREQ(text, "PDF");
         EXPECT_EQ(checks(d, 1037), std::vector<int>(folders.size(), 1));
         SetDlgItemText(d, 1030, "存在しない名前");
         postClick(d, 1020);
@@ -299,6 +387,73 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     EXPECT_EQ(menuState(kInspectionShow), (std::pair<bool, int>{true, 0}));
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
+    // the thumbnail settings of a found file's kind: an item added, 小 chosen, OK
+    {
+        const unsigned int file = expected.front();
+        const unsigned int kind = objects.getIRoroz(file)->getType().rorozID;
+        IMaster* items = tarrow::ruleMaster(
+            brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(kind), MASTER_THUMBNAIL_ITEM);
+        ASSERT_NE(items, nullptr);
+        auto recordsOf = [&](bool ofKind) {
+            std::vector<std::string> out;
+            CommonMasterOperator read(items, false);
+            EXPECT_TRUE(read.initData());
+            for (unsigned int i = 1; i <= read.getCount(); ++i) {
+                MasterData r = read.indexOf(i);
+                const bool mine = r.getParam(CommonMasterOperator::DRT_CONDITION).text() == std::to_string(kind);
+                if (mine == ofKind)
+                    out.push_back(r.getParam(CommonMasterOperator::DRT_TARGET).text() + "|" +
+                                  r.getParam(CommonMasterOperator::DRT_CONDITION).text());
+            }
+            return out;
+        };
+        const std::vector<std::string> others = recordsOf(false);
+        const std::vector<std::string> before = recordsOf(true);
+        std::vector<std::string> available;
+        std::string added;
+        bool mediumChecked = false;
+        ui::driveModal({[&](HWND d) {
+            auto* dialog =
+                dynamic_cast<CThumNailSettingDlg*>(real.windows->getWndType(WndType::ThumbnailSetting, 0).wnd);
+            ASSERT_NE(dialog, nullptr);
+            available = texts(GetDlgItem(d, 1023));
+            mediumChecked = checked(d, 1001);
+            EXPECT_EQ(std::string(dialog->m_grid.GetTextMatrix(0, 1)), "項目名");
+            EXPECT_EQ(std::string(dialog->m_grid.GetTextMatrix(1, 0)), "1");
+            // the last offered item that is not shown yet, into the first free row
+            for (auto it = available.rbegin(); it != available.rend() && added.empty(); ++it) {
+                if (std::find(before.begin(), before.end(), *it + "|" + std::to_string(kind)) == before.end())
+                    added = *it;
+            }
+            dialog->m_list.SetCurSel(
+                static_cast<int>(std::find(available.begin(), available.end(), added) - available.begin()));
+            dialog->m_grid.SetRow(1);
+            postClick(d, 1011);
+            press(d, 1002);
+            postClick(d, IDOK);
+        }});
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, Command::ThumbnailSetting, 0});
+        request->setParameter("RorozObjectID", new TParameter<unsigned int>(file));
+        EXPECT_TRUE(executeCommand(Command::ThumbnailSetting, request));
+        EXPECT_EQ(real.windows->getWndType(WndType::ThumbnailSetting, 0).wnd, nullptr) << "handed back";
+        EXPECT_FALSE(available.empty());
+        EXPECT_TRUE(mediumChecked) << "the shipped size";
+        ASSERT_FALSE(added.empty());
+        std::vector<std::string> after = before;
+        after.push_back(added + "|" + std::to_string(kind));
+        EXPECT_EQ(recordsOf(true), after);
+        EXPECT_EQ(recordsOf(false), others) << "other kinds kept";
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
+        ASSERT_TRUE(common.initData());
+        std::vector<MasterData> sizes;
+        common.getData(sizes, "表示設定", "");
+        std::vector<std::string> marks;
+        for (MasterData& r : sizes)
+            marks.push_back(r.getParam(CommonMasterOperator::DRT_DISP).text() + "|" +
+                            r.getParam(CommonMasterOperator::DRT_CONDITION).text());
+        EXPECT_EQ(marks, (std::vector<std::string>{"大|", "中|", "小|default"}));
+    }
+
     // the labels outlive a save and a reopening of the work area
     {
         // 閉じる saves the work area and starts the product afresh; opened again as a saved one
@@ -316,6 +471,92 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         }
         announce(Command::MediaReadComplete, &real.reading());
     }
+
+    // remembered folders are matched without regard to case; one no longer offered is passed over
+    {
+        ReferenceCondition remembered;
+        remembered.setSaved(1);
+        remembered.setStringCheckedItems({"photo.xml", "GONE.XML"});
+        remembered.setTargetKind(0);
+        remembered.setSearchText("x");
+        std::vector<int> ticked;
+        ui::driveModal({[&](HWND d) {
+            ticked = checks(d, 1037);
+            postClick(d, IDCANCEL);
+        }});
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, kSearch, 0});
+        request->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&remembered));
+        EXPECT_TRUE(executeCommand(kSearch, request));
+        EXPECT_EQ(ticked, (std::vector<int>{0, 1})) << "REPORT.XML, PHOTO.XML";
+    }
+
+    // 検索 without its conditions: refused at the command, nothing left open, the resources back
+    const HINSTANCE resources = AfxGetResourceHandle();
+    // (the receiver's FennixException ends at the command, which answers false)
+    EXPECT_FALSE(executeCommand(kSearch, new CommandParameter(COMMAND_TYPE{kProduct, kSearch, 0})));
+    EXPECT_EQ(real.windows->getWndType(WndType::Reference, 0).wnd, nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), resources);
+
+    // 検査表示 with a window open asks first: No leaves all as it is, Yes closes and switches
+    ui::driveModal({[&](HWND d) {
+        press(d, 1004);
+        SetDlgItemText(d, 1030, "要確認");
+        postClick(d, 1020);
+    }});
+    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    ASSERT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW) << "the reopened labels are found";
+    ASSERT_NE(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
+    EXPECT_FALSE(menuState(kInspectionShow).first);
+    int answer = IDNO;
+    boxes.clear();
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return answer;
+    });
+    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    pump();
+    EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW);
+    EXPECT_NE(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
+    answer = IDYES;
+    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    pump();
+    EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW)
+        << "from the search view to the inspection view";
+    EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0],
+              "検査ビューを切換えるにはすべてのウィンドウを閉じる必要があります。\nウィンドウを閉じて検査ビューを切換え"
+              "ますか?");
+
+    // an empty text given on OK empties every chosen file's label
+    ObjectManager& now = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    tag(expected, [&](HWND d) { postClick(d, IDOK); });
+    for (unsigned int id : expected) {
+        auto* info = getRole<RorozInspectionInfo>(now.getIRoroz(id), ROLE_INSPECTIONINFO);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getLabelInfo(), "") << id;
+    }
+
+    // no size marked "default" in the common master: the settings open at 中 without items
+    {
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), true);
+        ASSERT_TRUE(common.initData());
+        std::vector<MasterData> sizes;
+        common.getData(sizes, "表示設定", "");
+        for (MasterData& r : sizes) r.setParam(CommonMasterOperator::DRT_CONDITION, "");
+    }
+    std::vector<std::string> offered = {"?"};
+    bool medium = false;
+    ui::driveModal({[&](HWND d) {
+        offered = texts(GetDlgItem(d, 1023));
+        medium = checked(d, 1001);
+        postClick(d, IDCANCEL);
+    }});
+    auto* settings = new CommandParameter(COMMAND_TYPE{kProduct, Command::ThumbnailSetting, 0});
+    settings->setParameter("RorozObjectID", new TParameter<unsigned int>(expected.front()));
+    EXPECT_TRUE(executeCommand(Command::ThumbnailSetting, settings));
+    EXPECT_TRUE(offered.empty());
+    EXPECT_TRUE(medium);
 
     rz::setMessageBoxScript(nullptr);
     rz::setModalHook(nullptr);

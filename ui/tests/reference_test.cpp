@@ -10,7 +10,14 @@
 #include <tarrow/ReferenceController.h>
 #include <tarrow/ReferenceSubject.h>
 #include <tarrow/ReferenceSubjectFilter.h>
+#include <tarrow/ReferenceWndController.h>
+#include <tarrow/ReferenceWndFactory.h>
+#include <tarrow/TagSettingWndFactory.h>
+#include <tarrow/ThumNailSettingWndFactory.h>
 #include <tarrow/WndType.h>
+
+#include <fennix/ControllerManager.h>
+#include <garnox/ObjectManager.h>
 
 #include <brume/MasterData.h>
 #include <fennix/FennixException.h>
@@ -300,4 +307,63 @@ TEST_F(TarrowFixture, TheDialogsChangesSetTheConditions) {
     // no folder ticked: no attribute items (no object manager here: nothing changes, true)
     subject.itemList().emplace_back("kept", 1);
     EXPECT_TRUE(change(Command::FolderChecksChanged));
+}
+
+// The three dialog factories of the search, the tags and the thumbnail settings: each window's
+// controller listed once as a window controller (although the tag and thumbnail factories offer
+// it twice), and nothing of them left in the managers once the window is destroyed.
+class SearchDialogFactories : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        controllers = new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        add(MANAGER_CONTROLLER, controllers);
+    }
+    ControllerManager* controllers = nullptr;
+};
+
+TEST_F(SearchDialogFactories, EachControllerIsListedOnceAndNothingIsLeftAfterwards) {
+    ReferenceWndFactory reference;
+    TagSettingWndFactory tags;
+    ThumNailSettingWndFactory thumbnails;
+    for (WndFactory* factory : std::vector<WndFactory*>{&reference, &tags, &thumbnails}) {
+        WindowManager::WindowType made = factory->createWindow(0);
+        ASSERT_NE(made.wnd, nullptr);
+        auto* controller = static_cast<MidWndController*>(made.mvc.controller);
+        ASSERT_NE(controller, nullptr);
+        Controller* list = nullptr;
+        MidWndController* listWindow = nullptr;  // taken while it lives: only compared afterwards
+        if (auto* search = dynamic_cast<ReferenceWndController*>(controller)) {
+            list = search->getWindowType(1).mvc.controller;
+            ASSERT_NE(list, nullptr) << "the folder list is child window 1";
+            listWindow = static_cast<MidWndController*>(list);
+        }
+        // listed once: taken out once, then no more; put back for the teardown
+        EXPECT_EQ(controllers->removeWndController(controller), controller) << made.type;
+        EXPECT_EQ(controllers->removeWndController(controller), nullptr) << made.type << " listed twice";
+        controllers->appendWndController(controller);
+        EXPECT_TRUE(factory->destroyWindow(made)) << made.type;
+        // gone from the managers: a second removal finds nothing
+        EXPECT_EQ(controllers->removeWndController(controller), nullptr) << made.type;
+        if (list != nullptr) {
+            EXPECT_EQ(controllers->removeWndController(listWindow), nullptr);
+            EXPECT_EQ(controllers->removeDefaultController(list), nullptr);
+        }
+        EXPECT_FALSE(tarrowChanges->removeSubject(made.mvc.subject)) << made.type;
+    }
+}
+
+TEST_F(TarrowFixture, AFolderThatIsGoneStopsTheAttributeCatalogue) {
+    add(MANAGER_OBJECT, new ObjectManager(MANAGER_TYPE{product, MANAGER_OBJECT}));
+    ReferenceSubject subject(product);
+    ReferenceSubjectFilter filter(&subject);
+    subject.itemList().emplace_back("before", 1);
+    subject.folderIDs() = {424242};
+    EXPECT_FALSE(filter.onFolderCheckChange());
+    EXPECT_TRUE(subject.itemList().empty());
+    EXPECT_TRUE(logged("検索項目の一覧を作成できませんでした。"));
+    // no folder ticked: no items, and nothing to complain about
+    subject.folderIDs().clear();
+    EXPECT_TRUE(filter.onFolderCheckChange());
+    EXPECT_TRUE(subject.itemList().empty());
 }

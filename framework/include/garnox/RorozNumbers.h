@@ -59,6 +59,7 @@ enum RorozMasterNumber : uint32_t {
     MASTER_INSPECT_VIEW_DEF = 116,
     MASTER_IMAGE_VIEW_DEF = 117,
     MASTER_INSPECT_ELEMENT = 118,
+    MASTER_THUMBNAIL_ITEM = 119,  // per rule pack: the items shown beside each thumbnail, per kind
     MASTER_SURVEY_CLASS = 121,
     // The client edition's own masters.
     MASTER_CLIENT_PAIR = 401,

@@ -20,6 +20,7 @@
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
+#include <tarrow/ThumNailSettingReceiver.h>
 #include <tarrow/MediaInfoReceivers.h>
 #include <tarrow/RedInfoUpdateReceiver.h>
 #include <tarrow/SysSetReceiver.h>
@@ -93,6 +94,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::FileCopy, &make<VirtualCommand<FileCopyReceiver>>}, tarrow::BothEditions},
         {{Command::FilePreview, &make<VirtualCommand<FilePreviewReceiver>>}, tarrow::BothEditions},
         {{Command::FileAppOpen, &make<VirtualCommand<FileAppOpenReceiver>>}, tarrow::BothEditions},
+        {{Command::ThumbnailSetting, &make<VirtualCommand<ThumNailSettingReceiver>>}, tarrow::BothEditions},
         {{Command::TagSetting, &make<VirtualCommand<TagSettingReceiver>>}, tarrow::BothEditions},
         {{Command::FilePreviewLabelSave, &make<VirtualCommand<FilePreviewLabelSaveReceiver>>}, tarrow::BothEditions},
         {{Command::XmlTagSetting, &make<VirtualCommand<TagSettingReceiver>>}, tarrow::BothEditions},

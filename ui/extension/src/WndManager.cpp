@@ -17,6 +17,7 @@
 #include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
 #include <tarrow/TagSettingWndFactory.h>
+#include <tarrow/ThumNailSettingWndFactory.h>
 #include <tarrow/TableOutputWndFactory.h>
 #include <tarrow/WndType.h>
 #include <tarrow/WorkBarWndFactory.h>
@@ -98,6 +99,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::CheckResult, &makeFactory<DataCheckResultWndFactory>}, tarrow::BothEditions},
         {{WndType::XmlPreview, &makeFactory<XmlPreviewWndFactory>}, tarrow::BothEditions},
         {{WndType::TagSetting, &makeFactory<TagSettingWndFactory>}, tarrow::BothEditions},
+        {{WndType::ThumbnailSetting, &makeFactory<ThumNailSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::Preview, &makeFactory<PreviewWndFactory>}, tarrow::BothEditions},
         {{WndType::SearchView, &makeFactory<SearchViewWndFactory>}, tarrow::BothEditions},
     };

@@ -9,7 +9,9 @@
 #include <brume/MasterData.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
+#include <garnox/LogPriority.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
@@ -53,6 +55,15 @@ bool eachSchemaRecord(IRoroz* object, const std::function<void(const MasterData&
         visit(record);
     }
     return true;
+}
+
+// The attribute catalogue could not be built past this folder.
+bool catalogueStops(const char* why, unsigned int folderID) {
+    CommonFunction::generalLogging(
+        (std::string("検索項目の一覧を作成できませんでした。") + why + " ObjectID : " + std::to_string(folderID))
+            .c_str(),
+        PRIORITY_WARNING, nullptr);
+    return false;
 }
 
 }  // namespace
@@ -139,7 +150,7 @@ bool ReferenceSubjectFilter::initUpdate() {
         const ReferenceSubject::NAMED_LIST folders = s->folderList();
         for (const ReferenceSubject::NAMED_ID& entry : folders) {
             IRoroz* folder = objects->getIRoroz(entry.second);
-            if (folder == nullptr) return false;
+            if (folder == nullptr) return catalogueStops("(フォルダがありません)", entry.second);
             IRoroz* file = firstWithRoles(folder, ROLE_REALFILE, ROLE_XMLDATA);
             if (file == nullptr) continue;
             const bool read = eachSchemaRecord(file, [&](const MasterData& record) {
@@ -147,7 +158,7 @@ bool ReferenceSubjectFilter::initUpdate() {
                 const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).text();
                 if (!s->hasItem(name)) s->itemList().emplace_back(name, file->getID());
             });
-            if (!read) return false;
+            if (!read) return catalogueStops("(スキーマを読めません)", entry.second);
         }
     } catch (...) {
         // the catalogue as far as it was built
@@ -243,7 +254,7 @@ bool ReferenceSubjectFilter::onFolderCheckChange() {
     try {
         for (unsigned int id : s->folderIDs()) {
             IRoroz* folder = objects->getIRoroz(id);
-            if (folder == nullptr) return false;
+            if (folder == nullptr) return catalogueStops("(フォルダがありません)", id);
             IRoroz* control = firstWithRoles(folder, ROLE_CONTROLFILE, ROLE_XMLDATA);
             if (control == nullptr) continue;
             const unsigned int own = control->getType().rorozID;
@@ -253,7 +264,7 @@ bool ReferenceSubjectFilter::onFolderCheckChange() {
                 const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).text();
                 if (!s->hasItem(name)) s->itemList().emplace_back(name, control->getID());
             });
-            if (!read) return false;
+            if (!read) return catalogueStops("(スキーマを読めません)", id);
         }
     } catch (...) {
         // the catalogue as far as it was built

@@ -3,7 +3,8 @@
 // guideline ticked and Return pressed through the document and start pages. The frame then shows
 // the check-result window as the reference picture does, and Alt+F4 ends the shell. After such a
 // reading 検査資料作成 opens from the menu as its reference picture shows it, a click unticks an
-// item's check cell, and キャンセル then asks one question. Everything goes through the X server
+// item's check cell, and キャンセル then asks one question. 検索 opens from the menu as its picture
+// shows it; a file-name search for "PDF" then shows its result window in the frame. Everything goes through the X server
 // with xdotool, as the desktop's input would.
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
@@ -31,6 +32,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace ui = rz::test::ui;
 using namespace tarrow_screen;
+
+// Where the search dialog's "ファイル名(&N)" and its search text lie in the dialog (its picture).
+const int kFileNameX = 34, kFileNameY = 270;
+const int kSearchTextX = 175, kSearchTextY = 214;
 
 // The shell started on a copy of the sample as the run command starts it, the storage location
 // taken as proposed and the sample read through the wizard; false, with a failure, when the
@@ -141,6 +146,48 @@ TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
                 if (p.width < dialog.width) keyInto(p, "n");
             }
             EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"検査資料作成").empty(); }, 10)) << "still open";
+        }
+        keyInto(frame, "alt+F4");
+    }
+    if (shell) {
+        bool ended = false;
+        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(code, 0u);
+    }
+}
+
+TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    Placed frame;
+    const bool read = readThroughTheWizard(shell, frame);
+    if (read) {
+        // 検査(&C), then 検索(&F)
+        keyInto(frame, "alt+c");
+        xdotool({"key", "f"});
+        Placed dialog;
+        const bool opened = waitForWindow(u8"ファイル検索", dialog, 20, [](const Placed& p) { return p.width > 400; });
+        EXPECT_TRUE(opened) << "no dialog";
+        if (opened) {
+            Sleep(1000);
+            RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                             std::string(ROROZ_TEST_SOURCE_DIR) + "/references/reference_search_" +
+                                                 (tarrow::kClientEdition ? "client" : "general") + ".png"));
+            // "ファイル名(&N)", then "PDF" into the search text and Return (the default button 検索(&F))
+            clickAt(dialog, kFileNameX, kFileNameY);
+            clickAt(dialog, kSearchTextX, kSearchTextY);
+            xdotool({"type", "--delay", "5", "PDF"});
+            xdotool({"key", "Return"});
+            EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"ファイル検索").empty(); }, 20)) << "still open";
+            // the frame keeps its own title (its child windows are not maximised): the result
+            // window, titled "検索結果 - …", is judged by the frame's picture
+            Sleep(2000);
+            RECT whole{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(whole),
+                                             std::string(ROROZ_TEST_SOURCE_DIR) + "/references/reference_results_" +
+                                                 (tarrow::kClientEdition ? "client" : "general") + ".png"));
         }
         keyInto(frame, "alt+F4");
     }

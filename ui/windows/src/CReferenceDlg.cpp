@@ -48,6 +48,9 @@ BOOL CReferenceDlg::OnInitDialog() {
 
 void CReferenceDlg::initControls() {
     initTabs();
+    // the tabs stay hidden: only the first page is offered
+    m_tab.ShowWindow(SW_HIDE);
+    m_tab.EnableWindow(FALSE);
     showTabControls();
     if (m_folderList != nullptr) m_folderList->setCheckStyle();
     m_itemList.SetCheckStyle(BS_AUTOCHECKBOX);

@@ -134,6 +134,14 @@ struct Command {
         ShowFileList = 0xA071,
         XmlAttributeView = 0xA072,
         RangeZoom = 0xA073,
+        // The thumbnail settings dialog.
+        ThumbnailAddItem = 0xA095,  // "GeneralStr" the item, "GeneralInt" the grid's row
+        ThumbnailRemoveItem = 0xA096,
+        ThumbnailSizeLarge = 0xA097,
+        ThumbnailSizeMedium = 0xA098,
+        ThumbnailSizeSmall = 0xA099,
+        ThumbnailSortItems = 0xA09A,
+        ThumbnailSave = 0xA09B,
         OpenOutBarFolder = 0xA09C,
         ThumbnailSettingChanged = 0xA09E,
 

@@ -1,15 +1,11 @@
-// Window type 57: the tag dialog with its observer, subject and controller; the subject is
-// started and hears the change manager.
+// Window type 57: the tag dialog with its observer, subject and controller.
 #pragma once
 
-#include <tarrow/ExtWndFactory.h>
+#include <tarrow/StartedDialogWndFactory.h>
+#include <tarrow/TagSettingObserver.h>
+#include <tarrow/TagSettingSubject.h>
+#include <tarrow/TagSettingWndController.h>
+#include <tarrow/WndType.h>
 
-class TagSettingWndFactory : public ExtWndFactory {
-public:
-    TagSettingWndFactory();
-    ~TagSettingWndFactory() override;
-
-    // BrumeException without the controller or change manager; nothing stays made then.
-    WindowManager::WindowType createWindow(unsigned int key) override;
-    bool destroyWindow(WindowManager::WindowType record) override;
-};
+class TagSettingWndFactory : public tarrow::StartedDialogWndFactory<WndType::TagSetting, TagSettingObserver,
+                                                                    TagSettingSubject, TagSettingWndController> {};
