@@ -365,7 +365,10 @@ TEST_F(AppCommands, StartUpdatesTheBarsBeforeTheWizard) {
     std::vector<size_t> ranWhenUpdated;
     bar.updated = [&] { ranWhenUpdated.push_back(factory->ran.size()); };
     app.m_pMainWnd = &frame;
-    for (unsigned int command : {0x8101u, 0x8103u}) {
+    // the client edition has no start from the checker (0x8103)
+    const std::vector<unsigned int> starts =
+        tarrow::kClientEdition ? std::vector<unsigned int>{0x8101u} : std::vector<unsigned int>{0x8101u, 0x8103u};
+    for (unsigned int command : starts) {
         factory->ran.clear();
         ranWhenUpdated.clear();
         EXPECT_EQ(controller->OnCommand(command, const_cast<char*>("")), 1);

@@ -7,10 +7,15 @@
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/DataCheckResultController.h>
+#include <tarrow/DrawingsMakerController.h>
+#include <tarrow/ExtSettingController.h>
 #include <tarrow/Edition.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
+#include <tarrow/InspectionShowController.h>
 #include <tarrow/MediaReadController.h>
+#include <tarrow/ReferenceController.h>
+#include <tarrow/SettingEnvmstController.h>
 #include <tarrow/TableOutputController.h>
 #include <tarrow/TarrowExtension.h>
 #include <tarrow/ToolBarCreater.h>
@@ -449,6 +454,11 @@ public:
             {typeid(InspectionOutputController), "InspectionOutputController"},
             {typeid(TableOutputController), "TableOutputController"},
             {typeid(DataCheckResultController), "DataCheckResultController"},
+            {typeid(DrawingsMakerController), "DrawingsMakerController"},
+            {typeid(SettingEnvmstController), "SettingEnvmstController"},
+            {typeid(ExtSettingController), "ExtSettingController"},
+            {typeid(InspectionShowController), "InspectionShowController"},
+            {typeid(ReferenceController), "ReferenceController"},
         };
         for (const auto& name : names) {
             if (typeid(controller) == name.first) return name.second;
@@ -464,19 +474,20 @@ public:
 // their places.
 TEST_F(TarrowResources, TheApplicationControllersInTheirOrder) {
     // lint-ids: specified data
-    const std::vector<std::string> general = {"AppDefaultController",       "MediaReadController",
-                                              "WebMapController",           "InspectionMakeController",
-                                              "InspectionOutputController", "TableOutputController",
-                                              "DataCheckResultController"};
+    const std::vector<std::string> general = {
+        "AppDefaultController",       "MediaReadController",      "DrawingsMakerController",  "WebMapController",
+        "SettingEnvmstController",    "SchemaMstController",      "ExtSettingController",     "InspectionMakeController",
+        "InspectionShowController",   "InspectionOutputController", "ReferenceController",    "TableOutputController",
+        "DataCheckResultController"};
     const std::vector<std::string> client = {
         "AppDefaultController",     "MediaReadController",        "DrawingsMakerController", "SettingEnvmstController",
         "SchemaMstController",      "ExtSettingController",       "InspectionMakeController", "InspectionShowController",
         "InspectionOutputController", "ReferenceController",      "TableOutputController",   "DataCheckResultController",
         "DrawFileTypeChoiceController"};
-    const std::vector<std::string> built = {"AppDefaultController",       "MediaReadController",
-                                            "WebMapController",           "InspectionMakeController",
-                                            "InspectionOutputController", "TableOutputController",
-                                            "DataCheckResultController"};
+    const std::vector<std::string> built = {
+        "AppDefaultController",    "MediaReadController",        "DrawingsMakerController", "WebMapController",
+        "SettingEnvmstController", "ExtSettingController",       "InspectionMakeController", "InspectionShowController",
+        "InspectionOutputController", "ReferenceController",     "TableOutputController",   "DataCheckResultController"};
     std::vector<std::string> expected;
     for (const std::string& name : tarrow::kClientEdition ? client : general) {
         if (std::find(built.begin(), built.end(), name) != built.end()) expected.push_back(name);

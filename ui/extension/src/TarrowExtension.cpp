@@ -100,8 +100,8 @@ struct ControllerRow {
 const std::vector<ControllerRow>& controllerTable() {
     static const std::vector<ControllerRow> rows = {
         {&makeController<AppDefaultController>, tarrow::BothEditions},  // asked last
-        {&makeController<DrawingsMakerController>, tarrow::BothEditions},
         {&makeController<MediaReadController>, tarrow::BothEditions},
+        {&makeController<DrawingsMakerController>, tarrow::BothEditions},
         {&makeController<WebMapController>, tarrow::General},
         {&makeController<SettingEnvmstController>, tarrow::BothEditions},
         {&makeController<ExtSettingController>, tarrow::BothEditions},

@@ -86,11 +86,11 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::WorkBar, &makeFactory<WorkBarWndFactory>}, tarrow::BothEditions},
         {{WndType::StatusBar, &makeFactory<StatusBarWndFactory>}, tarrow::BothEditions},
         {{WndType::SysSet, &makeFactory<SysSetSheetWndFactory>}, tarrow::BothEditions},
-        {{WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::MediaRead, &makeFactory<MediaReadWndFactory>}, tarrow::BothEditions},
 #if TARROW_CLIENT_EDITION
         {{WndType::PdfSetting, &makeFactory<MediaPDFWndFactory>}, tarrow::Client},
 #endif
+        {{WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>}, tarrow::BothEditions},
         {{WndType::Reference, &makeFactory<ReferenceWndFactory>}, tarrow::BothEditions},

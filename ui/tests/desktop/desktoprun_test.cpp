@@ -219,27 +219,6 @@ TEST(DesktopRun, OneSessionOfTheShell) {
         session.picture(frame, "desktop_restored_" + name);
     }
 
-    // 検査資料作成 from the 検査 menu: the dialog; a real click unticks an item's check cell, and
-    // キャンセル then asks one question whether to save, whose "no" closes the dialog
-    clickAt(frame, 98, 9);
-    xdotool({"key", "m"});
-    Placed make;
-    ASSERT_TRUE(waitForWindow(u8"検査資料作成", make, 30))
-        << "no inspection-document dialog; shown: " << described(shown(""));
-    session.picture(make, "desktop_inspection_make");
-    clickAt(make, 42, 286);  // 報告書名's check cell
-    session.picture(make, "desktop_inspection_make_unticked");
-    clickAt(make, 519, 466);  // キャンセル
-    Placed save;
-    ASSERT_TRUE(waitForWindow("", save, 10, &isMessageBox)) << "キャンセル did not ask whether to save";
-    Sleep(1000);
-    int questions = 0;
-    for (const Placed& p : shown("")) questions += isMessageBox(p) ? 1 : 0;
-    EXPECT_EQ(questions, 1) << described(shown(""));
-    session.picture(save, "desktop_inspection_make_question");
-    keyInto(save, "n");
-    EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(make); }, 10)) << "No did not close the dialog";
-
     // the wizard shown and ended three times: the main window is away meanwhile, nothing of it on
     // the screen, and back at its rectangle each time
     for (int round = 1; round <= 3; ++round) {

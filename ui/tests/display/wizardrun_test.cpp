@@ -158,6 +158,7 @@ TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
 }
 
 TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's 検査 menu holds no 検索";
     ASSERT_TRUE(ui::startScreen());
     HANDLE shell = nullptr;
     Placed frame;
