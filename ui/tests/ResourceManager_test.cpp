@@ -399,6 +399,21 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
     deleteToolBars(frame);
 }
 
+// The frame bars are shown in their order and the first that cannot be made ends the step: with
+// no status bar the slide bar and the work-name bar are never asked for.
+TEST_F(TarrowResources, AStatusBarThatCannotBeMadeStopsTheFrameBars) {
+    ASSERT_TRUE(extension.registerMenuTemplate());
+    ASSERT_TRUE(extension.registerToolBarInfo());
+    factoryFor(3).refuse.insert(0);
+    TestFactory& slide = factoryFor(1);
+    TestFactory& work = factoryFor(2);
+    EXPECT_FALSE(createResouce(product));
+    EXPECT_TRUE(slide.made.empty());
+    EXPECT_TRUE(work.made.empty());
+    EXPECT_TRUE(windows->getWndList().empty());
+    deleteToolBars(frame);
+}
+
 // A start without the shell's frame (the batch reading) has nothing to furnish: the entry answers
 // true, shows no window and leaves the frame's menu alone; a missing window manager still fails.
 TEST_F(TarrowResources, WithoutAMainFrameTheResourceEntryFurnishesNothing) {
