@@ -76,7 +76,7 @@ protected:
         }
         fs::copy_file(std::string(ROROZ_TEST_BINARY_DIR) + "/testmods/TarrowRunScript.so",
                       app + "/EXTENSION/TarrowRunScript.so");
-        const std::string list = tarrow_test::productFolder(app + "/Master") + "/ROROZ.XML";
+        list = tarrow_test::productFolder(app + "/Master") + "/ROROZ.XML";
         std::string text = rz::test::readFile(list);
         const std::string ui = std::string("<library>") + tarrow::kLibraryFile + "</library>";
         const size_t at = text.find(ui);
@@ -96,8 +96,8 @@ protected:
         reportFile = rz::test::makeTempDir("report") + "/report.txt";
     }
 
-    // A run of `program` in the home; its status, and what it printed on failure.
-    int run(const std::vector<std::string>& program, bool askVersion = false) {
+    // A run of `program` in the home; its status, and what it printed on another status.
+    int run(const std::vector<std::string>& program, bool askVersion = false, int expected = 0) {
         rz::test::ScopedEnvironment roots({{"ROROZ_APP_DIR", app.c_str()},
                                            {"HOME", rz::parentPath(config).c_str()},
                                            {"XDG_CONFIG_HOME", config.c_str()},
@@ -112,7 +112,7 @@ protected:
         args.insert(args.end(), program.begin(), program.end());
         std::string out, err;
         const int status = rz::test::runProcess(args, out, err);
-        if (status != 0) ADD_FAILURE() << out << err;
+        if (status != expected) ADD_FAILURE() << out << err;
         return status;
     }
     std::vector<std::string> takeReport() {
@@ -121,7 +121,7 @@ protected:
         return all;
     }
 
-    std::string app, config, data, temp, medium, reportFile;
+    std::string app, config, data, temp, medium, reportFile, list;
 };
 
 TEST_F(ShellRun, TheFrameTheWizardThenTheDeliveryReadAndItsVersion) {
@@ -157,6 +157,32 @@ TEST_F(ShellRun, TheFrameTheWizardThenTheDeliveryReadAndItsVersion) {
     EXPECT_TRUE(has(shown, "version バージョン： 1.0.0.1"));
     EXPECT_TRUE(has(shown, "version 設計書コード： 0123456789")) << "the delivery read";
     EXPECT_GT(fs::last_write_time(checkResult), read) << "the close saved the work area";
+}
+
+// Without the controller, window or resource manager the user interface's load or its resource
+// step throws: the start-up stops with the core's message and the shell ends with status 1,
+// having shown no window and written no work area.
+TEST_F(ShellRun, AMissingManagerStopsTheStartUp) {
+    const std::string shipped = rz::test::readFile(list);
+    for (const std::string& line : {std::string("<manager id=\"104\" lib=\"Fennix.dll\"/>"),
+                                    "<manager id=\"105\" lib=\"" + std::string(tarrow::kLibraryFile) + "\"/>",
+                                    "<manager id=\"106\" lib=\"" + std::string(tarrow::kLibraryFile) + "\"/>"}) {
+        SCOPED_TRACE(line);
+        std::string text = shipped;
+        const size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at, line.size());
+        ASSERT_TRUE(DeleteFile(list.c_str()));
+        rz::test::writeFile(list, text);
+        EXPECT_EQ(run({app + "/" + tarrow_test::kShell}, false, 1), 1);
+        // the script hears the core's box: the one thing shown
+        const std::vector<std::string> shown = takeReport();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0], "box ライブラリの初期化に失敗しました。") << joined(shown);
+        for (const std::string& seen : shown) EXPECT_NE(seen.rfind("dialog ", 0), 0u) << seen;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(rz::parentPath(config)))
+            EXPECT_NE(entry.path().filename(), "CHECKRESULT.DXML") << entry.path();
+    }
 }
 
 }  // namespace
