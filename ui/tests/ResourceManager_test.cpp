@@ -305,6 +305,23 @@ TEST_F(TarrowResources, ToolBarsOfTheDispatchTable) {
     }
 }
 
+// A button's text: what follows the first line feed of its string, read from the library's own
+// table or, here, from the test program's strings of odd shapes.
+TEST_F(TarrowResources, AButtonsTextIsItsStringAfterTheFirstLineFeed) {
+    const struct {
+        unsigned int id;
+        const char* text;
+    } cases[] = {
+        {500, ""},                // a string without a line feed
+        {501, "二行目\n三行目"},  // of three lines, all after the first
+        {0x6068, "別の検索"},
+        {503, ""},  // no string at all
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolBarCreater::loadToolTipText(c.id, RzThisModule()), c.text) << c.id;
+    EXPECT_EQ(ToolBarCreater::loadToolTipText(0x6001), "媒体読込") << "the library's own table";
+    EXPECT_EQ(ToolBarCreater::loadToolTipText(500), "") << "not the test program's";
+}
+
 TEST_F(TarrowResources, TheMainToolBarMakesTheSharedFont) {
     tarrow::releaseToolBarFonts();
     std::unique_ptr<CWnd> before(createToolBar(1, 1, frame, nullptr));
@@ -384,6 +401,21 @@ TEST_F(TarrowResources, TheResourceEntryBuildsTheMenuBarToolBarAndFrameBars) {
     EXPECT_THROW(createResouce(product), BrumeException);
     EXPECT_EQ(captions(bar), menuBarOfThisEdition().captions)
         << "the menu bar was built before the window manager was asked for";
+    deleteToolBars(frame);
+}
+
+// The frame bars are shown in their order and the first that cannot be made ends the step: with
+// no status bar the slide bar and the work-name bar are never asked for.
+TEST_F(TarrowResources, AStatusBarThatCannotBeMadeStopsTheFrameBars) {
+    ASSERT_TRUE(extension.registerMenuTemplate());
+    ASSERT_TRUE(extension.registerToolBarInfo());
+    factoryFor(3).refuse.insert(0);
+    TestFactory& slide = factoryFor(1);
+    TestFactory& work = factoryFor(2);
+    EXPECT_FALSE(createResouce(product));
+    EXPECT_TRUE(slide.made.empty());
+    EXPECT_TRUE(work.made.empty());
+    EXPECT_TRUE(windows->getWndList().empty());
     deleteToolBars(frame);
 }
 

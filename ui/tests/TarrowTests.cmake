@@ -10,7 +10,12 @@ roroz_test_module(${P}TarrowFakeConvert SOURCES "${CMAKE_CURRENT_LIST_DIR}/modul
                   LINKS Moldo Garnox Brume RzWin32)
 set_target_properties(${P}TarrowFakeConvert PROPERTIES OUTPUT_NAME TarrowFakeConvert BUILD_WITH_INSTALL_RPATH ON
                       INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
-add_dependencies(${P}TarrowTests ${P}TarrowStartExt Ombrel Ombrel4001 Garnox Fennix Moldo RzDisplayGtk IK6COM IK6FILE)
+# The script of the shipped shell's headless run: it answers the dialogs and reports the frame.
+roroz_test_module(${P}TarrowRunScript SOURCES "${CMAKE_CURRENT_LIST_DIR}/modules/RunScript.cpp"
+                  LINKS ${P}Tarrow Fennix Brume RzMfc RzOutBar)
+set_target_properties(${P}TarrowRunScript PROPERTIES OUTPUT_NAME TarrowRunScript BUILD_WITH_INSTALL_RPATH ON
+                      INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+add_dependencies(${P}TarrowTests ${P}TarrowStartExt ${P}TarrowRunScript Ombrel Ombrel4001 Garnox Fennix Moldo RzDisplayGtk IK6COM IK6FILE)
 # The imaging kit's header and the sample pictures; the kit itself is loaded from the
 # application folder by the binding's test.
 target_include_directories(${P}TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/platform/ikit/include")

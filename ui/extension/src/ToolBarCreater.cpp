@@ -2,6 +2,8 @@
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/Edition.h>
 
+#include <brume/MsgLoader.h>
+
 #include <mfc/gdi.h>
 #include <mfc/winapp.h>
 #include <win32/commctrl.h>
@@ -104,8 +106,13 @@ void releaseToolBarFonts() {
 ToolBarCreater::ToolBarCreater() = default;
 ToolBarCreater::~ToolBarCreater() = default;
 
-std::string ToolBarCreater::loadToolTipText(unsigned int id) {
-    const std::string text = tarrow::loadModuleString(id);
+std::string ToolBarCreater::loadToolTipText(unsigned int id, HMODULE module) {
+    std::string text;
+    if (module == nullptr) {
+        text = tarrow::loadModuleString(id);
+    } else if (!MsgLoader(module).loadMsg(id, text)) {
+        text.clear();
+    }
     const size_t feed = text.find('\n');
     return feed == std::string::npos ? std::string() : text.substr(feed + 1);
 }

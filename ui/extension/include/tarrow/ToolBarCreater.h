@@ -8,6 +8,8 @@
 
 #include <tarrow/Edition.h>
 
+#include <win32/module.h>
+
 #include <string>
 
 class CToolBar;
@@ -32,8 +34,9 @@ public:
     // The tool bar of (type, kind); null for any other pair or when it cannot be made.
     CToolBar* create(unsigned int type, unsigned int kind, CWnd* parent);
 
-    // The text after the first line feed of this library's string; empty without one.
-    static std::string loadToolTipText(unsigned int id);
+    // The text after the first line feed of the string `id` of `module` (null: this library);
+    // empty without a line feed or a string.
+    static std::string loadToolTipText(unsigned int id, HMODULE module = nullptr);
 
     ToolBarCreater(const ToolBarCreater&) = delete;
     ToolBarCreater& operator=(const ToolBarCreater&) = delete;
