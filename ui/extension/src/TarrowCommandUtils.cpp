@@ -10,6 +10,7 @@
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
+#include <tarrow/SchemaMstReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
@@ -61,6 +62,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>},
         {0x612D, &make<SysSetCommand>},
         {0x612E, &make<VirtualCommand<ExtSettingReceiver>>},
+        {0x612F, &make<VirtualCommand<SchemaMstReceiver>>},
         {0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>},
         {0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>},
         {0x6259, &make<VirtualCommand<OpenHelpReceiver>>},

@@ -3,6 +3,7 @@
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/ExtSettingController.h>
+#include <tarrow/SchemaMstController.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
 #include <tarrow/MediaReadController.h>
@@ -90,6 +91,7 @@ const std::vector<ControllerMaker>& controllerTable() {
         &makeController<MediaReadController>,
         &makeController<WebMapController>,
         &makeController<SettingEnvmstController>,
+        &makeController<SchemaMstController>,
         &makeController<ExtSettingController>,
         &makeController<InspectionMakeController>,
         &makeController<InspectionOutputController>,

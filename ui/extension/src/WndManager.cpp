@@ -8,6 +8,7 @@
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/ExtSettingWndFactory.h>
+#include <tarrow/SchemaMstWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -66,6 +67,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {WndType::SearchView, &makeFactory<SearchViewWndFactory>},
         {WndType::MediaRead, &makeFactory<MediaReadWndFactory>},
         {WndType::SysSet, &makeFactory<SysSetSheetWndFactory>},
+        {WndType::SchemaMst, &makeFactory<SchemaMstWndFactory>},
         {WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>},
         {WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>},
         {WndType::TableOutput, &makeFactory<TableOutputWndFactory>},
