@@ -714,14 +714,14 @@ TEST_F(AppCommands, MenuCommandsWhoseReceiverIsNotBuiltAreDisabled) {
         return ui.enabled;
     };
     int answer = -1;
-    // 検索解除, 管理項目設定, 発注図書作成
-    for (unsigned int id : {0x606Au, 0x612Fu, 0x61A9u}) {
+    // 検索解除, 発注図書作成
+    for (unsigned int id : {0x606Au, 0x61A9u}) {
         EXPECT_FALSE(update(id, &answer)) << std::hex << id;
         EXPECT_EQ(answer, 1) << std::hex << id;
     }
     // a command the factory makes stays as the other controllers leave it (読込, 検査資料作成, 検査表示, 検索,
-    // 目録, 検査結果, 環境設定, 拡張子設定)
-    for (unsigned int id : {0x6001u, 0x6065u, 0x6066u, 0x6068u, 0x60C9u, 0x60CAu, 0x612Du, 0x612Eu}) {
+    // 目録, 検査結果, 環境設定, 拡張子設定, 管理項目設定)
+    for (unsigned int id : {0x6001u, 0x6065u, 0x6066u, 0x6068u, 0x60C9u, 0x60CAu, 0x612Du, 0x612Eu, 0x612Fu}) {
         EXPECT_TRUE(update(id, &answer)) << std::hex << id;
         EXPECT_EQ(answer, 0) << std::hex << id;
     }

@@ -15,6 +15,7 @@
 #include <tarrow/InspectionShowController.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/ReferenceController.h>
+#include <tarrow/SchemaMstController.h>
 #include <tarrow/SettingEnvmstController.h>
 #include <tarrow/TableOutputController.h>
 #include <tarrow/TarrowExtension.h>
@@ -488,6 +489,7 @@ public:
             {typeid(DataCheckResultController), "DataCheckResultController"},
             {typeid(DrawingsMakerController), "DrawingsMakerController"},
             {typeid(SettingEnvmstController), "SettingEnvmstController"},
+            {typeid(SchemaMstController), "SchemaMstController"},
             {typeid(ExtSettingController), "ExtSettingController"},
             {typeid(InspectionShowController), "InspectionShowController"},
             {typeid(ReferenceController), "ReferenceController"},
@@ -518,8 +520,9 @@ TEST_F(TarrowResources, TheApplicationControllersInTheirOrder) {
         "DrawFileTypeChoiceController"};
     const std::vector<std::string> built = {
         "AppDefaultController",    "MediaReadController",        "DrawingsMakerController", "WebMapController",
-        "SettingEnvmstController", "ExtSettingController",       "InspectionMakeController", "InspectionShowController",
-        "InspectionOutputController", "ReferenceController",     "TableOutputController",   "DataCheckResultController"};
+        "SettingEnvmstController", "SchemaMstController",        "ExtSettingController",    "InspectionMakeController",
+        "InspectionShowController", "InspectionOutputController", "ReferenceController",    "TableOutputController",
+        "DataCheckResultController"};
     std::vector<std::string> expected;
     for (const std::string& name : tarrow::kClientEdition ? client : general) {
         if (std::find(built.begin(), built.end(), name) != built.end()) expected.push_back(name);

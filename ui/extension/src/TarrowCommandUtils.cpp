@@ -12,6 +12,7 @@
 #include <tarrow/DmImageReceivers.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
+#include <tarrow/SchemaMstReceiver.h>
 #include <tarrow/FileListReceivers.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
@@ -80,6 +81,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{0x60CA, &make<VirtualCommand<InspectionOutputReceiver>>}, tarrow::BothEditions},
         {{0x612D, &make<SysSetCommand>}, tarrow::BothEditions},
         {{0x612E, &make<VirtualCommand<ExtSettingReceiver>>}, tarrow::BothEditions},
+        {{0x612F, &make<VirtualCommand<SchemaMstReceiver>>}, tarrow::BothEditions},
         {{0x61B1, &make<VirtualCommand<ExecuteHokantourokuReceiver>>}, tarrow::General},
         {{0x61F5, &make<VirtualCommand<WindowAllCloseReceiver>>}, tarrow::BothEditions},
         {{0x6259, &make<VirtualCommand<OpenHelpReceiver>>}, tarrow::BothEditions},

@@ -4,6 +4,7 @@
 #include <tarrow/DrawingsMakerController.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/ExtSettingController.h>
+#include <tarrow/SchemaMstController.h>
 #include <tarrow/InspectionMakeController.h>
 #include <tarrow/InspectionOutputController.h>
 #include <tarrow/InspectionShowController.h>
@@ -104,6 +105,7 @@ const std::vector<ControllerRow>& controllerTable() {
         {&makeController<DrawingsMakerController>, tarrow::BothEditions},
         {&makeController<WebMapController>, tarrow::General},
         {&makeController<SettingEnvmstController>, tarrow::BothEditions},
+        {&makeController<SchemaMstController>, tarrow::BothEditions},
         {&makeController<ExtSettingController>, tarrow::BothEditions},
         {&makeController<InspectionMakeController>, tarrow::BothEditions},
         {&makeController<InspectionShowController>, tarrow::BothEditions},

@@ -13,6 +13,7 @@
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/ExtSettingWndFactory.h>
+#include <tarrow/SchemaMstWndFactory.h>
 #include <tarrow/InspectionOutputWndFactory.h>
 #include <tarrow/SysSetSheetWndFactory.h>
 #include <tarrow/StatusBarWndFactory.h>
@@ -90,6 +91,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
 #if TARROW_CLIENT_EDITION
         {{WndType::PdfSetting, &makeFactory<MediaPDFWndFactory>}, tarrow::Client},
 #endif
+        {{WndType::SchemaMst, &makeFactory<SchemaMstWndFactory>}, tarrow::BothEditions},
         {{WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionOutput, &makeFactory<InspectionOutputWndFactory>}, tarrow::BothEditions},

@@ -2,6 +2,7 @@
 // product on the shipped master: its reference picture, and its size grip dragged inwards leaves
 // it at its start size.
 #include "../support/RealRead.h"
+#include "../support/TestEdition.h"
 
 #include <testkit/uidriver.h>
 #include <win32/modal.h>
@@ -29,8 +30,9 @@ TEST(ExtSettingDialogOnScreenChild, LooksAsItShouldAndTheGripCannotShrinkIt) {
     RECT start{}, after{};
     ui::driveModal({[&](HWND dialog) {
         ui::pumpUntilIdle();
-        EXPECT_TRUE(ui::matchesReference(ui::capture(dialog),
-                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/extsetting.png"));
+        EXPECT_TRUE(ui::matchesReference(ui::capture(dialog), std::string(ROROZ_TEST_SOURCE_DIR) +
+                                                                  "/references/extsetting" +
+                                                                  (tarrow::kClientEdition ? "_client" : "") + ".png"));
         EXPECT_TRUE(ui::matchesFullRepaint(dialog, "extsetting"));
         GetWindowRect(dialog, &start);
         RECT client{};

@@ -232,12 +232,14 @@ void paintStatic(HWND h, HDC dc) {
     HGDIOBJ oldFont = SelectObject(dc, st.font ? st.font : defaultGuiFont());
     SetBkMode(dc, TRANSPARENT);
     UINT format = 0;
+    // a tab moves the text on to the next stop of eight average characters, except in a simple
+    // static, which draws its text as it is
     switch (kind) {
-    case SS_CENTER: format = DT_CENTER | DT_WORDBREAK; break;
-    case SS_RIGHT: format = DT_RIGHT | DT_WORDBREAK; break;
-    case SS_LEFTNOWORDWRAP:
+    case SS_CENTER: format = DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS; break;
+    case SS_RIGHT: format = DT_RIGHT | DT_WORDBREAK | DT_EXPANDTABS; break;
+    case SS_LEFTNOWORDWRAP: format = DT_LEFT | DT_SINGLELINE | DT_EXPANDTABS; break;
     case SS_SIMPLE: format = DT_LEFT | DT_SINGLELINE; break;
-    default: format = DT_LEFT | DT_WORDBREAK; break;
+    default: format = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS; break;
     }
     if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
     if (style & SS_CENTERIMAGE) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;

@@ -11,6 +11,15 @@ struct Command {
         // The environment settings' page: a setting ticked or cleared.
         SettingToggled = 0xA005,
 
+        // The management-item settings dialog's changes.
+        SchemaCategorySelected = 0xA028,  // the category tree's selection changed
+        SchemaSpecSelected = 0xA029,  // a guideline version was chosen in the guideline tree
+        SchemaApply = 0xA02A,  // Apply or OK: the changed schema masters are written
+        SchemaRestoreDefault = 0xA02B,  // the shown schema master goes back to the shipped one
+        SchemaDialogDestroyed = 0xA02C,
+        SchemaValueChanged = 0xA02D,  // an item's cell was edited ("SchemaItemName", "SchemaElemName", "SchemaData")
+        SchemaCellCleared = 0xA02E,  // a cell is to be emptied ("SchemaROW", "SchemaCOL")
+
         // The extension settings dialog's changes.
         ExtCategorySelected = 0xA02F,  // the category tree's selection changed
         ExtSpecSelected = 0xA030,  // a guideline version was chosen in the guideline tree

@@ -1,0 +1,53 @@
+// Keeps the management-item settings dialog in step with its model: the work classes (1001), the
+// guidelines of the chosen class with their versions and check states (1005, from the
+// item-check master on a class's first selection, then as the user left them), and the grid of
+// the chosen version's schema-master items (1044) under a two-line caption (1007). After a
+// reading the guideline tree lists the loaded rule packs, without check boxes, and nothing can
+// be edited.
+#pragma once
+
+#include <fennix/Observer.h>
+
+#include <brume/MasterData.h>
+
+#include <win32/treeview.h>
+
+#include <string>
+
+class CSchemaMstDlg;
+class SchemaMstSubject;
+
+// The element of the grid's column 0 to 4; null for any other index.
+const char* getSchemaColumnName(int index);
+
+class SchemaMstObserver : public Observer {
+public:
+    SchemaMstObserver();
+    ~SchemaMstObserver() override;
+
+    bool initUpdate() override;
+    // The handler of the change (Command::SchemaCategorySelected to Command::SchemaCellCleared);
+    // false for a null bag and other numbers.
+    bool update(CommandParameter* parameter) override;
+
+    virtual unsigned int getType() { return 0; }
+    virtual void destroyWindow();
+    virtual bool onClassSelect();
+    virtual bool updateSpecTree();
+    virtual bool updateLoadedSpecTree();
+    virtual bool onSpecSelect();
+    virtual bool onReset();
+    virtual bool onGridEdit();
+    // FennixException without "SchemaROW" or "SchemaCOL".
+    virtual bool onCellClear(CommandParameter* parameter);
+    // Whether the shown master's file differs in time from its shipped copy.
+    virtual bool isMasterChanged();
+
+    bool createClassTree(std::string path, HTREEITEM parent);
+    bool createFixedClassTree();
+    bool isDisplayItem(MasterData record);
+
+private:
+    SchemaMstSubject* subject();
+    CSchemaMstDlg* dialog();
+};

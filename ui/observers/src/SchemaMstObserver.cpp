@@ -1,0 +1,364 @@
+#include <tarrow/Command.h>
+#include <tarrow/SchemaMstObserver.h>
+#include <tarrow/SchemaMstSubject.h>
+#include <tarrow/ShippedMaster.h>
+
+#include "CSchemaMstDlg.h"
+#include "TarrowModule.h"
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/CoreMain.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/WorkdefMasterOperator.h>
+
+#include <win32/mbstring.h>
+#include <win32/path.h>
+#include <win32/window.h>
+
+#include <cstdlib>
+#include <exception>
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const unsigned long kGridColour = 0xE9FFFF;
+const char* const kReadOnlyNote = "媒体読込後は編集不可です。";
+
+std::string module(unsigned int id) { return tarrow::loadModuleString(id); }
+
+std::string itemText(CTreeCtrl& tree, HTREEITEM item) {
+    return item != nullptr ? std::string(tree.GetItemText(item).GetString()) : std::string();
+}
+
+bool sameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
+
+long number(const MasterData& record, const char* name) {
+    try {
+        return std::atol(record.getParam(name).toString().c_str());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string textOf(const MasterData& record, const char* name) {
+    try {
+        return record.getParam(name).toString();
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
+}  // namespace
+
+const char* getSchemaColumnName(int index) {
+    static const char* const names[] = {SchemaMasterOperator::SCM_PARENTNAME, SchemaMasterOperator::SCM_NAME,
+                                        SchemaMasterOperator::SCM_REQUIRED, SchemaMasterOperator::SCM_INPUTTYPE,
+                                        SchemaMasterOperator::SCM_DATALENGTH};
+    return index >= 0 && index < 5 ? names[index] : nullptr;
+}
+
+SchemaMstObserver::SchemaMstObserver() = default;
+
+SchemaMstObserver::~SchemaMstObserver() = default;
+
+SchemaMstSubject* SchemaMstObserver::subject() { return dynamic_cast<SchemaMstSubject*>(getSubject()); }
+
+CSchemaMstDlg* SchemaMstObserver::dialog() { return dynamic_cast<CSchemaMstDlg*>(getTargetWindow()); }
+
+void SchemaMstObserver::destroyWindow() {
+    delete getTargetWindow();
+    setTargetWindow(nullptr);
+}
+
+bool SchemaMstObserver::update(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case Command::SchemaCategorySelected: return onClassSelect();
+    case Command::SchemaSpecSelected: return onSpecSelect();
+    case Command::SchemaRestoreDefault: return onReset();
+    case Command::SchemaValueChanged: return onGridEdit();
+    case Command::SchemaCellCleared: return onCellClear(parameter);
+    case Command::SchemaApply:
+    case Command::SchemaDialogDestroyed: return true;
+    default: return false;
+    }
+}
+
+bool SchemaMstObserver::initUpdate() {
+    SchemaMstSubject* model = subject();
+    CSchemaMstDlg* d = dialog();
+    if (model == nullptr || d == nullptr || d->m_grid.GetSafeHwnd() == nullptr) return false;
+    d->setNoCheckMode(model->isReadOnly());
+    d->groups().clear();
+    if (model->isReadOnly()) {
+        createFixedClassTree();
+    } else {
+        d->loadItemCheckMaster();
+        createClassTree(std::string(), TVI_ROOT);
+    }
+    d->m_grid.SetCols(5);
+    d->m_grid.SetFixedCols(0);
+    const unsigned int headers[] = {20000, 20001, 20002, 20004, 20005};
+    for (int col = 0; col < 5; ++col) d->m_grid.SetTextMatrix(0, col, module(headers[col]).c_str());
+    d->m_grid.SetBackColor(kGridColour);
+    d->m_categoryTree.expandAll(TVI_ROOT);
+    d->m_categoryTree.selectFirstItem();
+    if (model->isReadOnly()) {
+        d->m_grid.SetEditable(0);
+        for (int id : {1004, IDOK, IDCANCEL}) {
+            if (CWnd* control = d->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+        }
+        d->m_btnApply.SetWindowText("閉じる");
+        d->m_note.SetWindowText(kReadOnlyNote);
+        d->m_note.ShowWindow(SW_SHOW);
+    } else {
+        d->m_grid.SetEditable(2);
+        d->m_note.ShowWindow(SW_HIDE);
+    }
+    return true;
+}
+
+bool SchemaMstObserver::createClassTree(std::string path, HTREEITEM parent) {
+    SchemaMstSubject* model = subject();
+    CSchemaMstDlg* d = dialog();
+    if (model == nullptr || d == nullptr || model->getWorkdefOperator() == nullptr) return false;
+    std::vector<std::string> names;
+    if (!model->getWorkdefOperator()->getClassPath(path.c_str(), names)) return false;
+    SpecOperator& spec = *model->getSpecOperator();
+    for (const std::string& name : names) {
+        const std::string child = path + "/" + name;
+        HTREEITEM item = d->m_categoryTree.InsertItem(name.c_str(), parent);
+        if (spec.setClassPath(child.c_str())) {
+            std::vector<std::string> guidelines;
+            spec.getSpecList(guidelines);
+            std::vector<CSchemaMstDlg::ItemCheckEntry> entries;
+            for (const std::string& g : guidelines) {
+                if (spec.getSpecID(g) == 0) continue;
+                entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, std::string(), 1});
+                std::vector<std::string> versions;
+                spec.getDateList(g.c_str(), versions);
+                for (const std::string& v : versions) entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, v, 1});
+            }
+            if (!entries.empty()) d->group(child).entries = entries;
+        }
+        createClassTree(child, item);
+    }
+    return true;
+}
+
+bool SchemaMstObserver::createFixedClassTree() {
+    CSchemaMstDlg* d = dialog();
+    if (d == nullptr) return false;
+    try {
+        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        if (rules.begin() == rules.end()) return false;
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(rules.begin()->specKeyType));
+        if (rule == nullptr) return false;
+        std::string rest = rule->getSpecClass();
+        if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
+        HTREEITEM parent = TVI_ROOT;
+        while (true) {
+            const size_t slash = rest.find('/');
+            parent = d->m_categoryTree.InsertItem(rest.substr(0, slash).c_str(), parent);
+            if (slash == std::string::npos) break;
+            rest.erase(0, slash + 1);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SchemaMstObserver::onClassSelect() {
+    if (subject() == nullptr || dialog() == nullptr) return false;
+    return subject()->isReadOnly() ? updateLoadedSpecTree() : updateSpecTree();
+}
+
+bool SchemaMstObserver::updateSpecTree() {
+    SchemaMstSubject* model = subject();
+    CSchemaMstDlg* d = dialog();
+    if (model == nullptr || d == nullptr) return false;
+    d->m_specTree.DeleteAllItems();
+    const std::string key = d->selectedGroupKey();
+    std::vector<std::string> conditions;
+    if (CommonMasterOperator* checks = d->getItemCheckOperator()) {
+        std::vector<MasterData> records;
+        checks->getData(records, key, "");
+        for (const MasterData& record : records) {
+            std::list<MasterItem> values;
+            record.getParam(CommonMasterOperator::DRT_CONDITION, values);
+            for (const MasterItem& value : values) conditions.push_back(value.toString());
+        }
+    }
+    CSchemaMstDlg::ItemCheckGroup* group = nullptr;
+    for (CSchemaMstDlg::ItemCheckGroup& candidate : d->groups()) {
+        if (candidate.key == key) {
+            group = &candidate;
+            break;
+        }
+    }
+    const std::string sep = module(20012);
+    if (group != nullptr && !group->visited) {
+        for (CSchemaMstDlg::ItemCheckEntry& entry : group->entries) {
+            const std::string name = entry.subName.empty() ? entry.itemName : entry.itemName + sep + entry.subName;
+            bool listed = false;
+            for (const std::string& condition : conditions) listed = listed || sameNoCase(condition, name);
+            if (!listed) entry.state = 0;
+        }
+    }
+    if (group != nullptr) group->visited = true;
+    SpecOperator& spec = *model->getSpecOperator();
+    if (!spec.setClassPath(key.c_str())) {
+        d->m_info.SetWindowText(module(20006).c_str());
+        return true;
+    }
+    auto stateOf = [group](const std::string& g, const std::string& v, bool exact) {
+        if (group == nullptr) return 0;
+        for (const CSchemaMstDlg::ItemCheckEntry& entry : group->entries) {
+            const bool same = exact ? entry.itemName == g : sameNoCase(entry.itemName, g);
+            if (same && entry.subName == v) return entry.state;
+        }
+        return 0;
+    };
+    std::vector<std::string> guidelines;
+    spec.getSpecList(guidelines);
+    for (const std::string& g : guidelines) {
+        if (spec.getSpecID(g) == 0) continue;
+        HTREEITEM top = d->m_specTree.InsertItem(g.c_str(), TVI_ROOT);
+        const int state = stateOf(g, std::string(), false);
+        d->m_specTree.SetCheck(top, state == 1 ? TRUE : FALSE);
+        d->setItemState(top, state);
+        std::vector<std::string> versions;
+        spec.getDateList(g.c_str(), versions);
+        for (const std::string& v : versions) {
+            HTREEITEM item = d->m_specTree.InsertItem(v.c_str(), top);
+            const int versionState = stateOf(g, v, true);
+            d->m_specTree.SetCheck(item, versionState == 1 ? TRUE : FALSE);
+            d->setItemState(item, versionState);
+        }
+    }
+    d->m_specTree.expandAll(TVI_ROOT);
+    d->m_specTree.selectFirstItem();
+    return true;
+}
+
+bool SchemaMstObserver::updateLoadedSpecTree() {
+    SchemaMstSubject* model = subject();
+    CSchemaMstDlg* d = dialog();
+    if (model == nullptr || d == nullptr) return false;
+    d->m_specTree.DeleteAllItems();
+    SpecOperator& spec = *model->getSpecOperator();
+    if (!spec.setClassPath(d->selectedGroupKey().c_str())) {
+        d->m_info.SetWindowText(module(20006).c_str());
+        return true;
+    }
+    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
+        if (rule == nullptr) continue;
+        const std::string control = rule->getControlName();
+        if (sameNoCase(control, "default")) continue;
+        HTREEITEM top = d->m_specTree.InsertItem(control.c_str(), TVI_ROOT);
+        d->m_specTree.InsertItem(spec.getAnnouncementDate(control, rule->getSpecKey()).c_str(), top);
+    }
+    d->m_specTree.expandAll(TVI_ROOT);
+    d->m_specTree.selectFirstItem();
+    return true;
+}
+
+bool SchemaMstObserver::onSpecSelect() {
+    SchemaMstSubject* model = subject();
+    CSchemaMstDlg* d = dialog();
+    if (model == nullptr || d == nullptr) return false;
+    d->resetGrid();
+    HTREEITEM item = d->m_specTree.GetSelectedItem();
+    const std::string version = itemText(d->m_specTree, item);
+    const std::string guideline = item != nullptr ? itemText(d->m_specTree, d->m_specTree.GetParentItem(item)) : "";
+    SpecOperator& spec = *model->getSpecOperator();
+    std::string name;
+    if (guideline.empty() || !spec.getSpecName(guideline.c_str(), version.c_str(), name)) {
+        d->m_info.SetWindowText(module(20007).c_str());
+        d->resetGrid();
+        return true;
+    }
+    std::string classPath;
+    spec.getClassPath(classPath);
+    const std::string sep = module(20012);
+    model->setCurrentKey(classPath + sep + guideline + sep + version);
+    const unsigned int product = model->getProductID();
+    if (model->getSchemaMaster() == nullptr) {
+        std::string file;
+        if (!spec.getMasterFiles(guideline.c_str(), version.c_str(), MASTER_SCHEMA, 0, file) || file.empty())
+            return false;
+        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
+        if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(file)), true))
+            return false;
+        model->setSchemaMaster(master.release());
+    }
+    SchemaMaster* master = model->getSchemaMaster();
+    const std::string gap = module(20010);
+    d->m_info.SetWindowText(
+        (module(20008) + gap + version + gap + name + module(20011) + module(20009) + gap + master->getSchemaName())
+            .c_str());
+    SchemaMasterOperator schema(master, true);
+    if (!schema.initData()) return false;
+    const MasterData example = schema.getExampleElement();
+    d->m_grid.SetColComboList(2, textOf(example, SchemaMasterOperator::SCM_REQUIRED).c_str());
+    d->m_grid.SetColComboList(3, textOf(example, SchemaMasterOperator::SCM_INPUTTYPE).c_str());
+    long row = 1;
+    for (MasterData record = schema.getFirstElement(); !record.isNull(); record = schema.getAfterElement(record)) {
+        if (!isDisplayItem(record)) continue;
+        if (d->m_grid.GetRows() < row + 1) d->m_grid.SetRows(row + 1);
+        for (int col = 0; col < 5; ++col)
+            d->m_grid.SetTextMatrix(row, col, textOf(record, getSchemaColumnName(col)).c_str());
+        d->m_grid.SetRowHeight(row, 300);
+        ++row;
+    }
+    d->m_grid.SetRows(row);
+    d->m_grid.AutoSize(0, 4);
+    d->m_btnDefault.EnableWindow(isMasterChanged() ? TRUE : FALSE);
+    return true;
+}
+
+bool SchemaMstObserver::isDisplayItem(MasterData record) {
+    const long itemType = number(record, SchemaMasterOperator::SCM_ITEMTYPE);
+    return number(record, SchemaMasterOperator::SCM_DATATYPE) != 0 && itemType != 2 &&
+           number(record, SchemaMasterOperator::SCM_ATTRIBUTE) != 1 &&
+           (itemType == 1 || number(record, SchemaMasterOperator::SCM_INPUTFORM) != 2);
+}
+
+bool SchemaMstObserver::onReset() {
+    onSpecSelect();
+    return dialog() != nullptr;
+}
+
+bool SchemaMstObserver::onGridEdit() { return dialog() != nullptr; }
+
+bool SchemaMstObserver::onCellClear(CommandParameter* parameter) {
+    const long row = getTParameter<long>(parameter, "SchemaROW")->getValue();
+    const long col = getTParameter<long>(parameter, "SchemaCOL")->getValue();
+    CSchemaMstDlg* d = dialog();
+    if (d == nullptr) return false;
+    d->m_grid.SetTextMatrix(row, col, "");
+    return true;
+}
+
+bool SchemaMstObserver::isMasterChanged() {
+    SchemaMstSubject* model = subject();
+    if (model == nullptr || model->getSchemaMaster() == nullptr) return false;
+    const std::string path = model->getSchemaMaster()->getPath();
+    const std::string shipped = tarrow::shippedMasterPath(model->getProductID(), path);
+    if (shipped.empty()) return false;
+    return FileInfoGetter::getUpdateTime(path) != FileInfoGetter::getUpdateTime(shipped);
+}
