@@ -32,6 +32,7 @@
 #include <tarrow/MediaReadCommand.h>
 #include <tarrow/SysSetReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
+#include <tarrow/SchemaMstReceiver.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
@@ -122,6 +123,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"SysSetReceiver", [](ICommand* c) { return dynamic_cast<SysSetCommand*>(c) != nullptr; }},
         {"ExtSettingReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<ExtSettingReceiver>*>(c) != nullptr; }},
+        {"SchemaMstReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<SchemaMstReceiver>*>(c) != nullptr; }},
         {"FileCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileCloseReceiver>*>(c) != nullptr; }},
         {"FileInfoContextMenuReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FileInfoContextMenuReceiver>*>(c) != nullptr; }},
