@@ -29,8 +29,6 @@
 #include <win32/modal.h>
 #include <win32/path.h>
 
-#include <sys/stat.h>
-
 #include <deque>
 #include <list>
 #include <memory>
