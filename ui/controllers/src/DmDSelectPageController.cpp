@@ -27,14 +27,13 @@ const UINT kGuided[] = {1087, 1088, 1090, 1091, 1092, 1093};
 DmDSelectPageController::DmDSelectPageController(unsigned int productID, Observer* observer)
     : MediaReadPageController<CDmDSelectPage>(productID, observer) {
     if (m_pWnd != nullptr) {
-        m_pWnd->setGridEvents(
-            [this](UINT, DISPID event, const std::vector<COleVariant>& args) { return gridEvent(event, args); });
+        m_pWnd->setGridEvents([this, alive = m_alive](UINT, DISPID event, const std::vector<COleVariant>& args) {
+            return *alive ? gridEvent(event, args) : FALSE;
+        });
     }
 }
 
-DmDSelectPageController::~DmDSelectPageController() {
-    if (m_pWnd != nullptr) m_pWnd->setGridEvents(nullptr);
-}
+DmDSelectPageController::~DmDSelectPageController() { *m_alive = false; }
 
 bool DmDSelectPageController::initUpdate() {
     if (dynamic_cast<CDmDSelectPage*>(m_pWnd) == nullptr) return false;

@@ -23,6 +23,7 @@
 #include <win32/shellapi.h>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -100,18 +101,12 @@ DmImageReadReceiver::~DmImageReadReceiver() = default;
 bool DmImageReadReceiver::action() {
     const unsigned int product = getProductID();
     // the Dm work area takes the record over once the reading has started
-    auto* pageData = new Properties;
-    if (!collectPageData(product, pageData)) {
-        delete pageData;
-        return false;
-    }
+    auto pageData = std::make_unique<Properties>();
+    if (!collectPageData(product, pageData.get())) return false;
     try {
         SPEC_INFO* specs[3] = {};
-        if (!guidelines(m_pParameter, specs)) {
-            delete pageData;
-            return false;
-        }
-        const int result = runJob(0, specs, pageData);
+        if (!guidelines(m_pParameter, specs)) return false;
+        const int result = runJob(0, specs, pageData.release());
         if (result == -1) {
             unexpected("発注図書の読込みを開始できませんでした。");
             return false;

@@ -10,6 +10,7 @@
 
 #include "CDmWizardPages.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,4 +42,7 @@ private:
     BOOL gridEvent(DISPID event, const std::vector<COleVariant>& args);
 
     std::vector<std::string> m_candidates;
+    // False once this controller is gone: the page keeps the grid-event handler that names it, and
+    // the wizard's tear-down may delete the page before or after the controller.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
