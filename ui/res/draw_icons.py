@@ -7,7 +7,7 @@ app/ICON/<type>.ico (the file-type icons that the shipped registry defaults name
 """
 import struct
 
-from pixels import frame, rect
+from pixels import frame, rect, write_ico
 
 W = H = 16
 
@@ -71,27 +71,6 @@ def paper(c):
     for off in (2, 0):
         rect(c, 2 + off, 3 - off + 1, 11 + off, 14 - off, (245, 240, 225))
         frame(c, 2 + off, 3 - off + 1, 11 + off, 14 - off, (110, 100, 80))
-
-
-def write_ico(path, c):
-    xor = b""
-    for y in range(H - 1, -1, -1):
-        for x in range(W):
-            p = c[y][x]
-            xor += struct.pack("<BBBB", p[2], p[1], p[0], 255) if p else b"\0\0\0\0"
-    mask = b""
-    for y in range(H - 1, -1, -1):
-        bits = 0
-        for x in range(W):
-            if c[y][x] is None:
-                bits |= 1 << (15 - x)
-        mask += struct.pack(">H", bits) + b"\0\0"
-    header = struct.pack("<IiiHHIIiiII", 40, W, H * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, 1))
-        f.write(struct.pack("<BBBBHHII", W, H, 0, 0, 1, 32, len(image), 22))
-        f.write(image)
 
 
 def xmlmark(c, col=(40, 120, 200)):

@@ -9,26 +9,14 @@ search button's picture); and icon198.ico, the thumbnail settings' (pictures wit
 Run from ui/res: python3 draw_settings.py.
 """
 import math
-import struct
+
+from pixels import frame, rect, write_ico
 
 N = 32
 
 
 def canvas():
     return [[None] * N for _ in range(N)]
-
-
-def rect(c, x0, y0, x1, y1, col):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            c[y][x] = col
-
-
-def frame(c, x0, y0, x1, y1, col):
-    for x in range(x0, x1 + 1):
-        c[y0][x] = c[y1][x] = col
-    for y in range(y0, y1 + 1):
-        c[y][x0] = c[y][x1] = col
 
 
 def gear(c, cx, cy, outer, inner, hole, col, edge):
@@ -133,27 +121,6 @@ def thumbnails_icon():
         rect(c, x0 + 1, y0 + 10, x0 + 11, y0 + 10, (200, 40, 40))
         rect(c, x0 + 1, y0 + 12, x0 + 9, y0 + 12, (40, 40, 40))
     return c
-
-
-def write_ico(path, c):
-    xor = b""
-    for y in range(N - 1, -1, -1):
-        for x in range(N):
-            p = c[y][x]
-            xor += struct.pack("<BBBB", p[2], p[1], p[0], 255) if p else b"\0\0\0\0"
-    mask = b""
-    for y in range(N - 1, -1, -1):
-        bits = 0
-        for x in range(N):
-            if c[y][x] is None:
-                bits |= 1 << (31 - x)
-        mask += struct.pack(">I", bits)
-    header = struct.pack("<IiiHHIIiiII", 40, N, N * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, 1))
-        f.write(struct.pack("<BBBBHHII", N, N, 0, 0, 1, 32, len(image), 22))
-        f.write(image)
 
 
 if __name__ == "__main__":

@@ -11,8 +11,12 @@ with a blue band, and for products whose index file is INDEX_C.XML a green band 
 """
 import os
 import struct
+import sys
 
 SHARED = os.path.join("..", "..", "..", "ui", "res")
+sys.path.insert(0, SHARED)
+
+from pixels import write_ico  # noqa: E402
 
 
 def read_bmp(path):
@@ -71,27 +75,6 @@ write_bmp("images107.bmp", strip([side[0], side[1], side[4]]))
 
 
 S = 32
-
-
-def write_ico(path, c):
-    xor = b""
-    for y in range(S - 1, -1, -1):
-        for x in range(S):
-            p = c[y][x]
-            xor += struct.pack("<BBBB", p[2], p[1], p[0], 255) if p else b"\0\0\0\0"
-    mask = b""
-    for y in range(S - 1, -1, -1):
-        bits = 0
-        for x in range(S):
-            if c[y][x] is None:
-                bits |= 1 << (31 - x)
-        mask += struct.pack(">I", bits)
-    header = struct.pack("<IiiHHIIiiII", 40, S, S * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, 1))
-        f.write(struct.pack("<BBBBHHII", S, S, 0, 0, 1, 32, len(image), 22))
-        f.write(image)
 
 
 def sheet(band):
