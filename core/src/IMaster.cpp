@@ -53,6 +53,10 @@ bool IMaster::load(const std::string& path, bool keepPath) {
 
 bool IMaster::save() {
     if (m_path.empty() || !m_document) return false;
+    // the document does not hold plain records: a save would lose them
+    for (const MasterDataEx* record : m_records->records) {
+        if (record->isPlainRecord()) return false;
+    }
     SetFileAttributesA(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
     return m_document->save(m_path, true);
 }
@@ -80,6 +84,10 @@ bool IMaster::unLock(IMasterOperator* op) {
 bool IMaster::isData() { return !m_records->records.empty(); }
 
 const XMLERROR_TYPE& IMaster::getLoadError() const { return m_loadError; }
+
+void IMaster::setPlainAppends(bool plain) { m_plainAppends = plain; }
+
+bool IMaster::hasPlainAppends() const { return m_plainAppends; }
 
 XmlDOMDocument& IMaster::getMasterDocument() {
     if (!m_document) throw BrumeException();

@@ -9,7 +9,9 @@
 #include <algorithm>
 
 IMasterOperator::IMasterOperator(IMaster* master, unsigned int masterNo, bool editable)
-    : m_masterNo(masterNo), m_pMaster(master), m_bEditable(editable) {
+    : m_masterNo(masterNo),
+      m_pMaster(master),
+      m_bEditable(editable) {
     if (!master || !master->isLoad() || master->getType().masterID != masterNo) throw BrumeException();
     if (editable && !master->getLock(this)) throw BrumeException();
 }
@@ -41,6 +43,7 @@ MasterData IMasterOperator::indexOf(unsigned int i) {
     Xcs270XmlNodeList& list = targets();
     std::vector<MasterDataEx*>& recs = records();
     if (i == 0 || i > recs.size()) throw BrumeException();
+    if (plain()) return MasterData(m_bEditable, recs[i - 1]->m_element, recs[i - 1]);
     return MasterData(m_bEditable, elementAt(list, recs, i), recs[i - 1]);
 }
 
@@ -93,10 +96,11 @@ XmlDOMDocument& IMasterOperator::getMasterDocument() const { return m_pMaster->g
 bool IMasterOperator::findTarget() {
     if (m_targetName.empty()) return false;
     m_targetList.reset();
-    m_targetDocument.reset();
     m_example = Xcs270XmlNode();
 
     std::shared_ptr<XmlDOMDocument> document = m_pMaster->m_document;
+    if (document != m_targetDocument) m_plainTemplate.reset();
+    m_targetDocument.reset();
     std::shared_ptr<Xcs270XmlNodeList> list(createTargetList());
     if (!list || list->item(0).isNull()) return false;
     Xcs270XmlNode example = list->item(0).getParentNode();
@@ -144,6 +148,7 @@ bool IMasterOperator::elementsKnown(const std::vector<MasterDataEx*>& recs) cons
 
 bool IMasterOperator::removeData(unsigned int i) {
     if (!m_targetList || !m_bEditable || i == 0) throw BrumeException();
+    if (plain()) return removePlain(i);
     Xcs270XmlNodeList& list = targets();
     std::vector<MasterDataEx*>& recs = records();
     if (i > recs.size()) return false;
@@ -199,6 +204,12 @@ void placeAtEnd(Xcs270XmlNodeList& list, Xcs270XmlNode element, const Xcs270XmlN
 MasterData IMasterOperator::appendData() {
     requireEditable();
     Xcs270XmlNodeList& list = targets();
+    if (plain()) {
+        MasterDataEx* record = newPlainRecord();
+        forgetElements();
+        records().push_back(record);
+        return MasterData(m_bEditable, Xcs270XmlNode(), record);
+    }
     Xcs270XmlNode element = createDataByExample();
     const bool collectsNew = records().empty();
     // Counting the live list walks the whole document after every change: with every record's
@@ -244,6 +255,7 @@ MasterData IMasterOperator::appendData() {
 
 MasterData IMasterOperator::appendData(MasterData& data) {
     requireEditable();
+    if (plain()) return appendPlain(data);
     requireInsertable(data);
     Xcs270XmlNodeList& list = targets();
     const bool collectsNew = records().empty();
@@ -266,7 +278,8 @@ MasterData IMasterOperator::appendData(MasterData& data) {
                     shared.elementRecords.erase(at);
                 }
             } else {
-                keep = std::find(shared.elements.begin(), shared.elements.end(), data.m_element) == shared.elements.end();
+                keep =
+                    std::find(shared.elements.begin(), shared.elements.end(), data.m_element) == shared.elements.end();
             }
         }
     }
@@ -292,6 +305,7 @@ MasterData IMasterOperator::appendData(MasterData& data) {
 
 MasterData IMasterOperator::insertNextTo(MasterData& newData, MasterData& refData, bool after) {
     requireEditable();
+    if (plain()) return insertPlainNextTo(newData, refData, after);
     const unsigned int k = getIndexByData(refData);
     if (k == 0) throw BrumeException();
     requireInsertable(newData);
@@ -332,6 +346,14 @@ MasterData IMasterOperator::insertAfterData(MasterData& newData, MasterData& ref
 }
 
 MasterData IMasterOperator::importData(MasterData& data) {
+    if (data.isPlain()) {
+        // a record without an element stays one: only a master that keeps such records takes it
+        if (!plain()) throw BrumeException();
+        auto* record = new MasterDataEx(*data.m_pExtension);
+        MasterData imported(data.m_bEditable, Xcs270XmlNode(), nullptr);
+        imported.adoptNewExtension(record);
+        return imported;
+    }
     if (data.m_element.isNull() || !data.m_pExtension) throw BrumeException();
     Xcs270XmlNode node = getMasterDocument().getDocument().importNode(data.m_element, true);
     auto* record = new MasterDataEx(*data.m_pExtension);
@@ -348,3 +370,110 @@ IMaster& IMasterOperator::getMaster() const { return *m_pMaster; }
 std::string& IMasterOperator::getTargetName() { return m_targetName; }
 
 void IMasterOperator::setTargetName(const std::string& name) { m_targetName = name; }
+
+bool IMasterOperator::plain() const { return m_pMaster->m_plainAppends; }
+
+MasterDataEx* IMasterOperator::newPlainRecord() {
+    if (!m_plainTemplate) {
+        // placed pair by pair as MasterDataEx::setData places them, each with its attributes
+        auto made = std::make_shared<MasterDataEx>();
+        made->m_plain = true;
+        const Xcs270XmlNode blank = createDataByExample();
+        for (Xcs270XmlNode child = blank.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) continue;
+            const Xcs270XmlNode text = child.getFirstChild();
+            const auto pair = made->insertParam(child.getValue(), text.isNull() ? std::string() : text.getValue());
+            std::vector<std::pair<std::string, std::string>> attributes = child.getAttributes();
+            if (!attributes.empty()) made->m_attributes[&*pair] = std::move(attributes);
+        }
+        m_plainTemplate = made;
+    }
+    auto* record = new MasterDataEx(*m_plainTemplate);
+    record->m_bEditable = true;
+    return record;
+}
+
+bool IMasterOperator::placeablePlain(const MasterData& data) const {
+    const std::vector<MasterDataEx*>& recs = records();
+    if (std::find(recs.begin(), recs.end(), data.m_pExtension) != recs.end()) return true;
+    return data.m_newExtensionInserted && !*data.m_newExtensionInserted &&
+           data.m_newExtension.get() == data.m_pExtension;
+}
+
+MasterData IMasterOperator::appendPlain(MasterData& data) {
+    Xcs270XmlNodeList& list = targets();
+    MasterDataEx* record = data.m_pExtension;
+    if (data.isPlain()) {
+        if (!placeablePlain(data)) throw BrumeException();
+    } else {
+        requireInsertable(data);
+        // the element goes to the end of the document's records; the records' order is kept apart
+        const bool collectsNew = records().empty();
+        placeAtEnd(list, data.m_element, Xcs270XmlNode());
+        if (collectsNew && !findTarget()) throw BrumeException();
+        std::vector<MasterDataEx*>& recs = records();
+        if (collectsNew && !recs.empty() && recs.back() != record) {
+            delete recs.back();
+            recs.pop_back();
+        }
+    }
+    forgetElements();
+    std::vector<MasterDataEx*>& recs = records();
+    eraseRecord(recs, record);
+    recs.push_back(record);
+    data.passOwnershipToMaster();
+    return MasterData(m_bEditable, data.m_element, record);
+}
+
+MasterData IMasterOperator::insertPlainNextTo(MasterData& newData, MasterData& refData, bool after) {
+    const unsigned int k = getIndexByData(refData);
+    if (k == 0) throw BrumeException();
+    const bool newPlain = newData.isPlain();
+    if (newPlain) {
+        if (!placeablePlain(newData)) throw BrumeException();
+    } else {
+        requireInsertable(newData);
+    }
+    std::vector<MasterDataEx*>& recs = records();
+    MasterDataEx* reference = recs[k - 1];
+    const Xcs270XmlNode element = reference->m_element;
+    if (newData.m_pExtension == reference || (!newPlain && newData.m_element == element)) {
+        return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
+    }
+    forgetElements();
+    if (!newPlain) {
+        if (element.isNull()) {
+            placeAtEnd(targets(), newData.m_element, Xcs270XmlNode());
+        } else {
+            Xcs270XmlNode parent = element.getParentNode();
+            Xcs270XmlNode next = after ? element.getNextSibling() : element;
+            if (next.isNull()) {
+                parent.appendChild(newData.m_element);
+            } else {
+                parent.insertBefore(newData.m_element, next);
+            }
+        }
+    }
+    eraseRecord(recs, newData.m_pExtension);
+    auto at = std::find(recs.begin(), recs.end(), reference);
+    if (after) ++at;
+    recs.insert(at, newData.m_pExtension);
+    newData.passOwnershipToMaster();
+    return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
+}
+
+bool IMasterOperator::removePlain(unsigned int i) {
+    targets();
+    std::vector<MasterDataEx*>& recs = records();
+    if (i > recs.size()) return false;
+    MasterDataEx* record = recs[i - 1];
+    Xcs270XmlNode element = record->m_element;
+    if (!element.isNull()) {
+        Xcs270XmlNode parent = element.getParentNode();
+        if (!parent.isNull()) parent.removeChild(element);
+    }
+    forgetElements();
+    recs.erase(recs.begin() + (i - 1));
+    delete record;
+    return findTarget();
+}

@@ -16,7 +16,9 @@ MasterData::MasterData() : m_bEditable(true), m_pExtension(nullptr) {}
 MasterData::MasterData(bool editable, MasterDataEx* extension) : m_bEditable(editable), m_pExtension(extension) {}
 
 MasterData::MasterData(bool editable, const Xcs270XmlNode& element, MasterDataEx* extension)
-    : m_bEditable(editable), m_element(element), m_pExtension(extension) {}
+    : m_bEditable(editable),
+      m_element(element),
+      m_pExtension(extension) {}
 
 MasterData::MasterData(const MasterData& other) = default;
 
@@ -27,6 +29,8 @@ MasterData::~MasterData() = default;
 void MasterData::requireEditable() const {
     if (!m_bEditable) throw BrumeException();
 }
+
+bool MasterData::isPlain() const { return m_element.isNull() && m_pExtension != nullptr && m_pExtension->m_plain; }
 
 void MasterData::adoptNewExtension(MasterDataEx* extension) {
     auto inserted = std::make_shared<bool>(false);
@@ -69,6 +73,7 @@ MasterItem MasterData::getParam(const std::string& name) const {
 
 MasterItem MasterData::getParam(const std::string& name, const std::string& attrName, const std::string& attrValue,
                                 std::list<MasterItem>& values) const {
+    if (isPlain()) return m_pExtension->plainParam(name, attrName, attrValue, values);
     MasterItem first;
     bool found = false;
     const ParamName wanted(name);
@@ -86,6 +91,7 @@ MasterItem MasterData::getParam(const std::string& name, const std::string& attr
 
 bool MasterData::setParam(const std::string& name, MasterItem value) {
     requireEditable();
+    if (isPlain()) return m_pExtension->setParam(name, value);
     const std::string text = value.toString();
     bool changed = false;
     const ParamName wanted(name);
@@ -109,6 +115,10 @@ bool MasterData::setParam(const std::string& name, MasterItem value, const std::
                           MasterItem attrValue) {
     requireEditable();
     const std::string text = value.toString();
+    if (isPlain()) {
+        m_pExtension->requireEditable();
+        return m_pExtension->plainSetParam(name, text, attrName, attrValue.toString());
+    }
     size_t occurrence = 0;
     const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
@@ -169,6 +179,7 @@ void insertParamElement(Xcs270XmlNode record, const std::string& name, const std
 
 MasterItem MasterData::appendParam(const std::string& name, MasterItem value) {
     requireEditable();
+    if (isPlain()) return m_pExtension->appendParam(name, value);
     insertParamElement(m_element, name, value.toString(), nullptr, std::string());
     if (m_pExtension) return m_pExtension->appendParam(name, value);
     return value;
@@ -177,6 +188,11 @@ MasterItem MasterData::appendParam(const std::string& name, MasterItem value) {
 MasterItem MasterData::appendParam(const std::string& name, MasterItem value, const std::string& attrName,
                                    MasterItem attrValue) {
     requireEditable();
+    if (isPlain()) {
+        m_pExtension->requireEditable();
+        m_pExtension->plainAppendParam(name, value.toString(), attrName, attrValue.toString());
+        return value;
+    }
     insertParamElement(m_element, name, value.toString(), &attrName, attrValue.toString());
     if (m_pExtension) m_pExtension->appendParam(name, value);
     return value;
@@ -184,6 +200,7 @@ MasterItem MasterData::appendParam(const std::string& name, MasterItem value, co
 
 bool MasterData::removeParam(const std::string& name, MasterItem value) {
     requireEditable();
+    if (isPlain()) return m_pExtension->removeParam(name, value);
     const std::string text = value.toString();
     bool removed = false;
     if (!text.empty()) {
@@ -202,6 +219,7 @@ bool MasterData::removeParam(const std::string& name, MasterItem value) {
 
 bool MasterData::removeParam(const std::string& name) {
     requireEditable();
+    if (isPlain()) return m_pExtension->removeParam(name);
     bool removed = false;
     const ParamName wanted(name);
     Xcs270XmlNode child = firstParam(m_element);
@@ -217,7 +235,10 @@ bool MasterData::removeParam(const std::string& name) {
     return removed;
 }
 
-bool MasterData::isNull() const { return m_element.isNull() || m_element.getParentNode().isNull(); }
+bool MasterData::isNull() const {
+    if (isPlain()) return false;
+    return m_element.isNull() || m_element.getParentNode().isNull();
+}
 
 bool MasterData::create(IMasterOperator* op) {
     if (!op || !op->isEditable()) return false;
@@ -239,6 +260,7 @@ bool MasterData::isEditable() const { return m_bEditable; }
 
 bool MasterData::getAttrParam(const std::string& name, std::list<std::string>& attrNames,
                               std::list<MASTER_INFO>& result) const {
+    if (isPlain()) return m_pExtension->plainAttrParam(name, attrNames, result);
     result.clear();
     const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
@@ -255,6 +277,7 @@ bool MasterData::getAttrParam(const std::string& name, std::list<std::string>& a
 }
 
 MasterItem MasterData::getParamAttribute(const std::string& name, const std::string& attrName) const {
+    if (isPlain()) return m_pExtension->plainParamAttribute(name, attrName, nullptr);
     const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
         if (wanted.matches(child)) return MasterItem(child.getAttribute(attrName));
@@ -264,6 +287,7 @@ MasterItem MasterData::getParamAttribute(const std::string& name, const std::str
 
 MasterItem MasterData::getParamAttribute(const std::string& name, const std::string& attrName,
                                          std::list<MasterItem>& values) const {
+    if (isPlain()) return m_pExtension->plainParamAttribute(name, attrName, &values);
     MasterItem first;
     bool found = false;
     const ParamName wanted(name);
@@ -279,7 +303,15 @@ MasterItem MasterData::getParamAttribute(const std::string& name, const std::str
     return first;
 }
 
+std::list<std::pair<std::string, std::string>> MasterData::plainParams() const {
+    if (m_pExtension != nullptr) return m_pExtension->m_params;
+    MasterDataEx read;
+    read.setData(m_element);
+    return read.m_params;
+}
+
 bool MasterData::operator==(const MasterData& other) const {
+    if (isPlain() || other.isPlain()) return plainParams() == other.plainParams();
     if (m_element.isNull() || other.m_element.isNull()) return m_element.isNull() && other.m_element.isNull();
     return equals(m_element, other.m_element);
 }

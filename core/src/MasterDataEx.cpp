@@ -8,7 +8,12 @@ using namespace brume_detail;
 MasterDataEx::MasterDataEx() : MasterData(true, nullptr) {}
 
 MasterDataEx::MasterDataEx(const MasterDataEx& other)
-    : MasterData(other.m_bEditable, other.m_element, nullptr), m_params(other.m_params), m_map(other.m_map) {}
+    : MasterData(other.m_bEditable, other.m_element, nullptr),
+      m_params(other.m_params),
+      m_map(other.m_map),
+      m_plain(other.m_plain) {
+    copyAttributes(other);
+}
 
 MasterDataEx& MasterDataEx::operator=(const MasterDataEx& other) {
     if (this != &other) {
@@ -17,8 +22,21 @@ MasterDataEx& MasterDataEx::operator=(const MasterDataEx& other) {
         m_pExtension = nullptr;
         m_params = other.m_params;
         m_map = other.m_map;
+        m_plain = other.m_plain;
+        copyAttributes(other);
     }
     return *this;
+}
+
+// The copy's pairs stand where the original's stand: their attributes go to the pairs of the same place.
+void MasterDataEx::copyAttributes(const MasterDataEx& other) {
+    m_attributes.clear();
+    if (other.m_attributes.empty()) return;
+    auto mine = m_params.begin();
+    for (auto theirs = other.m_params.begin(); theirs != other.m_params.end(); ++theirs, ++mine) {
+        const auto found = other.m_attributes.find(&*theirs);
+        if (found != other.m_attributes.end()) m_attributes[&*mine] = found->second;
+    }
 }
 
 MasterDataEx::~MasterDataEx() = default;
@@ -46,11 +64,15 @@ MasterItem MasterDataEx::getParam(const std::string& name) const {
 
 MasterItem MasterDataEx::appendParam(const std::string& name, MasterItem value) {
     if (!m_bEditable) throw BrumeException();
+    insertParam(name, value.toString());
+    return value;
+}
+
+MasterDataEx::ParamList::iterator MasterDataEx::insertParam(const std::string& name, const std::string& value) {
     auto it = m_params.begin();
     while (it != m_params.end() && it->first != name) ++it;
     while (it != m_params.end() && it->first == name) ++it;
-    m_params.insert(it, std::make_pair(name, value.toString()));
-    return value;
+    return m_params.insert(it, std::make_pair(name, value));
 }
 
 bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
@@ -60,6 +82,7 @@ bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
     if (text.empty()) return false;
     for (auto it = m_params.begin(); it != m_params.end(); ++it) {
         if (it->first == name && it->second == text) {
+            m_attributes.erase(&*it);
             m_params.erase(it);
             return true;
         }
@@ -70,11 +93,107 @@ bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
 bool MasterDataEx::removeParam(const std::string& name) {
     if (!m_bEditable) throw BrumeException();
     const size_t before = m_params.size();
+    for (const auto& pair : m_params) {
+        if (pair.first == name) m_attributes.erase(&pair);
+    }
     m_params.remove_if([&name](const std::pair<std::string, std::string>& pair) { return pair.first == name; });
     return m_params.size() != before;
 }
 
 bool MasterDataEx::isNull() const { return m_params.empty(); }
+
+std::string MasterDataEx::attributeOf(const ParamList::value_type& param, const std::string& name) const {
+    const auto found = m_attributes.find(&param);
+    if (found == m_attributes.end()) return std::string();
+    for (const auto& attribute : found->second) {
+        if (attribute.first == name) return attribute.second;
+    }
+    return std::string();
+}
+
+void MasterDataEx::setAttributeOf(const ParamList::value_type& param, const std::string& name,
+                                  const std::string& value) {
+    Attributes& attributes = m_attributes[&param];
+    for (auto& attribute : attributes) {
+        if (attribute.first == name) {
+            attribute.second = value;
+            return;
+        }
+    }
+    attributes.emplace_back(name, value);
+}
+
+MasterItem MasterDataEx::plainParam(const std::string& name, const std::string& attrName, const std::string& attrValue,
+                                    std::list<MasterItem>& values) const {
+    MasterItem first;
+    bool found = false;
+    for (const auto& pair : m_params) {
+        if (pair.first != name || attributeOf(pair, attrName) != attrValue) continue;
+        values.emplace_back(pair.second);
+        if (!found) {
+            first = MasterItem(pair.second);
+            found = true;
+        }
+    }
+    return first;
+}
+
+bool MasterDataEx::plainSetParam(const std::string& name, const std::string& value, const std::string& attrName,
+                                 const std::string& attrValue) {
+    for (auto& pair : m_params) {
+        if (pair.first != name) continue;
+        if (pair.second.empty()) {
+            pair.second = value;
+            setAttributeOf(pair, attrName, attrValue);
+            return true;
+        }
+        if (pair.second == value) {
+            setAttributeOf(pair, attrName, attrValue);
+            return true;
+        }
+    }
+    plainAppendParam(name, value, attrName, attrValue);
+    return false;
+}
+
+void MasterDataEx::plainAppendParam(const std::string& name, const std::string& value, const std::string& attrName,
+                                    const std::string& attrValue) {
+    const auto added = insertParam(name, value);
+    setAttributeOf(*added, attrName, attrValue);
+}
+
+bool MasterDataEx::plainAttrParam(const std::string& name, std::list<std::string>& attrNames,
+                                  std::list<MasterData::MASTER_INFO>& result) const {
+    result.clear();
+    for (const auto& pair : m_params) {
+        if (pair.first != name || pair.second.empty()) continue;
+        MASTER_INFO info;
+        info.value = MasterItem(pair.second);
+        for (const std::string& attrName : attrNames) {
+            std::string attrValue = attributeOf(pair, attrName);
+            if (!attrValue.empty()) info.attributes.emplace_back(attrName, attrValue);
+        }
+        result.push_back(info);
+    }
+    return !result.empty();
+}
+
+MasterItem MasterDataEx::plainParamAttribute(const std::string& name, const std::string& attrName,
+                                             std::list<MasterItem>* values) const {
+    MasterItem first;
+    bool found = false;
+    for (const auto& pair : m_params) {
+        if (pair.first != name) continue;
+        MasterItem value(attributeOf(pair, attrName));
+        if (values == nullptr) return value;
+        values->push_back(value);
+        if (!found) {
+            first = value;
+            found = true;
+        }
+    }
+    return first;
+}
 
 bool MasterDataEx::create(IMasterOperator* op) {
     MasterData made;

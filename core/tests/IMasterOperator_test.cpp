@@ -2,6 +2,7 @@
 
 #include <brume/BrumeException.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,10 @@ TEST_F(MasterOperatorTest, RecordsAreNumberedFromOneAfterTheTemplate) {
 
 TEST_F(MasterOperatorTest, MasterWithoutExampleParentHasNoRecords) {
     IMaster bare(MASTER_TYPE{4003, kMasterNo});
-    ASSERT_TRUE(bare.load(writeMaster("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<マスタ><項目><名前>a</名前></項目><項目/></マスタ>"), true));
+    ASSERT_TRUE(bare.load(
+        writeMaster(
+            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<マスタ><項目><名前>a</名前></項目><項目/></マスタ>"),
+        true));
     ItemOperator op(&bare, true);
     EXPECT_FALSE(op.initData());
     EXPECT_THROW(op.getCount(), BrumeException);
@@ -416,7 +420,7 @@ TEST_F(MasterOperatorTest, RemovalsAndMovesAmongManyRecordsKeepTheOrder) {
         Step step;
         unsigned int at;  // the record removed or moved (from one), unused for appends
     };
-    const Case steps[] = {{APPEND, 0}, {APPEND, 0}, {REMOVE, 1}, {MOVE, 2},  {APPEND, 0}, {REMOVE, 4},
+    const Case steps[] = {{APPEND, 0}, {APPEND, 0}, {REMOVE, 1}, {MOVE, 2},   {APPEND, 0}, {REMOVE, 4},
                           {MADE, 0},   {MOVE, 1},   {MOVE, 5},   {REMOVE, 3}, {APPEND, 0}, {MADE, 0},
                           {REMOVE, 7}, {MOVE, 6},   {REMOVE, 1}, {APPEND, 0}};
     std::vector<std::string> expected = {"一", "二", "三"};
@@ -456,4 +460,152 @@ TEST_F(MasterOperatorTest, RemovalsAndMovesAmongManyRecordsKeepTheOrder) {
         ASSERT_TRUE(master->save());
     }
     expectSavedNames(expected);
+}
+
+namespace {
+
+// What the public reads of a handle tell of every record, in order: the texts of each parameter,
+// the attributes of the repeated one, the values chosen by attribute, the first attribute of each
+// name, the record that getIndexByData finds for it.
+std::vector<std::string> readsOf(IMasterOperator& op) {
+    std::vector<std::string> lines;
+    for (unsigned int i = 1; i <= op.getCount(); ++i) {
+        const MasterData record = op.indexOf(i);
+        std::string line = std::to_string(i) + ":";
+        for (const char* param : {"名前", "値", "別名"}) {
+            std::list<MasterItem> values;
+            record.getParam(param, values);
+            for (const MasterItem& value : values) line += " " + std::string(param) + "=" + value.toString();
+        }
+        std::list<std::string> names = {"区分", "順"};
+        std::list<MasterData::MASTER_INFO> infos;
+        record.getAttrParam("別名", names, infos);
+        for (const auto& info : infos) {
+            line += " [" + info.value.toString();
+            for (const auto& attribute : info.attributes) line += " " + attribute.first + "=" + attribute.second;
+            line += "]";
+        }
+        std::list<MasterItem> chosen;
+        line += " x=" + record.getParam("別名", "区分", "x", chosen).toString();
+        line += " none=" + record.getParam("別名", "区分", "", chosen).toString();
+        std::list<MasterItem> kinds;
+        line += " kind=" + record.getParamAttribute("別名", "区分").toString();
+        record.getParamAttribute("別名", "順", kinds);
+        for (const MasterItem& kind : kinds) line += "," + kind.toString();
+        line += " found=" + std::to_string(op.getIndexByData(record)) + (record.isNull() ? " null" : "");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// One series of edits through the public operations, on the records as they stand.
+void editSeries(ItemOperator& op) {
+    MasterData fourth = op.appendData();
+    fourth.setParam("名前", MasterItem("四"));
+    fourth.setParam("値", MasterItem("4"));
+    EXPECT_TRUE(fourth.setParam("別名", MasterItem("丙"), "区分", MasterItem("z")));
+    MasterData fifth = op.appendData();
+    fifth.setParam("名前", MasterItem("五"));
+    EXPECT_TRUE(fifth.setParam("別名", MasterItem("戊"), "区分", MasterItem("x")));
+    fifth.appendParam("別名", MasterItem("丁"), "順", MasterItem("2"));
+    EXPECT_FALSE(fifth.setParam("別名", MasterItem("己"), "区分", MasterItem("x")));
+    EXPECT_TRUE(fifth.setParam("別名", MasterItem("丁"), "区分", MasterItem("y")));
+    fifth.appendParam("値", MasterItem("5"));
+    MasterData first = op.indexOf(1);
+    op.appendData(first);
+    MasterData appended = op.indexOf(3);  // 四, appended before
+    op.appendData(appended);
+    MasterData made;
+    ASSERT_TRUE(made.create(&op));
+    made.setParam("名前", MasterItem("作"));
+    MasterData second = op.indexOf(2);
+    op.insertBeforeData(made, second);
+    MasterData last = op.indexOf(op.getCount());
+    MasterData top = op.indexOf(1);
+    op.insertAfterData(last, top);
+    MasterData sixth = op.appendData();
+    sixth.setParam("名前", MasterItem("六"));
+    MasterData moved = op.indexOf(op.getCount());
+    MasterData place = op.indexOf(3);
+    op.insertBeforeData(moved, place);
+    MasterData again = op.indexOf(4);
+    again.removeParam("別名", MasterItem("丁"));
+    again.removeParam("値");
+    EXPECT_TRUE(op.removeData(op.getCount()));
+    EXPECT_TRUE(op.removeData(2));
+    EXPECT_FALSE(op.removeData(op.getCount() + 1));
+}
+
+}  // namespace
+
+// A master that keeps its appends plain answers every read as one that puts them in its document,
+// through the same edits (appends, moves of plain and document records, inserts, removals,
+// parameters with attributes), for the editor and for an operator opened afterwards; it refuses
+// to save, since its document does not hold the plain records.
+TEST_F(MasterOperatorTest, PlainAppendsReadAsRecordsOfTheDocument) {
+    IMaster plainMaster(MASTER_TYPE{4003, kMasterNo});
+    plainMaster.setPlainAppends(true);
+    ASSERT_TRUE(plainMaster.load(path, true));
+    std::vector<std::string> expected, got;
+    {
+        ItemOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        editSeries(editor);
+        expected = readsOf(editor);
+    }
+    {
+        ItemOperator editor(&plainMaster, true);
+        ASSERT_TRUE(editor.initData());
+        editSeries(editor);
+        got = readsOf(editor);
+        MasterData fresh = editor.appendData();
+        EXPECT_FALSE(fresh.isNull());
+        EXPECT_EQ(fresh.getParamAttribute("別名", "区分").toString(), "t");
+        EXPECT_TRUE(editor.removeData(editor.getCount()));
+    }
+    EXPECT_EQ(got, expected);
+    ASSERT_GE(expected.size(), 5u);
+    ItemOperator reader(&plainMaster, false);
+    ASSERT_TRUE(reader.initData());
+    EXPECT_EQ(readsOf(reader), expected);
+
+    const std::string before = rz::test::readFile(path);
+    EXPECT_FALSE(plainMaster.save());
+    EXPECT_EQ(rz::test::readFile(path), before);
+    // a reload starts from the file again, and appends stay plain
+    ASSERT_TRUE(plainMaster.load(path, true));
+    ItemOperator reloaded(&plainMaster, true);
+    ASSERT_TRUE(reloaded.initData());
+    EXPECT_EQ(reloaded.getCount(), 3u);
+    reloaded.appendData().setParam("名前", MasterItem("七"));
+    EXPECT_FALSE(plainMaster.save());
+}
+
+// A plain record copied into a master that keeps its appends in its document has no element to
+// give: the import is refused; into another plain master it comes as a plain record.
+TEST_F(MasterOperatorTest, PlainRecordsImportOnlyIntoPlainMasters) {
+    IMaster source(MASTER_TYPE{4003, kMasterNo});
+    source.setPlainAppends(true);
+    ASSERT_TRUE(source.load(path, false));
+    IMaster target(MASTER_TYPE{4003, kMasterNo});
+    target.setPlainAppends(true);
+    ASSERT_TRUE(target.load(path, false));
+    ItemOperator from(&source, true);
+    ASSERT_TRUE(from.initData());
+    MasterData added = from.appendData();
+    added.setParam("名前", MasterItem("写"));
+    added.setParam("別名", MasterItem("複"), "区分", MasterItem("c"));
+    ItemOperator plainInto(&target, true);
+    ASSERT_TRUE(plainInto.initData());
+    MasterData imported = plainInto.importData(added);
+    plainInto.appendData(imported);
+    ASSERT_EQ(plainInto.getCount(), 4u);
+    EXPECT_EQ(plainInto.indexOf(4).getParam("名前").toString(), "写");
+    std::list<MasterItem> values;
+    EXPECT_EQ(plainInto.indexOf(4).getParam("別名", "区分", "c", values).toString(), "複");
+    ItemOperator documentInto(master.get(), true);
+    ASSERT_TRUE(documentInto.initData());
+    EXPECT_THROW(documentInto.importData(added), BrumeException);
+    // a plain record of another master is none of this one's to move
+    EXPECT_THROW(plainInto.appendData(added), BrumeException);
 }

@@ -45,6 +45,13 @@ public:
 
     // The parser's first message of the last failed load; empty after a successful one.
     const XMLERROR_TYPE& getLoadError() const;
+    // Whether the records that operators append from now on are plain (a list of parameters
+    // without an element, see MasterDataEx), for a master held in memory only: an append is then
+    // a constant amount of work, and the document keeps the records it was loaded with (less
+    // those removed; records of the document moved stay in it), so a save would not hold the
+    // plain ones (save refuses while it holds one). Kept across loads; off by default.
+    void setPlainAppends(bool plain);
+    bool hasPlainAppends() const;
 
 protected:
     // The document; BrumeException when none is held.
@@ -75,4 +82,5 @@ private:
     std::string m_path;
     std::shared_ptr<RecordList> m_records;
     XMLERROR_TYPE m_loadError;
+    bool m_plainAppends = false;
 };

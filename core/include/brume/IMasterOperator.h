@@ -92,6 +92,17 @@ private:
     // The shared elements stand for these records in order (kept so by every edit).
     bool elementsKnown(const std::vector<MasterDataEx*>& recs) const;
     Xcs270XmlNode elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs, unsigned int i);
+    // The master keeps its appends plain (IMaster::setPlainAppends): every record then answers
+    // with its own element (none for a plain one), and the document's order is not the records'.
+    bool plain() const;
+    // A new plain record: the template's parameters, emptied as createDataByExample empties them,
+    // with their attributes; not yet in the records.
+    MasterDataEx* newPlainRecord();
+    // A plain record may be placed: it is one of the records, or new and not yet placed.
+    bool placeablePlain(const MasterData& data) const;
+    MasterData appendPlain(MasterData& data);
+    MasterData insertPlainNextTo(MasterData& newData, MasterData& refData, bool after);
+    bool removePlain(unsigned int i);
 
     // The document the target list was taken from, kept alive as long as the list is.
     std::shared_ptr<XmlDOMDocument> m_targetDocument;
@@ -99,6 +110,8 @@ private:
     // The example record (the list's first element), found with the list: each new record is
     // made from it.
     Xcs270XmlNode m_example;
+    // The template as a plain record, made on the first plain append, while the document stays.
+    std::shared_ptr<const MasterDataEx> m_plainTemplate;
     unsigned int m_masterNo;
     IMaster* m_pMaster;
     std::string m_targetName;

@@ -46,7 +46,8 @@ public:
     virtual bool removeParam(const std::string& name, MasterItem value);
     // Removes every parameter of that name; answers whether one was removed.
     virtual bool removeParam(const std::string& name);
-    // No element, or an element that is not (or no longer) in a document tree.
+    // No element, or an element that is not (or no longer) in a document tree; a plain record
+    // (see MasterDataEx) is never null.
     virtual bool isNull() const;
     // Makes this handle a new record of the operator's master, built from the master's
     // template with every parameter empty and not yet inserted. False for a null or
@@ -64,13 +65,12 @@ public:
     MasterItem appendParam(const std::string& name, MasterItem value, const std::string& attrName,
                            MasterItem attrValue);
     // Clears `result`, then adds one entry per parameter of that name that holds text.
-    bool getAttrParam(const std::string& name, std::list<std::string>& attrNames,
-                      std::list<MASTER_INFO>& result) const;
+    bool getAttrParam(const std::string& name, std::list<std::string>& attrNames, std::list<MASTER_INFO>& result) const;
     MasterItem getParamAttribute(const std::string& name, const std::string& attrName) const;
     MasterItem getParamAttribute(const std::string& name, const std::string& attrName,
                                  std::list<MasterItem>& values) const;
     // Equal content: the same parameter names and texts in the same order (attributes and the
-    // layout whitespace between elements are not compared).
+    // layout whitespace between elements are not compared). A plain record compares its list.
     bool operator==(const MasterData& other) const;
 
 protected:
@@ -85,6 +85,10 @@ private:
     friend class MasterDataEx;
 
     void requireEditable() const;
+    // A plain record of its master: no element, its list alone (see MasterDataEx).
+    bool isPlain() const;
+    // The parameters as the record's list keeps them, else as its element holds them.
+    std::list<std::pair<std::string, std::string>> plainParams() const;
     // A record list that was made by create or importData and is not yet owned by a master
     // stays owned by its handles (and their copies) until an operator inserts it.
     void adoptNewExtension(MasterDataEx* extension);

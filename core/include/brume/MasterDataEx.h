@@ -1,6 +1,8 @@
 // A master record that keeps its parameters as an ordered list of (name, value) pairs, so
 // reads do not walk the XML. A name that occurs at separate places in the element forms one
 // run in the list. Every change requires the editable flag (BrumeException otherwise).
+// A plain record (one that an operator appended to a master that keeps its appends plain) has no
+// element at all: the list is the record, and it keeps its parameters' attributes beside it.
 #pragma once
 
 #include <brume/MasterData.h>
@@ -9,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class MasterDataEx : public MasterData {
 public:
@@ -35,13 +38,39 @@ public:
     // Adds a pair for every child element (not cleared first) and makes it the record element.
     bool setData(Xcs270XmlNode element);
     bool operator==(const MasterDataEx& other) const;
+    // A plain record: no element, the list alone.
+    bool isPlainRecord() const { return m_plain; }
 
 private:
     friend class MasterData;
+    friend class IMasterOperator;
+
+    typedef std::vector<std::pair<std::string, std::string>> Attributes;
 
     // Gives the n-th pair of that name (from 0) the value, or appends one when there are fewer.
     void setNthParam(const std::string& name, size_t n, const std::string& value);
+    // Inserts as appendParam does; the new pair.
+    ParamList::iterator insertParam(const std::string& name, const std::string& value);
+    void copyAttributes(const MasterDataEx& other);
+
+    // What a plain record answers in place of its element (see MasterData's methods of the same
+    // names); a parameter without text stands for an element without a child.
+    std::string attributeOf(const ParamList::value_type& param, const std::string& name) const;
+    void setAttributeOf(const ParamList::value_type& param, const std::string& name, const std::string& value);
+    MasterItem plainParam(const std::string& name, const std::string& attrName, const std::string& attrValue,
+                          std::list<MasterItem>& values) const;
+    bool plainSetParam(const std::string& name, const std::string& value, const std::string& attrName,
+                       const std::string& attrValue);
+    void plainAppendParam(const std::string& name, const std::string& value, const std::string& attrName,
+                          const std::string& attrValue);
+    bool plainAttrParam(const std::string& name, std::list<std::string>& attrNames,
+                        std::list<MasterData::MASTER_INFO>& result) const;
+    MasterItem plainParamAttribute(const std::string& name, const std::string& attrName,
+                                   std::list<MasterItem>* values) const;
 
     ParamList m_params;
     std::map<std::string, std::string> m_map;
+    bool m_plain = false;
+    // A plain record's attributes, by the parameter that carries them.
+    std::map<const ParamList::value_type*, Attributes> m_attributes;
 };

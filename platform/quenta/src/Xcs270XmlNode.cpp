@@ -253,6 +253,20 @@ std::string Xcs270XmlNode::getAttribute(const std::string& name) const {
     return fromXml(element->getAttribute(nameXml(name).c_str()));
 }
 
+std::vector<std::pair<std::string, std::string>> Xcs270XmlNode::getAttributes() const {
+    std::vector<std::pair<std::string, std::string>> found;
+    X::DOMElement* element = asElement(node_);
+    X::DOMNamedNodeMap* attributes = element == nullptr ? nullptr : element->getAttributes();
+    if (attributes == nullptr) return found;
+    const XMLSize_t count = attributes->getLength();
+    found.reserve(count);
+    for (XMLSize_t i = 0; i < count; ++i) {
+        X::DOMNode* attribute = attributes->item(i);
+        found.emplace_back(fromXml(attribute->getNodeName()), fromXml(attribute->getNodeValue()));
+    }
+    return found;
+}
+
 bool Xcs270XmlNode::isElementNamed(const std::u16string& name) const {
     return node_ != nullptr && node_->getNodeType() == X::DOMNode::ELEMENT_NODE &&
            X::XMLString::equals(node_->getNodeName(), name.c_str());

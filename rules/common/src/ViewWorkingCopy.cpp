@@ -48,6 +48,8 @@ std::unique_ptr<ViewDefMasterOperator> openViewWorkingCopy(IRule* rule, unsigned
         CommonFunction::errorLogging(formatString("%sのロードに失敗しました。", name.c_str()));
         return nullptr;
     }
+    // the copy is never saved: what the builder appends need not become part of its document
+    copy->setPlainAppends(true);
     std::unique_ptr<ViewDefMasterOperator> op;
     try {
         op = std::make_unique<ViewDefMasterOperator>(copy, true);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -64,6 +65,8 @@ public:
     virtual void setAttribute(const std::string& name, const std::string& value);
     // The attribute's value; empty when the attribute is absent or the node is no element.
     virtual std::string getAttribute(const std::string& name) const;
+    // An element's attributes as (name, value) in the DOM's order; none for any other node.
+    std::vector<std::pair<std::string, std::string>> getAttributes() const;
     // An element's (or document type's) name; the text of a text, CDATA or comment node; the
     // data of a processing instruction; empty for the document and the null node.
     virtual std::string getValue() const;

@@ -3,7 +3,9 @@
 // there through an operator and never saved (the shipped master never changes, nothing is written
 // beside it), and the tidy step before the engine builds the view from it: records of node id
 // 99999 dropped and the records that the picks choose moved to the end, in the picks' order (for
-// each pick the last record it chooses).
+// each pick the last record it chooses). The records a builder appends there are plain (parameter
+// lists without elements, see IMaster::setPlainAppends), so that an append costs the same however
+// many records the copy holds.
 #pragma once
 
 #include <brume/MasterData.h>
