@@ -62,11 +62,10 @@ Xcs270XmlNode IMasterOperator::elementAt(Xcs270XmlNodeList& list, const std::vec
     if (shared.elementsTarget != m_targetName || shared.elementRecords.size() != recs.size() ||
         shared.elementRecords[i - 1] != recs[i - 1]) {
         forgetElements();
-        const int length = list.getLength();
+        std::vector<Xcs270XmlNode> all = targetElements();
         // the list and the records disagree: answer from the list alone
-        if (length < 1 || static_cast<size_t>(length - 1) != recs.size()) return list.item(static_cast<int>(i));
-        shared.elements.reserve(recs.size());
-        for (int k = 1; k < length; ++k) shared.elements.push_back(list.item(k));
+        if (all.empty() || all.size() - 1 != recs.size()) return list.item(static_cast<int>(i));
+        shared.elements.assign(all.begin() + 1, all.end());
         shared.elementRecords.assign(recs.begin(), recs.end());
         shared.elementsTarget = m_targetName;
     }
@@ -111,13 +110,25 @@ bool IMasterOperator::findTarget() {
 
     std::vector<MasterDataEx*>& recs = records();
     if (!recs.empty()) return true;
-    const int length = list->getLength();
-    for (int i = 1; i < length; ++i) {
+    // The list's elements in one walk (a deep list steps slowly), known in order at once.
+    std::vector<Xcs270XmlNode> all = targetElements();
+    for (size_t i = 1; i < all.size(); ++i) {
         auto* record = new MasterDataEx();
         recs.push_back(record);
-        record->setData(list->item(i));
+        record->setData(all[i]);
+    }
+    forgetElements();
+    if (!recs.empty()) {
+        IMaster::RecordList& shared = *m_pMaster->m_records;
+        shared.elements.assign(all.begin() + 1, all.end());
+        shared.elementRecords.assign(recs.begin(), recs.end());
+        shared.elementsTarget = m_targetName;
     }
     return true;
+}
+
+std::vector<Xcs270XmlNode> IMasterOperator::targetElements() const {
+    return getMasterDocument().getDocument().elementsNamed(m_targetName);
 }
 
 Xcs270XmlNodeList* IMasterOperator::createTargetList() {

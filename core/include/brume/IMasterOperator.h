@@ -46,6 +46,8 @@ protected:
     virtual bool findTarget();
     // A new list of every element of the target name, in document order (caller owns it).
     virtual Xcs270XmlNodeList* createTargetList();
+    // The elements of that list gathered in one walk of the document.
+    std::vector<Xcs270XmlNode> targetElements() const;
 
 public:
     bool isEditable() const;
