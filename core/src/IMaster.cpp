@@ -29,6 +29,8 @@ IMaster::~IMaster() {
 }
 
 bool IMaster::load(const std::string& path, bool keepPath) {
+    m_plainFrom.clear();
+    m_plainStamp.clear();
     if (m_document) {
         if (keepPath) m_path.clear();
         m_document.reset();
@@ -88,6 +90,19 @@ const XMLERROR_TYPE& IMaster::getLoadError() const { return m_loadError; }
 void IMaster::setPlainAppends(bool plain) { m_plainAppends = plain; }
 
 bool IMaster::hasPlainAppends() const { return m_plainAppends; }
+
+bool IMaster::loadPlain(const std::string& path) {
+    m_plainAppends = true;
+    const std::string stamp = rz::fileStamp(path);
+    if (m_loaded && m_document && !stamp.empty() && path == m_plainFrom && stamp == m_plainStamp) {
+        m_records = std::make_shared<RecordList>();
+        return true;
+    }
+    if (!load(path, false)) return false;
+    m_plainFrom = path;
+    m_plainStamp = stamp;
+    return true;
+}
 
 XmlDOMDocument& IMaster::getMasterDocument() {
     if (!m_document) throw BrumeException();

@@ -7,6 +7,7 @@
 #include <quenta/Xcs270XmlDocument.h>
 
 #include <algorithm>
+#include <memory>
 
 IMasterOperator::IMasterOperator(IMaster* master, unsigned int masterNo, bool editable)
     : m_masterNo(masterNo),
@@ -43,7 +44,7 @@ MasterData IMasterOperator::indexOf(unsigned int i) {
     Xcs270XmlNodeList& list = targets();
     std::vector<MasterDataEx*>& recs = records();
     if (i == 0 || i > recs.size()) throw BrumeException();
-    if (plain()) return MasterData(m_bEditable, recs[i - 1]->m_element, recs[i - 1]);
+    if (plain()) return MasterData(m_bEditable, Xcs270XmlNode(), recs[i - 1]);
     return MasterData(m_bEditable, elementAt(list, recs, i), recs[i - 1]);
 }
 
@@ -112,6 +113,12 @@ bool IMasterOperator::findTarget() {
     if (!recs.empty()) return true;
     // The list's elements in one walk (a deep list steps slowly), known in order at once.
     std::vector<Xcs270XmlNode> all = targetElements();
+    if (plain()) {
+        // copies of the document's records: no edit reaches the document
+        for (size_t i = 1; i < all.size(); ++i) recs.push_back(plainCopyOf(all[i]));
+        forgetElements();
+        return true;
+    }
     for (size_t i = 1; i < all.size(); ++i) {
         auto* record = new MasterDataEx();
         recs.push_back(record);
@@ -384,24 +391,43 @@ void IMasterOperator::setTargetName(const std::string& name) { m_targetName = na
 
 bool IMasterOperator::plain() const { return m_pMaster->m_plainAppends; }
 
+MasterDataEx* IMasterOperator::plainCopyOf(const Xcs270XmlNode& element, bool emptied) {
+    // placed pair by pair as MasterDataEx::setData places them, each with its attributes
+    auto* made = new MasterDataEx();
+    made->m_plain = true;
+    for (Xcs270XmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) continue;
+        // an emptied parameter has lost its first child, as createDataByExample empties it
+        Xcs270XmlNode text = child.getFirstChild();
+        if (emptied && !text.isNull()) text = text.getNextSibling();
+        const auto pair = made->insertParam(child.getValue(), text.isNull() ? std::string() : text.getValue());
+        std::vector<std::pair<std::string, std::string>> attributes = child.getAttributes();
+        if (!attributes.empty()) made->m_attributes[&*pair] = std::move(attributes);
+    }
+    return made;
+}
+
 MasterDataEx* IMasterOperator::newPlainRecord() {
     if (!m_plainTemplate) {
-        // placed pair by pair as MasterDataEx::setData places them, each with its attributes
-        auto made = std::make_shared<MasterDataEx>();
-        made->m_plain = true;
-        const Xcs270XmlNode blank = createDataByExample();
-        for (Xcs270XmlNode child = blank.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (child.getNodeType() != Xcs270XmlNode::ELEMENT_NODE) continue;
-            const Xcs270XmlNode text = child.getFirstChild();
-            const auto pair = made->insertParam(child.getValue(), text.isNull() ? std::string() : text.getValue());
-            std::vector<std::pair<std::string, std::string>> attributes = child.getAttributes();
-            if (!attributes.empty()) made->m_attributes[&*pair] = std::move(attributes);
-        }
-        m_plainTemplate = made;
+        // read from the example in place: a copy of it would stay in the document, which other
+        // masters may share
+        const Xcs270XmlNode example =
+            !m_example.isNull() && !m_example.getParentNode().isNull() ? m_example : targets().item(0);
+        m_plainTemplate.reset(plainCopyOf(example, true));
     }
-    auto* record = new MasterDataEx(*m_plainTemplate);
-    record->m_bEditable = true;
-    return record;
+    return new MasterDataEx(*m_plainTemplate);
+}
+
+void IMasterOperator::makePlain(MasterData& data) {
+    if (data.isPlain()) return;
+    MasterDataEx* record = data.m_pExtension;
+    // the list stands for the record from now on, read again from the element with its
+    // attributes (the pairs keep their places when the lists are swapped)
+    std::unique_ptr<MasterDataEx> read(plainCopyOf(data.m_element));
+    record->m_params.swap(read->m_params);
+    record->m_attributes.swap(read->m_attributes);
+    record->m_element = Xcs270XmlNode();
+    record->m_plain = true;
 }
 
 bool IMasterOperator::placeablePlain(const MasterData& data) const {
@@ -412,28 +438,21 @@ bool IMasterOperator::placeablePlain(const MasterData& data) const {
 }
 
 MasterData IMasterOperator::appendPlain(MasterData& data) {
-    Xcs270XmlNodeList& list = targets();
+    targets();
     MasterDataEx* record = data.m_pExtension;
     if (data.isPlain()) {
         if (!placeablePlain(data)) throw BrumeException();
     } else {
+        // a record made from the template: its list becomes the record, its element stays out
         requireInsertable(data);
-        // the element goes to the end of the document's records; the records' order is kept apart
-        const bool collectsNew = records().empty();
-        placeAtEnd(list, data.m_element, Xcs270XmlNode());
-        if (collectsNew && !findTarget()) throw BrumeException();
-        std::vector<MasterDataEx*>& recs = records();
-        if (collectsNew && !recs.empty() && recs.back() != record) {
-            delete recs.back();
-            recs.pop_back();
-        }
+        makePlain(data);
     }
     forgetElements();
     std::vector<MasterDataEx*>& recs = records();
     eraseRecord(recs, record);
     recs.push_back(record);
     data.passOwnershipToMaster();
-    return MasterData(m_bEditable, data.m_element, record);
+    return MasterData(m_bEditable, Xcs270XmlNode(), record);
 }
 
 MasterData IMasterOperator::insertPlainNextTo(MasterData& newData, MasterData& refData, bool after) {
@@ -447,30 +466,15 @@ MasterData IMasterOperator::insertPlainNextTo(MasterData& newData, MasterData& r
     }
     std::vector<MasterDataEx*>& recs = records();
     MasterDataEx* reference = recs[k - 1];
-    const Xcs270XmlNode element = reference->m_element;
-    if (newData.m_pExtension == reference || (!newPlain && newData.m_element == element)) {
-        return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
-    }
+    if (newData.m_pExtension == reference) return MasterData(newData.m_bEditable, Xcs270XmlNode(), reference);
     forgetElements();
-    if (!newPlain) {
-        if (element.isNull()) {
-            placeAtEnd(targets(), newData.m_element, Xcs270XmlNode());
-        } else {
-            Xcs270XmlNode parent = element.getParentNode();
-            Xcs270XmlNode next = after ? element.getNextSibling() : element;
-            if (next.isNull()) {
-                parent.appendChild(newData.m_element);
-            } else {
-                parent.insertBefore(newData.m_element, next);
-            }
-        }
-    }
+    if (!newPlain) makePlain(newData);
     eraseRecord(recs, newData.m_pExtension);
     auto at = std::find(recs.begin(), recs.end(), reference);
     if (after) ++at;
     recs.insert(at, newData.m_pExtension);
     newData.passOwnershipToMaster();
-    return MasterData(newData.m_bEditable, newData.m_element, newData.m_pExtension);
+    return MasterData(newData.m_bEditable, Xcs270XmlNode(), newData.m_pExtension);
 }
 
 bool IMasterOperator::removePlain(unsigned int i) {
@@ -478,13 +482,9 @@ bool IMasterOperator::removePlain(unsigned int i) {
     std::vector<MasterDataEx*>& recs = records();
     if (i > recs.size()) return false;
     MasterDataEx* record = recs[i - 1];
-    Xcs270XmlNode element = record->m_element;
-    if (!element.isNull()) {
-        Xcs270XmlNode parent = element.getParentNode();
-        if (!parent.isNull()) parent.removeChild(element);
-    }
     forgetElements();
     recs.erase(recs.begin() + (i - 1));
     delete record;
-    return findTarget();
+    // every record is plain: the document is as it was, and no search is needed again
+    return true;
 }

@@ -609,3 +609,45 @@ TEST_F(MasterOperatorTest, PlainRecordsImportOnlyIntoPlainMasters) {
     // a plain record of another master is none of this one's to move
     EXPECT_THROW(plainInto.appendData(added), BrumeException);
 }
+
+// A master loaded plain keeps its records to itself: the same edits read as they do on a master
+// of its own, a second plain load of the unchanged file starts again from the document as it was
+// read (no edit reached it), and a changed file is read again.
+TEST_F(MasterOperatorTest, APlainLoadStartsAgainFromTheFileAsItIs) {
+    std::vector<std::string> expected;
+    {
+        ItemOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        editSeries(editor);
+        expected = readsOf(editor);
+    }
+    IMaster unloaded(MASTER_TYPE{4003, kMasterNo});
+    ASSERT_TRUE(unloaded.load(path, false));
+    std::vector<std::string> first;
+    {
+        ItemOperator reader(&unloaded, false);
+        ASSERT_TRUE(reader.initData());
+        first = readsOf(reader);
+    }
+    IMaster plainMaster(MASTER_TYPE{4003, kMasterNo});
+    EXPECT_FALSE(plainMaster.loadPlain(path + ".none"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(plainMaster.loadPlain(path));
+        EXPECT_TRUE(plainMaster.hasPlainAppends());
+        EXPECT_TRUE(plainMaster.getPath().empty());
+        ItemOperator editor(&plainMaster, true);
+        ASSERT_TRUE(editor.initData());
+        EXPECT_EQ(readsOf(editor), first);
+        editSeries(editor);
+        EXPECT_EQ(readsOf(editor), expected);
+    }
+    const std::string text = rz::test::readFile(path);
+    const size_t at = text.find("<名前>三</名前>");
+    ASSERT_NE(at, std::string::npos);
+    rz::test::writeFile(path, text.substr(0, at) + "<名前>参</名前>" + text.substr(at + std::string("<名前>三</名前>").size()));
+    ASSERT_TRUE(plainMaster.loadPlain(path));
+    ItemOperator reader(&plainMaster, false);
+    ASSERT_TRUE(reader.initData());
+    EXPECT_EQ(name(reader, 3), "参");
+}

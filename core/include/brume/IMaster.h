@@ -45,13 +45,18 @@ public:
 
     // The parser's first message of the last failed load; empty after a successful one.
     const XMLERROR_TYPE& getLoadError() const;
-    // Whether the records that operators append from now on are plain (a list of parameters
-    // without an element, see MasterDataEx), for a master held in memory only: an append is then
-    // a constant amount of work, and the document keeps the records it was loaded with (less
-    // those removed; records of the document moved stay in it), so a save would not hold the
-    // plain ones (save refuses while it holds one). Kept across loads; off by default.
+    // Whether the master keeps its records plain (a list of parameters without an element, see
+    // MasterDataEx), for a master held in memory only: the operators collect the document's
+    // records as plain copies and append plain ones, so that an append is a constant amount of
+    // work and no edit reaches the document, which is only read (a save would hold none of the
+    // edits: it refuses while the master holds a plain record). Kept across loads; off by default.
     void setPlainAppends(bool plain);
     bool hasPlainAppends() const;
+    // Loads the file for a master held in memory only, keeping no path and its records plain
+    // (setPlainAppends is turned on). When it holds the document of that file still as it is on
+    // disk (the same file, size and times), the document is kept, since no edit of plain records
+    // reaches it, and only the records start again from it. Otherwise, and in its answer, as load.
+    bool loadPlain(const std::string& path);
 
 protected:
     // The document; BrumeException when none is held.
@@ -83,4 +88,7 @@ private:
     std::shared_ptr<RecordList> m_records;
     XMLERROR_TYPE m_loadError;
     bool m_plainAppends = false;
+    // What loadPlain read: the file and its stamp (empty after any other load).
+    std::string m_plainFrom;
+    std::string m_plainStamp;
 };

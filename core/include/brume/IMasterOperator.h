@@ -94,12 +94,18 @@ private:
     // The shared elements stand for these records in order (kept so by every edit).
     bool elementsKnown(const std::vector<MasterDataEx*>& recs) const;
     Xcs270XmlNode elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs, unsigned int i);
-    // The master keeps its appends plain (IMaster::setPlainAppends): every record then answers
-    // with its own element (none for a plain one), and the document's order is not the records'.
+    // The master keeps its records plain (IMaster::setPlainAppends): every record is a list
+    // without an element, and no edit reaches the document.
     bool plain() const;
-    // A new plain record: the template's parameters, emptied as createDataByExample empties them,
-    // with their attributes; not yet in the records.
+    // A plain record holding the element's parameters and their attributes (each parameter
+    // without its first child when `emptied`, as createDataByExample empties the template).
+    static MasterDataEx* plainCopyOf(const Xcs270XmlNode& element, bool emptied = false);
+    // A new plain record: the template's parameters, emptied, with their attributes; not yet in
+    // the records.
     MasterDataEx* newPlainRecord();
+    // A record with an element of the document (made from the template or imported) becomes
+    // plain: its list stands for it, with the element's attributes; the element stays out.
+    static void makePlain(MasterData& data);
     // A plain record may be placed: it is one of the records, or new and not yet placed.
     bool placeablePlain(const MasterData& data) const;
     MasterData appendPlain(MasterData& data);

@@ -1,7 +1,5 @@
 #include <rulepack/ViewWorkingCopy.h>
 
-#include <rulepack/MasterWorkingCopy.h>
-
 #include <moldo/RuleStructure.h>
 
 #include <brume/IMaster.h>
@@ -44,12 +42,15 @@ bool tidyViewRecords(ViewDefMasterOperator& op, const std::vector<RecordPick>& p
 
 std::unique_ptr<ViewDefMasterOperator> openViewWorkingCopy(IRule* rule, unsigned int number, const std::string& name,
                                                            IMaster* copy) {
-    if (copy == nullptr || !rz::pack::loadWorkingCopy(moldo::ruleMaster(rule, number), *copy)) {
+    // The copy reads the shipped master's file and keeps its records plain: the builder's edits
+    // stay in the copy, and a build reads the file again only when it has changed.
+    IMaster* shipped = moldo::ruleMaster(rule, number);
+    // a copy of the path: loading may touch the source's when both are one master
+    const std::string path = shipped == nullptr || !shipped->isLoad() ? std::string() : shipped->getPath();
+    if (copy == nullptr || path.empty() || !copy->loadPlain(path)) {
         CommonFunction::errorLogging(formatString("%sのロードに失敗しました。", name.c_str()));
         return nullptr;
     }
-    // the copy is never saved: what the builder appends need not become part of its document
-    copy->setPlainAppends(true);
     std::unique_ptr<ViewDefMasterOperator> op;
     try {
         op = std::make_unique<ViewDefMasterOperator>(copy, true);

@@ -1,11 +1,11 @@
 // The view-definition working copy of the packs' view builders: a rule's view master (116 the
-// inspection view, 117 the browsing view) read into a master object of the builder's own, edited
-// there through an operator and never saved (the shipped master never changes, nothing is written
-// beside it), and the tidy step before the engine builds the view from it: records of node id
-// 99999 dropped and the records that the picks choose moved to the end, in the picks' order (for
-// each pick the last record it chooses). The records a builder appends there are plain (parameter
-// lists without elements, see IMaster::setPlainAppends), so that an append costs the same however
-// many records the copy holds.
+// inspection view, 117 the browsing view) read into a master object of the builder's own, which
+// keeps its records plain (parameter lists without elements, see IMaster::loadPlain): edited there
+// through an operator and never saved, the shipped master never changes, nothing is written
+// beside it, an append costs the same however many records the copy holds, and a build reads the
+// file again only when it has changed. Then the tidy step before the engine builds the view from
+// it: records of node id 99999 dropped and the records that the picks choose moved to the end, in
+// the picks' order (for each pick the last record it chooses).
 #pragma once
 
 #include <brume/MasterData.h>
