@@ -645,7 +645,8 @@ TEST_F(MasterOperatorTest, APlainLoadStartsAgainFromTheFileAsItIs) {
     const std::string text = rz::test::readFile(path);
     const size_t at = text.find("<名前>三</名前>");
     ASSERT_NE(at, std::string::npos);
-    rz::test::writeFile(path, text.substr(0, at) + "<名前>参</名前>" + text.substr(at + std::string("<名前>三</名前>").size()));
+    rz::test::writeFile(
+        path, text.substr(0, at) + "<名前>参</名前>" + text.substr(at + std::string("<名前>三</名前>").size()));
     ASSERT_TRUE(plainMaster.loadPlain(path));
     ItemOperator reader(&plainMaster, false);
     ASSERT_TRUE(reader.initData());
