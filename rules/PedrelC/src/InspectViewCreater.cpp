@@ -27,13 +27,24 @@ namespace {
 const unsigned int kInspectionViewMaster = 116;
 const char* const kResults = "土質試験結果";
 
+// `prefix` is of ASCII letters: only single-byte characters can match it, and only their case is
+// folded, as the multibyte comparison folds it.
 bool startsWithNoCase(const std::string& text, const char* prefix) {
-    const std::string head(prefix);
-    return text.size() >= head.size() && rz::mbEqualsNoCase(text.substr(0, head.size()), head);
+    size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= text.size()) return false;
+        char c = text[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+        char p = prefix[i];
+        if (p >= 'a' && p <= 'z') p = static_cast<char>(p - ('a' - 'A'));
+        if (c != p) return false;
+    }
+    return true;
 }
 
 bool isResultListName(const std::string& name) {
-    return name.size() > 3 && (startsWithNoCase(name, "STB") || startsWithNoCase(name, "STA") || startsWithNoCase(name, "STS"));
+    return name.size() > 3 &&
+           (startsWithNoCase(name, "STB") || startsWithNoCase(name, "STA") || startsWithNoCase(name, "STS"));
 }
 
 }  // namespace
@@ -69,9 +80,11 @@ const std::vector<InspectViewCreater::DataFolder>& InspectViewCreater::dataFolde
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
     m_foldersRead = true;
     NodeIterator walk(hierarchy.getRoot(), true, nullptr);
-    for (TreeNode* node = hierarchy.getRoot() == nullptr ? nullptr : walk.getNext(); node != nullptr; node = walk.getNext()) {
+    for (TreeNode* node = hierarchy.getRoot() == nullptr ? nullptr : walk.getNext(); node != nullptr;
+         node = walk.getNext()) {
         IRoroz* object = node->getReference();
-        if (object == nullptr || object->getType().rorozID != mlit_doboku_kouji_BORING_TEST_H15_07::soil::kDataFolder) continue;
+        if (object == nullptr || object->getType().rorozID != mlit_doboku_kouji_BORING_TEST_H15_07::soil::kDataFolder)
+            continue;
         RorozXmlData* record = getRole<RorozXmlData>(object, ROLE_XMLDATA);
         if (record == nullptr) continue;
         DataFolder folder;
@@ -125,7 +138,8 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     for (size_t at : named) {
         std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at], ViewNode::KIND_FILE));
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
-        if (!m_attached.insert({child->getName(), ownerKey}).second) continue;
+        const std::string& name = child->getName();
+        if (!m_attached.insert(std::to_string(name.size()) + ":" + name + ownerKey).second) continue;
         m_lstRegistFile.push_back({{child->getName(), owner}});
         m_pViewHierarchy->appendChild(node, child.release());
     }

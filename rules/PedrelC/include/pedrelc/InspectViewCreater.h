@@ -9,9 +9,9 @@
 #include <pedrelc/BrgTestCommonViewCreater.h>
 
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
@@ -54,13 +54,15 @@ private:
 
     std::vector<DataFolder> m_folders;
     bool m_foldersRead = false;
-    // Upper-cased label: the places of its data folders in m_folders.
-    std::map<std::string, std::vector<size_t>> m_foldersByLabel;
+    // Upper-cased label: the places of its data folders in m_folders. Hashed: the labels and names
+    // share long prefixes, which an ordered map compares again at every step of a look-up.
+    std::unordered_map<std::string, std::vector<size_t>> m_foldersByLabel;
     std::vector<IRoroz*> m_lists;
-    std::map<std::string, std::vector<size_t>> m_listsByName;
+    std::unordered_map<std::string, std::vector<size_t>> m_listsByName;
     bool m_listsRead = false;
-    // m_lstRegistFile's pairs, the owner upper-cased: what is attached already.
-    std::set<std::pair<std::string, std::string>> m_attached;
+    // m_lstRegistFile's pairs, the owner upper-cased, each as one key (the name's length, ":",
+    // the name, the owner): what is attached already.
+    std::unordered_set<std::string> m_attached;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H20_08
