@@ -70,8 +70,17 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
         std::vector<std::pair<unsigned int, TreeNode*>> taken;
         size_t folders = 0;
         const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
-        for (const FolderFiles& group : filesByFolder(byKind.getRorozID())) {
-            if (group.folder == nullptr || !createChildren_getRegistFlag(group.folder, node)) continue;
+        const KindGroups& kinds = filesByFolder(byKind.getRorozID());
+        // the groups the node can take, in the groups' order
+        std::vector<size_t> candidates = kinds.special;
+        const auto named = kinds.byName.find(node->getName());
+        if (named != kinds.byName.end()) {
+            candidates.insert(candidates.end(), named->second.begin(), named->second.end());
+            if (!kinds.special.empty()) std::sort(candidates.begin(), candidates.end());
+        }
+        for (size_t at : candidates) {
+            const FolderFiles& group = kinds.groups[at];
+            if (!createChildren_getRegistFlag(group.folder, node)) continue;
             taken.insert(taken.end(), group.files.begin(), group.files.end());
             ++folders;
         }
@@ -105,11 +114,11 @@ void DrawingViewCreater<Base>::placeFile(TreeNode* found, ViewNode* node) {
 }
 
 template <class Base>
-const std::vector<typename DrawingViewCreater<Base>::FolderFiles>& DrawingViewCreater<Base>::filesByFolder(
-    unsigned int kind) {
+const typename DrawingViewCreater<Base>::KindGroups& DrawingViewCreater<Base>::filesByFolder(unsigned int kind) {
     auto known = m_filesByFolder.find(kind);
     if (known != m_filesByFolder.end()) return known->second;
-    std::vector<FolderFiles>& groups = m_filesByFolder[kind];
+    KindGroups& kinds = m_filesByFolder[kind];
+    std::vector<FolderFiles>& groups = kinds.groups;
     std::unordered_map<IRoroz*, size_t> groupOf;
     unsigned int position = 0;
     // a folder's files follow each other in the walk: the group of the file before is tried first
@@ -129,7 +138,17 @@ const std::vector<typename DrawingViewCreater<Base>::FolderFiles>& DrawingViewCr
         }
         groups[lastGroup].files.emplace_back(position++, found);
     });
-    return groups;
+    for (size_t at = 0; at < groups.size(); ++at) {
+        IRoroz* folder = groups[at].folder;
+        if (folder == nullptr) continue;
+        const unsigned int folderKind = folder->getType().rorozID;
+        if (folderKind == kDrawingFolderObject || folderKind == kDrawingFolder || folderKind == kOtherDataFolder) {
+            kinds.special.push_back(at);
+        } else if (!folder->getName().empty()) {
+            kinds.byName[folder->getName()].push_back(at);
+        }
+    }
+    return kinds;
 }
 
 template <class Base>

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
     // The working copy with a record per sub-folder; null without the rule's view master.
     IMaster* getViewDefMasterExtend() override;
 
-    // Whether the files held directly by `folder` belong below `parent`.
+    // Whether the files held directly by `folder` belong below `parent`. Asked only about the folders
+    // a node can take: the drawing and other-data folders, and the other folders of the node's name.
     virtual bool createChildren_getRegistFlag(IRoroz* folder, ViewNode* parent);
     // Steps after the sub-folder records are in; true, nothing changes.
     virtual bool sortFolder(ViewDefMasterOperator& op);
@@ -58,11 +60,20 @@ private:
         IRoroz* folder;
         std::vector<std::pair<unsigned int, TreeNode*>> files;
     };
-    const std::vector<FolderFiles>& filesByFolder(unsigned int kind);
+    // The groups of one kind, and where to find the ones a node can take: the places of the drawing
+    // and other-data folders' groups, and of the other groups by their folder's name (a folder
+    // without a name belongs to no node), so that a node of a sub-folder looks at its own folder
+    // rather than at every folder's.
+    struct KindGroups {
+        std::vector<FolderFiles> groups;
+        std::vector<size_t> special;
+        std::unordered_map<std::string, std::vector<size_t>> byName;
+    };
+    const KindGroups& filesByFolder(unsigned int kind);
     // Below `node`, where the walk finds it and the node takes it.
     void placeFile(TreeNode* found, ViewNode* node);
 
-    std::map<unsigned int, std::vector<FolderFiles>> m_filesByFolder;
+    std::map<unsigned int, KindGroups> m_filesByFolder;
 };
 
 extern template class RZ_EXPORT DrawingViewCreater<ImageViewCreaterImpl>;
