@@ -146,21 +146,7 @@ WindowManager::WindowType ReferenceWndController::getWindowType(int key) {
     return found == m_childWindows.end() ? WindowManager::WindowType{} : found->second;
 }
 
-bool ReferenceWndController::deleteListData() {
-    bool done = true;
-    for (auto& entry : m_childWindows) {
-        try {
-            CWnd* window = entry.second.wnd;
-            if (!tarrow::releaseWindowObjects(entry.second)) done = false;
-            if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
-            delete window;
-        } catch (...) {
-            done = false;
-        }
-    }
-    m_childWindows.clear();
-    return done;
-}
+bool ReferenceWndController::deleteListData() { return tarrow::releaseChildWindows(m_childWindows); }
 
 bool ReferenceWndController::sendChange(unsigned int id, int checkBox, bool addressed) {
     Subject* subject = getSubject();

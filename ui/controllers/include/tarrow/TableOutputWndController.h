@@ -28,6 +28,8 @@ public:
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Common master 8's text for 2, 1010, 1011, 1019 and 1037 in this dialog (129).
     bool showGuidance(UINT controlID, std::string& text) override;
+    // The file list's subject (child window 1, when there is one), then the catalogue's; every
+    // entry of the list ticked.
     bool initUpdate() override;
 
     virtual void setWindowType(int key, const WindowManager::WindowType& record);
@@ -49,6 +51,8 @@ public:
 private:
     // The list, 1011, 1010 and 1019.
     void enableChoices(bool enable) override;
+    // Every entry of the file list ticked in its model and on screen.
+    void tickAllFiles();
 
     std::map<int, WindowManager::WindowType> m_windowTypes;
 };
