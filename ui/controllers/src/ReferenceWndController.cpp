@@ -45,13 +45,10 @@ CWnd* mainWindow() {
 }  // namespace
 
 ReferenceWndController::ReferenceWndController(unsigned int productID, Observer* observer)
-    : DlgController<CReferenceDlg>(productID, observer) {
-    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
-}
+    : ChildWindowsController(productID, observer, tarrow::outputGuidanceCommand(productID)) {}
 
 ReferenceWndController::~ReferenceWndController() {
     deleteListData();
-    m_childWindows.clear();
     endThread();
 }
 
@@ -59,10 +56,6 @@ int ReferenceWndController::OnCommand(unsigned int commandID, void*) {
     if (commandID != Command::FolderChecksChanged) return 0;
     return onFolderChecked() ? 1 : 0;
 }
-
-int ReferenceWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-
-bool ReferenceWndController::PreTranslateMessage(MSG*) { return false; }
 
 bool ReferenceWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CReferenceDlg* dialog = m_pWnd;
@@ -76,7 +69,7 @@ bool ReferenceWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         errEndThread();
         return false;
     }
-    if (message != WM_COMMAND || lParam == 0) return DlgController<CReferenceDlg>::WindowProc(message, wParam, lParam);
+    if (message != WM_COMMAND || lParam == 0) return ModalDlgController::WindowProc(message, wParam, lParam);
     const HWND from = reinterpret_cast<HWND>(lParam);
     const WORD code = HIWORD(wParam);
     auto is = [&](int id) { return from == ::GetDlgItem(dialog->GetSafeHwnd(), id); };
@@ -136,17 +129,6 @@ bool ReferenceWndController::initUpdate() {
     if (list == nullptr || subject == nullptr || !list->initUpdate()) return false;
     return subject->initUpdate();
 }
-
-void ReferenceWndController::setWindowType(int key, const WindowManager::WindowType& record) {
-    m_childWindows[key] = record;
-}
-
-WindowManager::WindowType ReferenceWndController::getWindowType(int key) {
-    auto found = m_childWindows.find(key);
-    return found == m_childWindows.end() ? WindowManager::WindowType{} : found->second;
-}
-
-bool ReferenceWndController::deleteListData() { return tarrow::releaseChildWindows(m_childWindows); }
 
 bool ReferenceWndController::sendChange(unsigned int id, int checkBox, bool addressed) {
     Subject* subject = getSubject();

@@ -36,10 +36,10 @@ const char* const kBaseName = "MOKUROKU";
 }  // namespace
 
 TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer)
-    : OutputWndController(productID, observer, kBaseName, kOutputFailed) {}
+    : ChildWindowsController(productID, observer, kBaseName, kOutputFailed) {}
 
 TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
-    : OutputWndController(productID, observer, dialog, kBaseName, kOutputFailed) {}
+    : ChildWindowsController(productID, observer, dialog, kBaseName, kOutputFailed) {}
 
 TableOutputWndController::~TableOutputWndController() {
     deleteListData();
@@ -81,17 +81,6 @@ bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 bool TableOutputWndController::showGuidance(UINT controlID, std::string& text) {
     return tarrow::outputGuidance(controlID, {IDCANCEL, 1010, 1011, 1019, 1037}, "129", text);
 }
-
-void TableOutputWndController::setWindowType(int key, const WindowManager::WindowType& record) {
-    m_windowTypes[key] = record;
-}
-
-WindowManager::WindowType TableOutputWndController::getWindowType(int key) {
-    auto found = m_windowTypes.find(key);
-    return found == m_windowTypes.end() ? WindowManager::WindowType{} : found->second;
-}
-
-void TableOutputWndController::deleteListData() { tarrow::releaseChildWindows(m_windowTypes); }
 
 bool TableOutputWndController::onPress_SaveSW() {
     Subject* subject = getSubject();

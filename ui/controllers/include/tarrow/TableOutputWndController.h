@@ -5,6 +5,7 @@
 // dialog stops the worker, which ends on its own. Message: "目録ファイルの作成に失敗しました。".
 #pragma once
 
+#include <tarrow/ChildWindowsController.h>
 #include <tarrow/Command.h>
 #include <tarrow/OutputWndController.h>
 
@@ -16,8 +17,8 @@
 #include <map>
 #include <string>
 
-class TableOutputWndController
-    : public OutputWndController<CTableOutputDlg, MokurokuCreateOperator, TableOutputWndController> {
+class TableOutputWndController : public tarrow::ChildWindowsController<
+                                     OutputWndController<CTableOutputDlg, MokurokuCreateOperator, TableOutputWndController>> {
 public:
     TableOutputWndController(unsigned int productID, Observer* observer);
     TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
@@ -32,9 +33,6 @@ public:
     // entry of the list ticked.
     bool initUpdate() override;
 
-    virtual void setWindowType(int key, const WindowManager::WindowType& record);
-    virtual WindowManager::WindowType getWindowType(int key);
-    virtual void deleteListData();
     virtual bool onPress_SaveSW();
     virtual bool onPress_SelectALL();
     // Nothing with no management file offered; true once started or when the Save As dialog was
@@ -53,6 +51,4 @@ private:
     void enableChoices(bool enable) override;
     // Every entry of the file list ticked in its model and on screen.
     void tickAllFiles();
-
-    std::map<int, WindowManager::WindowType> m_windowTypes;
 };
