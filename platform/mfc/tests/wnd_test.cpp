@@ -357,14 +357,21 @@ TEST_F(RzMfcWnd, MdiCommandsReachTheActiveChildThenTheFrameThenTheApp) {
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+// The application's main frame "main", on the screen; null when it cannot be made.
+MainFrame* shownFrame(App& app) {
+    auto* frame = new MainFrame;
+    if (!frame->Create(nullptr, "main")) return nullptr;
+    app.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+    return frame;
+}
+
 // Ctrl+F6 in the application's loop activates the next child and Ctrl+Shift+F6 the previous one;
 // F6 alone is an ordinary key.
 TEST_F(RzMfcWnd, CtrlF6InTheLoopStepsThroughTheChildren) {
     App app;
-    auto* frame = new MainFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "main"));
-    app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
+    MainFrame* frame = shownFrame(app);
+    ASSERT_NE(frame, nullptr);
     std::vector<CMDIChildWnd*> kids;
     for (int i = 0; i < 3; ++i) kids.push_back(frame->CreateNewChild(RUNTIME_CLASS(Child), 0));
     ASSERT_EQ(frame->MDIGetActive(), kids[2]);
@@ -394,10 +401,8 @@ TEST_F(RzMfcWnd, CtrlF6InTheLoopStepsThroughTheChildren) {
 // new text, a maximised child handing its state to the next, and closing.
 TEST_F(RzMfcWnd, TheFrameTitleNamesTheMaximisedChild) {
     App app;
-    auto* frame = new MainFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "main"));
-    app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
+    MainFrame* frame = shownFrame(app);
+    ASSERT_NE(frame, nullptr);
     auto title = [&] {
         CString text;
         frame->GetWindowText(text);

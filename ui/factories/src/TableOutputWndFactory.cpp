@@ -1,6 +1,4 @@
-#include <tarrow/FileCheckListBoxController.h>
-#include <tarrow/FileCheckListBoxObserver.h>
-#include <tarrow/FileCheckListBoxSubject.h>
+#include <tarrow/FileCheckListGroup.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/TableOutputObserver.h>
 #include <tarrow/TableOutputSubject.h>
@@ -30,30 +28,18 @@ WindowManager::WindowType TableOutputWndFactory::createWindow(unsigned int key) 
     std::unique_ptr<TableOutputSubject> subject(new TableOutputSubject(product));
     TableOutputObserver* observer = made.release();
     subject->attachObserver(observer);
-    std::unique_ptr<TableOutputWndController> owned(new TableOutputWndController(product, observer));
-    TableOutputWndController* controller = owned.release();
+    auto* controller = new TableOutputWndController(product, observer);
     CTableOutputDlg* dialog = controller->getVisitorWnd();
     const WindowManager::WindowType record{WndType::TableOutput, dialog, key,
                                            MVC_Type(observer, subject.release(), controller)};
     try {
         controllers.appendWndController(controller);
 
-        std::unique_ptr<FileCheckListBoxObserver> listMade(new FileCheckListBoxObserver);
-        std::unique_ptr<FileCheckListBoxSubject> listSubject(new FileCheckListBoxSubject(product));
-        FileCheckListBoxObserver* listObserver = listMade.release();
-        listSubject->attachObserver(listObserver);
-        std::unique_ptr<FileCheckListBoxController> listController(
-            new FileCheckListBoxController(product, listObserver));
-        CFileCheckListBox* list = listController->getVisitorWnd();
+        const WindowManager::WindowType list = tarrow::makeFileCheckList(WndType::TableOutput, product, key);
         // the dialog's controller releases the list from now on
-        controller->setWindowType(
-            1, WindowManager::WindowType{WndType::TableOutput, list, key,
-                                         MVC_Type(listObserver, listSubject.get(), listController.get())});
-        listSubject.release();
-        listController.release();
-
+        controller->setWindowType(1, list);
         changes.appendSubject(record.mvc.subject);
-        dialog->m_fileList = list;
+        dialog->m_fileList = static_cast<CFileCheckListBox*>(list.wnd);
     } catch (...) {
         destroyWindow(record);
         throw;
@@ -63,12 +49,5 @@ WindowManager::WindowType TableOutputWndFactory::createWindow(unsigned int key) 
 
 bool TableOutputWndFactory::destroyWindow(WindowManager::WindowType record) {
     // the controller goes first: a run still going is ended before the dialog is freed
-    const bool released = tarrow::releaseWindowObjects(record);
-    try {
-        if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
-        delete record.wnd;
-    } catch (...) {
-        return false;
-    }
-    return released;
+    return tarrow::destroyDialogWindow(record);
 }

@@ -52,4 +52,15 @@ bool releaseChildWindows(std::map<int, WindowManager::WindowType>& windows) {
     return done;
 }
 
+bool destroyDialogWindow(const WindowManager::WindowType& record) {
+    const bool released = releaseWindowObjects(record);
+    try {
+        if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
+        delete record.wnd;
+    } catch (...) {
+        return false;
+    }
+    return released;
+}
+
 }  // namespace tarrow

@@ -17,4 +17,8 @@ bool releaseWindowObjects(const WindowManager::WindowType& record);
 // window destroyed and deleted; the map left empty. False when any of it failed.
 bool releaseChildWindows(std::map<int, WindowManager::WindowType>& windows);
 
+// A dialog's destroyWindow: its objects released as above, then the dialog destroyed and deleted;
+// false when any of it failed.
+bool destroyDialogWindow(const WindowManager::WindowType& record);
+
 }  // namespace tarrow
