@@ -8,10 +8,15 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/TableOutputWndController.h>
 
+#include <tarrow/FileCheckListBoxSubject.h>
+
+#include "CFileCheckListBox.h"
+
 #include <brume/CoreMain.h>
 #include <testkit/uidriver.h>
 #include <win32/combobox.h>
 #include <win32/commdlg.h>
+#include <win32/input.h>
 #include <win32/listbox.h>
 #include <win32/modal.h>
 #include <win32/path.h>
@@ -73,10 +78,32 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
         guidance = "kept";
         EXPECT_FALSE(controller->showGuidance(1003, guidance));
         EXPECT_EQ(guidance, "kept");
-        // the photographs left out
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (names[i].find("PHOTO") != std::string::npos) box->SetCheck(static_cast<int>(i), 0);
-        }
+        // the list is the factory's file check list, its model ticking what the screen does: a
+        // click on a line ticks or clears it through the list's own controller, すべて選択 ticks
+        // every line in both, the space bar clears the selected one; the photograph left out so
+        ASSERT_NE(dynamic_cast<CFileCheckListBox*>(box), nullptr);
+        auto* files = dynamic_cast<FileCheckListBoxSubject*>(controller->getWindowType(1).mvc.subject);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->getCheckList().size(), names.size());
+        const auto photo = std::find(names.begin(), names.end(), "PHOTO.XML");
+        ASSERT_NE(photo, names.end());
+        const int line = static_cast<int>(photo - names.begin());
+        CRect row;
+        box->GetItemRect(line, &row);
+        ui::click(list, POINT{row.left + 40, row.top + 3});
+        ui::pumpUntilIdle();
+        EXPECT_EQ(box->GetCheck(line), 0);
+        EXPECT_EQ(files->getCheckList().size(), names.size() - 1);
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(1011, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, 1011)));
+        ui::pumpUntilIdle();
+        EXPECT_EQ(box->GetCheck(line), 1);
+        EXPECT_EQ(files->getCheckList().size(), names.size());
+        // as the dialog's message loop hands the key over: translation first
+        MSG space{list, WM_KEYDOWN, VK_SPACE, 0, 0, {}};
+        if (!CWnd::WalkPreTranslateTree(d, &space)) SendMessage(list, WM_KEYDOWN, VK_SPACE, 0);
+        ui::pumpUntilIdle();
+        EXPECT_EQ(box->GetCheck(line), 0);
+        EXPECT_EQ(files->getCheckList().size(), names.size() - 1);
         postClick(d, 1019);
     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);

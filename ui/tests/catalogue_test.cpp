@@ -13,6 +13,11 @@
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/TableOutputSubject.h>
 #include <tarrow/TableOutputSubjectFilter.h>
+#include <tarrow/TableOutputWndController.h>
+#include <tarrow/TableOutputWndFactory.h>
+
+#include <fennix/ControllerManager.h>
+#include <fennix/MidWndController.h>
 
 #include <testkit/uidriver.h>
 #include <win32/combobox.h>
@@ -68,6 +73,37 @@ TEST_F(TarrowFixture, TheFileSaveChoiceOutlivesItsDialog) {
     CommandParameter reset(COMMAND_TYPE{product, Command::CatalogueFileSave, 0});
     reset.setParameter("Generalbool", new TParameter<bool>(false));
     filter.get(&reset);
+}
+
+// The catalogue's factory: the dialog's management-file list is the list of a group of its own,
+// kept by the dialog's controller as child window 1 and in no manager; the catalogue's controller
+// and subject are in theirs; tearing the window down leaves nothing in either.
+TEST_F(TarrowFixture, TheCatalogueKeepsItsFileListGroupInItsController) {
+    auto* controllers = new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+    add(MANAGER_CONTROLLER, controllers);
+    TableOutputWndFactory factory;
+    WindowManager::WindowType made = factory.createWindow(0);
+    auto* dialog = dynamic_cast<CTableOutputDlg*>(made.wnd);
+    ASSERT_NE(dialog, nullptr);
+    auto* controller = dynamic_cast<TableOutputWndController*>(static_cast<MidWndController*>(made.mvc.controller));
+    ASSERT_NE(controller, nullptr);
+    const WindowManager::WindowType list = controller->getWindowType(1);
+    ASSERT_NE(dialog->m_fileList, nullptr);
+    EXPECT_EQ(list.wnd, dialog->m_fileList);
+    ASSERT_NE(list.mvc.subject, nullptr);
+    ASSERT_NE(list.mvc.observer, nullptr);
+    auto* listController = static_cast<MidWndController*>(list.mvc.controller);  // only compared afterwards
+    ASSERT_NE(listController, nullptr);
+    EXPECT_EQ(controllers->removeWndController(listController), nullptr) << "the list's group is in no manager";
+    EXPECT_FALSE(tarrowChanges->removeSubject(list.mvc.subject));
+    EXPECT_EQ(controllers->removeWndController(controller), controller);
+    controllers->appendWndController(controller);
+    EXPECT_TRUE(tarrowChanges->removeSubject(made.mvc.subject)) << "the catalogue hears the change manager";
+    tarrowChanges->appendSubject(made.mvc.subject);
+
+    EXPECT_TRUE(factory.destroyWindow(made));
+    EXPECT_EQ(controllers->removeWndController(controller), nullptr);
+    EXPECT_FALSE(tarrowChanges->removeSubject(made.mvc.subject));
 }
 
 // The Save As dialog answered with a filter (1 HTML, 2 XML) and a typed name.

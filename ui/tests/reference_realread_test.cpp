@@ -229,6 +229,10 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     CString title;
     found.wnd->GetWindowText(title);
     EXPECT_NE(std::string(title).find("検索結果"), std::string::npos) << std::string(title);
+    // the result window is maximised: the frame's title names it
+    CString frameTitle;
+    real.frame->GetWindowText(frameTitle);
+    EXPECT_NE(std::string(frameTitle).find(" - [検索結果 - "), std::string::npos) << std::string(frameTitle);
 
     // the same conditions run by the operator here
     SearchOperator op;
@@ -369,6 +373,8 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     pump();
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
     EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr) << "closed";
+    real.frame->GetWindowText(frameTitle);
+    EXPECT_EQ(std::string(frameTitle).find("検索結果"), std::string::npos) << std::string(frameTitle);
     EXPECT_FALSE(menuState(kRelease).first);
     // the conditions are forgotten: the next opening has the defaults
     ui::driveModal({[&](HWND d) {

@@ -14,7 +14,11 @@
 #include <tarrow/ReferenceWndFactory.h>
 #include <tarrow/TagSettingWndFactory.h>
 #include <tarrow/ThumNailSettingWndFactory.h>
+#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/WndType.h>
+
+#include "CReferenceDlg.h"
+#include "CTagSettingDlg.h"
 
 #include <fennix/ControllerManager.h>
 #include <garnox/ObjectManager.h>
@@ -32,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -351,6 +356,41 @@ TEST_F(SearchDialogFactories, EachControllerIsListedOnceAndNothingIsLeftAfterwar
         }
         EXPECT_FALSE(tarrowChanges->removeSubject(made.mvc.subject)) << made.type;
     }
+}
+
+// The search and tag dialogs show their own big icons (32 x 32, from the library's resources):
+// the magnifier and the label.
+TEST_F(TarrowFixture, TheSearchAndTagDialogsShowTheirBigIcons) {
+    CReferenceDlg search;
+    CTagSettingDlg tag;
+    struct Case {
+        const char* name;
+        CDialog* dialog;
+        UINT template_;
+    } cases[] = {
+        {"search", &search, CReferenceDlg::IDD},
+        {"tag", &tag, CTagSettingDlg::IDD},
+    };
+    std::set<HICON> icons;
+    for (const Case& c : cases) {
+        {
+            tarrow::ResourceHandleGuard resources;
+            ASSERT_TRUE(c.dialog->Create(c.template_, nullptr)) << c.name;
+        }
+        HICON big = c.dialog->GetIcon(TRUE);
+        ASSERT_NE(big, nullptr) << c.name;
+        icons.insert(big);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(big, &info)) << c.name;
+        BITMAP colour{};
+        ASSERT_NE(GetObject(info.hbmColor, sizeof colour, &colour), 0) << c.name;
+        EXPECT_EQ(colour.bmWidth, 32) << c.name;
+        EXPECT_EQ(colour.bmHeight, 32) << c.name;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        c.dialog->DestroyWindow();
+    }
+    EXPECT_EQ(icons.size(), 2u) << "each its own";
 }
 
 TEST_F(TarrowFixture, AFolderThatIsGoneStopsTheAttributeCatalogue) {

@@ -5,7 +5,10 @@
 #include "support/FileListModel.h"
 
 #include <tarrow/Command.h>
+#include <tarrow/ThumNailSettingObserver.h>
 #include <tarrow/ThumNailSettingSubject.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,41 @@ TEST_F(ThumbnailSettings, OfferedItemsStopAtAnUnknownRequirementAndShownOnesAreT
     EXPECT_TRUE(filter->get(&small));
     EXPECT_EQ(subject.getImageSize(), 2);
     EXPECT_FALSE(filter->get(nullptr));
+}
+
+// Saving a kind's settings without its item master, or with a folder where its file was (so the
+// master can be neither read again nor written), saves nothing, answers false, logs it with the
+// master's path and leaves the master loaded as it was.
+TEST_F(ThumbnailSettings, ASaveWithoutAWritableItemMasterFailsAndIsLogged) {
+    IRoroz* file = make(1204, ROLE_REALFILE | ROLE_XMLDATA, "A.PDF");
+    const std::string path = rz::join(folder, "THUMB.XML");
+    struct Case {
+        const char* name;
+        bool master;
+        const char* logs;
+    } cases[] = {
+        {"no item master", false, "サムネール表示設定を保存できませんでした。"},
+        {"a folder in its place", true, "THUMB.XML"},
+    };
+    for (const Case& c : cases) {
+        if (c.master) {
+            rules->rule.masters[MASTER_THUMBNAIL_ITEM] = master(MASTER_THUMBNAIL_ITEM, "THUMB.XML", kShownItems);
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(path + "/kept");
+        } else {
+            rules->rule.masters.erase(MASTER_THUMBNAIL_ITEM);
+        }
+        ThumNailSettingSubject subject(product);
+        subject.setObjectID(file->getID());
+        auto* observer = new ThumNailSettingObserver;
+        subject.attachObserver(observer);
+        EXPECT_FALSE(observer->saveSettings()) << c.name;
+        EXPECT_TRUE(logged(c.logs)) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path + "/kept")) << "nothing written over it";
+    IMaster* items = rules->rule.masters[MASTER_THUMBNAIL_ITEM];
+    EXPECT_EQ(items->getPath(), path) << "the master as it was";
+    EXPECT_TRUE(items->isLoad());
 }
 
 }  // namespace

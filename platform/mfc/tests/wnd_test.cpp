@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -356,14 +357,21 @@ TEST_F(RzMfcWnd, MdiCommandsReachTheActiveChildThenTheFrameThenTheApp) {
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+// The application's main frame "main", on the screen; null when it cannot be made.
+MainFrame* shownFrame(App& app) {
+    auto* frame = new MainFrame;
+    if (!frame->Create(nullptr, "main")) return nullptr;
+    app.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+    return frame;
+}
+
 // Ctrl+F6 in the application's loop activates the next child and Ctrl+Shift+F6 the previous one;
 // F6 alone is an ordinary key.
 TEST_F(RzMfcWnd, CtrlF6InTheLoopStepsThroughTheChildren) {
     App app;
-    auto* frame = new MainFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "main"));
-    app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
+    MainFrame* frame = shownFrame(app);
+    ASSERT_NE(frame, nullptr);
     std::vector<CMDIChildWnd*> kids;
     for (int i = 0; i < 3; ++i) kids.push_back(frame->CreateNewChild(RUNTIME_CLASS(Child), 0));
     ASSERT_EQ(frame->MDIGetActive(), kids[2]);
@@ -384,6 +392,53 @@ TEST_F(RzMfcWnd, CtrlF6InTheLoopStepsThroughTheChildren) {
         ui::withKeys(step.held, [] { ui::key(VK_F6); });
         pump();
         EXPECT_EQ(frame->MDIGetActive(), kids[step.active]);
+    }
+    frame->DestroyWindow();
+}
+
+// The frame's title carries a maximised active child's text, "frame - [child]", and its own text
+// alone while no child is maximised: through maximising and restoring, a child's or the frame's
+// new text, a maximised child handing its state to the next, and closing.
+TEST_F(RzMfcWnd, TheFrameTitleNamesTheMaximisedChild) {
+    App app;
+    MainFrame* frame = shownFrame(app);
+    ASSERT_NE(frame, nullptr);
+    auto title = [&] {
+        CString text;
+        frame->GetWindowText(text);
+        return std::string(text);
+    };
+    CMDIChildWnd* first = frame->CreateNewChild(RUNTIME_CLASS(Child), 0);
+    ASSERT_NE(first, nullptr);
+    first->SetWindowText("one");
+    EXPECT_EQ(title(), "main") << "not maximised";
+    HWND client = frame->m_hWndMDIClient;
+    CMDIChildWnd* second = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* expected;
+    } steps[] = {
+        {"maximised", [&] { ::SendMessage(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(first->m_hWnd), 0); },
+         "main - [one]"},
+        {"the child's new text", [&] { first->SetWindowText("検索結果 - 3個のファイルが検索されました"); },
+         "main - [検索結果 - 3個のファイルが検索されました]"},
+        {"the frame's new text", [&] { frame->SetWindowText("app"); }, "app - [検索結果 - 3個のファイルが検索されました]"},
+        {"a new child takes the state over",
+         [&] {
+             second = frame->CreateNewChild(RUNTIME_CLASS(Child), 0);
+             second->SetWindowText("two");
+         },
+         "app - [two]"},
+        {"restored", [&] { second->ShowWindow(SW_RESTORE); }, "app"},
+        {"maximised by a call", [&] { second->ShowWindow(SW_SHOWMAXIMIZED); }, "app - [two]"},
+        {"closed: the one before, maximised", [&] { second->DestroyWindow(); },
+         "app - [検索結果 - 3個のファイルが検索されました]"},
+        {"the last closed", [&] { first->DestroyWindow(); }, "app"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(title(), step.expected) << step.name;
     }
     frame->DestroyWindow();
 }

@@ -45,13 +45,10 @@ CWnd* mainWindow() {
 }  // namespace
 
 ReferenceWndController::ReferenceWndController(unsigned int productID, Observer* observer)
-    : DlgController<CReferenceDlg>(productID, observer) {
-    m_pGuidanceCommand = tarrow::outputGuidanceCommand(m_productID);
-}
+    : ChildWindowsController(productID, observer, tarrow::outputGuidanceCommand(productID)) {}
 
 ReferenceWndController::~ReferenceWndController() {
     deleteListData();
-    m_childWindows.clear();
     endThread();
 }
 
@@ -59,10 +56,6 @@ int ReferenceWndController::OnCommand(unsigned int commandID, void*) {
     if (commandID != Command::FolderChecksChanged) return 0;
     return onFolderChecked() ? 1 : 0;
 }
-
-int ReferenceWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-
-bool ReferenceWndController::PreTranslateMessage(MSG*) { return false; }
 
 bool ReferenceWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CReferenceDlg* dialog = m_pWnd;
@@ -76,7 +69,7 @@ bool ReferenceWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         errEndThread();
         return false;
     }
-    if (message != WM_COMMAND || lParam == 0) return DlgController<CReferenceDlg>::WindowProc(message, wParam, lParam);
+    if (message != WM_COMMAND || lParam == 0) return ModalDlgController::WindowProc(message, wParam, lParam);
     const HWND from = reinterpret_cast<HWND>(lParam);
     const WORD code = HIWORD(wParam);
     auto is = [&](int id) { return from == ::GetDlgItem(dialog->GetSafeHwnd(), id); };
@@ -135,31 +128,6 @@ bool ReferenceWndController::initUpdate() {
     Subject* subject = getSubject();
     if (list == nullptr || subject == nullptr || !list->initUpdate()) return false;
     return subject->initUpdate();
-}
-
-void ReferenceWndController::setWindowType(int key, const WindowManager::WindowType& record) {
-    m_childWindows[key] = record;
-}
-
-WindowManager::WindowType ReferenceWndController::getWindowType(int key) {
-    auto found = m_childWindows.find(key);
-    return found == m_childWindows.end() ? WindowManager::WindowType{} : found->second;
-}
-
-bool ReferenceWndController::deleteListData() {
-    bool done = true;
-    for (auto& entry : m_childWindows) {
-        try {
-            CWnd* window = entry.second.wnd;
-            if (!tarrow::releaseWindowObjects(entry.second)) done = false;
-            if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
-            delete window;
-        } catch (...) {
-            done = false;
-        }
-    }
-    m_childWindows.clear();
-    return done;
 }
 
 bool ReferenceWndController::sendChange(unsigned int id, int checkBox, bool addressed) {

@@ -1,4 +1,5 @@
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/FileCheckListBoxController.h>
 #include <tarrow/Command.h>
 #include <tarrow/OutputDialog.h>
 #include <tarrow/OutputFiles.h>
@@ -35,17 +36,31 @@ const char* const kBaseName = "MOKUROKU";
 }  // namespace
 
 TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer)
-    : OutputWndController(productID, observer, kBaseName, kOutputFailed) {}
+    : ChildWindowsController(productID, observer, kBaseName, kOutputFailed) {}
 
 TableOutputWndController::TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
-    : OutputWndController(productID, observer, dialog, kBaseName, kOutputFailed) {}
+    : ChildWindowsController(productID, observer, dialog, kBaseName, kOutputFailed) {}
 
 TableOutputWndController::~TableOutputWndController() {
     deleteListData();
     endThread();
 }
 
-bool TableOutputWndController::initUpdate() { return OutputWndController::initUpdate(); }
+bool TableOutputWndController::initUpdate() {
+    // the file list's model starts with the dialog: its clicks tick through it
+    Subject* list = getWindowType(1).mvc.subject;
+    if (list != nullptr && !list->initUpdate()) return false;
+    if (!OutputWndController::initUpdate()) return false;
+    tickAllFiles();
+    return true;
+}
+
+void TableOutputWndController::tickAllFiles() {
+    // the list is in no manager: what the main window routes never reaches it
+    auto* list =
+        dynamic_cast<FileCheckListBoxController*>(static_cast<MidWndController*>(getWindowType(1).mvc.controller));
+    if (list != nullptr) list->onSelectAll();
+}
 
 bool TableOutputWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CTableOutputDlg* dialog = m_pWnd;
@@ -67,23 +82,6 @@ bool TableOutputWndController::showGuidance(UINT controlID, std::string& text) {
     return tarrow::outputGuidance(controlID, {IDCANCEL, 1010, 1011, 1019, 1037}, "129", text);
 }
 
-void TableOutputWndController::setWindowType(int key, const WindowManager::WindowType& record) {
-    m_windowTypes[key] = record;
-}
-
-WindowManager::WindowType TableOutputWndController::getWindowType(int key) {
-    auto found = m_windowTypes.find(key);
-    return found == m_windowTypes.end() ? WindowManager::WindowType{} : found->second;
-}
-
-void TableOutputWndController::deleteListData() {
-    for (auto& entry : m_windowTypes) {
-        tarrow::releaseWindowObjects(entry.second);
-        delete entry.second.wnd;
-    }
-    m_windowTypes.clear();
-}
-
 bool TableOutputWndController::onPress_SaveSW() {
     Subject* subject = getSubject();
     if (subject == nullptr || m_pWnd == nullptr) return false;
@@ -97,7 +95,10 @@ bool TableOutputWndController::onPress_SelectALL() {
     CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
     if (main == nullptr || main->GetSafeHwnd() == nullptr) return false;
     std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, kSelectAll, 0}));
-    return ::SendMessage(main->GetSafeHwnd(), WM_USER, kSelectAll, reinterpret_cast<LPARAM>(parameter.get())) != 0;
+    const bool answered =
+        ::SendMessage(main->GetSafeHwnd(), WM_USER, kSelectAll, reinterpret_cast<LPARAM>(parameter.get())) != 0;
+    tickAllFiles();
+    return answered;
 }
 
 bool TableOutputWndController::onExecute() {
@@ -128,12 +129,12 @@ bool TableOutputWndController::setProperties(MokurokuCreateOperator* mokuroku) {
             break;
         }
     }
-    if (m_pWnd == nullptr || m_pWnd->m_list.GetSafeHwnd() == nullptr) return true;
-    CCheckListBox& list = m_pWnd->m_list;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        if (list.GetCheck(i) != 1) continue;
+    CFileCheckListBox* list = m_pWnd != nullptr ? m_pWnd->m_fileList : nullptr;
+    if (list == nullptr || list->GetSafeHwnd() == nullptr) return true;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        if (list->GetCheck(i) != 1) continue;
         CString text;
-        list.GetText(i, text);
+        list->GetText(i, text);
         for (AbstractIRule* rule : rules) {
             if (rule->getControlName() == std::string(text)) chosen.push_back(rule);
         }
@@ -154,7 +155,8 @@ int TableOutputWndController::onMokurokuCreate(int position, int range, unsigned
 
 void TableOutputWndController::enableChoices(bool enable) {
     const BOOL on = enable ? TRUE : FALSE;
-    m_pWnd->m_list.EnableWindow(on);
+    if (m_pWnd->m_fileList != nullptr && m_pWnd->m_fileList->GetSafeHwnd() != nullptr)
+        m_pWnd->m_fileList->EnableWindow(on);
     m_pWnd->m_btnSelectAll.EnableWindow(on);
     m_pWnd->m_chkSave.EnableWindow(on);
     m_pWnd->m_btnExecute.EnableWindow(on);

@@ -19,24 +19,9 @@ const unsigned int kRefresh = 0x6069;
 }  // namespace
 
 TagSettingWndController::TagSettingWndController(unsigned int productID, Observer* observer)
-    : DlgController<CTagSettingDlg>(productID, observer) {
-    m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
-}
+    : ModalDlgController(productID, observer, tarrow::createGuidanceCommand(productID)) {}
 
 TagSettingWndController::~TagSettingWndController() = default;
-
-int TagSettingWndController::OnCommand(unsigned int, void*) { return 0; }
-
-int TagSettingWndController::OnUpdateCmdUI(CCmdUI*) { return 0; }
-
-bool TagSettingWndController::showGuidance(UINT, std::string&) { return false; }
-
-bool TagSettingWndController::PreTranslateMessage(MSG*) { return false; }
-
-bool TagSettingWndController::initUpdate() {
-    if (!DlgController<CTagSettingDlg>::initUpdate()) return false;
-    return onInitDialog();
-}
 
 bool TagSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
@@ -44,7 +29,7 @@ bool TagSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         if (LOWORD(wParam) == 1013) onClear();
         return false;
     }
-    return DlgController<CTagSettingDlg>::WindowProc(message, wParam, lParam);
+    return ModalDlgController::WindowProc(message, wParam, lParam);
 }
 
 bool TagSettingWndController::onInitDialog() {

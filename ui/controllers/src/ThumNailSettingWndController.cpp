@@ -19,20 +19,9 @@ const unsigned int kRefresh = 0x6069;
 }  // namespace
 
 ThumNailSettingWndController::ThumNailSettingWndController(unsigned int productID, Observer* observer)
-    : DlgController<CThumNailSettingDlg>(productID, observer) {
-    m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
-}
+    : ModalDlgController(productID, observer, tarrow::createGuidanceCommand(productID)) {}
 
 ThumNailSettingWndController::~ThumNailSettingWndController() = default;
-
-int ThumNailSettingWndController::OnCommand(unsigned int, void*) { return 1; }
-int ThumNailSettingWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-bool ThumNailSettingWndController::showGuidance(UINT, std::string&) { return false; }
-
-bool ThumNailSettingWndController::initUpdate() {
-    if (!DlgController<CThumNailSettingDlg>::initUpdate()) return false;
-    return onInitDialog();
-}
 
 bool ThumNailSettingWndController::onInitDialog() {
     // every registered subject hears it, this dialog's among them
@@ -42,7 +31,7 @@ bool ThumNailSettingWndController::onInitDialog() {
 
 bool ThumNailSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_COMMAND || m_pWnd == nullptr)
-        return DlgController<CThumNailSettingDlg>::WindowProc(message, wParam, lParam);
+        return ModalDlgController::WindowProc(message, wParam, lParam);
     const WORD code = HIWORD(wParam);
     const int id = LOWORD(wParam);
     if (code == LBN_SELCHANGE && id == 1023) {

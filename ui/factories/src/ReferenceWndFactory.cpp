@@ -1,6 +1,4 @@
-#include <tarrow/FileCheckListBoxController.h>
-#include <tarrow/FileCheckListBoxObserver.h>
-#include <tarrow/FileCheckListBoxSubject.h>
+#include <tarrow/FileCheckListGroup.h>
 #include <tarrow/ReferenceObserver.h>
 #include <tarrow/ReferenceSubject.h>
 #include <tarrow/ReferenceWndController.h>
@@ -38,34 +36,30 @@ WindowManager::WindowType ReferenceWndFactory::createWindow(unsigned int key) {
     ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
     ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
 
-    auto* observer = new ReferenceObserver;
+    std::unique_ptr<ReferenceObserver> made(new ReferenceObserver);
     std::unique_ptr<ReferenceSubject> subject(new ReferenceSubject(product));
+    ReferenceObserver* observer = made.release();
     subject->attachObserver(observer);
-    std::unique_ptr<ReferenceWndController> controller(new ReferenceWndController(product, observer));
-
-    auto* listObserver = new FileCheckListBoxObserver;
-    std::unique_ptr<FileCheckListBoxSubject> listSubject(new FileCheckListBoxSubject(product));
-    listSubject->attachObserver(listObserver);
-    std::unique_ptr<FileCheckListBoxController> listController(new FileCheckListBoxController(product, listObserver));
+    auto* controller = new ReferenceWndController(product, observer);
     CReferenceDlg* dialog = controller->getVisitorWnd();
-    dialog->m_folderList = listController->getVisitorWnd();
-
-    const WindowManager::WindowType list{WndType::Reference, listController->getVisitorWnd(), key,
-                                         MVC_Type(listObserver, listSubject.get(), listController.get())};
     const WindowManager::WindowType record{WndType::Reference, dialog, key,
-                                           MVC_Type(observer, subject.get(), controller.get())};
-    controllers.appendWndController(controller.get());
-    controllers.appendDefaultController(controller.get());
-    controllers.appendWndController(listController.get());
-    controllers.appendDefaultController(listController.get());
-    changes.appendSubject(subject.get());
-    changes.appendSubject(listSubject.get());
-    // the dialog's controller releases the list from now on
-    controller->setWindowType(1, list);
-    listSubject.release();
-    listController.release();
-    subject.release();
-    controller.release();
+                                           MVC_Type(observer, subject.release(), controller)};
+    try {
+        const WindowManager::WindowType list = tarrow::makeFileCheckList(WndType::Reference, product, key);
+        // the dialog's controller releases the list from now on
+        controller->setWindowType(1, list);
+        dialog->m_folderList = static_cast<CFileCheckListBox*>(list.wnd);
+        auto* listController = static_cast<MidWndController*>(list.mvc.controller);
+        controllers.appendWndController(controller);
+        controllers.appendDefaultController(controller);
+        controllers.appendWndController(listController);
+        controllers.appendDefaultController(listController);
+        changes.appendSubject(record.mvc.subject);
+        changes.appendSubject(list.mvc.subject);
+    } catch (...) {
+        destroyWindow(record);
+        throw;
+    }
     return record;
 }
 
@@ -81,12 +75,5 @@ bool ReferenceWndFactory::destroyWindow(WindowManager::WindowType record) {
         }
     }
     // the controller goes first: a search still running is ended before the dialog is freed
-    const bool released = tarrow::releaseWindowObjects(record);
-    try {
-        if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
-        delete record.wnd;
-    } catch (...) {
-        return false;
-    }
-    return released;
+    return tarrow::destroyDialogWindow(record);
 }

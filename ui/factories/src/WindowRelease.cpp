@@ -7,6 +7,8 @@
 #include <fennix/Subject.h>
 #include <garnox/RorozNumbers.h>
 
+#include <mfc/wnd.h>
+
 namespace tarrow {
 
 bool releaseWindowObjects(const WindowManager::WindowType& record) {
@@ -32,6 +34,33 @@ bool releaseWindowObjects(const WindowManager::WindowType& record) {
     } catch (...) {
         return false;
     }
+}
+
+bool releaseChildWindows(std::map<int, WindowManager::WindowType>& windows) {
+    bool done = true;
+    for (auto& entry : windows) {
+        try {
+            CWnd* window = entry.second.wnd;
+            if (!releaseWindowObjects(entry.second)) done = false;
+            if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
+            delete window;
+        } catch (...) {
+            done = false;
+        }
+    }
+    windows.clear();
+    return done;
+}
+
+bool destroyDialogWindow(const WindowManager::WindowType& record) {
+    const bool released = releaseWindowObjects(record);
+    try {
+        if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
+        delete record.wnd;
+    } catch (...) {
+        return false;
+    }
+    return released;
 }
 
 }  // namespace tarrow

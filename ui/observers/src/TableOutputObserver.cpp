@@ -11,12 +11,16 @@ TableOutputObserver::~TableOutputObserver() = default;
 bool TableOutputObserver::initUpdate() {
     auto* subject = dynamic_cast<TableOutputSubject*>(getSubject());
     auto* dialog = dynamic_cast<CTableOutputDlg*>(getTargetWindow());
-    if (subject == nullptr || dialog == nullptr || dialog->m_list.GetSafeHwnd() == nullptr) return false;
-    dialog->m_list.ResetContent();
+    CFileCheckListBox* list = dialog != nullptr ? dialog->m_fileList : nullptr;
+    if (subject == nullptr || list == nullptr || list->GetSafeHwnd() == nullptr) return false;
+    list->ResetContent();
+    // each entry its own key in the list's model: a name may be offered twice
+    DWORD key = 0;
     for (const std::string& name : subject->getControlNames()) {
-        const int index = dialog->m_list.AddString(name.c_str());
-        if (index >= 0) dialog->m_list.SetCheck(index, 1);
+        const int index = list->AddString(name.c_str());
+        if (index >= 0) list->SetItemData(index, ++key);
     }
+    dialog->checkAllFiles();
     dialog->m_chkSave.SetCheck(TableOutputSubjectFilter::getFileSaveFlag() ? BST_CHECKED : BST_UNCHECKED);
     return true;
 }

@@ -30,8 +30,7 @@ const unsigned int kRefresh = 0x6069;
 const char* const kSizeNames[] = {"大", "中", "小"};
 const int kSizeButtons[] = {1027, 1001, 1002};
 
-void logSaveFailure(IMaster* master) {
-    const std::string where = master != nullptr ? master->getPath() : std::string();
+void logSaveFailure(const std::string& where) {
     CommonFunction::generalLogging(("サムネール表示設定を保存できませんでした。 " + where).c_str(), PRIORITY_WARNING,
                                    nullptr);
 }
@@ -123,14 +122,28 @@ bool ThumNailSettingObserver::saveSettings() {
     const unsigned int kind = subject->getRorozID();
     IRule* rule = rules.getIRuleByRorozID(kind);
     if (rule == nullptr) return false;
-    if (IMaster* items = tarrow::ruleMaster(rule, MASTER_THUMBNAIL_ITEM)) {
+    IMaster* items = tarrow::ruleMaster(rule, MASTER_THUMBNAIL_ITEM);
+    if (items == nullptr) {
+        // the kind's items have nowhere to go: nothing is saved
+        logSaveFailure(std::string());
+        return false;
+    }
+    const std::string path = items->getPath();
+    {
         try {
-            // what another program may have written meanwhile is kept
-            const std::string path = items->getPath();
-            if (!path.empty()) items->load(path, true);
+            // what another program may have written meanwhile is kept; a file that cannot be read
+            // leaves the master as it was
+            if (!path.empty()) {
+                IMaster written(items->getType());
+                if (!written.load(path, false)) {
+                    logSaveFailure(path);
+                    return false;
+                }
+                items->load(path, true);
+            }
             CommonMasterOperator editor(items, true);
             if (!editor.initData()) {
-                logSaveFailure(items);
+                logSaveFailure(path);
                 return false;
             }
             for (unsigned int i = editor.getCount(); i >= 1; --i) {
@@ -147,11 +160,11 @@ bool ThumNailSettingObserver::saveSettings() {
                 record.setParam(CommonMasterOperator::DRT_CONDITION, std::to_string(kind));
             }
             if (!items->save()) {
-                logSaveFailure(items);
+                logSaveFailure(path);
                 return false;
             }
         } catch (...) {
-            logSaveFailure(items);
+            logSaveFailure(path);
             return false;
         }
     }
@@ -170,7 +183,7 @@ bool ThumNailSettingObserver::saveSettings() {
         if (common == nullptr) return false;
         CommonMasterOperator editor(common, true);
         if (!editor.initData()) {
-            logSaveFailure(common);
+            logSaveFailure(common != nullptr ? common->getPath() : std::string());
             return false;
         }
         std::vector<MasterData> records;
@@ -180,11 +193,11 @@ bool ThumNailSettingObserver::saveSettings() {
             record.setParam(CommonMasterOperator::DRT_CONDITION, chosen ? "default" : "");
         }
         if (!common->save()) {
-            logSaveFailure(common);
+            logSaveFailure(common != nullptr ? common->getPath() : std::string());
             return false;
         }
     } catch (...) {
-        logSaveFailure(common);
+        logSaveFailure(common != nullptr ? common->getPath() : std::string());
         return false;
     }
     return runDefaultCommand(subject->getProductID(), Command::ThumbnailSettingChanged, new CommandParameter());

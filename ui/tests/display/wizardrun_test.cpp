@@ -4,8 +4,8 @@
 // the check-result window as the reference picture does, and Alt+F4 ends the shell. After such a
 // reading 検査資料作成 opens from the menu as its reference picture shows it, a click unticks an
 // item's check cell, and キャンセル then asks one question. 検索 opens from the menu as its picture
-// shows it; a file-name search for "PDF" then shows its result window in the frame. Everything goes through the X server
-// with xdotool, as the desktop's input would.
+// shows it; a file-name search for "PDF" then shows its result window in the frame, whose title
+// names it. Everything goes through the X server with xdotool, as the desktop's input would.
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -182,8 +182,10 @@ TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
             xdotool({"type", "--delay", "5", "PDF"});
             xdotool({"key", "Return"});
             EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"ファイル検索").empty(); }, 20)) << "still open";
-            // the frame keeps its own title (its child windows are not maximised): the result
-            // window, titled "検索結果 - …", is judged by the frame's picture
+            // the result window, titled "検索結果 - …", is maximised: the frame's title names it
+            EXPECT_TRUE(rz::test::waitFor(
+                [&] { return xdotool({"getwindowname", frame.id}).find(u8" - [検索結果 - ") != std::string::npos; }, 20))
+                << xdotool({"getwindowname", frame.id});
             Sleep(2000);
             RECT whole{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
             EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(whole),
@@ -205,7 +207,7 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
     HANDLE shell = nullptr;
     Placed frame;
     // the reading ends in the check-result window: the frame is back on the screen with it (the
-    // frame keeps its own title, the window is a child of it)
+    // window is a child of it)
     if (readThroughTheWizard(shell, frame)) {
         RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),

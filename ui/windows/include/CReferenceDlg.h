@@ -24,6 +24,8 @@ class CReferenceDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = 137 };
+    // the dialog's big icon
+    enum { IDI_SEARCH = 118 };
     explicit CReferenceDlg(CWnd* pParent = nullptr);
     ~CReferenceDlg() override;
 

@@ -1,12 +1,13 @@
 // The catalogue dialog "目録出力" (template 129): the management files to put in the catalogue
-// (check list 1037), "すべて選択(&A)" (1011, ticks every item), the choice of an own file name
-// (1010), "出力(&O)" (1019) and the run's progress (1003).
+// (check list 1037, the window factory's, bound before the dialog is created), "すべて選択(&A)"
+// (1011, ticks every item), the choice of an own file name (1010), "出力(&O)" (1019) and the
+// run's progress (1003).
 #pragma once
 
+#include <CFileCheckListBox.h>
 #include <CProgressCtrls.h>
 
 #include <mfc/afx.h>
-#include <mfc/checklistbox.h>
 #include <mfc/controls.h>
 #include <mfc/dialog.h>
 
@@ -21,8 +22,10 @@ public:
     ~CTableOutputDlg() override;
 
     BOOL OnInitDialog() override;
+    // Ticks every entry of the list.
+    void checkAllFiles();
 
-    CCheckListBox m_list;
+    CFileCheckListBox* m_fileList = nullptr;  // the factory's, not owned
     CButton m_btnSelectAll;
     CButton m_chkSave;
     CButton m_btnExecute;

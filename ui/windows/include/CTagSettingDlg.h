@@ -11,6 +11,8 @@ class CTagSettingDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = 152 };
+    // the dialog's big icon, the label's
+    enum { IDI_BIG = 176 };
     explicit CTagSettingDlg(CWnd* pParent = nullptr);
     ~CTagSettingDlg() override;
 

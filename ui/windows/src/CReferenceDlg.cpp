@@ -47,6 +47,7 @@ BOOL CReferenceDlg::OnInitDialog() {
 }
 
 void CReferenceDlg::initControls() {
+    SetIcon(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_SEARCH)), TRUE);
     initTabs();
     // the tabs stay hidden: only the first page is offered
     m_tab.ShowWindow(SW_HIDE);

@@ -13,15 +13,18 @@ CTableOutputDlg::~CTableOutputDlg() = default;
 BOOL CTableOutputDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetIcon(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_BIG)), TRUE);
-    if (!m_list.SubclassDlgItem(1037, this) || !m_btnSelectAll.SubclassDlgItem(1011, this) ||
-        !m_chkSave.SubclassDlgItem(1010, this) || !m_btnExecute.SubclassDlgItem(1019, this) ||
-        !m_progress.SubclassDlgItem(1003, this)) {
+    if ((m_fileList != nullptr && !m_fileList->SubclassDlgItem(1037, this)) ||
+        !m_btnSelectAll.SubclassDlgItem(1011, this) || !m_chkSave.SubclassDlgItem(1010, this) ||
+        !m_btnExecute.SubclassDlgItem(1019, this) || !m_progress.SubclassDlgItem(1003, this)) {
         return FALSE;
     }
-    m_list.SetCheckStyle(BS_AUTOCHECKBOX);
+    // a click ticks through the list's controller
+    if (m_fileList != nullptr) m_fileList->setCheckStyle();
     return TRUE;
 }
 
-void CTableOutputDlg::OnSelectAll() {
-    for (int i = 0; i < m_list.GetCount(); ++i) m_list.SetCheck(i, 1);
+void CTableOutputDlg::checkAllFiles() {
+    if (m_fileList != nullptr && m_fileList->GetSafeHwnd() != nullptr) m_fileList->checkAll();
 }
+
+void CTableOutputDlg::OnSelectAll() { checkAllFiles(); }

@@ -32,6 +32,7 @@ CTagSettingDlg::~CTagSettingDlg() = default;
 
 BOOL CTagSettingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetIcon(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_BIG)), TRUE);
     RECT window{};
     ::GetWindowRect(GetSafeHwnd(), &window);
     m_minWidth = window.right - window.left;

@@ -32,6 +32,15 @@ LRESULT setText(HWND h, LPCSTR text) {
         if (!top && caption && reallyVisible(*w)) w->ncPaint = true;
     }
     if (top) screenTitle(h);
+    // a maximised MDI child's text is in its frame's title too, whichever of them changed
+    if (!top) {
+        HWND parent = GetParent(h);
+        if (isMdiClient(parent)) mdiFrameTitle(parent);
+    } else {
+        for (HWND child = GetWindow(h, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (isMdiClient(child)) mdiFrameTitle(child);
+        }
+    }
     return TRUE;
 }
 

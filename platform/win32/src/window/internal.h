@@ -335,6 +335,12 @@ LRESULT hitTest(HWND h, POINT screen);
 LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen);
 LRESULT defaultSysCommand(HWND h, WPARAM command, LPARAM lParam);
 
+// The frame of an MDI client shows a maximised active child's text after its own, as
+// "frame - [child]", and its own text alone otherwise; called wherever that can change.
+void mdiFrameTitle(HWND client);
+// Whether h is an MDI client window.
+bool isMdiClient(HWND h);
+
 // The built-in classes' procedures.
 LRESULT mdiClientProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT buttonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,12 +1,16 @@
 // The MDI client window ("MDIClient"): which child is active, cascading and tiling, and the
-// maximised child whose icon and buttons the frame's menu bar shows.
+// maximised child whose icon and buttons the frame's menu bar shows and whose text its title
+// carries.
 #include <win32/input.h>
 #include <win32/wingdi.h>
 
 #include "window/internal.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <string>
+#include <strings.h>
 #include <unordered_map>
 
 namespace rz::win {
@@ -23,6 +27,23 @@ HWND activeOf(HWND client) {
     std::lock_guard<std::mutex> lock(g_mu);
     auto it = actives().find(client);
     return it != actives().end() && IsWindow(it->second) ? it->second : nullptr;
+}
+
+// Per client: the frame's own text and the text this file last gave the frame.
+struct FrameTitle {
+    std::string own;
+    std::string shown;
+};
+std::unordered_map<HWND, FrameTitle>& titles() {
+    static auto* m = new std::unordered_map<HWND, FrameTitle>;
+    return *m;
+}
+
+std::string textOf(HWND h) {
+    const int length = GetWindowTextLength(h);
+    std::string text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowText(h, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 void setActive(HWND client, HWND child) {
@@ -66,6 +87,7 @@ void activate(HWND client, HWND child) {
             SetFocus(child);
     }
     DrawMenuBar(GetAncestor(client, GA_ROOT));
+    mdiFrameTitle(client);
 }
 
 void cascade(HWND client) {
@@ -105,6 +127,30 @@ void tile(HWND client, bool horizontal) {
 
 }  // namespace
 
+bool isMdiClient(HWND h) {
+    char name[16] = {0};
+    return h && GetClassName(h, name, sizeof name) && strcasecmp(name, "MDIClient") == 0;
+}
+
+void mdiFrameTitle(HWND client) {
+    HWND frame = GetParent(client);
+    if (!frame || !IsWindow(client)) return;
+    HWND active = activeOf(client);
+    const bool zoomed = active && IsZoomed(active) && (GetWindowLong(active, GWL_STYLE) & WS_VISIBLE) != 0;
+    const std::string current = textOf(frame);
+    std::string shown;
+    {
+        std::lock_guard<std::mutex> lock(g_mu);
+        auto found = titles().find(client);
+        // a text the frame was given since is its own from now on
+        if (found == titles().end() || current != found->second.shown) titles()[client].own = current;
+        FrameTitle& title = titles()[client];
+        shown = zoomed ? title.own + " - [" + textOf(active) + "]" : title.own;
+        title.shown = shown;
+    }
+    if (shown != current) SetWindowText(frame, shown.c_str());
+}
+
 LRESULT mdiClientProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MDIACTIVATE: activate(h, reinterpret_cast<HWND>(wParam)); return 0;
@@ -116,8 +162,16 @@ LRESULT mdiClientProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MDICASCADE: cascade(h); return TRUE;
     case WM_MDITILE: tile(h, (wParam & 1) != 0); return TRUE;
     case WM_MDIICONARRANGE: return 0;
-    case WM_MDIMAXIMIZE: ShowWindow(reinterpret_cast<HWND>(wParam), SW_SHOWMAXIMIZED); DrawMenuBar(GetAncestor(h, GA_ROOT)); return 0;
-    case WM_MDIRESTORE: ShowWindow(reinterpret_cast<HWND>(wParam), SW_RESTORE); DrawMenuBar(GetAncestor(h, GA_ROOT)); return 0;
+    case WM_MDIMAXIMIZE:
+        ShowWindow(reinterpret_cast<HWND>(wParam), SW_SHOWMAXIMIZED);
+        DrawMenuBar(GetAncestor(h, GA_ROOT));
+        mdiFrameTitle(h);
+        return 0;
+    case WM_MDIRESTORE:
+        ShowWindow(reinterpret_cast<HWND>(wParam), SW_RESTORE);
+        DrawMenuBar(GetAncestor(h, GA_ROOT));
+        mdiFrameTitle(h);
+        return 0;
     case WM_MDIDESTROY: DestroyWindow(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_MDINEXT: {
         std::vector<HWND> kids = arranged(h);
@@ -149,11 +203,16 @@ LRESULT mdiClientProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                     if (wasMaximized) ShowWindow(next, SW_SHOWMAXIMIZED);
                 }
                 DrawMenuBar(GetAncestor(h, GA_ROOT));
+                mdiFrameTitle(h);
             }
         }
         return 0;
     case WM_NCDESTROY:
         setActive(h, nullptr);
+        {
+            std::lock_guard<std::mutex> lock(g_mu);
+            titles().erase(h);
+        }
         return DefWindowProc(h, message, wParam, lParam);
     case WM_SIZE: {
         // a maximised child keeps filling the client area

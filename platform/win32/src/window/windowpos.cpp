@@ -488,11 +488,12 @@ BOOL ShowWindow(HWND hWnd, int cmdShow) {
     if (child && (maximize || minimize || restore)) {
         // the frame's menu bar shows a maximised MDI child's icon and buttons, whichever way the
         // child came to be maximised or left it (its caption's buttons, its system menu, a call)
-        char parentClass[16] = {0};
+        // and its title the child's text
         HWND parent = GetParent(hWnd);
-        if (parent && GetClassName(parent, parentClass, sizeof parentClass) &&
-            strcasecmp(parentClass, "MDIClient") == 0)
+        if (isMdiClient(parent)) {
             DrawMenuBar(GetAncestor(parent, GA_ROOT));
+            mdiFrameTitle(parent);
+        }
     }
     if (!child && show && (maximize || minimize || restore)) screenShow(hWnd, cmdShow);
     bool activates = cmdShow == SW_SHOW || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWMAXIMIZED ||

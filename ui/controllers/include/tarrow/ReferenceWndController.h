@@ -7,7 +7,8 @@
 // still running: the worker is abandoned and no report reaches the dialog afterwards.
 #pragma once
 
-#include <tarrow/DlgController.h>
+#include <tarrow/ChildWindowsController.h>
+#include <tarrow/ModalDlgController.h>
 #include <tarrow/OutputWorker.h>
 
 #include "CReferenceDlg.h"
@@ -18,27 +19,19 @@
 #include <map>
 #include <string>
 
-class ReferenceWndController : public DlgController<CReferenceDlg> {
+class ReferenceWndController : public tarrow::ChildWindowsController<tarrow::ModalDlgController<CReferenceDlg>> {
 public:
     ReferenceWndController(unsigned int productID, Observer* observer);
     ~ReferenceWndController() override;
 
     // Command::FolderChecksChanged: onFolderChecked; anything else 0.
     int OnCommand(unsigned int commandID, void* data) override;
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Common master 8's text for the dialog's controls (template 137); true for each of them.
     bool showGuidance(UINT controlID, std::string& text) override;
-    bool PreTranslateMessage(MSG* pMsg) override;
     // Child window 1's subject, then this dialog's; false when either is missing or fails.
     bool initUpdate() override;
 
-    virtual void setWindowType(int key, const WindowManager::WindowType& record);
-    // An empty record for a key not stored.
-    virtual WindowManager::WindowType getWindowType(int key);
-    // Every child window's subject and controller out of their managers and deleted, with its
-    // window; false when that throws.
-    virtual bool deleteListData();
     virtual bool onSearchEnd();
     virtual bool errEndThread();
     // False when the search was refused (the conditions incomplete).
@@ -75,7 +68,6 @@ private:
     // (none for 0); the dialog's own numbers that the conversion shares are addressed to it.
     bool sendChange(unsigned int id, int checkBox, bool addressed = false);
 
-    std::map<int, WindowManager::WindowType> m_childWindows;
     tarrow::OutputWorker<SearchOperator, ReferenceWndController> m_worker;
     SearchOperator* m_operator = nullptr;
 };

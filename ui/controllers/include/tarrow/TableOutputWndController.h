@@ -5,6 +5,7 @@
 // dialog stops the worker, which ends on its own. Message: "目録ファイルの作成に失敗しました。".
 #pragma once
 
+#include <tarrow/ChildWindowsController.h>
 #include <tarrow/Command.h>
 #include <tarrow/OutputWndController.h>
 
@@ -16,8 +17,8 @@
 #include <map>
 #include <string>
 
-class TableOutputWndController
-    : public OutputWndController<CTableOutputDlg, MokurokuCreateOperator, TableOutputWndController> {
+class TableOutputWndController : public tarrow::ChildWindowsController<
+                                     OutputWndController<CTableOutputDlg, MokurokuCreateOperator, TableOutputWndController>> {
 public:
     TableOutputWndController(unsigned int productID, Observer* observer);
     TableOutputWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
@@ -28,11 +29,10 @@ public:
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Common master 8's text for 2, 1010, 1011, 1019 and 1037 in this dialog (129).
     bool showGuidance(UINT controlID, std::string& text) override;
+    // The file list's subject (child window 1, when there is one), then the catalogue's; every
+    // entry of the list ticked.
     bool initUpdate() override;
 
-    virtual void setWindowType(int key, const WindowManager::WindowType& record);
-    virtual WindowManager::WindowType getWindowType(int key);
-    virtual void deleteListData();
     virtual bool onPress_SaveSW();
     virtual bool onPress_SelectALL();
     // Nothing with no management file offered; true once started or when the Save As dialog was
@@ -49,6 +49,6 @@ public:
 private:
     // The list, 1011, 1010 and 1019.
     void enableChoices(bool enable) override;
-
-    std::map<int, WindowManager::WindowType> m_windowTypes;
+    // Every entry of the file list ticked in its model and on screen.
+    void tickAllFiles();
 };

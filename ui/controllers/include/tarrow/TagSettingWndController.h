@@ -3,24 +3,18 @@
 // "クリア(&C)" empties the text (nothing is stored before OK). Messages are never consumed.
 #pragma once
 
-#include <tarrow/DlgController.h>
+#include <tarrow/ModalDlgController.h>
 
 #include "CTagSettingDlg.h"
 
-class TagSettingWndController : public DlgController<CTagSettingDlg> {
+class TagSettingWndController : public tarrow::ModalDlgController<CTagSettingDlg> {
 public:
     TagSettingWndController(unsigned int productID, Observer* observer);
     ~TagSettingWndController() override;
 
-    int OnCommand(unsigned int commandID, void* data) override;
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool showGuidance(UINT controlID, std::string& text) override;
-    bool PreTranslateMessage(MSG* pMsg) override;
-    // The subject's start, then the refresh.
-    bool initUpdate() override;
-
-    virtual bool onInitDialog();
+    // The refresh, once the subject has started.
+    bool onInitDialog() override;
     // False when the label could not be issued; the dialog still ends with OK.
     virtual bool onOK();
     virtual bool onClear();

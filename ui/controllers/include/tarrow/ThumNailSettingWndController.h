@@ -5,25 +5,22 @@
 // holds an item.
 #pragma once
 
-#include <tarrow/DlgController.h>
+#include <tarrow/ModalDlgController.h>
 
 #include "CThumNailSettingDlg.h"
 
 #include <string>
 
-class ThumNailSettingWndController : public DlgController<CThumNailSettingDlg> {
+class ThumNailSettingWndController : public tarrow::ModalDlgController<CThumNailSettingDlg> {
 public:
     ThumNailSettingWndController(unsigned int productID, Observer* observer);
     ~ThumNailSettingWndController() override;
 
-    int OnCommand(unsigned int commandID, void* data) override;
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool showGuidance(UINT controlID, std::string& text) override;
+    // Offers ">>" and "<<" as the selection allows; false.
     bool PreTranslateMessage(MSG* pMsg) override;
-    bool initUpdate() override;
-
-    virtual bool onInitDialog();
+    // The refresh, once the subject has started.
+    bool onInitDialog() override;
     virtual std::string getSelectedAvailableItem();
     virtual std::string getSelectedDisplayItem();
     virtual bool onListSelChange();

@@ -46,16 +46,7 @@ public:
                                          MVC_Type(observer, subject.release(), controller.release())};
     }
 
-    bool destroyWindow(WindowManager::WindowType record) override {
-        const bool released = releaseWindowObjects(record);
-        try {
-            if (record.wnd != nullptr && record.wnd->GetSafeHwnd() != nullptr) record.wnd->DestroyWindow();
-            delete record.wnd;
-        } catch (...) {
-            return false;
-        }
-        return released;
-    }
+    bool destroyWindow(WindowManager::WindowType record) override { return destroyDialogWindow(record); }
 };
 
 }  // namespace tarrow
