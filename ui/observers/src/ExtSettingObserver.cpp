@@ -1,17 +1,13 @@
 #include <tarrow/Command.h>
 #include <tarrow/ExtSettingObserver.h>
 #include <tarrow/ExtSettingSubject.h>
-#include <tarrow/ShippedMaster.h>
 
 #include "CExtSettingDlg.h"
 #include "TarrowModule.h"
 
 #include <axiomet/AbstractIRule.h>
-#include <axiomet/RulesFactory.h>
 #include <brume/CoreMain.h>
-#include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
-#include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/AppMasterOperator.h>
@@ -28,7 +24,6 @@
 #include <win32/window.h>
 
 #include <cstdlib>
-#include <exception>
 #include <list>
 #include <memory>
 #include <vector>
@@ -57,11 +52,6 @@ ExtSettingObserver::~ExtSettingObserver() = default;
 ExtSettingSubject* ExtSettingObserver::subject() { return dynamic_cast<ExtSettingSubject*>(getSubject()); }
 
 CExtSettingDlg* ExtSettingObserver::dialog() { return dynamic_cast<CExtSettingDlg*>(getTargetWindow()); }
-
-void ExtSettingObserver::destroyWindow() {
-    delete getTargetWindow();
-    setTargetWindow(nullptr);
-}
 
 void ExtSettingObserver::markChanged() {
     if (CExtSettingDlg* d = dialog()) d->m_modified = d->m_unsaved = true;
@@ -123,10 +113,7 @@ bool ExtSettingObserver::initUpdate() {
         for (int id : {1011, 1010, 1014, 1015, 1013}) {
             if (CWnd* control = d->GetDlgItem(id)) control->EnableWindow(FALSE);
         }
-        for (int id : {1004, IDOK, IDCANCEL}) {
-            if (CWnd* control = d->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
-        }
-        d->m_btnApply.SetWindowText("閉じる");
+        showCloseOnly(*d, d->m_btnApply);
     } else {
         d->m_grid.SetEditable(2);
     }
@@ -148,25 +135,7 @@ bool ExtSettingObserver::createClassTree(std::string path, HTREEITEM parent) {
 
 bool ExtSettingObserver::createFixedClassTree() {
     CExtSettingDlg* d = dialog();
-    if (d == nullptr) return false;
-    try {
-        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        if (rules.begin() == rules.end()) return false;
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(rules.begin()->specKeyType));
-        if (rule == nullptr) return false;
-        std::string rest = rule->getSpecClass();
-        if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
-        HTREEITEM parent = TVI_ROOT;
-        while (true) {
-            const size_t slash = rest.find('/');
-            parent = d->m_categoryTree.InsertItem(rest.substr(0, slash).c_str(), parent);
-            if (slash == std::string::npos) break;
-            rest.erase(0, slash + 1);
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return d != nullptr && fillLoadedClassTree(d->m_categoryTree);
 }
 
 bool ExtSettingObserver::onClassSelect() {
@@ -232,20 +201,13 @@ bool ExtSettingObserver::updateLoadedSpecTree() {
         d->m_info.SetWindowText(module(20006).c_str());
         return true;
     }
-    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    for (auto it = rules.begin(); it != rules.end(); ++it) {
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
-        if (rule == nullptr) continue;
-        const std::string control = rule->getControlName();
-        const unsigned int kind = spec.getSpecID(control);
-        if (kind == kSurvey ? rz::mbEqualsNoCase(control, "ドキュメント管理") : rule->getMaster(MASTER_EXT) == nullptr)
-            continue;
-        HTREEITEM top = d->m_folderTree.InsertItem(control.c_str(), TVI_ROOT);
-        HTREEITEM item = d->m_folderTree.InsertItem(spec.getAnnouncementDate(control, rule->getSpecKey()).c_str(), top);
-        d->m_folderTree.SetItemData(item, kind);
-    }
-    d->m_folderTree.expandAll(TVI_ROOT);
-    d->m_folderTree.selectFirstItem();
+    fillLoadedSpecTree(d->m_folderTree, spec,
+                       [&spec](AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data) {
+                           const unsigned int kind = spec.getSpecID(guideline);
+                           data = kind;
+                           return kind == kSurvey ? !rz::mbEqualsNoCase(guideline, "ドキュメント管理")
+                                                  : rule.getMaster(MASTER_EXT) != nullptr;
+                       });
     return true;
 }
 
@@ -428,11 +390,8 @@ const char* ExtSettingObserver::getExtColumnName(int index) {
 bool ExtSettingObserver::isMasterChanged() {
     ExtSettingSubject* model = subject();
     if (model == nullptr) return false;
-    IMaster* master = model->getEditKind() == kFolderGrid ? model->getFirstMaster() : model->getCurrentMaster();
-    if (master == nullptr) return false;
-    const std::string shipped = tarrow::shippedMasterPath(model->getProductID(), master->getPath());
-    if (shipped.empty()) return false;
-    return FileInfoGetter::getUpdateTime(master->getPath()) != FileInfoGetter::getUpdateTime(shipped);
+    return differsFromShipped(model->getProductID(), model->getEditKind() == kFolderGrid ? model->getFirstMaster()
+                                                                                         : model->getCurrentMaster());
 }
 
 bool ExtSettingObserver::onExtAppend(CommandParameter* parameter) {

@@ -1,16 +1,12 @@
 #include <tarrow/Command.h>
 #include <tarrow/SchemaMstObserver.h>
 #include <tarrow/SchemaMstSubject.h>
-#include <tarrow/ShippedMaster.h>
 
 #include "CSchemaMstDlg.h"
 #include "TarrowModule.h"
 
 #include <axiomet/AbstractIRule.h>
-#include <axiomet/RulesFactory.h>
 #include <brume/CoreMain.h>
-#include <brume/FileInfoGetter.h>
-#include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonMasterOperator.h>
@@ -76,11 +72,6 @@ SchemaMstSubject* SchemaMstObserver::subject() { return dynamic_cast<SchemaMstSu
 
 CSchemaMstDlg* SchemaMstObserver::dialog() { return dynamic_cast<CSchemaMstDlg*>(getTargetWindow()); }
 
-void SchemaMstObserver::destroyWindow() {
-    delete getTargetWindow();
-    setTargetWindow(nullptr);
-}
-
 bool SchemaMstObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
@@ -116,10 +107,7 @@ bool SchemaMstObserver::initUpdate() {
     d->m_categoryTree.selectFirstItem();
     if (model->isReadOnly()) {
         d->m_grid.SetEditable(0);
-        for (int id : {1004, IDOK, IDCANCEL}) {
-            if (CWnd* control = d->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
-        }
-        d->m_btnApply.SetWindowText("閉じる");
+        showCloseOnly(*d, d->m_btnApply);
         d->m_note.SetWindowText(kReadOnlyNote);
         d->m_note.ShowWindow(SW_SHOW);
     } else {
@@ -159,25 +147,7 @@ bool SchemaMstObserver::createClassTree(std::string path, HTREEITEM parent) {
 
 bool SchemaMstObserver::createFixedClassTree() {
     CSchemaMstDlg* d = dialog();
-    if (d == nullptr) return false;
-    try {
-        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        if (rules.begin() == rules.end()) return false;
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(rules.begin()->specKeyType));
-        if (rule == nullptr) return false;
-        std::string rest = rule->getSpecClass();
-        if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
-        HTREEITEM parent = TVI_ROOT;
-        while (true) {
-            const size_t slash = rest.find('/');
-            parent = d->m_categoryTree.InsertItem(rest.substr(0, slash).c_str(), parent);
-            if (slash == std::string::npos) break;
-            rest.erase(0, slash + 1);
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return d != nullptr && fillLoadedClassTree(d->m_categoryTree);
 }
 
 bool SchemaMstObserver::onClassSelect() {
@@ -263,17 +233,9 @@ bool SchemaMstObserver::updateLoadedSpecTree() {
         d->m_info.SetWindowText(module(20006).c_str());
         return true;
     }
-    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    for (auto it = rules.begin(); it != rules.end(); ++it) {
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
-        if (rule == nullptr) continue;
-        const std::string control = rule->getControlName();
-        if (sameNoCase(control, "default")) continue;
-        HTREEITEM top = d->m_specTree.InsertItem(control.c_str(), TVI_ROOT);
-        d->m_specTree.InsertItem(spec.getAnnouncementDate(control, rule->getSpecKey()).c_str(), top);
-    }
-    d->m_specTree.expandAll(TVI_ROOT);
-    d->m_specTree.selectFirstItem();
+    fillLoadedSpecTree(d->m_specTree, spec, [](AbstractIRule&, const std::string& guideline, DWORD_PTR&) {
+        return !sameNoCase(guideline, "default");
+    });
     return true;
 }
 
@@ -356,9 +318,5 @@ bool SchemaMstObserver::onCellClear(CommandParameter* parameter) {
 
 bool SchemaMstObserver::isMasterChanged() {
     SchemaMstSubject* model = subject();
-    if (model == nullptr || model->getSchemaMaster() == nullptr) return false;
-    const std::string path = model->getSchemaMaster()->getPath();
-    const std::string shipped = tarrow::shippedMasterPath(model->getProductID(), path);
-    if (shipped.empty()) return false;
-    return FileInfoGetter::getUpdateTime(path) != FileInfoGetter::getUpdateTime(shipped);
+    return model != nullptr && differsFromShipped(model->getProductID(), model->getSchemaMaster());
 }

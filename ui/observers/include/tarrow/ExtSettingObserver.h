@@ -5,7 +5,7 @@
 // loaded rule packs serve, with nothing editable.
 #pragma once
 
-#include <fennix/Observer.h>
+#include <tarrow/MasterSettingsObserver.h>
 
 #include <win32/treeview.h>
 
@@ -14,7 +14,7 @@
 class CExtSettingDlg;
 class ExtSettingSubject;
 
-class ExtSettingObserver : public Observer {
+class ExtSettingObserver : public MasterSettingsObserver {
 public:
     ExtSettingObserver();
     ~ExtSettingObserver() override;
@@ -25,7 +25,6 @@ public:
     bool update(CommandParameter* parameter) override;
 
     virtual unsigned int getType() { return 0; }
-    virtual void destroyWindow();
     virtual std::string getCellText(int row, int col);
     virtual bool updateSpecTree();
     virtual bool updateLoadedSpecTree();

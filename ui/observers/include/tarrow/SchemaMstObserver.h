@@ -6,7 +6,7 @@
 // be edited.
 #pragma once
 
-#include <fennix/Observer.h>
+#include <tarrow/MasterSettingsObserver.h>
 
 #include <brume/MasterData.h>
 
@@ -20,7 +20,7 @@ class SchemaMstSubject;
 // The element of the grid's column 0 to 4; null for any other index.
 const char* getSchemaColumnName(int index);
 
-class SchemaMstObserver : public Observer {
+class SchemaMstObserver : public MasterSettingsObserver {
 public:
     SchemaMstObserver();
     ~SchemaMstObserver() override;
@@ -31,7 +31,6 @@ public:
     bool update(CommandParameter* parameter) override;
 
     virtual unsigned int getType() { return 0; }
-    virtual void destroyWindow();
     virtual bool onClassSelect();
     virtual bool updateSpecTree();
     virtual bool updateLoadedSpecTree();

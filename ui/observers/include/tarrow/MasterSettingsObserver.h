@@ -1,0 +1,41 @@
+// What the observers of both guideline-master settings dialogs (extensions, management items)
+// share: the dialog deleted at the end; after a reading the class tree of the loaded rule packs,
+// their guidelines with the version read, and Apply as "閉じる" beside no other button; and whether
+// a shown master differs from its shipped copy.
+#pragma once
+
+#include <fennix/Observer.h>
+
+#include <mfc/treectrl.h>
+#include <win32/treeview.h>
+
+#include <functional>
+#include <string>
+
+class AbstractIRule;
+class COutlineTree;
+class IMaster;
+class SpecOperator;
+
+class MasterSettingsObserver : public Observer {
+public:
+    MasterSettingsObserver();
+    ~MasterSettingsObserver() override;
+
+    virtual void destroyWindow();
+
+protected:
+    // The loaded rule packs' class path, one item a level from the root; false without a
+    // loaded rule pack.
+    bool fillLoadedClassTree(CTreeCtrl& tree);
+    // Each loaded rule pack that `keep` admits: its guideline with the version it read under
+    // it, the version's item data what `keep` set. The tree opened and its first item chosen.
+    void fillLoadedSpecTree(
+        COutlineTree& tree, SpecOperator& spec,
+        const std::function<bool(AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data)>& keep);
+    // After a reading: "初期設定に戻す", OK and Cancel hidden, Apply named "閉じる".
+    static void showCloseOnly(CWnd& dialog, CWnd& apply);
+    // Whether the master's file differs in time from its shipped copy; false without a master or
+    // for a file outside the master folder.
+    static bool differsFromShipped(unsigned int productID, IMaster* master);
+};

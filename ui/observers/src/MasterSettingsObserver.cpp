@@ -1,0 +1,79 @@
+#include <tarrow/MasterSettingsObserver.h>
+#include <tarrow/ShippedMaster.h>
+
+#include <COutlineTree.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+
+#include <win32/window.h>
+
+#include <exception>
+
+MasterSettingsObserver::MasterSettingsObserver() = default;
+
+MasterSettingsObserver::~MasterSettingsObserver() = default;
+
+void MasterSettingsObserver::destroyWindow() {
+    delete getTargetWindow();
+    setTargetWindow(nullptr);
+}
+
+bool MasterSettingsObserver::fillLoadedClassTree(CTreeCtrl& tree) {
+    try {
+        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        if (rules.begin() == rules.end()) return false;
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(rules.begin()->specKeyType));
+        if (rule == nullptr) return false;
+        std::string rest = rule->getSpecClass();
+        if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
+        HTREEITEM parent = TVI_ROOT;
+        while (true) {
+            const size_t slash = rest.find('/');
+            parent = tree.InsertItem(rest.substr(0, slash).c_str(), parent);
+            if (slash == std::string::npos) break;
+            rest.erase(0, slash + 1);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void MasterSettingsObserver::fillLoadedSpecTree(
+    COutlineTree& tree, SpecOperator& spec,
+    const std::function<bool(AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data)>& keep) {
+    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
+        if (rule == nullptr) continue;
+        const std::string control = rule->getControlName();
+        DWORD_PTR data = 0;
+        if (!keep(*rule, control, data)) continue;
+        HTREEITEM top = tree.InsertItem(control.c_str(), TVI_ROOT);
+        HTREEITEM item = tree.InsertItem(spec.getAnnouncementDate(control, rule->getSpecKey()).c_str(), top);
+        tree.SetItemData(item, data);
+    }
+    tree.expandAll(TVI_ROOT);
+    tree.selectFirstItem();
+}
+
+void MasterSettingsObserver::showCloseOnly(CWnd& dialog, CWnd& apply) {
+    for (int id : {1004, IDOK, IDCANCEL}) {
+        if (CWnd* control = dialog.GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+    }
+    apply.SetWindowText("閉じる");
+}
+
+bool MasterSettingsObserver::differsFromShipped(unsigned int productID, IMaster* master) {
+    if (master == nullptr) return false;
+    const std::string path = master->getPath();
+    const std::string shipped = tarrow::shippedMasterPath(productID, path);
+    if (shipped.empty()) return false;
+    return FileInfoGetter::getUpdateTime(path) != FileInfoGetter::getUpdateTime(shipped);
+}
