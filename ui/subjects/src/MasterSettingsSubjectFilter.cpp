@@ -2,6 +2,7 @@
 #include <tarrow/MasterSettingsSubjectFilter.h>
 #include <tarrow/ShippedMaster.h>
 
+#include "CommonMasterAccess.h"
 #include "TarrowModule.h"
 
 #include <brume/IMaster.h>
@@ -19,6 +20,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,24 +35,12 @@ const char* const kNotWritten = "次のマスタファイルを保存できま�
 bool sameName(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
 // The common master's record of the dialog whose "表示" is the string; null handle without one.
-MasterData dialogRecord(std::vector<MasterData>& records, unsigned int name) {
+MasterData dialogRecord(const std::vector<MasterData>& records, unsigned int name) {
     const std::string wanted = tarrow::loadModuleString(name);
-    for (MasterData& record : records) {
+    for (const MasterData& record : records) {
         if (sameName(record.getParam(CommonMasterOperator::DRT_DISP).toString(), wanted)) return record;
     }
     return MasterData();
-}
-
-std::unique_ptr<CommonMasterOperator> openCommon(bool editable) {
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
-    if (master == nullptr) return nullptr;
-    try {
-        auto common = std::make_unique<CommonMasterOperator>(master, editable);
-        if (!common->initData()) return nullptr;
-        return common;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
 }
 
 int number(const MasterData& record) {
@@ -131,35 +121,40 @@ bool MasterSettingsSubjectFilter::restoreMasterFile(std::string& path) {
     }
 }
 
-bool MasterSettingsSubjectFilter::loadMasterState() {
-    MasterSettingsSubject* model = settings();
-    std::unique_ptr<CommonMasterOperator> common = openCommon(false);
-    if (model == nullptr || !common) return false;
+std::vector<MasterData> MasterSettingsSubjectFilter::dialogRecords(bool editable,
+                                                                   std::unique_ptr<CommonMasterOperator>& common) {
     std::vector<MasterData> records;
-    common->getData(records, m_caption, "");
-    MasterData state = dialogRecord(records, kStateText);
-    if (state.isNull()) return false;
-    model->setMasterDefault(number(state) != 0);
-    return true;
+    common = tarrow::openCommonMaster(editable);
+    if (common) common->getData(records, m_caption, "");
+    return records;
+}
+
+bool MasterSettingsSubjectFilter::withMasterState(
+    bool editable, const std::function<bool(MasterSettingsSubject& model, MasterData& state)>& use) {
+    MasterSettingsSubject* model = settings();
+    std::unique_ptr<CommonMasterOperator> common;
+    MasterData state = dialogRecord(dialogRecords(editable, common), kStateText);
+    return model != nullptr && !state.isNull() && use(*model, state);
+}
+
+bool MasterSettingsSubjectFilter::loadMasterState() {
+    return withMasterState(false, [](MasterSettingsSubject& model, MasterData& state) {
+        model.setMasterDefault(number(state) != 0);
+        return true;
+    });
 }
 
 bool MasterSettingsSubjectFilter::saveMasterState() {
-    MasterSettingsSubject* model = settings();
-    std::unique_ptr<CommonMasterOperator> common = openCommon(true);
-    if (model == nullptr || !common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, m_caption, "");
-    MasterData state = dialogRecord(records, kStateText);
-    if (state.isNull()) return false;
-    state.setParam(CommonMasterOperator::DRT_DATA, MasterItem(std::string(model->isMasterDefault() ? "1" : "0")));
-    return saveCommon();
+    return withMasterState(true, [](MasterSettingsSubject& model, MasterData& state) {
+        state.setParam(CommonMasterOperator::DRT_DATA, MasterItem(std::string(model.isMasterDefault() ? "1" : "0")));
+        return saveCommon();
+    });
 }
 
 bool MasterSettingsSubjectFilter::loadDialogSize(int& width, int& height) {
-    std::unique_ptr<CommonMasterOperator> common = openCommon(false);
+    std::unique_ptr<CommonMasterOperator> common;
+    std::vector<MasterData> records = dialogRecords(false, common);
     if (!common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, m_caption, "");
     MasterData w = dialogRecord(records, kWidthText), h = dialogRecord(records, kHeightText);
     if (!w.isNull()) width = number(w);
     if (!h.isNull()) height = number(h);
@@ -174,10 +169,8 @@ bool MasterSettingsSubjectFilter::saveDialogSize() {
         }
     }
     if (window == nullptr || window->GetSafeHwnd() == nullptr) return false;
-    std::unique_ptr<CommonMasterOperator> common = openCommon(true);
-    if (!common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, m_caption, "");
+    std::unique_ptr<CommonMasterOperator> common;
+    std::vector<MasterData> records = dialogRecords(true, common);
     MasterData w = dialogRecord(records, kWidthText), h = dialogRecord(records, kHeightText);
     if (w.isNull() || h.isNull()) return false;
     RECT rect{};

@@ -7,8 +7,14 @@
 
 #include <fennix/SubjectFilter.h>
 
-#include <string>
+#include <brume/MasterData.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CommonMasterOperator;
 class IMaster;
 class MasterSettingsSubject;
 
@@ -46,5 +52,12 @@ protected:
     static const char* const kLoadFailed;  // "マスタファイルのロードに失敗しました。\n"
 
 private:
+    // The dialog's records in the common master, read through `common` (null, and no records,
+    // when the master cannot be opened so).
+    std::vector<MasterData> dialogRecords(bool editable, std::unique_ptr<CommonMasterOperator>& common);
+    // `use` on the model and the "マスタの状態" record; false without either, else its answer.
+    bool withMasterState(bool editable,
+                         const std::function<bool(MasterSettingsSubject& model, MasterData& state)>& use);
+
     const char* m_caption;
 };
