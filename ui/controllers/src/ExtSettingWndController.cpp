@@ -59,46 +59,26 @@ void ExtSettingWndController::identifyRow(CommandParameter* parameter, long row)
     }
 }
 
-bool ExtSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    CExtSettingDlg* d = m_pWnd;
-    if (d == nullptr || subject() == nullptr) return false;
-    try {
-        switch (message) {
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header == nullptr || header->code != TVN_SELCHANGED) break;
-            if (header->idFrom == 1001) onGuidelineSelected();
-            if (header->idFrom == 1005) onFolderSelected();
-            break;
-        }
-        case WM_DESTROY: onDestroy(); break;
-        case WM_COMMAND:
-            if (HIWORD(wParam) == 0) {
-                switch (LOWORD(wParam)) {
-                case 1014: onAppExtRegister(); break;
-                case 1015: onAppExtDelete(); break;
-                case IDOK:
-                case 1003:
-                    // a save that failed keeps the dialog open
-                    return !onApply();
-                case IDCANCEL: return !onQueryCancel();
-                case 1004: onRestoreDefault(); break;
-                case 1010: onExtAdd(); break;
-                case 1011: onExtRemove(); break;
-                default: break;
-                }
-            } else if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == 1012) {
-                onListSelected();
-            }
-            break;
-        case WM_USER + 1: return onListSelected();
-        default: break;
-        }
-    } catch (const std::exception& error) {
-        unexpected(error);
-        return false;
+bool ExtSettingWndController::onTreeSelected(UINT treeID) {
+    return treeID == 1001 ? onGuidelineSelected() : onFolderSelected();
+}
+
+bool ExtSettingWndController::dialogMessage(UINT message, WPARAM wParam, LPARAM, bool& answer) {
+    if (message == WM_USER + 1) {
+        answer = onListSelected();
+        return true;
     }
-    return tarrow::MasterSettingsWndController<CExtSettingDlg>::WindowProc(message, wParam, lParam);
+    if (message != WM_COMMAND) return false;
+    if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == 1012) onListSelected();
+    if (HIWORD(wParam) != 0) return false;
+    switch (LOWORD(wParam)) {
+    case 1014: onAppExtRegister(); break;
+    case 1015: onAppExtDelete(); break;
+    case 1010: onExtAdd(); break;
+    case 1011: onExtRemove(); break;
+    default: break;
+    }
+    return false;
 }
 
 bool ExtSettingWndController::PreTranslateMessage(MSG* pMsg) {

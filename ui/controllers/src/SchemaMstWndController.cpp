@@ -49,38 +49,8 @@ CommandParameter* SchemaMstWndController::valueChange(long row, long col, const 
     return parameter;
 }
 
-bool SchemaMstWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    CSchemaMstDlg* d = m_pWnd;
-    if (d == nullptr || subject() == nullptr) return false;
-    try {
-        switch (message) {
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header == nullptr || header->code != TVN_SELCHANGED) break;
-            if (header->idFrom == 1001) onCategorySelected();
-            if (header->idFrom == 1005) onItemSelected();
-            break;
-        }
-        case WM_DESTROY: onDestroy(); break;
-        case WM_COMMAND:
-            if (HIWORD(wParam) != 0) break;
-            switch (LOWORD(wParam)) {
-            case IDOK:
-            case 1003:
-                // a save that failed keeps the dialog open
-                return !onApply();
-            case IDCANCEL: return !onQueryCancel();
-            case 1004: onRestoreDefault(); break;
-            default: break;
-            }
-            break;
-        default: break;
-        }
-    } catch (const std::exception& error) {
-        unexpected(error);
-        return false;
-    }
-    return tarrow::MasterSettingsWndController<CSchemaMstDlg>::WindowProc(message, wParam, lParam);
+bool SchemaMstWndController::onTreeSelected(UINT treeID) {
+    return treeID == 1001 ? onCategorySelected() : onItemSelected();
 }
 
 bool SchemaMstWndController::PreTranslateMessage(MSG* pMsg) {

@@ -23,7 +23,6 @@ public:
     ~ExtSettingWndController() override;
 
     int OnCommand(unsigned int commandID, void* data) override;
-    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Keeps Apply, "<<" and ">>" in step; Delete on a note clears it. Always false.
     bool PreTranslateMessage(MSG* pMsg) override;
 
@@ -38,6 +37,12 @@ public:
     virtual bool onExtAdd();
     virtual bool onExtRemove();
     bool onGridEvent(DISPID event, const std::vector<COleVariant>& args) override;
+
+protected:
+    bool onTreeSelected(UINT treeID) override;
+    // "登録"/"編集" (1014), "削除" (1015), "<<" (1010), ">>" (1011), the list's selection (1012) and
+    // the observer's request to take the list selection (WM_USER + 1).
+    bool dialogMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& answer) override;
 
 private:
     ExtSettingSubject* subject();

@@ -16,6 +16,8 @@
 
 #include <mfc/olecontrol.h>
 #include <win32/modal.h>
+#include <win32/treeview.h>
+#include <win32/window.h>
 
 #include <exception>
 #include <memory>
@@ -44,6 +46,43 @@ public:
           m_codes(codes) {}
 
     int OnUpdateCmdUI(CCmdUI*) override { return 1; }  // nothing changed
+    // The dialog's own messages first, then a selection in tree 1001 or 1005, OK and Apply
+    // (1003), Cancel, "初期設定に戻す" (1004) and the dialog's end.
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (this->m_pWnd == nullptr || settings() == nullptr) return false;
+        try {
+            bool answer = false;
+            if (dialogMessage(message, wParam, lParam, answer)) return answer;
+            switch (message) {
+            case WM_NOTIFY: {
+                const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+                if (header != nullptr && header->code == TVN_SELCHANGED &&
+                    (header->idFrom == 1001 || header->idFrom == 1005)) {
+                    onTreeSelected(static_cast<UINT>(header->idFrom));
+                }
+                break;
+            }
+            case WM_DESTROY: onDestroy(); break;
+            case WM_COMMAND:
+                if (HIWORD(wParam) != 0) break;
+                switch (LOWORD(wParam)) {
+                case IDOK:
+                case 1003:
+                    // a save that failed keeps the dialog open
+                    return !onApply();
+                case IDCANCEL: return !onQueryCancel();
+                case 1004: onRestoreDefault(); break;
+                default: break;
+                }
+                break;
+            default: break;
+            }
+        } catch (const std::exception& error) {
+            unexpected(error);
+            return false;
+        }
+        return DlgController<Dlg>::WindowProc(message, wParam, lParam);
+    }
     bool showGuidance(UINT, std::string&) override { return false; }
 
     // False when the dialog is to stay open (the save failed).
@@ -91,6 +130,12 @@ public:
     static constexpr const char* kUnexpected = "予期せぬエラーが発生しました。";
 
 protected:
+    // A message of the dialog's own controls, before the shared ones: true when it is answered
+    // (the answer in `answer`), false to go on.
+    virtual bool dialogMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& answer) { return false; }
+    // The selection changed in the class tree (1001) or the guideline tree (1005).
+    virtual bool onTreeSelected(UINT treeID) = 0;
+
     MasterSettingsSubject* settings() { return dynamic_cast<MasterSettingsSubject*>(this->getSubject()); }
     // The change sent to the subject; the filter's answer.
     bool send(CommandParameter* parameter) {

@@ -22,7 +22,6 @@ public:
     ~SchemaMstWndController() override;
 
     int OnCommand(unsigned int commandID, void* data) override;  // 1
-    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Keeps Apply in step with the changed marker; Delete on a cell clears it. Always false.
     bool PreTranslateMessage(MSG* pMsg) override;
 
@@ -31,6 +30,9 @@ public:
     virtual bool onItemSelected();
     virtual bool onClearCell(long row, long col);
     bool onGridEvent(DISPID event, const std::vector<COleVariant>& args) override;
+
+protected:
+    bool onTreeSelected(UINT treeID) override;
 
 private:
     SchemaMstSubject* subject();
