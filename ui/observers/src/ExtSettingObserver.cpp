@@ -120,27 +120,9 @@ bool ExtSettingObserver::initUpdate() {
     return true;
 }
 
-bool ExtSettingObserver::createClassTree(std::string path, HTREEITEM parent) {
-    ExtSettingSubject* model = subject();
+CTreeCtrl* ExtSettingObserver::classTree() {
     CExtSettingDlg* d = dialog();
-    if (model == nullptr || d == nullptr || model->getWorkdefOperator() == nullptr) return false;
-    std::vector<std::string> names;
-    if (!model->getWorkdefOperator()->getClassPath(path.c_str(), names)) return false;
-    for (const std::string& name : names) {
-        HTREEITEM item = d->m_categoryTree.InsertItem(name.c_str(), parent);
-        createClassTree(path + "/" + name, item);
-    }
-    return true;
-}
-
-bool ExtSettingObserver::createFixedClassTree() {
-    CExtSettingDlg* d = dialog();
-    return d != nullptr && fillLoadedClassTree(d->m_categoryTree);
-}
-
-bool ExtSettingObserver::onClassSelect() {
-    if (subject() == nullptr || dialog() == nullptr) return false;
-    return subject()->isReadOnly() ? updateLoadedSpecTree() : updateSpecTree();
+    return d != nullptr ? &d->m_categoryTree : nullptr;
 }
 
 namespace {

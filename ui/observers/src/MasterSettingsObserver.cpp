@@ -1,4 +1,5 @@
 #include <tarrow/MasterSettingsObserver.h>
+#include <tarrow/MasterSettingsSubject.h>
 #include <tarrow/ShippedMaster.h>
 
 #include <COutlineTree.h>
@@ -10,10 +11,12 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
+#include <garnox/WorkdefMasterOperator.h>
 
 #include <win32/window.h>
 
 #include <exception>
+#include <vector>
 
 MasterSettingsObserver::MasterSettingsObserver() = default;
 
@@ -22,6 +25,34 @@ MasterSettingsObserver::~MasterSettingsObserver() = default;
 void MasterSettingsObserver::destroyWindow() {
     delete getTargetWindow();
     setTargetWindow(nullptr);
+}
+
+MasterSettingsSubject* MasterSettingsObserver::settings() { return dynamic_cast<MasterSettingsSubject*>(getSubject()); }
+
+bool MasterSettingsObserver::onClassSelect() {
+    MasterSettingsSubject* model = settings();
+    if (model == nullptr || classTree() == nullptr) return false;
+    return model->isReadOnly() ? updateLoadedSpecTree() : updateSpecTree();
+}
+
+bool MasterSettingsObserver::createClassTree(std::string path, HTREEITEM parent) {
+    MasterSettingsSubject* model = settings();
+    CTreeCtrl* tree = classTree();
+    if (model == nullptr || tree == nullptr || model->getWorkdefOperator() == nullptr) return false;
+    std::vector<std::string> names;
+    if (!model->getWorkdefOperator()->getClassPath(path.c_str(), names)) return false;
+    for (const std::string& name : names) {
+        const std::string child = path + "/" + name;
+        HTREEITEM item = tree->InsertItem(name.c_str(), parent);
+        classAdded(child);
+        createClassTree(child, item);
+    }
+    return true;
+}
+
+bool MasterSettingsObserver::createFixedClassTree() {
+    CTreeCtrl* tree = classTree();
+    return tree != nullptr && fillLoadedClassTree(*tree);
 }
 
 bool MasterSettingsObserver::fillLoadedClassTree(CTreeCtrl& tree) {

@@ -117,42 +117,28 @@ bool SchemaMstObserver::initUpdate() {
     return true;
 }
 
-bool SchemaMstObserver::createClassTree(std::string path, HTREEITEM parent) {
+CTreeCtrl* SchemaMstObserver::classTree() {
+    CSchemaMstDlg* d = dialog();
+    return d != nullptr ? &d->m_categoryTree : nullptr;
+}
+
+void SchemaMstObserver::classAdded(const std::string& classPath) {
     SchemaMstSubject* model = subject();
     CSchemaMstDlg* d = dialog();
-    if (model == nullptr || d == nullptr || model->getWorkdefOperator() == nullptr) return false;
-    std::vector<std::string> names;
-    if (!model->getWorkdefOperator()->getClassPath(path.c_str(), names)) return false;
+    if (model == nullptr || d == nullptr) return;
     SpecOperator& spec = *model->getSpecOperator();
-    for (const std::string& name : names) {
-        const std::string child = path + "/" + name;
-        HTREEITEM item = d->m_categoryTree.InsertItem(name.c_str(), parent);
-        if (spec.setClassPath(child.c_str())) {
-            std::vector<std::string> guidelines;
-            spec.getSpecList(guidelines);
-            std::vector<CSchemaMstDlg::ItemCheckEntry> entries;
-            for (const std::string& g : guidelines) {
-                if (spec.getSpecID(g) == 0) continue;
-                entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, std::string(), 1});
-                std::vector<std::string> versions;
-                spec.getDateList(g.c_str(), versions);
-                for (const std::string& v : versions) entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, v, 1});
-            }
-            if (!entries.empty()) d->group(child).entries = entries;
-        }
-        createClassTree(child, item);
+    if (!spec.setClassPath(classPath.c_str())) return;
+    std::vector<std::string> guidelines;
+    spec.getSpecList(guidelines);
+    std::vector<CSchemaMstDlg::ItemCheckEntry> entries;
+    for (const std::string& g : guidelines) {
+        if (spec.getSpecID(g) == 0) continue;
+        entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, std::string(), 1});
+        std::vector<std::string> versions;
+        spec.getDateList(g.c_str(), versions);
+        for (const std::string& v : versions) entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, v, 1});
     }
-    return true;
-}
-
-bool SchemaMstObserver::createFixedClassTree() {
-    CSchemaMstDlg* d = dialog();
-    return d != nullptr && fillLoadedClassTree(d->m_categoryTree);
-}
-
-bool SchemaMstObserver::onClassSelect() {
-    if (subject() == nullptr || dialog() == nullptr) return false;
-    return subject()->isReadOnly() ? updateLoadedSpecTree() : updateSpecTree();
+    if (!entries.empty()) d->group(classPath).entries = entries;
 }
 
 bool SchemaMstObserver::updateSpecTree() {

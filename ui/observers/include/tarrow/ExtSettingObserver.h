@@ -26,13 +26,12 @@ public:
 
     virtual unsigned int getType() { return 0; }
     virtual std::string getCellText(int row, int col);
-    virtual bool updateSpecTree();
-    virtual bool updateLoadedSpecTree();
+    bool updateSpecTree() override;
+    bool updateLoadedSpecTree() override;
     // Whether the shown master's file differs in time from its shipped copy.
     virtual bool isMasterChanged();
     virtual bool hasExtMaster(std::string guideline, std::string version);
     virtual bool setCellText(int row, int col, const std::string& text);
-    virtual bool onClassSelect();
     virtual bool onSpecSelect();
     virtual bool onReset();
     virtual bool onExtSelect();
@@ -44,14 +43,15 @@ public:
     virtual bool onExtRemove();
 
     bool updateExtList();
-    bool createClassTree(std::string path, HTREEITEM parent);
-    bool createFixedClassTree();
     bool updateGrid();
     bool updateExtGrid();
     bool updateSurveyGrid();
     // The names of the extension grid's columns ("rorozID", "ext", "note"); null unless the grid
     // shows an extension master.
     const char* getExtColumnName(int index);
+
+protected:
+    CTreeCtrl* classTree() override;
 
 private:
     ExtSettingSubject* subject();

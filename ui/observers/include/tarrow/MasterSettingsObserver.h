@@ -15,6 +15,7 @@
 class AbstractIRule;
 class COutlineTree;
 class IMaster;
+class MasterSettingsSubject;
 class SpecOperator;
 
 class MasterSettingsObserver : public Observer {
@@ -23,8 +24,21 @@ public:
     ~MasterSettingsObserver() override;
 
     virtual void destroyWindow();
+    // The guideline tree filled for the class chosen: from the guideline settings, or after a
+    // reading from the loaded rule packs.
+    virtual bool onClassSelect();
+    virtual bool updateSpecTree() = 0;
+    virtual bool updateLoadedSpecTree() = 0;
+    // The work classes below `path` under `parent`, each at any depth, each told to classAdded.
+    bool createClassTree(std::string path, HTREEITEM parent);
+    // After a reading: the loaded rule packs' class path.
+    bool createFixedClassTree();
 
 protected:
+    // The dialog's class tree (1001); null without a dialog.
+    virtual CTreeCtrl* classTree() = 0;
+    // A class put into the class tree ("/" and the names down to it).
+    virtual void classAdded(const std::string& classPath) {}
     // The loaded rule packs' class path, one item a level from the root; false without a
     // loaded rule pack.
     bool fillLoadedClassTree(CTreeCtrl& tree);
@@ -38,4 +52,7 @@ protected:
     // Whether the master's file differs in time from its shipped copy; false without a master or
     // for a file outside the master folder.
     static bool differsFromShipped(unsigned int productID, IMaster* master);
+
+private:
+    MasterSettingsSubject* settings();
 };

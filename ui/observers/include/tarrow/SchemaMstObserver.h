@@ -31,9 +31,8 @@ public:
     bool update(CommandParameter* parameter) override;
 
     virtual unsigned int getType() { return 0; }
-    virtual bool onClassSelect();
-    virtual bool updateSpecTree();
-    virtual bool updateLoadedSpecTree();
+    bool updateSpecTree() override;
+    bool updateLoadedSpecTree() override;
     virtual bool onSpecSelect();
     virtual bool onReset();
     virtual bool onGridEdit();
@@ -42,9 +41,12 @@ public:
     // Whether the shown master's file differs in time from its shipped copy.
     virtual bool isMasterChanged();
 
-    bool createClassTree(std::string path, HTREEITEM parent);
-    bool createFixedClassTree();
     bool isDisplayItem(MasterData record);
+
+protected:
+    CTreeCtrl* classTree() override;
+    // The class's guidelines and their versions, all ticked, as the class's check group.
+    void classAdded(const std::string& classPath) override;
 
 private:
     SchemaMstSubject* subject();
