@@ -6,7 +6,6 @@
 #include "TarrowModule.h"
 
 #include <axiomet/AbstractIRule.h>
-#include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
@@ -177,13 +176,8 @@ bool ExtSettingObserver::updateLoadedSpecTree() {
     ExtSettingSubject* model = subject();
     CExtSettingDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
-    d->m_folderTree.DeleteAllItems();
     SpecOperator& spec = *model->getSpecOperator();
-    if (!spec.setClassPath(classPathOf(d->m_categoryTree).c_str())) {
-        d->m_info.SetWindowText(module(20006).c_str());
-        return true;
-    }
-    fillLoadedSpecTree(d->m_folderTree, spec,
+    fillLoadedSpecTree(d->m_folderTree, d->m_info, spec, classPathOf(d->m_categoryTree),
                        [&spec](AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data) {
                            const unsigned int kind = spec.getSpecID(guideline);
                            data = kind;
@@ -210,27 +204,16 @@ bool ExtSettingObserver::onSpecSelect() {
     if (model == nullptr || d == nullptr) return false;
     d->resetGrid();
     HTREEITEM item = d->m_folderTree.GetSelectedItem();
-    const std::string version = itemText(d->m_folderTree, item);
-    const std::string guideline = item != nullptr ? itemText(d->m_folderTree, d->m_folderTree.GetParentItem(item)) : "";
     const int kind = item != nullptr ? static_cast<int>(d->m_folderTree.GetItemData(item)) : 0;
-    SpecOperator& spec = *model->getSpecOperator();
-    std::string name;
-    if (guideline.empty() || !spec.getSpecName(guideline.c_str(), version.c_str(), name)) {
-        d->m_info.SetWindowText(module(20007).c_str());
+    std::string guideline, version, name;
+    if (!chosenVersion(d->m_folderTree, d->m_info, guideline, version, name)) {
         d->resetGrid();
         return true;
     }
-    std::string classPath;
-    spec.getClassPath(classPath);
-    model->setCurrentKey(classPath + module(20012) + guideline + module(20012) + version);
     const unsigned int product = model->getProductID();
     auto load = [&](unsigned int kindOfMaster) -> std::unique_ptr<IMaster> {
-        std::string file;
-        if (!spec.getMasterFiles(guideline.c_str(), version.c_str(), kindOfMaster, 0, file) || file.empty())
-            return nullptr;
         auto master = std::make_unique<IMaster>(MASTER_TYPE{product, kindOfMaster});
-        if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(file)), true))
-            return nullptr;
+        if (!loadVersionMaster(*master, guideline, version, kindOfMaster)) return nullptr;
         return master;
     };
     if (kind == kSurvey) {

@@ -2,10 +2,13 @@
 #include <tarrow/MasterSettingsSubject.h>
 #include <tarrow/ShippedMaster.h>
 
+#include "TarrowModule.h"
+
 #include <COutlineTree.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
+#include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
@@ -13,6 +16,7 @@
 #include <garnox/SpecOperator.h>
 #include <garnox/WorkdefMasterOperator.h>
 
+#include <win32/path.h>
 #include <win32/window.h>
 
 #include <exception>
@@ -77,8 +81,13 @@ bool MasterSettingsObserver::fillLoadedClassTree(CTreeCtrl& tree) {
 }
 
 void MasterSettingsObserver::fillLoadedSpecTree(
-    COutlineTree& tree, SpecOperator& spec,
+    COutlineTree& tree, CWnd& info, SpecOperator& spec, const std::string& classPath,
     const std::function<bool(AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data)>& keep) {
+    tree.DeleteAllItems();
+    if (!spec.setClassPath(classPath.c_str())) {
+        info.SetWindowText(tarrow::loadModuleString(20006).c_str());
+        return;
+    }
     auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     for (auto it = rules.begin(); it != rules.end(); ++it) {
         auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
@@ -92,6 +101,36 @@ void MasterSettingsObserver::fillLoadedSpecTree(
     }
     tree.expandAll(TVI_ROOT);
     tree.selectFirstItem();
+}
+
+bool MasterSettingsObserver::chosenVersion(COutlineTree& tree, CWnd& info, std::string& guideline, std::string& version,
+                                           std::string& name) {
+    MasterSettingsSubject* model = settings();
+    if (model == nullptr) return false;
+    HTREEITEM item = tree.GetSelectedItem();
+    version = item != nullptr ? std::string(tree.GetItemText(item).GetString()) : std::string();
+    HTREEITEM parent = item != nullptr ? tree.GetParentItem(item) : nullptr;
+    guideline = parent != nullptr ? std::string(tree.GetItemText(parent).GetString()) : std::string();
+    SpecOperator& spec = *model->getSpecOperator();
+    if (guideline.empty() || !spec.getSpecName(guideline.c_str(), version.c_str(), name)) {
+        info.SetWindowText(tarrow::loadModuleString(20007).c_str());
+        return false;
+    }
+    std::string classPath;
+    spec.getClassPath(classPath);
+    const std::string separator = tarrow::loadModuleString(20012);
+    model->setCurrentKey(classPath + separator + guideline + separator + version);
+    return true;
+}
+
+bool MasterSettingsObserver::loadVersionMaster(IMaster& master, const std::string& guideline,
+                                               const std::string& version, unsigned int kind) {
+    MasterSettingsSubject* model = settings();
+    if (model == nullptr) return false;
+    std::string file;
+    if (!model->getSpecOperator()->getMasterFiles(guideline.c_str(), version.c_str(), kind, 0, file) || file.empty())
+        return false;
+    return master.load(rz::join(CoreMain::getMasterPath(model->getProductID()), rz::normaliseSeparators(file)), true);
 }
 
 void MasterSettingsObserver::showCloseOnly(CWnd& dialog, CWnd& apply) {

@@ -6,7 +6,6 @@
 #include "TarrowModule.h"
 
 #include <axiomet/AbstractIRule.h>
-#include <brume/CoreMain.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonMasterOperator.h>
@@ -17,7 +16,6 @@
 #include <garnox/WorkdefMasterOperator.h>
 
 #include <win32/mbstring.h>
-#include <win32/path.h>
 #include <win32/window.h>
 
 #include <cstdlib>
@@ -32,10 +30,6 @@ const unsigned long kGridColour = 0xE9FFFF;
 const char* const kReadOnlyNote = "媒体読込後は編集不可です。";
 
 std::string module(unsigned int id) { return tarrow::loadModuleString(id); }
-
-std::string itemText(CTreeCtrl& tree, HTREEITEM item) {
-    return item != nullptr ? std::string(tree.GetItemText(item).GetString()) : std::string();
-}
 
 bool sameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
@@ -213,15 +207,10 @@ bool SchemaMstObserver::updateLoadedSpecTree() {
     SchemaMstSubject* model = subject();
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
-    d->m_specTree.DeleteAllItems();
     SpecOperator& spec = *model->getSpecOperator();
-    if (!spec.setClassPath(d->selectedGroupKey().c_str())) {
-        d->m_info.SetWindowText(module(20006).c_str());
-        return true;
-    }
-    fillLoadedSpecTree(d->m_specTree, spec, [](AbstractIRule&, const std::string& guideline, DWORD_PTR&) {
-        return !sameNoCase(guideline, "default");
-    });
+    fillLoadedSpecTree(
+        d->m_specTree, d->m_info, spec, d->selectedGroupKey(),
+        [](AbstractIRule&, const std::string& guideline, DWORD_PTR&) { return !sameNoCase(guideline, "default"); });
     return true;
 }
 
@@ -230,28 +219,14 @@ bool SchemaMstObserver::onSpecSelect() {
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
     d->resetGrid();
-    HTREEITEM item = d->m_specTree.GetSelectedItem();
-    const std::string version = itemText(d->m_specTree, item);
-    const std::string guideline = item != nullptr ? itemText(d->m_specTree, d->m_specTree.GetParentItem(item)) : "";
-    SpecOperator& spec = *model->getSpecOperator();
-    std::string name;
-    if (guideline.empty() || !spec.getSpecName(guideline.c_str(), version.c_str(), name)) {
-        d->m_info.SetWindowText(module(20007).c_str());
+    std::string guideline, version, name;
+    if (!chosenVersion(d->m_specTree, d->m_info, guideline, version, name)) {
         d->resetGrid();
         return true;
     }
-    std::string classPath;
-    spec.getClassPath(classPath);
-    const std::string sep = module(20012);
-    model->setCurrentKey(classPath + sep + guideline + sep + version);
-    const unsigned int product = model->getProductID();
     if (model->getSchemaMaster() == nullptr) {
-        std::string file;
-        if (!spec.getMasterFiles(guideline.c_str(), version.c_str(), MASTER_SCHEMA, 0, file) || file.empty())
-            return false;
-        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
-        if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(file)), true))
-            return false;
+        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{model->getProductID(), MASTER_SCHEMA});
+        if (!loadVersionMaster(*master, guideline, version, MASTER_SCHEMA)) return false;
         model->setSchemaMaster(master.release());
     }
     SchemaMaster* master = model->getSchemaMaster();

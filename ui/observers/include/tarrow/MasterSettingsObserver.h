@@ -42,11 +42,20 @@ protected:
     // The loaded rule packs' class path, one item a level from the root; false without a
     // loaded rule pack.
     bool fillLoadedClassTree(CTreeCtrl& tree);
-    // Each loaded rule pack that `keep` admits: its guideline with the version it read under
-    // it, the version's item data what `keep` set. The tree opened and its first item chosen.
+    // The guideline tree emptied; for the class path, each loaded rule pack that `keep` admits:
+    // its guideline with the version it read under it, the version's item data what `keep`
+    // set; the tree opened and its first item chosen. A class the guideline settings do not
+    // know is said in `info` instead.
     void fillLoadedSpecTree(
-        COutlineTree& tree, SpecOperator& spec,
+        COutlineTree& tree, CWnd& info, SpecOperator& spec, const std::string& classPath,
         const std::function<bool(AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data)>& keep);
+    // The version chosen in the guideline tree (under its guideline) with the guideline's name,
+    // and the model's current key set to it; false, `info` telling so, when nothing the
+    // guideline settings know is chosen.
+    bool chosenVersion(COutlineTree& tree, CWnd& info, std::string& guideline, std::string& version, std::string& name);
+    // The master of the kind the version names, loaded into `master`; false without one.
+    bool loadVersionMaster(IMaster& master, const std::string& guideline, const std::string& version,
+                           unsigned int kind);
     // After a reading: "初期設定に戻す", OK and Cancel hidden, Apply named "閉じる".
     static void showCloseOnly(CWnd& dialog, CWnd& apply);
     // Whether the master's file differs in time from its shipped copy; false without a master or
