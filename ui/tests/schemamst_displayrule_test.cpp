@@ -1,9 +1,14 @@
 // The management-item grid's display rule on a schema master of one record per case: an item is
 // listed when its data type is not 0, it is not a reference item of kind 2, its attribute is not
 // 1, and it is a reference item of kind 1 or its input form is not 2; an absent element reads 0.
+// A cell clear that does not say which cell is refused.
+#include <tarrow/Command.h>
 #include <tarrow/SchemaMstObserver.h>
 
 #include <brume/MasterData.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/FennixException.h>
+#include <fennix/TParameter.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
@@ -62,6 +67,20 @@ TEST(SchemaMstDisplayRule, EachRecordOfTheTableIsShownOrPassedOver) {
         ASSERT_EQ(seen.count(c.name), 1u) << c.name;
         EXPECT_EQ(seen[c.name], c.shown) << c.name;
     }
+}
+
+TEST(SchemaMstDisplayRule, ACellClearWithoutItsRowOrColumnIsRefused) {
+    SchemaMstObserver observer;
+    for (const char* given : {"", "SchemaROW", "SchemaCOL"}) {
+        CommandParameter clear(COMMAND_TYPE{4003, Command::SchemaCellCleared, 0});
+        if (*given != '\0') clear.setParameter(given, new TParameter<long>(1));
+        EXPECT_THROW(observer.update(&clear), FennixException) << (*given != '\0' ? given : "neither");
+    }
+    // both given, no dialog: nothing to clear
+    CommandParameter clear(COMMAND_TYPE{4003, Command::SchemaCellCleared, 0});
+    clear.setParameter("SchemaROW", new TParameter<long>(1));
+    clear.setParameter("SchemaCOL", new TParameter<long>(4));
+    EXPECT_FALSE(observer.update(&clear));
 }
 
 }  // namespace
