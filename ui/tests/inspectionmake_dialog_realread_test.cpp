@@ -17,6 +17,9 @@
 
 #include <brume/CoreMain.h>
 #include <brume/MasterCopy.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/MVC_Type.h>
+#include <fennix/Observer.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <grid/VSFlexGrid.h>
@@ -568,6 +571,51 @@ TEST(RealReadChild, WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing) {
     EXPECT_TRUE(s.tabs.empty());
     EXPECT_TRUE(s.items.empty());
     for (const auto& file : before) EXPECT_EQ(rz::test::readFile(file.first), file.second) << file.first;
+}
+
+// The move buttons by the grid's rows (the header and the items) and the current row.
+TEST(RealRead, TheMoveButtonsFollowTheRowAndTheNumberOfItems) {
+    runRealReadChild("RealReadChild.TheMoveButtonsFollowTheRowAndTheNumberOfItems");
+}
+
+TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheNumberOfItems) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    struct Case {
+        long rows, row;
+        bool up, down;
+    };
+    const Case cases[] = {
+        {2, 1, false, false},  // one item
+        {4, 1, false, true},  {4, 2, true, true}, {4, 3, true, false}, {1, 1, false, false},  // no item
+        {4, 0, false, false},  // the header current
+    };
+    std::vector<std::string> wrong;
+    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        const MVC_Type& mvc = real.windows->getWndType(53, 0).mvc;
+        auto* subject = dynamic_cast<InspectionMakeSubject*>(mvc.subject);
+        ASSERT_NE(subject, nullptr);
+        ASSERT_NE(mvc.observer, nullptr);
+        for (const Case& c : cases) {
+            gridOf(d).SetRows(c.rows);
+            subject->setGridRow(static_cast<int>(c.row));
+            CommandParameter row(COMMAND_TYPE{kProduct, Command::InspectionGridRow, 0});
+            EXPECT_TRUE(mvc.observer->update(&row));
+            const bool up = IsWindowEnabled(GetDlgItem(d, 1019)) != FALSE;
+            const bool down = IsWindowEnabled(GetDlgItem(d, 1020)) != FALSE;
+            if (up != c.up || down != c.down)
+                wrong.push_back(std::to_string(c.rows) + " rows, row " + std::to_string(c.row));
+        }
+        press(d, IDCANCEL);
+    }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include <tarrow/ShippedMaster.h>
 
 #include <brume/CoreMain.h>
+#include <brume/IMaster.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SpecOperator.h>
+#include <garnox/WorkdefMasterOperator.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
 
@@ -22,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -179,4 +187,67 @@ TEST(RealReadChild, AfterAReadingTheManagementItemSettingsOnlyShow) {
     EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1, 1}));
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "COMMON.XML")), common);
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "ITEMCHECK.XML")), checks);
+}
+
+// The shipped item-check master admits every guideline of every class, alone and with each of
+// its versions, so that a reading finds what it found before the master was shipped.
+TEST(RealRead, TheShippedItemCheckMasterAdmitsEveryGuideline) {
+    runRealReadChild("RealReadChild.TheShippedItemCheckMasterAdmitsEveryGuideline");
+}
+
+TEST(RealReadChild, TheShippedItemCheckMasterAdmitsEveryGuideline) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    const std::string shipped =
+        tarrow::shippedMasterPath(kProduct, rz::join(CoreMain::getMasterPath(kProduct), "CONF/ITEMCHECK.XML"));
+    IMaster master(MASTER_TYPE{kProduct, MASTER_ITEMCHECK});
+    ASSERT_TRUE(master.load(shipped, true)) << shipped;
+    CommonMasterOperator checks(&master, false);
+    ASSERT_TRUE(checks.initData());
+    IMaster* works = CommonFunction::getCommonMaster(MASTER_WORKDEF);
+    ASSERT_NE(works, nullptr);
+    WorkdefMasterOperator workdef(works, false);
+    ASSERT_TRUE(workdef.initData());
+    SpecOperator spec;
+    std::vector<std::string> missing;
+    size_t admitted = 0;
+    std::function<void(const std::string&)> walk = [&](const std::string& path) {
+        std::vector<std::string> names;
+        if (!workdef.getClassPath(path.c_str(), names)) return;
+        for (const std::string& name : names) {
+            const std::string child = path + "/" + name;
+            walk(child);
+            if (!spec.setClassPath(child.c_str())) continue;
+            std::vector<MasterData> records;
+            checks.getData(records, child, "");
+            std::vector<std::string> listed;
+            for (const MasterData& record : records) {
+                std::list<MasterItem> values;
+                record.getParam(CommonMasterOperator::DRT_CONDITION, values);
+                for (const MasterItem& value : values) listed.push_back(value.toString());
+            }
+            std::vector<std::string> guidelines;
+            spec.getSpecList(guidelines);
+            for (const std::string& g : guidelines) {
+                if (spec.getSpecID(g) == 0) continue;
+                std::vector<std::string> conditions{g};
+                std::vector<std::string> versions;
+                spec.getDateList(g.c_str(), versions);
+                for (const std::string& v : versions) conditions.push_back(g + "/" + v);
+                for (const std::string& c : conditions) {
+                    if (std::find(listed.begin(), listed.end(), c) != listed.end()) {
+                        ++admitted;
+                    } else {
+                        missing.push_back(child + "\t" + c);
+                    }
+                }
+            }
+        }
+    };
+    walk("");
+    std::string list;
+    for (const std::string& m : missing) list += m + "\n";
+    EXPECT_TRUE(missing.empty()) << list;
+    EXPECT_GT(admitted, 0u);
 }

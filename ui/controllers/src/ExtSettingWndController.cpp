@@ -7,7 +7,6 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
-#include <garnox/LogPriority.h>
 
 #include <grid/grid.h>
 
@@ -19,35 +18,20 @@
 #include <win32/window.h>
 
 #include <exception>
-#include <memory>
 
 namespace {
 
 const char* const kCaption = "拡張子設定";
-const char* const kAskSave = "設定情報が変更されています。保存しますか？";
-const char* const kAskReset = "管理項目を初期化します。よろしいですか？";
-const char* const kUnexpected = "予期せぬエラーが発生しました。";
+const tarrow::MasterSettingsCodes kCodes{Command::ExtApply, Command::ExtRestoreDefault, Command::ExtDialogDestroyed};
 const int kFolderGrid = 3;
 
 }  // namespace
-
-BOOL CExtSettingDlgEx::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    auto* controller = dynamic_cast<ExtSettingWndController*>(m_pController);
-    if (id != 1044 || controller == nullptr) return FALSE;
-    try {
-        return controller->onGridEvent(event, args) ? TRUE : FALSE;
-    } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
-        ::MessageBox(GetSafeHwnd(), kUnexpected, kCaption, MB_OK | MB_ICONWARNING);
-    }
-    return TRUE;
-}
 
 ExtSettingWndController::ExtSettingWndController(unsigned int productID, Observer* observer)
     : ExtSettingWndController(productID, observer, new CExtSettingDlgEx) {}
 
 ExtSettingWndController::ExtSettingWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
-    : DlgController<CExtSettingDlg>(productID, observer, dialog) {
+    : tarrow::MasterSettingsWndController<CExtSettingDlg>(productID, observer, dialog, kCaption, kCodes) {
     m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
 }
 
@@ -60,28 +44,9 @@ int ExtSettingWndController::OnCommand(unsigned int commandID, void*) {
     return onListSelected() ? 1 : 0;
 }
 
-int ExtSettingWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-
-bool ExtSettingWndController::showGuidance(UINT, std::string&) { return false; }
-
-CommandParameter* ExtSettingWndController::change(unsigned int code) {
-    return new CommandParameter(COMMAND_TYPE{m_productID, code, 0});
-}
-
-bool ExtSettingWndController::send(CommandParameter* parameter) {
-    std::unique_ptr<CommandParameter> held(parameter);
-    Subject* model = getSubject();
-    return model != nullptr && model->update(held.get());
-}
-
 long ExtSettingWndController::extColumn() {
     ExtSettingSubject* model = subject();
     return model != nullptr && model->getEditKind() != kFolderGrid ? 3 : 1;
-}
-
-std::string ExtSettingWndController::cellText(long row, long col) {
-    if (m_pWnd == nullptr || row < 0 || col < 0) return std::string();
-    return m_pWnd->m_grid.GetTextMatrix(row, col).GetString();
 }
 
 void ExtSettingWndController::identifyRow(CommandParameter* parameter, long row) {
@@ -94,47 +59,26 @@ void ExtSettingWndController::identifyRow(CommandParameter* parameter, long row)
     }
 }
 
-bool ExtSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    CExtSettingDlg* d = m_pWnd;
-    if (d == nullptr || subject() == nullptr) return false;
-    try {
-        switch (message) {
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header == nullptr || header->code != TVN_SELCHANGED) break;
-            if (header->idFrom == 1001) onGuidelineSelected();
-            if (header->idFrom == 1005) onFolderSelected();
-            break;
-        }
-        case WM_DESTROY: onDestroy(); break;
-        case WM_COMMAND:
-            if (HIWORD(wParam) == 0) {
-                switch (LOWORD(wParam)) {
-                case 1014: onAppExtRegister(); break;
-                case 1015: onAppExtDelete(); break;
-                case IDOK:
-                case 1003:
-                    // a save that failed keeps the dialog open
-                    return !onApply();
-                case IDCANCEL: return !onQueryCancel();
-                case 1004: onRestoreDefault(); break;
-                case 1010: onExtAdd(); break;
-                case 1011: onExtRemove(); break;
-                default: break;
-                }
-            } else if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == 1012) {
-                onListSelected();
-            }
-            break;
-        case WM_USER + 1: return onListSelected();
-        default: break;
-        }
-    } catch (const std::exception& error) {
-        CommonFunction::errorLogging(std::string(kUnexpected) + error.what());
-        ::MessageBox(d->GetSafeHwnd(), kUnexpected, kCaption, MB_OK | MB_ICONWARNING);
-        return false;
+bool ExtSettingWndController::onTreeSelected(UINT treeID) {
+    return treeID == 1001 ? onGuidelineSelected() : onFolderSelected();
+}
+
+bool ExtSettingWndController::dialogMessage(UINT message, WPARAM wParam, LPARAM, bool& answer) {
+    if (message == WM_USER + 1) {
+        answer = onListSelected();
+        return true;
     }
-    return DlgController<CExtSettingDlg>::WindowProc(message, wParam, lParam);
+    if (message != WM_COMMAND) return false;
+    if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == 1012) onListSelected();
+    if (HIWORD(wParam) != 0) return false;
+    switch (LOWORD(wParam)) {
+    case 1014: onAppExtRegister(); break;
+    case 1015: onAppExtDelete(); break;
+    case 1010: onExtAdd(); break;
+    case 1011: onExtRemove(); break;
+    default: break;
+    }
+    return false;
 }
 
 bool ExtSettingWndController::PreTranslateMessage(MSG* pMsg) {
@@ -214,38 +158,9 @@ bool ExtSettingWndController::onClearNote(long row, long col) {
     return true;
 }
 
-bool ExtSettingWndController::onApply() {
-    ExtSettingSubject* model = subject();
-    if (model == nullptr || m_pWnd == nullptr) return false;
-    if (model->isReadOnly()) {
-        m_pWnd->EndDialog(IDCANCEL);
-        return true;
-    }
-    if (!send(change(Command::ExtApply))) return false;
-    m_pWnd->m_unsaved = false;
-    return true;
-}
-
-bool ExtSettingWndController::onQueryCancel() {
-    if (m_pWnd == nullptr || !m_pWnd->m_modified) return true;
-    switch (::MessageBox(m_pWnd->GetSafeHwnd(), kAskSave, kCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return onApply();
-    case IDNO: return true;
-    default: return false;
-    }
-}
-
 bool ExtSettingWndController::onGuidelineSelected() { return send(change(Command::ExtCategorySelected)); }
 
 bool ExtSettingWndController::onFolderSelected() { return send(change(Command::ExtSpecSelected)); }
-
-bool ExtSettingWndController::onDestroy() { return send(change(Command::ExtDialogDestroyed)); }
-
-bool ExtSettingWndController::onRestoreDefault() {
-    if (m_pWnd == nullptr) return false;
-    if (::MessageBox(m_pWnd->GetSafeHwnd(), kAskReset, kCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return false;
-    return send(change(Command::ExtRestoreDefault));
-}
 
 bool ExtSettingWndController::onListSelected() {
     if (m_pWnd == nullptr) return false;

@@ -8,7 +8,6 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
-#include <garnox/LogPriority.h>
 
 #include <grid/grid.h>
 
@@ -18,34 +17,20 @@
 #include <win32/window.h>
 
 #include <exception>
-#include <memory>
 
 namespace {
 
 const char* const kCaption = "管理項目設定";
-const char* const kAskSave = "設定情報が変更されています。保存しますか？";
-const char* const kAskReset = "管理項目を初期化します。よろしいですか？";
-const char* const kUnexpected = "予期せぬエラーが発生しました。";
+const tarrow::MasterSettingsCodes kCodes{Command::SchemaApply, Command::SchemaRestoreDefault,
+                                         Command::SchemaDialogDestroyed};
 
 }  // namespace
-
-BOOL CSchemaMstDlgEx::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    auto* controller = dynamic_cast<SchemaMstWndController*>(m_pController);
-    if (id != 1044 || controller == nullptr) return FALSE;
-    try {
-        return controller->onGridEvent(event, args) ? TRUE : FALSE;
-    } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
-        ::MessageBox(GetSafeHwnd(), kUnexpected, kCaption, MB_OK | MB_ICONWARNING);
-    }
-    return TRUE;
-}
 
 SchemaMstWndController::SchemaMstWndController(unsigned int productID, Observer* observer)
     : SchemaMstWndController(productID, observer, new CSchemaMstDlgEx) {}
 
 SchemaMstWndController::SchemaMstWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog)
-    : DlgController<CSchemaMstDlg>(productID, observer, dialog) {
+    : tarrow::MasterSettingsWndController<CSchemaMstDlg>(productID, observer, dialog, kCaption, kCodes) {
     m_pGuidanceCommand = tarrow::createGuidanceCommand(m_productID);
 }
 
@@ -54,25 +39,6 @@ SchemaMstWndController::~SchemaMstWndController() = default;
 SchemaMstSubject* SchemaMstWndController::subject() { return dynamic_cast<SchemaMstSubject*>(getSubject()); }
 
 int SchemaMstWndController::OnCommand(unsigned int, void*) { return 1; }
-
-int SchemaMstWndController::OnUpdateCmdUI(CCmdUI*) { return 1; }
-
-bool SchemaMstWndController::showGuidance(UINT, std::string&) { return false; }
-
-CommandParameter* SchemaMstWndController::change(unsigned int code) {
-    return new CommandParameter(COMMAND_TYPE{m_productID, code, 0});
-}
-
-bool SchemaMstWndController::send(CommandParameter* parameter) {
-    std::unique_ptr<CommandParameter> held(parameter);
-    Subject* model = getSubject();
-    return model != nullptr && model->update(held.get());
-}
-
-std::string SchemaMstWndController::cellText(long row, long col) {
-    if (m_pWnd == nullptr || row < 0 || col < 0) return std::string();
-    return m_pWnd->m_grid.GetTextMatrix(row, col).GetString();
-}
 
 CommandParameter* SchemaMstWndController::valueChange(long row, long col, const std::string& value) {
     const char* element = getSchemaColumnName(static_cast<int>(col));
@@ -83,39 +49,8 @@ CommandParameter* SchemaMstWndController::valueChange(long row, long col, const 
     return parameter;
 }
 
-bool SchemaMstWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    CSchemaMstDlg* d = m_pWnd;
-    if (d == nullptr || subject() == nullptr) return false;
-    try {
-        switch (message) {
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header == nullptr || header->code != TVN_SELCHANGED) break;
-            if (header->idFrom == 1001) onCategorySelected();
-            if (header->idFrom == 1005) onItemSelected();
-            break;
-        }
-        case WM_DESTROY: onDestroy(); break;
-        case WM_COMMAND:
-            if (HIWORD(wParam) != 0) break;
-            switch (LOWORD(wParam)) {
-            case IDOK:
-            case 1003:
-                // a save that failed keeps the dialog open
-                return !onApply();
-            case IDCANCEL: return !onQueryCancel();
-            case 1004: onRestoreDefault(); break;
-            default: break;
-            }
-            break;
-        default: break;
-        }
-    } catch (const std::exception& error) {
-        CommonFunction::errorLogging(std::string(kUnexpected) + error.what());
-        ::MessageBox(d->GetSafeHwnd(), kUnexpected, kCaption, MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    return DlgController<CSchemaMstDlg>::WindowProc(message, wParam, lParam);
+bool SchemaMstWndController::onTreeSelected(UINT treeID) {
+    return treeID == 1001 ? onCategorySelected() : onItemSelected();
 }
 
 bool SchemaMstWndController::PreTranslateMessage(MSG* pMsg) {
@@ -173,35 +108,6 @@ bool SchemaMstWndController::onClearCell(long row, long col) {
     return true;
 }
 
-bool SchemaMstWndController::onApply() {
-    SchemaMstSubject* model = subject();
-    if (model == nullptr || m_pWnd == nullptr) return false;
-    if (model->isReadOnly()) {
-        m_pWnd->EndDialog(IDCANCEL);
-        return true;
-    }
-    if (!send(change(Command::SchemaApply))) return false;
-    m_pWnd->m_unsaved = false;
-    return true;
-}
-
-bool SchemaMstWndController::onQueryCancel() {
-    if (m_pWnd == nullptr || !m_pWnd->m_modified) return true;
-    switch (::MessageBox(m_pWnd->GetSafeHwnd(), kAskSave, kCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return onApply();
-    case IDNO: return true;
-    default: return false;
-    }
-}
-
 bool SchemaMstWndController::onCategorySelected() { return send(change(Command::SchemaCategorySelected)); }
 
 bool SchemaMstWndController::onItemSelected() { return send(change(Command::SchemaSpecSelected)); }
-
-bool SchemaMstWndController::onDestroy() { return send(change(Command::SchemaDialogDestroyed)); }
-
-bool SchemaMstWndController::onRestoreDefault() {
-    if (m_pWnd == nullptr) return false;
-    if (::MessageBox(m_pWnd->GetSafeHwnd(), kAskReset, kCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return false;
-    return send(change(Command::SchemaRestoreDefault));
-}

@@ -509,6 +509,8 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              EXPECT_NE(start, std::string::npos);
              const std::string twin = replaced(text.substr(start, end - start), "<SPEC_KEY>H20_05<", "<SPEC_KEY>H20_05B<");
              rz::test::writeFile(loadMap, text.substr(0, end) + "\r\n  " + twin + text.substr(end));
+             // the twin's key is in no spec definition, so the item checks would withhold it
+             fs::remove(test.perUserMaster() + "/CONF/ITEMCHECK.XML");
              return test.sample("design_h20_05_ok");
          },
          u8"に対応する要領が複数あります。\n  国土交通省/土木/設計 H20_05\n  国土交通省/土木/設計 H20_05B\n"},

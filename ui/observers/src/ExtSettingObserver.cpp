@@ -1,17 +1,12 @@
 #include <tarrow/Command.h>
 #include <tarrow/ExtSettingObserver.h>
 #include <tarrow/ExtSettingSubject.h>
-#include <tarrow/ShippedMaster.h>
 
 #include "CExtSettingDlg.h"
 #include "TarrowModule.h"
 
 #include <axiomet/AbstractIRule.h>
-#include <axiomet/RulesFactory.h>
-#include <brume/CoreMain.h>
-#include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
-#include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/AppMasterOperator.h>
@@ -28,7 +23,6 @@
 #include <win32/window.h>
 
 #include <cstdlib>
-#include <exception>
 #include <list>
 #include <memory>
 #include <vector>
@@ -57,11 +51,6 @@ ExtSettingObserver::~ExtSettingObserver() = default;
 ExtSettingSubject* ExtSettingObserver::subject() { return dynamic_cast<ExtSettingSubject*>(getSubject()); }
 
 CExtSettingDlg* ExtSettingObserver::dialog() { return dynamic_cast<CExtSettingDlg*>(getTargetWindow()); }
-
-void ExtSettingObserver::destroyWindow() {
-    delete getTargetWindow();
-    setTargetWindow(nullptr);
-}
 
 void ExtSettingObserver::markChanged() {
     if (CExtSettingDlg* d = dialog()) d->m_modified = d->m_unsaved = true;
@@ -123,55 +112,16 @@ bool ExtSettingObserver::initUpdate() {
         for (int id : {1011, 1010, 1014, 1015, 1013}) {
             if (CWnd* control = d->GetDlgItem(id)) control->EnableWindow(FALSE);
         }
-        for (int id : {1004, IDOK, IDCANCEL}) {
-            if (CWnd* control = d->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
-        }
-        d->m_btnApply.SetWindowText("閉じる");
+        showCloseOnly(*d, d->m_btnApply);
     } else {
         d->m_grid.SetEditable(2);
     }
     return true;
 }
 
-bool ExtSettingObserver::createClassTree(std::string path, HTREEITEM parent) {
-    ExtSettingSubject* model = subject();
+CTreeCtrl* ExtSettingObserver::classTree() {
     CExtSettingDlg* d = dialog();
-    if (model == nullptr || d == nullptr || model->getWorkdefOperator() == nullptr) return false;
-    std::vector<std::string> names;
-    if (!model->getWorkdefOperator()->getClassPath(path.c_str(), names)) return false;
-    for (const std::string& name : names) {
-        HTREEITEM item = d->m_categoryTree.InsertItem(name.c_str(), parent);
-        createClassTree(path + "/" + name, item);
-    }
-    return true;
-}
-
-bool ExtSettingObserver::createFixedClassTree() {
-    CExtSettingDlg* d = dialog();
-    if (d == nullptr) return false;
-    try {
-        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        if (rules.begin() == rules.end()) return false;
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(rules.begin()->specKeyType));
-        if (rule == nullptr) return false;
-        std::string rest = rule->getSpecClass();
-        if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
-        HTREEITEM parent = TVI_ROOT;
-        while (true) {
-            const size_t slash = rest.find('/');
-            parent = d->m_categoryTree.InsertItem(rest.substr(0, slash).c_str(), parent);
-            if (slash == std::string::npos) break;
-            rest.erase(0, slash + 1);
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool ExtSettingObserver::onClassSelect() {
-    if (subject() == nullptr || dialog() == nullptr) return false;
-    return subject()->isReadOnly() ? updateLoadedSpecTree() : updateSpecTree();
+    return d != nullptr ? &d->m_categoryTree : nullptr;
 }
 
 namespace {
@@ -226,26 +176,14 @@ bool ExtSettingObserver::updateLoadedSpecTree() {
     ExtSettingSubject* model = subject();
     CExtSettingDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
-    d->m_folderTree.DeleteAllItems();
     SpecOperator& spec = *model->getSpecOperator();
-    if (!spec.setClassPath(classPathOf(d->m_categoryTree).c_str())) {
-        d->m_info.SetWindowText(module(20006).c_str());
-        return true;
-    }
-    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    for (auto it = rules.begin(); it != rules.end(); ++it) {
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
-        if (rule == nullptr) continue;
-        const std::string control = rule->getControlName();
-        const unsigned int kind = spec.getSpecID(control);
-        if (kind == kSurvey ? rz::mbEqualsNoCase(control, "ドキュメント管理") : rule->getMaster(MASTER_EXT) == nullptr)
-            continue;
-        HTREEITEM top = d->m_folderTree.InsertItem(control.c_str(), TVI_ROOT);
-        HTREEITEM item = d->m_folderTree.InsertItem(spec.getAnnouncementDate(control, rule->getSpecKey()).c_str(), top);
-        d->m_folderTree.SetItemData(item, kind);
-    }
-    d->m_folderTree.expandAll(TVI_ROOT);
-    d->m_folderTree.selectFirstItem();
+    fillLoadedSpecTree(d->m_folderTree, d->m_info, spec, classPathOf(d->m_categoryTree),
+                       [&spec](AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data) {
+                           const unsigned int kind = spec.getSpecID(guideline);
+                           data = kind;
+                           return kind == kSurvey ? !rz::mbEqualsNoCase(guideline, "ドキュメント管理")
+                                                  : rule.getMaster(MASTER_EXT) != nullptr;
+                       });
     return true;
 }
 
@@ -266,27 +204,16 @@ bool ExtSettingObserver::onSpecSelect() {
     if (model == nullptr || d == nullptr) return false;
     d->resetGrid();
     HTREEITEM item = d->m_folderTree.GetSelectedItem();
-    const std::string version = itemText(d->m_folderTree, item);
-    const std::string guideline = item != nullptr ? itemText(d->m_folderTree, d->m_folderTree.GetParentItem(item)) : "";
     const int kind = item != nullptr ? static_cast<int>(d->m_folderTree.GetItemData(item)) : 0;
-    SpecOperator& spec = *model->getSpecOperator();
-    std::string name;
-    if (guideline.empty() || !spec.getSpecName(guideline.c_str(), version.c_str(), name)) {
-        d->m_info.SetWindowText(module(20007).c_str());
+    std::string guideline, version, name;
+    if (!chosenVersion(d->m_folderTree, d->m_info, guideline, version, name)) {
         d->resetGrid();
         return true;
     }
-    std::string classPath;
-    spec.getClassPath(classPath);
-    model->setCurrentKey(classPath + module(20012) + guideline + module(20012) + version);
     const unsigned int product = model->getProductID();
     auto load = [&](unsigned int kindOfMaster) -> std::unique_ptr<IMaster> {
-        std::string file;
-        if (!spec.getMasterFiles(guideline.c_str(), version.c_str(), kindOfMaster, 0, file) || file.empty())
-            return nullptr;
         auto master = std::make_unique<IMaster>(MASTER_TYPE{product, kindOfMaster});
-        if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(file)), true))
-            return nullptr;
+        if (!loadVersionMaster(*master, guideline, version, kindOfMaster)) return nullptr;
         return master;
     };
     if (kind == kSurvey) {
@@ -428,11 +355,8 @@ const char* ExtSettingObserver::getExtColumnName(int index) {
 bool ExtSettingObserver::isMasterChanged() {
     ExtSettingSubject* model = subject();
     if (model == nullptr) return false;
-    IMaster* master = model->getEditKind() == kFolderGrid ? model->getFirstMaster() : model->getCurrentMaster();
-    if (master == nullptr) return false;
-    const std::string shipped = tarrow::shippedMasterPath(model->getProductID(), master->getPath());
-    if (shipped.empty()) return false;
-    return FileInfoGetter::getUpdateTime(master->getPath()) != FileInfoGetter::getUpdateTime(shipped);
+    return differsFromShipped(model->getProductID(), model->getEditKind() == kFolderGrid ? model->getFirstMaster()
+                                                                                         : model->getCurrentMaster());
 }
 
 bool ExtSettingObserver::onExtAppend(CommandParameter* parameter) {

@@ -1,16 +1,11 @@
 #include <tarrow/Command.h>
 #include <tarrow/SchemaMstObserver.h>
 #include <tarrow/SchemaMstSubject.h>
-#include <tarrow/ShippedMaster.h>
 
 #include "CSchemaMstDlg.h"
 #include "TarrowModule.h"
 
 #include <axiomet/AbstractIRule.h>
-#include <axiomet/RulesFactory.h>
-#include <brume/CoreMain.h>
-#include <brume/FileInfoGetter.h>
-#include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonMasterOperator.h>
@@ -21,7 +16,6 @@
 #include <garnox/WorkdefMasterOperator.h>
 
 #include <win32/mbstring.h>
-#include <win32/path.h>
 #include <win32/window.h>
 
 #include <cstdlib>
@@ -36,10 +30,6 @@ const unsigned long kGridColour = 0xE9FFFF;
 const char* const kReadOnlyNote = "媒体読込後は編集不可です。";
 
 std::string module(unsigned int id) { return tarrow::loadModuleString(id); }
-
-std::string itemText(CTreeCtrl& tree, HTREEITEM item) {
-    return item != nullptr ? std::string(tree.GetItemText(item).GetString()) : std::string();
-}
 
 bool sameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
 
@@ -76,11 +66,6 @@ SchemaMstSubject* SchemaMstObserver::subject() { return dynamic_cast<SchemaMstSu
 
 CSchemaMstDlg* SchemaMstObserver::dialog() { return dynamic_cast<CSchemaMstDlg*>(getTargetWindow()); }
 
-void SchemaMstObserver::destroyWindow() {
-    delete getTargetWindow();
-    setTargetWindow(nullptr);
-}
-
 bool SchemaMstObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
@@ -116,10 +101,7 @@ bool SchemaMstObserver::initUpdate() {
     d->m_categoryTree.selectFirstItem();
     if (model->isReadOnly()) {
         d->m_grid.SetEditable(0);
-        for (int id : {1004, IDOK, IDCANCEL}) {
-            if (CWnd* control = d->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
-        }
-        d->m_btnApply.SetWindowText("閉じる");
+        showCloseOnly(*d, d->m_btnApply);
         d->m_note.SetWindowText(kReadOnlyNote);
         d->m_note.ShowWindow(SW_SHOW);
     } else {
@@ -129,60 +111,28 @@ bool SchemaMstObserver::initUpdate() {
     return true;
 }
 
-bool SchemaMstObserver::createClassTree(std::string path, HTREEITEM parent) {
+CTreeCtrl* SchemaMstObserver::classTree() {
+    CSchemaMstDlg* d = dialog();
+    return d != nullptr ? &d->m_categoryTree : nullptr;
+}
+
+void SchemaMstObserver::classAdded(const std::string& classPath) {
     SchemaMstSubject* model = subject();
     CSchemaMstDlg* d = dialog();
-    if (model == nullptr || d == nullptr || model->getWorkdefOperator() == nullptr) return false;
-    std::vector<std::string> names;
-    if (!model->getWorkdefOperator()->getClassPath(path.c_str(), names)) return false;
+    if (model == nullptr || d == nullptr) return;
     SpecOperator& spec = *model->getSpecOperator();
-    for (const std::string& name : names) {
-        const std::string child = path + "/" + name;
-        HTREEITEM item = d->m_categoryTree.InsertItem(name.c_str(), parent);
-        if (spec.setClassPath(child.c_str())) {
-            std::vector<std::string> guidelines;
-            spec.getSpecList(guidelines);
-            std::vector<CSchemaMstDlg::ItemCheckEntry> entries;
-            for (const std::string& g : guidelines) {
-                if (spec.getSpecID(g) == 0) continue;
-                entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, std::string(), 1});
-                std::vector<std::string> versions;
-                spec.getDateList(g.c_str(), versions);
-                for (const std::string& v : versions) entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, v, 1});
-            }
-            if (!entries.empty()) d->group(child).entries = entries;
-        }
-        createClassTree(child, item);
+    if (!spec.setClassPath(classPath.c_str())) return;
+    std::vector<std::string> guidelines;
+    spec.getSpecList(guidelines);
+    std::vector<CSchemaMstDlg::ItemCheckEntry> entries;
+    for (const std::string& g : guidelines) {
+        if (spec.getSpecID(g) == 0) continue;
+        entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, std::string(), 1});
+        std::vector<std::string> versions;
+        spec.getDateList(g.c_str(), versions);
+        for (const std::string& v : versions) entries.push_back(CSchemaMstDlg::ItemCheckEntry{g, v, 1});
     }
-    return true;
-}
-
-bool SchemaMstObserver::createFixedClassTree() {
-    CSchemaMstDlg* d = dialog();
-    if (d == nullptr) return false;
-    try {
-        auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        if (rules.begin() == rules.end()) return false;
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(rules.begin()->specKeyType));
-        if (rule == nullptr) return false;
-        std::string rest = rule->getSpecClass();
-        if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
-        HTREEITEM parent = TVI_ROOT;
-        while (true) {
-            const size_t slash = rest.find('/');
-            parent = d->m_categoryTree.InsertItem(rest.substr(0, slash).c_str(), parent);
-            if (slash == std::string::npos) break;
-            rest.erase(0, slash + 1);
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool SchemaMstObserver::onClassSelect() {
-    if (subject() == nullptr || dialog() == nullptr) return false;
-    return subject()->isReadOnly() ? updateLoadedSpecTree() : updateSpecTree();
+    if (!entries.empty()) d->group(classPath).entries = entries;
 }
 
 bool SchemaMstObserver::updateSpecTree() {
@@ -257,23 +207,10 @@ bool SchemaMstObserver::updateLoadedSpecTree() {
     SchemaMstSubject* model = subject();
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
-    d->m_specTree.DeleteAllItems();
     SpecOperator& spec = *model->getSpecOperator();
-    if (!spec.setClassPath(d->selectedGroupKey().c_str())) {
-        d->m_info.SetWindowText(module(20006).c_str());
-        return true;
-    }
-    auto& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-    for (auto it = rules.begin(); it != rules.end(); ++it) {
-        auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRule(it->specKeyType));
-        if (rule == nullptr) continue;
-        const std::string control = rule->getControlName();
-        if (sameNoCase(control, "default")) continue;
-        HTREEITEM top = d->m_specTree.InsertItem(control.c_str(), TVI_ROOT);
-        d->m_specTree.InsertItem(spec.getAnnouncementDate(control, rule->getSpecKey()).c_str(), top);
-    }
-    d->m_specTree.expandAll(TVI_ROOT);
-    d->m_specTree.selectFirstItem();
+    fillLoadedSpecTree(
+        d->m_specTree, d->m_info, spec, d->selectedGroupKey(),
+        [](AbstractIRule&, const std::string& guideline, DWORD_PTR&) { return !sameNoCase(guideline, "default"); });
     return true;
 }
 
@@ -282,28 +219,14 @@ bool SchemaMstObserver::onSpecSelect() {
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
     d->resetGrid();
-    HTREEITEM item = d->m_specTree.GetSelectedItem();
-    const std::string version = itemText(d->m_specTree, item);
-    const std::string guideline = item != nullptr ? itemText(d->m_specTree, d->m_specTree.GetParentItem(item)) : "";
-    SpecOperator& spec = *model->getSpecOperator();
-    std::string name;
-    if (guideline.empty() || !spec.getSpecName(guideline.c_str(), version.c_str(), name)) {
-        d->m_info.SetWindowText(module(20007).c_str());
+    std::string guideline, version, name;
+    if (!chosenVersion(d->m_specTree, d->m_info, guideline, version, name)) {
         d->resetGrid();
         return true;
     }
-    std::string classPath;
-    spec.getClassPath(classPath);
-    const std::string sep = module(20012);
-    model->setCurrentKey(classPath + sep + guideline + sep + version);
-    const unsigned int product = model->getProductID();
     if (model->getSchemaMaster() == nullptr) {
-        std::string file;
-        if (!spec.getMasterFiles(guideline.c_str(), version.c_str(), MASTER_SCHEMA, 0, file) || file.empty())
-            return false;
-        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
-        if (!master->load(rz::join(CoreMain::getMasterPath(product), rz::normaliseSeparators(file)), true))
-            return false;
+        auto master = std::make_unique<SchemaMaster>(MASTER_TYPE{model->getProductID(), MASTER_SCHEMA});
+        if (!loadVersionMaster(*master, guideline, version, MASTER_SCHEMA)) return false;
         model->setSchemaMaster(master.release());
     }
     SchemaMaster* master = model->getSchemaMaster();
@@ -356,9 +279,5 @@ bool SchemaMstObserver::onCellClear(CommandParameter* parameter) {
 
 bool SchemaMstObserver::isMasterChanged() {
     SchemaMstSubject* model = subject();
-    if (model == nullptr || model->getSchemaMaster() == nullptr) return false;
-    const std::string path = model->getSchemaMaster()->getPath();
-    const std::string shipped = tarrow::shippedMasterPath(model->getProductID(), path);
-    if (shipped.empty()) return false;
-    return FileInfoGetter::getUpdateTime(path) != FileInfoGetter::getUpdateTime(shipped);
+    return model != nullptr && differsFromShipped(model->getProductID(), model->getSchemaMaster());
 }

@@ -4,18 +4,12 @@
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
-#include <garnox/CommonFunction.h>
 #include <garnox/ExtMasterOperator.h>
 #include <garnox/RorozNumbers.h>
-#include <garnox/SpecOperator.h>
 #include <garnox/SurveyClassMasterOperator.h>
-#include <garnox/WorkdefMasterOperator.h>
 #include <moldo/SurveyClassOperator.h>
 
 #include <win32/path.h>
-
-#include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -23,20 +17,16 @@ const char* const kLoadFailed = "マスタファイルのロードに失敗し�
 
 }  // namespace
 
-ExtSettingSubject::ExtSettingSubject(unsigned int productID) : Subject(productID) {
-    if (IMaster* workdef = CommonFunction::getCommonMaster(MASTER_WORKDEF))
-        m_workdef = std::make_unique<WorkdefMasterOperator>(workdef, false);
+ExtSettingSubject::ExtSettingSubject(unsigned int productID) : MasterSettingsSubject(productID) {
     const std::string path = rz::join(rz::join(CoreMain::getMasterPath(productID), "CONF"), "APPLICATION.XML");
     m_appMaster = std::make_unique<IMaster>(MASTER_TYPE{productID, MASTER_APPLICATION});
     if (!m_appMaster->load(path, true)) {
         m_appMaster.reset();
-        m_workdef.reset();
         throw BrumeException(std::string(kLoadFailed) + "\n" + path);
     }
 }
 
 ExtSettingSubject::~ExtSettingSubject() {
-    m_changed.clear();
     // the tables read their masters: they go first
     m_tables.clear();
     m_surveyMasters.clear();
@@ -46,7 +36,7 @@ ExtSettingSubject::~ExtSettingSubject() {
 SubjectFilter* ExtSettingSubject::createFilter() { return new ExtSettingSubjectFilter(this); }
 
 void ExtSettingSubject::setMasterPair(IMaster* first, IMaster* second) {
-    Pair& pair = m_pairs[m_currentKey];
+    Pair& pair = m_pairs[getCurrentKey()];
     if (pair.first.get() != first) {
         removeChangedMaster(pair.first.get());
         pair.first.reset(first);
@@ -58,17 +48,17 @@ void ExtSettingSubject::setMasterPair(IMaster* first, IMaster* second) {
 }
 
 IMaster* ExtSettingSubject::getFirstMaster() {
-    auto found = m_pairs.find(m_currentKey);
+    auto found = m_pairs.find(getCurrentKey());
     return found != m_pairs.end() ? found->second.first.get() : nullptr;
 }
 
 IMaster* ExtSettingSubject::getSecondMaster() {
-    auto found = m_pairs.find(m_currentKey);
+    auto found = m_pairs.find(getCurrentKey());
     return found != m_pairs.end() ? found->second.second.get() : nullptr;
 }
 
 void ExtSettingSubject::setCurrentMaster(IMaster* master) {
-    std::unique_ptr<IMaster>& held = m_surveyMasters[m_currentKey];
+    std::unique_ptr<IMaster>& held = m_surveyMasters[getCurrentKey()];
     if (held.get() == master) return;
     // a table over the master it replaces goes with it
     dropCurrentOperator();
@@ -77,27 +67,27 @@ void ExtSettingSubject::setCurrentMaster(IMaster* master) {
 }
 
 IMaster* ExtSettingSubject::getCurrentMaster() {
-    auto found = m_surveyMasters.find(m_currentKey);
+    auto found = m_surveyMasters.find(getCurrentKey());
     return found != m_surveyMasters.end() ? found->second.get() : nullptr;
 }
 
 void ExtSettingSubject::setCurrentOperator(SurveyClassOperator* table) {
-    std::unique_ptr<SurveyClassOperator>& held = m_tables[m_currentKey];
+    std::unique_ptr<SurveyClassOperator>& held = m_tables[getCurrentKey()];
     if (held.get() != table) held.reset(table);
 }
 
 SurveyClassOperator* ExtSettingSubject::getCurrentOperator() {
-    auto found = m_tables.find(m_currentKey);
+    auto found = m_tables.find(getCurrentKey());
     return found != m_tables.end() ? found->second.get() : nullptr;
 }
 
 void ExtSettingSubject::dropCurrentOperator() {
-    auto found = m_tables.find(m_currentKey);
+    auto found = m_tables.find(getCurrentKey());
     if (found != m_tables.end()) found->second.reset();
 }
 
 void ExtSettingSubject::dropFirstMaster() {
-    auto found = m_pairs.find(m_currentKey);
+    auto found = m_pairs.find(getCurrentKey());
     if (found == m_pairs.end()) return;
     removeChangedMaster(found->second.first.get());
     found->second.first.reset();
@@ -105,7 +95,7 @@ void ExtSettingSubject::dropFirstMaster() {
 
 void ExtSettingSubject::dropCurrentMaster() {
     dropCurrentOperator();
-    auto found = m_surveyMasters.find(m_currentKey);
+    auto found = m_surveyMasters.find(getCurrentKey());
     if (found == m_surveyMasters.end()) return;
     removeChangedMaster(found->second.get());
     found->second.reset();
@@ -165,40 +155,6 @@ bool ExtSettingSubject::hasSurveyExt(const std::string& className, const std::st
     if (master == nullptr) return false;
     SurveyClassMasterOperator classes(master, false);
     return classes.initData() && classes.isExistExt(className, parentPath);
-}
-
-bool ExtSettingSubject::addChangedMaster(IMaster* master) {
-    if (master == nullptr || std::find(m_changed.begin(), m_changed.end(), master) != m_changed.end()) return false;
-    m_changed.push_back(master);
-    return true;
-}
-
-void ExtSettingSubject::removeChangedMaster(IMaster* master) {
-    if (master == nullptr) return;
-    m_changed.erase(std::remove(m_changed.begin(), m_changed.end(), master), m_changed.end());
-}
-
-bool ExtSettingSubject::saveChangedMasters(std::vector<std::string>& failed) {
-    std::vector<IMaster*> kept;
-    for (IMaster* master : m_changed) {
-        bool saved = false;
-        try {
-            saved = master->save();
-        } catch (const std::exception& e) {
-            CommonFunction::errorLogging(e.what());
-        }
-        if (saved) continue;
-        CommonFunction::errorLogging("マスタファイルの保存に失敗しました。" + master->getPath());
-        failed.push_back(master->getPath());
-        kept.push_back(master);
-    }
-    m_changed = kept;
-    return failed.empty();
-}
-
-SpecOperator* ExtSettingSubject::getSpecOperator() {
-    if (!m_spec) m_spec = std::make_unique<SpecOperator>();
-    return m_spec.get();
 }
 
 bool ExtSettingSubject::saveApplicationMaster() { return m_appMaster != nullptr && m_appMaster->save(); }

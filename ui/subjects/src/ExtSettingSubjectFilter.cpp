@@ -1,41 +1,22 @@
 #include <tarrow/Command.h>
 #include <tarrow/ExtSettingSubject.h>
 #include <tarrow/ExtSettingSubjectFilter.h>
-#include <tarrow/ShippedMaster.h>
-
-#include "TarrowModule.h"
 
 #include <brume/IMaster.h>
-#include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
-#include <fennix/Observer.h>
 #include <fennix/TParameter.h>
 #include <garnox/AppMasterOperator.h>
-#include <garnox/CommonFunction.h>
-#include <garnox/CommonMasterOperator.h>
 #include <garnox/RorozNumbers.h>
-#include <garnox/WorkAreaManager.h>
-#include <garnox/WorkdefMasterOperator.h>
 
-#include <mfc/wnd.h>
-#include <win32/mbstring.h>
 #include <win32/modal.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <memory>
-#include <vector>
 
 namespace {
 
 const char* const kCaption = "拡張子設定";
 const char* const kAnyFormat = "*";
-const unsigned int kStateText = 20024;
-const unsigned int kWidthText = 20023;
-const unsigned int kHeightText = 20022;
-const char* const kLoadFailed = "マスタファイルのロードに失敗しました。\n";
-const char* const kNotWritten = "次のマスタファイルを保存できませんでした。\n";
 
 std::string text(CommandParameter* parameter, const char* key) {
     return getTParameter<std::string>(parameter, key)->getValue();
@@ -43,43 +24,15 @@ std::string text(CommandParameter* parameter, const char* key) {
 
 unsigned int kind(CommandParameter* parameter) { return getTParameter<unsigned int>(parameter, "RorozID")->getValue(); }
 
-// The display names compare without letter case, and only at equal lengths.
-bool sameName(const std::string& a, const std::string& b) { return a.size() == b.size() && _mbsicmp(a, b) == 0; }
-
-// The common master's record of the dialog whose "表示" is the string; null handle without one.
-MasterData dialogRecord(std::vector<MasterData>& records, unsigned int name) {
-    const std::string wanted = tarrow::loadModuleString(name);
-    for (MasterData& record : records) {
-        if (sameName(record.getParam(CommonMasterOperator::DRT_DISP).toString(), wanted)) return record;
-    }
-    return MasterData();
-}
-
-std::unique_ptr<CommonMasterOperator> openCommon(bool editable) {
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
-    if (master == nullptr) return nullptr;
-    try {
-        auto common = std::make_unique<CommonMasterOperator>(master, editable);
-        if (!common->initData()) return nullptr;
-        return common;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-void tell(const std::string& message, UINT icon) { ::MessageBox(nullptr, message.c_str(), kCaption, MB_OK | icon); }
-
 }  // namespace
 
-ExtSettingSubjectFilter::ExtSettingSubjectFilter(Subject* subject) : SubjectFilter(subject) {}
+ExtSettingSubjectFilter::ExtSettingSubjectFilter(Subject* subject) : MasterSettingsSubjectFilter(subject, kCaption) {}
 
 ExtSettingSubjectFilter::~ExtSettingSubjectFilter() = default;
 
 const char* ExtSettingSubjectFilter::caption() { return kCaption; }
 
 ExtSettingSubject* ExtSettingSubjectFilter::subject() { return dynamic_cast<ExtSettingSubject*>(m_pSubject); }
-
-bool ExtSettingSubjectFilter::isInclude(CommandParameter*) { return false; }
 
 bool ExtSettingSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
@@ -100,50 +53,16 @@ bool ExtSettingSubjectFilter::get(CommandParameter* parameter) {
     }
 }
 
-bool ExtSettingSubjectFilter::initUpdate() {
-    ExtSettingSubject* model = subject();
-    if (model == nullptr) return false;
-    WorkdefMasterOperator* workdef = model->getWorkdefOperator();
-    if (workdef == nullptr || !workdef->initData()) return false;
-    loadMasterState();
-    model->setReadOnly(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
-    return true;
-}
-
 bool ExtSettingSubjectFilter::isExtSettingSubject(CommandParameter*) { return subject() != nullptr; }
 
-bool ExtSettingSubjectFilter::onApply(CommandParameter*) {
+IMaster* ExtSettingSubjectFilter::shownMaster() {
     ExtSettingSubject* model = subject();
-    if (model == nullptr) return false;
-    std::vector<std::string> failed;
-    const bool written = model->saveChangedMasters(failed);
-    model->saveApplicationMaster();
-    saveMasterState();
-    if (!written) {
-        std::string message = kNotWritten;
-        for (const std::string& path : failed) message += path + "\n";
-        tell(message, MB_ICONWARNING);
-    }
-    return written;
+    if (model == nullptr) return nullptr;
+    return model->getEditKind() == 3 ? model->getFirstMaster() : model->getCurrentMaster();
 }
 
-bool ExtSettingSubjectFilter::restoreMasterFile(std::string& path) {
-    ExtSettingSubject* model = subject();
-    if (model == nullptr) return false;
-    IMaster* master = model->getEditKind() == 3 ? model->getFirstMaster() : model->getCurrentMaster();
-    if (master == nullptr) return false;
-    path = master->getPath();
-    const unsigned int product = model->getProductID();
-    const std::string shipped = tarrow::shippedMasterPath(product, path);
-    if (shipped.empty()) {
-        CommonFunction::errorLogging("マスタフォルダの外のファイルは初期設定に戻せません。" + path);
-        return false;
-    }
-    if (!tarrow::restoreShippedMaster(product, path)) {
-        tell(kLoadFailed + shipped + "\n", MB_ICONWARNING);
-        return false;
-    }
-    return true;
+void ExtSettingSubjectFilter::afterMastersSaved() {
+    if (ExtSettingSubject* model = subject()) model->saveApplicationMaster();
 }
 
 bool ExtSettingSubjectFilter::reloadFolderMaster(const std::string& path) {
@@ -280,62 +199,4 @@ bool ExtSettingSubjectFilter::onExtRemove(CommandParameter* parameter) {
     }
     model->setMasterDefault(false);
     return true;
-}
-
-bool ExtSettingSubjectFilter::loadMasterState() {
-    ExtSettingSubject* model = subject();
-    std::unique_ptr<CommonMasterOperator> common = openCommon(false);
-    if (model == nullptr || !common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, kCaption, "");
-    MasterData state = dialogRecord(records, kStateText);
-    if (state.isNull()) return false;
-    model->setMasterDefault(std::atoi(state.getParam(CommonMasterOperator::DRT_DATA).toString().c_str()) != 0);
-    return true;
-}
-
-bool ExtSettingSubjectFilter::saveMasterState() {
-    ExtSettingSubject* model = subject();
-    std::unique_ptr<CommonMasterOperator> common = openCommon(true);
-    if (model == nullptr || !common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, kCaption, "");
-    MasterData state = dialogRecord(records, kStateText);
-    if (state.isNull()) return false;
-    state.setParam(CommonMasterOperator::DRT_DATA, MasterItem(std::string(model->isMasterDefault() ? "1" : "0")));
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
-    return master != nullptr && master->save();
-}
-
-bool ExtSettingSubjectFilter::loadDialogSize(int& width, int& height) {
-    std::unique_ptr<CommonMasterOperator> common = openCommon(false);
-    if (!common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, kCaption, "");
-    MasterData w = dialogRecord(records, kWidthText), h = dialogRecord(records, kHeightText);
-    if (!w.isNull()) width = std::atoi(w.getParam(CommonMasterOperator::DRT_DATA).toString().c_str());
-    if (!h.isNull()) height = std::atoi(h.getParam(CommonMasterOperator::DRT_DATA).toString().c_str());
-    return true;
-}
-
-bool ExtSettingSubjectFilter::saveDialogSize() {
-    CWnd* window = nullptr;
-    if (m_pSubject != nullptr) {
-        for (Observer* observer : m_pSubject->getObserver()) {
-            if ((window = observer->getTargetWindow()) != nullptr) break;
-        }
-    }
-    if (window == nullptr || window->GetSafeHwnd() == nullptr) return false;
-    std::unique_ptr<CommonMasterOperator> common = openCommon(true);
-    if (!common) return false;
-    std::vector<MasterData> records;
-    common->getData(records, kCaption, "");
-    MasterData w = dialogRecord(records, kWidthText), h = dialogRecord(records, kHeightText);
-    if (w.isNull() || h.isNull()) return false;
-    RECT rect{};
-    window->GetWindowRect(&rect);
-    w.setParam(CommonMasterOperator::DRT_DATA, MasterItem(std::to_string(rect.right - rect.left)));
-    h.setParam(CommonMasterOperator::DRT_DATA, MasterItem(std::to_string(rect.bottom - rect.top)));
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
-    return master != nullptr && master->save();
 }

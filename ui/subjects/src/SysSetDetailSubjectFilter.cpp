@@ -3,6 +3,8 @@
 #include <tarrow/SysSetDetailSubjectFilter.h>
 #include <tarrow/SysSetObservers.h>
 
+#include "CommonMasterAccess.h"
+
 #include <brume/IMaster.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
@@ -25,19 +27,6 @@ const char* const kNoRecords = "詳細設定の保存処理に失敗しました
 const char* const kSaved = "詳細設定の保存に成功しました。";
 const char* const kSaveFailed = "詳細設定の保存に失敗しました。";
 
-// The common master 1 of the active product; null when it is not loaded.
-std::unique_ptr<CommonMasterOperator> openCommon(bool editable) {
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
-    if (master == nullptr) return nullptr;
-    try {
-        auto common = std::make_unique<CommonMasterOperator>(master, editable);
-        if (!common->initData()) return nullptr;
-        return common;
-    } catch (const std::exception&) {
-        // an unloaded master, or its write lock held elsewhere
-        return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ bool SysSetDetailSubjectFilter::pageCaption(std::string& caption) {
 bool SysSetDetailSubjectFilter::initUpdate() {
     SysSetDetailSubject* model = subject();
     if (model == nullptr) return false;
-    std::unique_ptr<CommonMasterOperator> common = openCommon(false);
+    std::unique_ptr<CommonMasterOperator> common = tarrow::openCommonMaster(false);
     if (!common) return false;
     std::string caption;
     if (!pageCaption(caption)) return false;
@@ -100,7 +89,7 @@ bool SysSetDetailSubjectFilter::fail(const std::string& text) {
 bool SysSetDetailSubjectFilter::onApply() {
     SysSetDetailSubject* model = subject();
     if (model == nullptr) return fail(kNoPage);
-    std::unique_ptr<CommonMasterOperator> common = openCommon(true);
+    std::unique_ptr<CommonMasterOperator> common = tarrow::openCommonMaster(true);
     if (!common) return fail(kOpenFailed);
     std::string caption;
     if (!pageCaption(caption)) return fail(kNoPage);

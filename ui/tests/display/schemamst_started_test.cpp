@@ -18,8 +18,6 @@ namespace ui = rz::test::ui;
 namespace {
 
 TEST(SchemaMstDialogStarted, LooksAsItShouldAndTheGripCannotShrinkIt) {
-    // the dialog opens on the shipped item-check master, which is not shipped yet
-    GTEST_SKIP() << "no item-check master is shipped";
     runRealReadChild("SchemaMstDialogStartedChild.*");
 }
 

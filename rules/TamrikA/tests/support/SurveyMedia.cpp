@@ -40,6 +40,33 @@ bool insertBefore(const std::string& path, const std::string& anchor, const std:
     return writeText(path, text, error);
 }
 
+const char* const kDesignClass = "国土交通省/土木/設計";
+
+// The item-check master admits only the guidelines it lists for a class: a guideline installed
+// beside the shipped ones is listed alone and with the date of its edition, as the shipped ones
+// are. A master folder without the file withholds nothing and is left so.
+bool admitInItemChecks(const std::string& masterFolder, const std::string& specs, const std::string& key,
+                       const std::string& control, std::string& error) {
+    const std::string checks = rz::join(masterFolder, "CONF/ITEMCHECK.XML");
+    if (!FileInfoGetter::isExist(checks)) return true;
+    std::string text;
+    if (!readText(specs, text, error)) return false;
+    const size_t info = text.find("<spec_info key=\"" + key + "\">");
+    const size_t from = info == std::string::npos ? info : text.find("<date>", info);
+    const size_t to = from == std::string::npos ? from : text.find("</date>", from);
+    if (to == std::string::npos) {
+        error = "no date of edition " + key + " in " + specs;
+        return false;
+    }
+    const std::string date = text.substr(from + 6, to - from - 6);
+    std::string records;
+    for (const std::string& condition : {control, control + "/" + date}) {
+        records += std::string("    <masteritem><対象>/") + kDesignClass + "</対象><条件>" + condition +
+                   "</条件><データ/><表示/></masteritem>\n";
+    }
+    return insertBefore(checks, "  </items>", records, error);
+}
+
 }  // namespace
 
 bool installSubFileSpec(const std::string& masterFolder, const std::string& testSources, std::string& error,
@@ -63,15 +90,23 @@ bool installSubFileSpec(const std::string& masterFolder, const std::string& test
         paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\SURVEY\\" + installed + "\\" +
                  entry.substr(bar + 1) + ".XML</path>";
     }
-    return insertBefore(rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML"), "  </specs>",
-                        "    <spec><key>" + key + "</key><control_name>" + sub.control + "</control_name>"
-                        "<rule_dll rule_id=\"1\">" + pack + ".dll</rule_dll>" + paths + "</spec>\r\n", error) &&
-           insertBefore(rz::join(masterFolder, "CONF/LOADMAP.XML"), "</loadmap>",
-                        "<loadmapitem><管理ファイル名>" + sub.control + "</管理ファイル名><DTDファイル名>" + sub.dtd +
-                        "</DTDファイル名><DTDバージョン>" + sub.dtdVersion + "</DTDバージョン><フォルダ名>" + sub.folder +
-                        "</フォルダ名><XSLファイル名/><SPEC_CLASS>国土交通省/土木/設計</SPEC_CLASS><SPEC_KEY>" + key +
-                        "</SPEC_KEY><CONTROL_NAME>" + sub.control + "</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準/></loadmapitem>",
-                        error);
+    const std::string specs = rz::join(masterFolder, "SPEC/SPECDEF_DOBOKU_SURVEY.XML");
+    if (!insertBefore(specs, "  </specs>",
+                      "    <spec><key>" + key + "</key><control_name>" + sub.control +
+                          "</control_name>"
+                          "<rule_dll rule_id=\"1\">" +
+                          pack + ".dll</rule_dll>" + paths + "</spec>\r\n",
+                      error) ||
+        !insertBefore(rz::join(masterFolder, "CONF/LOADMAP.XML"), "</loadmap>",
+                      "<loadmapitem><管理ファイル名>" + sub.control + "</管理ファイル名><DTDファイル名>" + sub.dtd +
+                          "</DTDファイル名><DTDバージョン>" + sub.dtdVersion + "</DTDバージョン><フォルダ名>" +
+                          sub.folder + "</フォルダ名><XSLファイル名/><SPEC_CLASS>" + kDesignClass +
+                          "</SPEC_CLASS><SPEC_KEY>" + key + "</SPEC_KEY><CONTROL_NAME>" + sub.control +
+                          "</CONTROL_NAME><RULE_ID>1</RULE_ID><適用要領基準/></loadmapitem>",
+                      error)) {
+        return false;
+    }
+    return admitInItemChecks(masterFolder, specs, key, sub.control, error);
 }
 
 bool writeSurveyMedium(const std::string& masterFolder, const std::string& testSources, const std::string& medium,

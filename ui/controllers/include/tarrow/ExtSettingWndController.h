@@ -6,11 +6,9 @@
 // "管理項目を初期化します。よろしいですか？" (caption "拡張子設定").
 #pragma once
 
-#include <tarrow/DlgController.h>
+#include <tarrow/MasterSettingsWndController.h>
 
 #include "CExtSettingDlg.h"
-
-#include <mfc/olecontrol.h>
 
 #include <string>
 #include <vector>
@@ -18,51 +16,41 @@
 class CommandParameter;
 class ExtSettingSubject;
 
-class ExtSettingWndController : public DlgController<CExtSettingDlg> {
+class ExtSettingWndController : public tarrow::MasterSettingsWndController<CExtSettingDlg> {
 public:
     ExtSettingWndController(unsigned int productID, Observer* observer);
     ExtSettingWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
     ~ExtSettingWndController() override;
 
     int OnCommand(unsigned int commandID, void* data) override;
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;  // 1, nothing changed
-    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool showGuidance(UINT controlID, std::string& text) override;  // false
     // Keeps Apply, "<<" and ">>" in step; Delete on a note clears it. Always false.
     bool PreTranslateMessage(MSG* pMsg) override;
 
     virtual bool onAfterEdit(long row, long col);
     virtual bool onBeforeEdit(long row, long col, bool& cancel);
-    // False when the dialog is to stay open (the save failed).
-    virtual bool onApply();
-    virtual bool onQueryCancel();
     virtual bool onGuidelineSelected();
     virtual bool onFolderSelected();
-    virtual bool onDestroy();
-    virtual bool onRestoreDefault();
     virtual bool onListSelected();
     virtual bool onAppExtRegister();
     virtual bool onAppExtDelete();
     virtual bool onClearNote(long row, long col);
     virtual bool onExtAdd();
     virtual bool onExtRemove();
-    // The grid's events; false for one it does not take.
-    bool onGridEvent(DISPID event, const std::vector<COleVariant>& args);
+    bool onGridEvent(DISPID event, const std::vector<COleVariant>& args) override;
+
+protected:
+    bool onTreeSelected(UINT treeID) override;
+    // "登録"/"編集" (1014), "削除" (1015), "<<" (1010), ">>" (1011), the list's selection (1012) and
+    // the observer's request to take the list selection (WM_USER + 1).
+    bool dialogMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& answer) override;
 
 private:
     ExtSettingSubject* subject();
-    // The change sent to the subject; the filter's answer.
-    bool send(CommandParameter* parameter);
-    CommandParameter* change(unsigned int code);
     // The row's identification: "RorozID", or "Title" and "Path" for survey classes.
     void identifyRow(CommandParameter* parameter, long row);
     long extColumn();
-    std::string cellText(long row, long col);
     std::string m_beforeEdit;
 };
 
 // The dialog as the window manager makes it: the grid's edit events go to its controller.
-class CExtSettingDlgEx : public ExtSettingWndController::VisitorWnd, public COleEventSink {
-public:
-    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
-};
+class CExtSettingDlgEx : public tarrow::MasterSettingsDlgEx<ExtSettingWndController> {};

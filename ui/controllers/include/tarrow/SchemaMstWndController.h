@@ -5,11 +5,9 @@
 // "設定情報が変更されています。保存しますか？", "管理項目を初期化します。よろしいですか？" (caption "管理項目設定").
 #pragma once
 
-#include <tarrow/DlgController.h>
+#include <tarrow/MasterSettingsWndController.h>
 
 #include "CSchemaMstDlg.h"
-
-#include <mfc/olecontrol.h>
 
 #include <string>
 #include <vector>
@@ -17,42 +15,30 @@
 class CommandParameter;
 class SchemaMstSubject;
 
-class SchemaMstWndController : public DlgController<CSchemaMstDlg> {
+class SchemaMstWndController : public tarrow::MasterSettingsWndController<CSchemaMstDlg> {
 public:
     SchemaMstWndController(unsigned int productID, Observer* observer);
     SchemaMstWndController(unsigned int productID, Observer* observer, VisitorWnd* dialog);
     ~SchemaMstWndController() override;
 
     int OnCommand(unsigned int commandID, void* data) override;  // 1
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;  // 1, nothing changed
-    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool showGuidance(UINT controlID, std::string& text) override;  // false
     // Keeps Apply in step with the changed marker; Delete on a cell clears it. Always false.
     bool PreTranslateMessage(MSG* pMsg) override;
 
     virtual bool onAfterEdit(long row, long col);
-    // False when the dialog is to stay open (the save failed).
-    virtual bool onApply();
-    virtual bool onQueryCancel();
     virtual bool onCategorySelected();
     virtual bool onItemSelected();
-    virtual bool onDestroy();
-    virtual bool onRestoreDefault();
     virtual bool onClearCell(long row, long col);
-    // The grid's events; false for one it does not take.
-    bool onGridEvent(DISPID event, const std::vector<COleVariant>& args);
+    bool onGridEvent(DISPID event, const std::vector<COleVariant>& args) override;
+
+protected:
+    bool onTreeSelected(UINT treeID) override;
 
 private:
     SchemaMstSubject* subject();
-    bool send(CommandParameter* parameter);
-    CommandParameter* change(unsigned int code);
     CommandParameter* valueChange(long row, long col, const std::string& value);
-    std::string cellText(long row, long col);
     std::string m_beforeEdit;
 };
 
 // The dialog as the window manager makes it: the grid's edit events go to its controller.
-class CSchemaMstDlgEx : public SchemaMstWndController::VisitorWnd, public COleEventSink {
-public:
-    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
-};
+class CSchemaMstDlgEx : public tarrow::MasterSettingsDlgEx<SchemaMstWndController> {};

@@ -5,7 +5,7 @@
 // loaded rule packs serve, with nothing editable.
 #pragma once
 
-#include <fennix/Observer.h>
+#include <tarrow/MasterSettingsObserver.h>
 
 #include <win32/treeview.h>
 
@@ -14,7 +14,7 @@
 class CExtSettingDlg;
 class ExtSettingSubject;
 
-class ExtSettingObserver : public Observer {
+class ExtSettingObserver : public MasterSettingsObserver {
 public:
     ExtSettingObserver();
     ~ExtSettingObserver() override;
@@ -25,15 +25,13 @@ public:
     bool update(CommandParameter* parameter) override;
 
     virtual unsigned int getType() { return 0; }
-    virtual void destroyWindow();
     virtual std::string getCellText(int row, int col);
-    virtual bool updateSpecTree();
-    virtual bool updateLoadedSpecTree();
+    bool updateSpecTree() override;
+    bool updateLoadedSpecTree() override;
     // Whether the shown master's file differs in time from its shipped copy.
     virtual bool isMasterChanged();
     virtual bool hasExtMaster(std::string guideline, std::string version);
     virtual bool setCellText(int row, int col, const std::string& text);
-    virtual bool onClassSelect();
     virtual bool onSpecSelect();
     virtual bool onReset();
     virtual bool onExtSelect();
@@ -45,14 +43,15 @@ public:
     virtual bool onExtRemove();
 
     bool updateExtList();
-    bool createClassTree(std::string path, HTREEITEM parent);
-    bool createFixedClassTree();
     bool updateGrid();
     bool updateExtGrid();
     bool updateSurveyGrid();
     // The names of the extension grid's columns ("rorozID", "ext", "note"); null unless the grid
     // shows an extension master.
     const char* getExtColumnName(int index);
+
+protected:
+    CTreeCtrl* classTree() override;
 
 private:
     ExtSettingSubject* subject();

@@ -6,7 +6,7 @@
 // be edited.
 #pragma once
 
-#include <fennix/Observer.h>
+#include <tarrow/MasterSettingsObserver.h>
 
 #include <brume/MasterData.h>
 
@@ -20,7 +20,7 @@ class SchemaMstSubject;
 // The element of the grid's column 0 to 4; null for any other index.
 const char* getSchemaColumnName(int index);
 
-class SchemaMstObserver : public Observer {
+class SchemaMstObserver : public MasterSettingsObserver {
 public:
     SchemaMstObserver();
     ~SchemaMstObserver() override;
@@ -31,10 +31,8 @@ public:
     bool update(CommandParameter* parameter) override;
 
     virtual unsigned int getType() { return 0; }
-    virtual void destroyWindow();
-    virtual bool onClassSelect();
-    virtual bool updateSpecTree();
-    virtual bool updateLoadedSpecTree();
+    bool updateSpecTree() override;
+    bool updateLoadedSpecTree() override;
     virtual bool onSpecSelect();
     virtual bool onReset();
     virtual bool onGridEdit();
@@ -43,9 +41,12 @@ public:
     // Whether the shown master's file differs in time from its shipped copy.
     virtual bool isMasterChanged();
 
-    bool createClassTree(std::string path, HTREEITEM parent);
-    bool createFixedClassTree();
     bool isDisplayItem(MasterData record);
+
+protected:
+    CTreeCtrl* classTree() override;
+    // The class's guidelines and their versions, all ticked, as the class's check group.
+    void classAdded(const std::string& classPath) override;
 
 private:
     SchemaMstSubject* subject();
