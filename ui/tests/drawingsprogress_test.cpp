@@ -16,6 +16,7 @@
 #include <moldo/DmProgressText.h>
 #include <moldo/MediaInfo.h>
 
+#include <fennix/FennixException.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ProgressCounter.h>
@@ -151,6 +152,51 @@ TEST_F(DrawingsProgress, ARunWithoutItsGuidelinesOrPageDataAnswersFalse) {
     }
     EXPECT_TRUE(logged("予期せぬエラーが発生しました。"));
     tarrowChanges->removeSubject(&pageModel);
+}
+
+// An intermediate work file that cannot be opened, or whose version or items are not the reader's,
+// is said as a reading failure and answers false, before the model is touched; a request without
+// the file throws.
+TEST_F(DrawingsProgress, AnIntermediateWorkFileThatCannotBeReadIsSaid) {
+    const char* const notOpened =
+        "中間ファイル(TNX)の読込みに失敗しました。\n\n中間ファイル(TNX)"
+        "に不正な情報が書き込まれている可能性があります。\n"
+        "または、中間ファイルのバージョンが不正です。\n\n中間ファイルの内容を確認してください。";
+    const std::string item = "<dennoitem dennoid=\"1\" ctrlname=\"DRAWINGS.XML\" key=\"H20_05\"/>";
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no file at all
+        const char* box;
+    };
+    const std::vector<Case> cases = {
+        {"no file", "", notOpened},
+        {"not XML", "dennodata", notOpened},
+        {"another version", head + "<dennodata version=\"2.0\" workpath=\"/nowhere\">" + item + "</dennodata>",
+         notOpened},
+        {"no item", head + "<dennodata version=\"1.0\" workpath=\"/nowhere\"/>", notOpened},
+    };
+    const std::string folder = rz::test::makeTempDir("tnx");
+    SPEC_INFO create, index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        const std::string path = folder + "/WORK.TNX";
+        DeleteFileA(path.c_str());
+        if (!c.text.empty()) rz::test::writeFile(path, c.text);
+        auto* parameter = new CommandParameter(COMMAND_TYPE{product, Command::DmTnxRead, 0});
+        parameter->setParameter("Path", new TParameter<std::string>(path));
+        parameter->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&create));
+        parameter->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&index));
+        std::unique_ptr<ICommand> command(commands->createCommand(Command::DmTnxRead));
+        ASSERT_NE(command, nullptr);
+        command->setParameter(parameter);
+        EXPECT_FALSE(command->execute());
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    }
+    std::unique_ptr<ICommand> bare(commands->createCommand(Command::DmTnxRead));
+    bare->setParameter(new CommandParameter(COMMAND_TYPE{product, Command::DmTnxRead, 0}));
+    EXPECT_THROW(bare->execute(), FennixException);
 }
 
 // --- the page windows of pages 13, 15 and 16 ---
