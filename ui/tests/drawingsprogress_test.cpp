@@ -128,6 +128,51 @@ TEST_F(DrawingsProgress, AFileNotFoundIsAskedAboutWithThreeButtons) {
     EXPECT_EQ(boxes.back(), "発注図書の読込み処理を中止します。");
 }
 
+// A medium asked for (1125) while the progress dialog runs: the medium dialog shows the job's
+// message and place with the progress dialog hidden, and its OK hands the typed place back to the
+// waiting worker, its Cancel IDCANCEL.
+TEST_F(DrawingsProgress, AMediumAskedForIsAnsweredByTheMediumDialog) {
+    const std::string folder = rz::test::makeTempDir("medium2");
+    const std::string typed = folder + "/INDEX_D.XML";
+    rz::test::writeFile(typed, "<x/>");
+    struct Case {
+        const char* name;
+        bool ok;
+        int answer;
+        std::string path;
+    };
+    const std::vector<Case> cases = {{"OK", true, IDOK, typed}, {"Cancel", false, IDCANCEL, "/medium/INDEX_D.XML"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaInfo request;
+        request.mediaNum = 2;
+        request.filePath = "/medium/INDEX_D.XML";
+        request.message = "2枚目の媒体を挿入してください。";
+        int answer = 0;
+        std::string shownMessage;
+        bool hidden = false;
+        run(
+            [&](IThread* thread) {
+                answer = thread->stepNotify(1125, &request);
+                thread->notify(3);
+                return 3;
+            },
+            {[](HWND d) { PostMessage(d, WM_NULL, 0, 0); },
+             [&](HWND d) {
+                 char text[256] = {};
+                 GetDlgItemText(d, 1060, text, sizeof text);
+                 shownMessage = text;
+                 hidden = !IsWindowVisible(shown->GetSafeHwnd());
+                 if (c.ok) SetDlgItemText(d, 1059, typed.c_str());
+                 PostMessage(d, WM_COMMAND, c.ok ? IDOK : IDCANCEL, 0);
+             }});
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(request.filePath, c.path);
+        EXPECT_EQ(shownMessage, "2枚目の媒体を挿入してください。");
+        EXPECT_TRUE(hidden);
+    }
+}
+
 TEST_F(DrawingsProgress, ARunWithoutItsGuidelinesOrPageDataAnswersFalse) {
     // no page gives its data: nothing is run, nothing shown
     for (unsigned int id :
