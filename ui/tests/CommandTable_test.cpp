@@ -17,6 +17,8 @@
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/InputModeReceiver.h>
+#include <tarrow/InputRuleReceiver.h>
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
@@ -36,6 +38,8 @@
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
+#include <tarrow/XMLDataRepeatEditReceiver.h>
+#include <tarrow/XMLUpdateReceiver.h>
 
 #include <fennix/DefaultCommand.h>
 
@@ -145,6 +149,14 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageCreateReceiver>*>(c) != nullptr; }},
         {"DmImageReadReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageReadReceiver>*>(c) != nullptr; }},
+        {"InputRuleReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InputRuleReceiver>*>(c) != nullptr; }},
+        {"InputModeReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InputModeReceiver>*>(c) != nullptr; }},
+        {"XMLUpdateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLUpdateReceiver>*>(c) != nullptr; }},
+        {"XMLDataRepeatEditReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLDataRepeatEditReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

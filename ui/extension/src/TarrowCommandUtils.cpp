@@ -18,6 +18,8 @@
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/InputModeReceiver.h>
+#include <tarrow/InputRuleReceiver.h>
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
@@ -31,6 +33,8 @@
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
+#include <tarrow/XMLDataRepeatEditReceiver.h>
+#include <tarrow/XMLUpdateReceiver.h>
 
 #include <brume/CoreMain.h>
 #include <brume/MsgLoader.h>
@@ -111,6 +115,10 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>}, tarrow::BothEditions},
         {{Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>}, tarrow::BothEditions},
+        {{Command::InputRule, &make<VirtualCommand<InputRuleReceiver>>}, tarrow::BothEditions},
+        {{Command::InputMode, &make<VirtualCommand<InputModeReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlUpdate, &make<VirtualCommand<XMLUpdateReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlDataRepeatEdit, &make<VirtualCommand<XMLDataRepeatEditReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;
