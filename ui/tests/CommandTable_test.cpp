@@ -13,6 +13,9 @@
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
+#include <tarrow/FileMoveReceiver.h>
+#include <tarrow/FileRegisterReciver.h>
+#include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
@@ -149,6 +152,11 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageCreateReceiver>*>(c) != nullptr; }},
         {"DmImageReadReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageReadReceiver>*>(c) != nullptr; }},
+        {"FileMoveReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileMoveReceiver>*>(c) != nullptr; }},
+        {"FileRegisterReciver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileRegisterReciver>*>(c) != nullptr; }},
+        {"FileRemoveReciver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileRemoveReciver>*>(c) != nullptr; }},
         {"InputRuleReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<InputRuleReceiver>*>(c) != nullptr; }},
         {"InputModeReceiver",

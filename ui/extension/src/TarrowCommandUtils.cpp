@@ -14,6 +14,9 @@
 #include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/SchemaMstReceiver.h>
 #include <tarrow/FileListReceivers.h>
+#include <tarrow/FileMoveReceiver.h>
+#include <tarrow/FileRegisterReciver.h>
+#include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
@@ -115,6 +118,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>}, tarrow::BothEditions},
         {{Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>}, tarrow::BothEditions},
+        {{Command::FileMove, &make<VirtualCommand<FileMoveReceiver>>}, tarrow::BothEditions},
+        {{Command::FileRegister, &make<VirtualCommand<FileRegisterReciver>>}, tarrow::BothEditions},
+        {{Command::FileRemove, &make<VirtualCommand<FileRemoveReciver>>}, tarrow::BothEditions},
         {{Command::InputRule, &make<VirtualCommand<InputRuleReceiver>>}, tarrow::BothEditions},
         {{Command::InputMode, &make<VirtualCommand<InputModeReceiver>>}, tarrow::BothEditions},
         {{Command::XmlUpdate, &make<VirtualCommand<XMLUpdateReceiver>>}, tarrow::BothEditions},

@@ -11,6 +11,7 @@
 #include <axiomet/RulesFactory.h>
 
 #include <moldo/ComboSelectDataCreaterImpl.h>
+#include <moldo/DmFileRegisterImpl.h>
 
 #include <garnox/CommonMasterManager.h>
 #include <garnox/OperatorRole.h>
@@ -114,13 +115,24 @@ public:
     std::vector<int> positions;
 };
 
+// The registration hook of a rule that refuses every new file before it is announced.
+class RefusingRegister : public DmFileRegisterImpl {
+public:
+    using DmFileRegisterImpl::DmFileRegisterImpl;
+    bool action(IRoroz*, IRoroz*) override { return false; }
+};
+
 class ChoiceRule : public OneRule {
 public:
+    enum Hook { NoHook, EngineHook, RefusingHook };
     IRuleOperator* getOperator(unsigned int role) override {
         if (role == OPERATOR_COMBO_SELECT_DATA_CREATER && offersChoices) return new ComboSelectDataCreaterImpl(this);
+        if (role == OPERATOR_DM_FILE_REGISTER && hook == EngineHook) return new DmFileRegisterImpl(this);
+        if (role == OPERATOR_DM_FILE_REGISTER && hook == RefusingHook) return new RefusingRegister(this);
         return nullptr;
     }
     bool offersChoices = true;
+    Hook hook = EngineHook;
 };
 
 class ChoiceRuleFactory : public RulesFactory {
