@@ -1,6 +1,6 @@
 // Ordering-documents objects for the XML-editing commands: a small index schema of section 1 (free
 // text, list choices from the schema's own choice file and from master 9, a field never edited, a
-// repeating keyword and a repeating group whose members carry the group mark), answered by
+// repeating keyword, a repeating group whose members carry the group mark and a base item), answered by
 // manager 19, objects of manager 16 whose XML data is laid out from it, and a rules factory whose
 // one rule hands out the engine's choice lists.
 #pragma once
@@ -36,7 +36,7 @@ inline const char* indexSchemaXml() {
     return R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <SCHEMAMST>
   <VERSIONDATA>第1.0版</VERSIONDATA>
-  <example><項目><項目名/><親項目名/><セクション/><データ型/><表現/><出現回数/><入力方式/><スペシャル/><デフォルト値/></項目></example>
+  <example><項目><項目名/><親項目名/><セクション/><データ型/><属性/><基準項目/><表現/><出現回数/><入力方式/><スペシャル/><デフォルト値/></項目></example>
   <項目><項目名>工事</項目名><セクション>1</セクション><データ型>0</データ型></項目>
   <項目><項目名>工事名称</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><表現>4</表現><入力方式>0</入力方式></項目>
   <項目><項目名>発注年度</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><表現>1</表現><入力方式>1</入力方式><スペシャル>nendo</スペシャル><デフォルト値>0000</デフォルト値></項目>
@@ -46,6 +46,7 @@ inline const char* indexSchemaXml() {
   <項目><項目名>施工箇所</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>0</データ型><出現回数>3</出現回数><スペシャル>23</スペシャル></項目>
   <項目><項目名>住所</項目名><親項目名>施工箇所</親項目名><セクション>1</セクション><データ型>1</データ型><表現>5</表現><スペシャル>23</スペシャル></項目>
   <項目><項目名>測点</項目名><親項目名>施工箇所</親項目名><セクション>1</セクション><データ型>1</データ型><出現回数>2</出現回数><スペシャル>23</スペシャル></項目>
+  <項目><項目名>基準</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><基準項目>1</基準項目><入力方式>2</入力方式></項目>
 </SCHEMAMST>
 )";
 }
