@@ -35,7 +35,7 @@ protected:
 TEST_F(ShownNodes, TheFilterDecidesForEachElementByItself) {
     XmlInputDXDOperator shown(indexData, &map);
     Pairs out{{"前から", "ある"}};
-    EXPECT_EQ(shown.getNodeValues(out), 10);
+    EXPECT_EQ(shown.getNodeValues(out), 11);
     // groups and the root hold no data, yet their members show; the field never edited does
     // not, the base item does whatever its form; an empty element has an empty text
     EXPECT_EQ(out, (Pairs{{"前から", "ある"},
@@ -47,8 +47,9 @@ TEST_F(ShownNodes, TheFilterDecidesForEachElementByItself) {
                           {"測点", "No.2"},
                           {"住所", "札幌市"},
                           {"測点", ""},
-                          {"基準", ""}}));
-    EXPECT_EQ(shown.getShowNodeCount(), 9);
+                          {"基準", ""},
+                          {"工期開始日", "0000-00-00"}}));
+    EXPECT_EQ(shown.getShowNodeCount(), 10);
     // the unknown name was entered with an empty record
     ASSERT_EQ(map.count("キーワード"), 1u);
     EXPECT_TRUE(map["キーワード"].isNull());

@@ -24,6 +24,8 @@ bool DmIndexPageSubject::initData() {
     return true;
 }
 
+bool DmIndexPageSubject::getData(Properties*) { return true; }
+
 DmIndexPageSubjectFilter::DmIndexPageSubjectFilter(Subject* subject) : MediaReadPageBaseSubjectFilter(subject) {}
 
 DmIndexPageSubjectFilter::~DmIndexPageSubjectFilter() = default;

@@ -87,12 +87,16 @@ public:
     ~CDmYSelectPage() override;
 };
 
-class CDmIndexPage : public CPropertyPageEx {
+class CDmIndexPage : public CPropertyPageEx, public COleEventSink {
     DECLARE_DYNCREATE(CDmIndexPage)
 public:
     enum { IDD = 243 };
+    typedef std::function<BOOL(UINT id, DISPID event, const std::vector<COleVariant>& args)> GridEvents;
     CDmIndexPage();
     ~CDmIndexPage() override;
+    // Where the grid's events go (the page's controller).
+    void setGridEvents(GridEvents events) { m_gridEvents = std::move(events); }
+    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -110,6 +114,7 @@ protected:
 
 private:
     CImageList m_headerImages;
+    GridEvents m_gridEvents;
 };
 
 class CDmCreateSelectPage : public CPropertyPageEx {

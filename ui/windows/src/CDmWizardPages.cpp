@@ -188,6 +188,11 @@ BOOL CDmIndexPage::OnSetActive() {
     return CPropertyPageEx::OnSetActive();
 }
 
+BOOL CDmIndexPage::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
+    if (id != 1083 || !m_gridEvents) return FALSE;
+    return m_gridEvents(id, event, args);
+}
+
 CVSFlexGrid* CDmIndexPage::getGrid() { return m_grid.GetSafeHwnd() != nullptr ? &m_grid : nullptr; }
 
 bool CDmIndexPage::showXmlCheckResult() {

@@ -18,6 +18,8 @@ public:
     virtual bool initData();
     IRoroz* getIRoroz() const { return m_index; }
     void setIRoroz(IRoroz* index) { m_index = index; }
+    // The page adds nothing to a reading request; true.
+    bool getData(Properties* properties) override;
 
 protected:
     SubjectFilter* createFilter() override;
