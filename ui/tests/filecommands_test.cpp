@@ -27,17 +27,6 @@ using namespace tarrow_test;
 
 namespace {
 
-// SPEC folders hold the specification files; a schema file kind stands between them and is
-// never the kind of a registered file.
-const char* const kOrderStruct =
-    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<StructMaster>\r\n"
-    "<example><roroz_object><rorozID/><typename/><roletype/><schemaSectionID/></roroz_object></example>\r\n"
-    "<roroz_object><rorozID>2000</rorozID><typename>SPEC</typename><roletype>128</roletype></roroz_object>\r\n"
-    "<roroz_object><rorozID>2009</rorozID><typename>スキーマ</typename><roletype>9</roletype></roroz_object>\r\n"
-    "<roroz_object><rorozID>2005</rorozID><typename>特記仕様書</typename><roletype>33</roletype>"
-    "<schemaSectionID>1</schemaSectionID></roroz_object>\r\n"
-    "</StructMaster>\r\n";
-
 class FileCommands : public XmlEditingFixture {
 protected:
     void SetUp() override {
@@ -46,7 +35,7 @@ protected:
         add(MANAGER_DM_HIERARCHY, hierarchy);
         files = rz::test::makeTempDir("speclist");
         auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
-        rz::test::writeFile(rz::join(files, "STRUCT.XML"), kOrderStruct);
+        rz::test::writeFile(rz::join(files, "STRUCT.XML"), orderStructXml());
         ASSERT_TRUE(structure->load(rz::join(files, "STRUCT.XML"), true));
         rules->rule.masters[MASTER_STRUCT] = structure;
         root = folderUnder(nullptr, "ROOT");

@@ -12,6 +12,9 @@
 #include <tarrow/DmIndexPageController.h>
 #include <tarrow/DmIndexPageObserver.h>
 #include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/DmSpecSelectPageController.h>
+#include <tarrow/DmSpecSelectPageObserver.h>
+#include <tarrow/DmSpecSelectPageSubject.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/MediaReadControlPageController.h>
@@ -258,7 +261,8 @@ bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) {
 }
 bool MediaReadWndFactory::createDmDrawingPageController(unsigned int) { return true; }
 bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmSourceFiles);
+    return OwnPage<DmSpecSelectPageObserver, DmSpecSelectPageSubject, DmSpecSelectPageController>::make(
+        *this, productID, WizardPage::DmSourceFiles, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) {
     return createOrderDocsPage(productID, WizardPage::DmCreateSelect);

@@ -79,6 +79,18 @@ inline const char* commonMaster9Xml() {
 )";
 }
 
+// SPEC folders hold the specification files; a schema file kind stands between them and is
+// never the kind of a registered file.
+inline const char* orderStructXml() {
+    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<StructMaster>\r\n"
+           "<example><roroz_object><rorozID/><typename/><roletype/><schemaSectionID/></roroz_object></example>\r\n"
+           "<roroz_object><rorozID>2000</rorozID><typename>SPEC</typename><roletype>128</roletype></roroz_object>\r\n"
+           "<roroz_object><rorozID>2009</rorozID><typename>スキーマ</typename><roletype>9</roletype></roroz_object>\r\n"
+           "<roroz_object><rorozID>2005</rorozID><typename>特記仕様書</typename><roletype>33</roletype>"
+           "<schemaSectionID>1</schemaSectionID></roroz_object>\r\n"
+           "</StructMaster>\r\n";
+}
+
 // Manager 19 answering one schema master for every question.
 class OneDmSchemaManager : public DmSchemaMasterManager {
 public:
