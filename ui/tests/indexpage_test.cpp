@@ -8,6 +8,9 @@
 #include <tarrow/DmIndexPageController.h>
 #include <tarrow/DmIndexPageObserver.h>
 #include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/VirtualCommand.h>
+
+#include <fennix/Reciver.h>
 
 #include "CDmWizardPages.h"
 
@@ -23,6 +26,20 @@
 using namespace tarrow_test;
 
 namespace {
+
+// The register of drawings as the page's Next sees it: it answers the code it is given.
+int& registerAnswer() {
+    static int code = 0;
+    return code;
+}
+class RegisterStandIn : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override {
+        m_pParameter->setParameter("GeneralInt", new TParameter<int>(registerAnswer()));
+        return true;
+    }
+};
 
 // 2026-12-29 12:00 UTC: the same day in every time zone of the tests' machines
 const std::time_t kToday = 1798545600;
@@ -227,6 +244,56 @@ TEST_F(IndexPage, TheDataCheckAndTheJumpFromAFinding) {
     EXPECT_EQ(jumpedExact, 8);
     EXPECT_EQ(jumpedName, 6);
     EXPECT_EQ(jumpedNone, 1);
+}
+
+TEST_F(IndexPage, NextGoesWhereTheRegisterOfDrawingsSays) {
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::HacchuzuXml) return nullptr;
+        return new VirtualCommand<RegisterStandIn>(COMMAND_TYPE{product, id, 0});
+    };
+    struct Case {
+        int code;
+        int position;  // the sheet's active index afterwards
+        bool reached13;  // position 13 recorded as reached
+        size_t activated;  // page-activation notices of the new page
+    } cases[] = {{1, 12, false, 0}, {2, 13, true, 1}, {1000, 9, false, 1}, {5000, 14, false, 1}, {7, 12, false, 0}};
+    for (const Case& c : cases) {
+        registerAnswer() = c.code;
+        pageLog.clear();
+        int after = -1;
+        bool reached = false;
+        open(12, {[&](HWND d) { click(d, ID_WIZNEXT); },
+                  [&](HWND) {
+                      after = active();
+                      reached = sheet()->isReached(13);
+                  },
+                  cancelled()});
+        EXPECT_EQ(after, c.position) << c.code;
+        EXPECT_EQ(reached, c.reached13) << c.code;
+        if (c.position == 13) {
+            EXPECT_EQ(told("14:A00C"), c.activated) << c.code;
+        }
+        if (c.position == 14) {
+            EXPECT_EQ(told("15:A00C"), c.activated) << c.code;
+        }
+    }
+}
+
+TEST_F(IndexPage, BackAsksThenDiscardsAndShowsPage10) {
+    for (int answer : {IDNO, IDYES}) {
+        int after = -1;
+        const size_t closes = commands->count(Command::DmClose);
+        open(12, {[&](HWND d) {
+                      answers = {answer};
+                      click(d, ID_WIZBACK);
+                  },
+                  [&](HWND) { after = active(); }, cancelled()});
+        EXPECT_EQ(after, answer == IDYES ? 9 : 12) << answer;
+        EXPECT_EQ(commands->count(Command::DmClose) - closes, answer == IDYES ? 1u : 0u) << answer;
+    }
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
+                         "図面管理登録画面に戻る場合は読込み中のデータを破棄します。よろしいですか？"),
+              2);
 }
 
 }  // namespace
