@@ -13,10 +13,15 @@
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
+#include <tarrow/FileMoveReceiver.h>
+#include <tarrow/FileRegisterReciver.h>
+#include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/InputModeReceiver.h>
+#include <tarrow/InputRuleReceiver.h>
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
@@ -36,6 +41,8 @@
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
+#include <tarrow/XMLDataRepeatEditReceiver.h>
+#include <tarrow/XMLUpdateReceiver.h>
 
 #include <fennix/DefaultCommand.h>
 
@@ -145,6 +152,19 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageCreateReceiver>*>(c) != nullptr; }},
         {"DmImageReadReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmImageReadReceiver>*>(c) != nullptr; }},
+        {"FileMoveReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<FileMoveReceiver>*>(c) != nullptr; }},
+        {"FileRegisterReciver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileRegisterReciver>*>(c) != nullptr; }},
+        {"FileRemoveReciver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<FileRemoveReciver>*>(c) != nullptr; }},
+        {"InputRuleReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InputRuleReceiver>*>(c) != nullptr; }},
+        {"InputModeReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<InputModeReceiver>*>(c) != nullptr; }},
+        {"XMLUpdateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLUpdateReceiver>*>(c) != nullptr; }},
+        {"XMLDataRepeatEditReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLDataRepeatEditReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

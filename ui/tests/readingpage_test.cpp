@@ -7,6 +7,12 @@
 #include "support/WizardFactory.h"
 
 #include <tarrow/DmDSelectPageController.h>
+#include <tarrow/DmIndexPageController.h>
+#include <tarrow/DmIndexPageObserver.h>
+#include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/DmSpecSelectPageController.h>
+#include <tarrow/DmSpecSelectPageObserver.h>
+#include <tarrow/DmSpecSelectPageSubject.h>
 #include <tarrow/DmDSelectPageObserver.h>
 #include <tarrow/DmGuidelinePageObserver.h>
 #include <tarrow/DmGuidelineSubject.h>
@@ -780,7 +786,15 @@ TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
         EXPECT_NE(dynamic_cast<DmRSelectPageSubject*>(table.at(11).mvc.subject), nullptr);
         EXPECT_NE(dynamic_cast<CDmYSelectPage*>(table.at(12).wnd), nullptr);
         EXPECT_NE(dynamic_cast<DmYSelectPageObserver*>(table.at(12).mvc.observer), nullptr);
-        for (int page = 13; page <= 16; ++page)
+        EXPECT_NE(dynamic_cast<CDmIndexPage*>(table.at(13).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmIndexPageSubject*>(table.at(13).mvc.subject), nullptr);
+        EXPECT_NE(dynamic_cast<DmIndexPageObserver*>(table.at(13).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<DmIndexPageController*>(table.at(13).mvc.controller), nullptr);
+        EXPECT_NE(dynamic_cast<CDmSpecSelectPage*>(table.at(14).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmSpecSelectPageSubject*>(table.at(14).mvc.subject), nullptr);
+        EXPECT_NE(dynamic_cast<DmSpecSelectPageObserver*>(table.at(14).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<DmSpecSelectPageController*>(table.at(14).mvc.controller), nullptr);
+        for (int page = 15; page <= 16; ++page)
             EXPECT_NE(dynamic_cast<COrderDocsPlaceholderPage*>(table.at(page).wnd), nullptr) << page;
         EXPECT_TRUE(factory.destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()}));
         EXPECT_TRUE(factory.getPageTable().empty());

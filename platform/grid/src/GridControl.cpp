@@ -288,6 +288,19 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
         SetTextColor(dc, fore);
         tools.textColor = fore;
     }
+    if (look != nullptr && look->bold) {
+        if (tools.bold == nullptr) {
+            LOGFONT face{};
+            if (GetObject(font(), sizeof face, &face) != 0) {
+                face.lfWeight = FW_BOLD;
+                tools.bold = CreateFontIndirect(&face);
+            }
+        }
+        HGDIOBJ old = tools.bold != nullptr ? SelectObject(dc, tools.bold) : nullptr;
+        DrawText(dc, value.c_str(), static_cast<int>(value.size()), &text, format);
+        if (old != nullptr) SelectObject(dc, old);
+        return;
+    }
     DrawText(dc, value.c_str(), static_cast<int>(value.size()), &text, format);
 }
 
@@ -409,6 +422,7 @@ void GridControl::paint() {
     DeleteObject(tools.lines);
     DeleteObject(tools.fixedLines);
     if (tools.brush != nullptr) DeleteObject(tools.brush);
+    if (tools.bold != nullptr) DeleteObject(tools.bold);
     EndPaint(window(), &ps);
 }
 

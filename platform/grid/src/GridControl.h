@@ -48,6 +48,7 @@ private:
         HBRUSH brush = nullptr;
         COLORREF brushColor = CLR_INVALID;
         COLORREF textColor = CLR_INVALID;
+        HFONT bold = nullptr;  // the grid's font in bold, made when a cell first needs it
     };
     void paintCell(HDC dc, long r, long c, const RECT& box, PaintTools& tools);
     // The outline guide of a flagged row in the outline column, left of its text (left: where

@@ -152,6 +152,7 @@ bool GridModel::cellSetting(long setting, long r, long c, COleVariant& value) co
     case kCellChecked: value = COleVariant::i4(l ? l->checked : 0); return true;
     case kCellBackColor: value = COleVariant::i4(l && l->back != CLR_INVALID ? static_cast<long>(l->back) : static_cast<long>(backColor)); return true;
     case kCellForeColor: value = COleVariant::i4(l && l->fore != CLR_INVALID ? static_cast<long>(l->fore) : 0); return true;
+    case kCellFontBold: value = COleVariant::i4(l && l->bold ? 1 : 0); return true;
     default: return false;
     }
 }
@@ -165,6 +166,7 @@ bool GridModel::setCellSetting(long setting, long r, long c, const COleVariant& 
     case kCellChecked: lookFor(r, c).checked = v.asLong(); return true;
     case kCellBackColor: lookFor(r, c).back = static_cast<COLORREF>(v.asLong()); return true;
     case kCellForeColor: lookFor(r, c).fore = static_cast<COLORREF>(v.asLong()); return true;
+    case kCellFontBold: lookFor(r, c).bold = v.asLong() != 0; return true;
     default: return false;
     }
 }

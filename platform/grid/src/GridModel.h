@@ -21,6 +21,7 @@ struct CellLook {
     long checked = 0;               // 0 none, 1 on, 2 off
     COLORREF back = CLR_INVALID;
     COLORREF fore = CLR_INVALID;
+    bool bold = false;
 };
 
 struct Row {

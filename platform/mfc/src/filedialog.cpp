@@ -7,7 +7,9 @@
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
-    : m_ofn{}, m_bOpenFileDialog(bOpenFileDialog), m_pParentWnd(pParentWnd) {
+    : m_ofn{},
+      m_bOpenFileDialog(bOpenFileDialog),
+      m_pParentWnd(pParentWnd) {
     if (lpszFilter != nullptr) {
         // MFC's '|' separators become the zeros of the platform's filter (double-byte aware)
         m_filter = lpszFilter;
@@ -53,4 +55,32 @@ CString CFileDialog::GetFileTitle() const {
     const std::string name = rz::fileName(m_ofn.lpstrFile);
     const size_t dot = name.find_last_of('.');
     return CString(name.substr(0, dot).c_str());
+}
+
+namespace {
+
+// Several files: the folder, a zero, then the names (see win32/commdlg.h).
+bool holdsSeveral(const OPENFILENAMEA& ofn) {
+    return ofn.nFileOffset > 0 && ofn.lpstrFile[ofn.nFileOffset - 1] == '\0';
+}
+
+}  // namespace
+
+POSITION CFileDialog::GetStartPosition() const {
+    if (m_ofn.lpstrFile == nullptr || m_ofn.lpstrFile[0] == '\0') return nullptr;
+    char* first = holdsSeveral(m_ofn) ? m_ofn.lpstrFile + m_ofn.nFileOffset : m_ofn.lpstrFile;
+    return reinterpret_cast<POSITION>(first);
+}
+
+CString CFileDialog::GetNextPathName(POSITION& pos) const {
+    char* at = reinterpret_cast<char*>(pos);
+    if (at == nullptr) return CString();
+    if (!holdsSeveral(m_ofn)) {
+        pos = nullptr;
+        return CString(at);
+    }
+    const std::string name = at;
+    char* next = at + name.size() + 1;
+    pos = *next != '\0' ? reinterpret_cast<POSITION>(next) : nullptr;
+    return CString(rz::join(m_ofn.lpstrFile, name).c_str());
 }

@@ -25,12 +25,13 @@ struct OpenDialog {
     std::string folder;
     std::string pattern = "*";
     std::string chosen;
+    // several files of one folder (OFN_ALLOWMULTISELECT): the folder and the names in order
+    std::vector<std::string> names;
     DWORD filterIndex = 1;
+    bool multi() const { return !save && (info->Flags & OFN_ALLOWMULTISELECT) != 0; }
 };
 
-OpenDialog* dialogOf(HWND d) {
-    return reinterpret_cast<OpenDialog*>(GetWindowLongPtr(d, DWLP_USER));
-}
+OpenDialog* dialogOf(HWND d) { return reinterpret_cast<OpenDialog*>(GetWindowLongPtr(d, DWLP_USER)); }
 
 struct Filter {
     std::string description;
@@ -84,7 +85,8 @@ void fillList(OpenDialog& o) {
     if (search != INVALID_HANDLE_VALUE) {
         do {
             const std::string name = data.cFileName;
-            if (name != "." && name != ".." && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) folders.push_back(name + "/");
+            if (name != "." && name != ".." && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                folders.push_back(name + "/");
         } while (FindNextFileA(search, &data));
         FindClose(search);
     }
@@ -117,6 +119,57 @@ std::string listed(HWND d) {
     return text;
 }
 
+// The files chosen in a list that takes several, in list order; folders are left out.
+std::vector<std::string> listedFiles(HWND d) {
+    HWND list = GetDlgItem(d, RZ_OFN_LIST);
+    const LRESULT count = SendMessage(list, LB_GETSELCOUNT, 0, 0);
+    std::vector<int> at(count > 0 ? static_cast<size_t>(count) : 0);
+    if (!at.empty()) SendMessage(list, LB_GETSELITEMS, at.size(), reinterpret_cast<LPARAM>(at.data()));
+    std::vector<std::string> out;
+    for (int i : at) {
+        char text[MAX_PATH] = {0};
+        if (SendMessage(list, LB_GETTEXTLEN, i, 0) >= MAX_PATH) continue;
+        SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        const std::string name = text;
+        if (!name.empty() && name.back() != '/') out.push_back(name);
+    }
+    return out;
+}
+
+// The names of a name box that holds quoted names; an unquoted text is one name.
+std::vector<std::string> typedNames(const std::string& text) {
+    if (text.empty() || text[0] != '"')
+        return text.empty() ? std::vector<std::string>() : std::vector<std::string>{text};
+    std::vector<std::string> out;
+    size_t at = 0;
+    while ((at = text.find('"', at)) != std::string::npos) {
+        const size_t end = text.find('"', at + 1);
+        if (end == std::string::npos) break;
+        if (end > at + 1) out.push_back(text.substr(at + 1, end - at - 1));
+        at = end + 1;
+    }
+    return out;
+}
+
+// Several names at once: each one a file of the folder shown; the first missing one is refused.
+void acceptSeveral(OpenDialog& o, const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        const std::string path = rz::absolutePath(rz::isAbsolute(name) ? name : rz::join(o.folder, name));
+        if (((o.info->Flags & OFN_FILEMUSTEXIST) && !isFile(path)) || isFolder(path) ||
+            rz::parentPath(path) != o.folder) {
+            MessageBox(o.dialog, (path + "\nファイルが見つかりません。").c_str(), o.info->lpstrTitle,
+                       MB_OK | MB_ICONWARNING);
+            return;
+        }
+        paths.push_back(path);
+    }
+    o.names.clear();
+    for (const std::string& path : paths) o.names.push_back(rz::fileName(path));
+    o.chosen = o.folder;
+    EndDialog(o.dialog, IDOK);
+}
+
 // Saving: the default extension added, the folder there, an existing file only after a Yes.
 void saveAs(OpenDialog& o, std::string path) {
     const std::string name = rz::fileName(path);
@@ -129,7 +182,8 @@ void saveAs(OpenDialog& o, std::string path) {
     if (isFolder(path)) return;
     if ((o.info->Flags & OFN_OVERWRITEPROMPT) && isFile(path) &&
         MessageBox(o.dialog, (rz::fileName(path) + " は既に存在します。\n上書きしますか?").c_str(),
-                   o.info->lpstrTitle != nullptr ? o.info->lpstrTitle : "名前を付けて保存", MB_YESNO | MB_ICONWARNING) != IDYES)
+                   o.info->lpstrTitle != nullptr ? o.info->lpstrTitle : "名前を付けて保存",
+                   MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     o.chosen = path;
     EndDialog(o.dialog, IDOK);
@@ -140,6 +194,14 @@ void accept(OpenDialog& o) {
     char typed[MAX_PATH * 2] = {0};
     GetDlgItemText(o.dialog, RZ_OFN_NAME, typed, sizeof typed);
     std::string name = typed;
+    if (o.multi()) {
+        const std::vector<std::string> names = name.empty() ? listedFiles(o.dialog) : typedNames(name);
+        if (names.size() > 1) {
+            acceptSeveral(o, names);
+            return;
+        }
+        if (names.size() == 1) name = names.front();
+    }
     if (name.empty()) {
         name = listed(o.dialog);
         if (name == "../") {
@@ -169,7 +231,8 @@ void accept(OpenDialog& o) {
         return;
     }
     if ((flags & OFN_FILEMUSTEXIST) && !isFile(path)) {
-        MessageBox(o.dialog, (path + "\nファイルが見つかりません。").c_str(), o.info->lpstrTitle, MB_OK | MB_ICONWARNING);
+        MessageBox(o.dialog, (path + "\nファイルが見つかりません。").c_str(), o.info->lpstrTitle,
+                   MB_OK | MB_ICONWARNING);
         return;
     }
     o.chosen = path;
@@ -190,8 +253,8 @@ void build(OpenDialog& o) {
     control(d, "Static", "", SS_LEFT | SS_NOPREFIX, margin, margin, width - 2 * margin, 18, RZ_OFN_FOLDER, font);
     // the save dialog's filter box takes room from the list
     const int listHeight = o.save ? 206 : 236, nameY = 36 + listHeight + 10;
-    control(d, "ListBox", "", WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, margin, 36, width - 2 * margin, listHeight,
-            RZ_OFN_LIST, font);
+    control(d, "ListBox", "", WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | (o.multi() ? LBS_EXTENDEDSEL : 0u),
+            margin, 36, width - 2 * margin, listHeight, RZ_OFN_LIST, font);
     control(d, "Static", "ファイル名(&N):", SS_LEFT, margin, nameY + 2, 90, 20, -1, font);
     control(d, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + 94, nameY, width - 2 * margin - 94, 22,
             RZ_OFN_NAME, font);
@@ -204,8 +267,8 @@ void build(OpenDialog& o) {
         SendMessage(filters, CB_SETCURSEL, o.filterIndex - 1, 0);
     }
     const int y = height - margin - 24;
-    control(d, "Button", o.save ? "保存(&S)" : "開く(&O)", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * 80 - 8, y, 80, 24,
-            IDOK, font);
+    control(d, "Button", o.save ? "保存(&S)" : "開く(&O)", WS_TABSTOP | BS_DEFPUSHBUTTON, width - margin - 2 * 80 - 8,
+            y, 80, 24, IDOK, font);
     control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - 80, y, 80, 24, IDCANCEL, font);
     SendMessage(d, DM_SETDEFID, IDOK, 0);
     rz::win::centreOverOwner(d, width, height);
@@ -228,8 +291,9 @@ INT_PTR openProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
             SetDlgItemText(d, RZ_OFN_NAME, rz::fileName(start).c_str());
         }
         if (folder.empty() || !isFolder(folder)) {
-            folder = o->info->lpstrInitialDir != nullptr && isFolder(o->info->lpstrInitialDir) ? o->info->lpstrInitialDir
-                                                                                                : rz::absolutePath(".");
+            folder = o->info->lpstrInitialDir != nullptr && isFolder(o->info->lpstrInitialDir)
+                         ? o->info->lpstrInitialDir
+                         : rz::absolutePath(".");
         }
         enter(*o, folder);
         SetFocus(GetDlgItem(d, RZ_OFN_NAME));
@@ -251,6 +315,13 @@ INT_PTR openProc(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
                 o->pattern = firstPattern(o->info->lpstrFilter, o->filterIndex);
                 fillList(*o);
             }
+        } else if (LOWORD(wParam) == RZ_OFN_LIST && HIWORD(wParam) == LBN_SELCHANGE && o->multi()) {
+            const std::vector<std::string> names = listedFiles(d);
+            std::string text;
+            if (names.size() == 1) text = names.front();
+            for (size_t i = 0; names.size() > 1 && i < names.size(); ++i)
+                text += (i > 0 ? " \"" : "\"") + names[i] + "\"";
+            SetDlgItemText(d, RZ_OFN_NAME, text.c_str());
         } else if (LOWORD(wParam) == RZ_OFN_LIST && HIWORD(wParam) == LBN_SELCHANGE) {
             const std::string name = listed(d);
             if (!name.empty() && name.back() != '/') SetDlgItemText(d, RZ_OFN_NAME, name.c_str());
@@ -273,9 +344,24 @@ BOOL runFileDialog(LPOPENFILENAMEA info, bool save) {
     o.pattern = firstPattern(info->lpstrFilter, o.filterIndex);
     const char* title = info->lpstrTitle != nullptr ? info->lpstrTitle : save ? "名前を付けて保存" : "開く";
     std::vector<WORD> tmpl = rz::win::emptyDialogTemplate(title);
-    const INT_PTR answer = DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()), info->hwndOwner,
-                                                  &openProc, reinterpret_cast<LPARAM>(&o));
+    const INT_PTR answer = DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()),
+                                                  info->hwndOwner, &openProc, reinterpret_cast<LPARAM>(&o));
     if (answer != IDOK) return FALSE;
+    if (!o.names.empty()) {
+        std::string several = o.chosen;
+        several.push_back('\0');
+        for (const std::string& name : o.names) {
+            several += name;
+            several.push_back('\0');
+        }
+        several.push_back('\0');
+        if (several.size() > info->nMaxFile) return FALSE;
+        std::memcpy(info->lpstrFile, several.data(), several.size());
+        info->nFileOffset = static_cast<WORD>(o.chosen.size() + 1);
+        info->nFileExtension = 0;
+        if (filters > 0) info->nFilterIndex = o.filterIndex;
+        return TRUE;
+    }
     if (o.chosen.size() + 1 > info->nMaxFile) return FALSE;
     std::memcpy(info->lpstrFile, o.chosen.c_str(), o.chosen.size() + 1);
     const size_t slash = o.chosen.find_last_of('/');

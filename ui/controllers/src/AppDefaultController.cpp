@@ -166,7 +166,7 @@ bool AppDefaultController::onEnding(void* /*data*/) {
         parameter = new CommandParameter();
         parameter->setParameter("WorkAreaDestroy", new TParameter<bool>(false));
     }
-    std::unique_ptr<MacroCommand> macro(createMacroCommandWithType(0x8102, false));
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(0x8102, false));
     if (macro == nullptr) {
         delete parameter;
         return true;

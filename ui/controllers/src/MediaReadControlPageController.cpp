@@ -311,7 +311,7 @@ bool MediaReadControlPageController::OnMediaDelete() {
         deleteTestStorageRows();
         return true;
     }
-    std::unique_ptr<MacroCommand> macro(createMacroCommandWithType(Command::MediaInfoDelete, false));
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::MediaInfoDelete, false));
     if (!macro) throw BrumeException("コマンドファクトリが存在しません。");
     m_deleteFolders.clear();
     std::vector<std::pair<unsigned int, std::string>> requested;

@@ -219,7 +219,7 @@ bool ThumbNailViewController::allSelectedHaveRole(unsigned int roles) {
 bool ThumbNailViewController::setCheckForSelection(bool check) {
     CXTQReferView* view = m_pWnd;
     if (view == nullptr) return false;
-    MacroCommand* macro = createMacroCommandWithType(Command::CheckItem, true);
+    MacroCommand* macro = createMacroCommandWithParameter(Command::CheckItem, true);
     if (macro == nullptr) return false;
     std::unique_ptr<MacroCommand> owned(macro);
     const COMMAND_TYPE type = macro->getParameter()->getType();

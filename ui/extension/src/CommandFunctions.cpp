@@ -49,7 +49,7 @@ ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
     return defaultCommand;
 }
 
-MacroCommand* createMacroCommandWithType(unsigned int id, bool flag) {
+MacroCommand* createMacroCommandWithParameter(unsigned int id, bool flag) {
     MacroCommand* macro = factory().createMacroCommand(id, flag);
     if (macro != nullptr) macro->setParameter(new CommandParameter(macro->getType()));
     return macro;

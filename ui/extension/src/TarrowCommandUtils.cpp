@@ -15,10 +15,15 @@
 #include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/SchemaMstReceiver.h>
 #include <tarrow/FileListReceivers.h>
+#include <tarrow/FileMoveReceiver.h>
+#include <tarrow/FileRegisterReciver.h>
+#include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
+#include <tarrow/InputModeReceiver.h>
+#include <tarrow/InputRuleReceiver.h>
 #include <tarrow/ReferenceReceiver.h>
 #include <tarrow/SearchViewReceiver.h>
 #include <tarrow/TagSettingReceiver.h>
@@ -32,6 +37,8 @@
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
+#include <tarrow/XMLDataRepeatEditReceiver.h>
+#include <tarrow/XMLUpdateReceiver.h>
 
 #include <brume/CoreMain.h>
 #include <brume/MsgLoader.h>
@@ -113,6 +120,13 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>}, tarrow::BothEditions},
         {{Command::ConvertStop, &make<VirtualCommand<ConvertStopReciver>>}, tarrow::BothEditions},
+        {{Command::FileMove, &make<VirtualCommand<FileMoveReceiver>>}, tarrow::BothEditions},
+        {{Command::FileRegister, &make<VirtualCommand<FileRegisterReciver>>}, tarrow::BothEditions},
+        {{Command::FileRemove, &make<VirtualCommand<FileRemoveReciver>>}, tarrow::BothEditions},
+        {{Command::InputRule, &make<VirtualCommand<InputRuleReceiver>>}, tarrow::BothEditions},
+        {{Command::InputMode, &make<VirtualCommand<InputModeReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlUpdate, &make<VirtualCommand<XMLUpdateReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlDataRepeatEdit, &make<VirtualCommand<XMLDataRepeatEditReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;

@@ -18,7 +18,7 @@ const unsigned int kInspectionShow = 0x6066;
 namespace tarrow {
 
 bool switchInspectionView(unsigned int productID, int view) {
-    std::unique_ptr<MacroCommand> macro(createMacroCommandWithType(kInspectionShow, false));
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(kInspectionShow, false));
     if (macro == nullptr) return false;
     auto* show = new CommandParameter(COMMAND_TYPE{productID, kInspectionShow, 0});
     show->setParameter("GeneralInt", new TParameter<int>(view));

@@ -9,6 +9,12 @@
 #include <tarrow/DmGuidelinePageController.h>
 #include <tarrow/DmGuidelinePageObserver.h>
 #include <tarrow/DmGuidelineSubject.h>
+#include <tarrow/DmIndexPageController.h>
+#include <tarrow/DmIndexPageObserver.h>
+#include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/DmSpecSelectPageController.h>
+#include <tarrow/DmSpecSelectPageObserver.h>
+#include <tarrow/DmSpecSelectPageSubject.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/MediaReadControlPageController.h>
@@ -250,11 +256,13 @@ bool MediaReadWndFactory::createDmYSelectPageController(unsigned int productID) 
         *this, productID, WizardPage::DmSpecSelect, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmIndexPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmIndex);
+    return OwnPage<DmIndexPageObserver, DmIndexPageSubject, DmIndexPageController>::make(
+        *this, productID, WizardPage::DmIndex, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmDrawingPageController(unsigned int) { return true; }
 bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmSourceFiles);
+    return OwnPage<DmSpecSelectPageObserver, DmSpecSelectPageSubject, DmSpecSelectPageController>::make(
+        *this, productID, WizardPage::DmSourceFiles, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) {
     return createOrderDocsPage(productID, WizardPage::DmCreateSelect);

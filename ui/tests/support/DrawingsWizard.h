@@ -102,6 +102,8 @@ public:
     using TarrowCommandUtils::TarrowCommandUtils;
     ICommand* createCommand(unsigned int id) override {
         made.push_back(id);
+        if (standIn)
+            if (ICommand* command = standIn(id)) return command;
         if (id == Command::DmImageRead && recordReads)
             return new VirtualCommand<RecordedRead>(COMMAND_TYPE{getType().productID, id, 0});
         return TarrowCommandUtils::createCommand(id);
@@ -109,6 +111,8 @@ public:
     size_t count(unsigned int id) const { return static_cast<size_t>(std::count(made.begin(), made.end(), id)); }
     std::vector<unsigned int> made;
     bool recordReads = true;
+    // Commands whose receivers are not built yet, made by the test; null: the table's.
+    std::function<ICommand*(unsigned int)> standIn;
 };
 
 class DrawingsApp : public CWinApp, public CHostApp {

@@ -87,12 +87,16 @@ public:
     ~CDmYSelectPage() override;
 };
 
-class CDmIndexPage : public CPropertyPageEx {
+class CDmIndexPage : public CPropertyPageEx, public COleEventSink {
     DECLARE_DYNCREATE(CDmIndexPage)
 public:
     enum { IDD = 243 };
+    typedef std::function<BOOL(UINT id, DISPID event, const std::vector<COleVariant>& args)> GridEvents;
     CDmIndexPage();
     ~CDmIndexPage() override;
+    // Where the grid's events go (the page's controller).
+    void setGridEvents(GridEvents events) { m_gridEvents = std::move(events); }
+    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -110,6 +114,33 @@ protected:
 
 private:
     CImageList m_headerImages;
+    GridEvents m_gridEvents;
+};
+
+// Page 14 (template 217): the special specifications' source files in grid 1083, the move
+// buttons 1131 and 1075, add 1066, remove 1067 and the message line 1094.
+class CDmSpecSelectPage : public CPropertyPageEx, public COleEventSink {
+    DECLARE_DYNCREATE(CDmSpecSelectPage)
+public:
+    enum { IDD = 217 };
+    typedef std::function<BOOL(UINT id, DISPID event, const std::vector<COleVariant>& args)> GridEvents;
+    CDmSpecSelectPage();
+    ~CDmSpecSelectPage() override;
+
+    BOOL OnSetActive() override;
+    // The grid 1083; null when the control is not a grid.
+    CVSFlexGrid* getGrid();
+    // Where the grid's events go (the page's controller).
+    void setGridEvents(GridEvents events) { m_gridEvents = std::move(events); }
+    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
+
+    CVSFlexGrid m_grid;  // 1083
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    GridEvents m_gridEvents;
 };
 
 class CDmCreateSelectPage : public CPropertyPageEx {

@@ -188,6 +188,11 @@ BOOL CDmIndexPage::OnSetActive() {
     return CPropertyPageEx::OnSetActive();
 }
 
+BOOL CDmIndexPage::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
+    if (id != 1083 || !m_gridEvents) return FALSE;
+    return m_gridEvents(id, event, args);
+}
+
 CVSFlexGrid* CDmIndexPage::getGrid() { return m_grid.GetSafeHwnd() != nullptr ? &m_grid : nullptr; }
 
 bool CDmIndexPage::showXmlCheckResult() {
@@ -218,6 +223,36 @@ bool CDmIndexPage::showXmlCheckResult() {
         ++row;
     }
     return true;
+}
+
+// --- special specifications ---
+
+IMPLEMENT_DYNCREATE(CDmSpecSelectPage, CPropertyPageEx)
+
+CDmSpecSelectPage::CDmSpecSelectPage() : CPropertyPageEx(IDD) {}
+CDmSpecSelectPage::~CDmSpecSelectPage() = default;
+
+void CDmSpecSelectPage::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPageEx::DoDataExchange(pDX);
+    DDX_Control(pDX, 1083, m_grid);
+}
+
+BOOL CDmSpecSelectPage::OnSetActive() {
+    CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
+    if (sheet == nullptr) return 0;
+    wizardButtons(sheet, PSWIZB_BACK | PSWIZB_NEXT);
+    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
+    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
+    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
+    sheet->setHeaderTitle("特記仕様書を選択してください。");
+    return CPropertyPageEx::OnSetActive();
+}
+
+CVSFlexGrid* CDmSpecSelectPage::getGrid() { return m_grid.GetSafeHwnd() != nullptr ? &m_grid : nullptr; }
+
+BOOL CDmSpecSelectPage::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
+    if (id != 1083 || !m_gridEvents) return FALSE;
+    return m_gridEvents(id, event, args);
 }
 
 // --- destination ---

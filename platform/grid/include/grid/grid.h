@@ -32,7 +32,7 @@ enum Method : DISPID {
 // Settings of kCell / kSetCell.
 enum Setting : long {
     kCellText = 0, kCellPicture = 3, kCellPictureAlignment = 4, kCellChecked = 5, kCellBackColor = 6,
-    kCellForeColor = 7,
+    kCellForeColor = 7, kCellFontBold = 13,
 };
 constexpr long kChecked = 1, kUnchecked = 2;
 constexpr long kAlignCenterCenter = 4, kAlignRightCenter = 7, kAlignLeftCenter = 1;

@@ -1,8 +1,10 @@
 // The file dialogs as MFC wraps them: the constructor fills m_ofn (the filter in MFC's form,
 // "description|patterns|…||"), DoModal runs the platform's open or save dialog and answers IDOK
-// or IDCANCEL, and the chosen path is read back in parts.
+// or IDCANCEL, and the chosen path is read back in parts. With OFN_ALLOWMULTISELECT every chosen
+// path is read in the order chosen with GetStartPosition and GetNextPathName.
 #pragma once
 
+#include <mfc/collections.h>
 #include <mfc/cstring.h>
 #include <mfc/wnd.h>
 #include <win32/commdlg.h>
@@ -20,10 +22,14 @@ public:
 
     virtual INT_PTR DoModal();
 
-    CString GetPathName() const;   // the whole path
-    CString GetFileName() const;   // its last component
-    CString GetFileExt() const;    // the extension without the dot
+    CString GetPathName() const;  // the whole path
+    CString GetFileName() const;  // its last component
+    CString GetFileExt() const;  // the extension without the dot
     CString GetFileTitle() const;  // the last component without its extension
+    // The first chosen path; null when there is none.
+    POSITION GetStartPosition() const;
+    // The chosen path at `pos`; `pos` moves to the next one, null after the last.
+    CString GetNextPathName(POSITION& pos) const;
 
     OPENFILENAMEA m_ofn;
 

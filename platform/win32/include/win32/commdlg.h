@@ -4,6 +4,10 @@
 // is entered; OK on a name takes it relative to the folder shown. With OFN_FILEMUSTEXIST or
 // OFN_PATHMUSTEXIST a name that is not there is refused with a message and the dialog stays.
 // Headless it is a modal dialog like any other: a test's modal hook fills 1152 and presses OK.
+// With OFN_ALLOWMULTISELECT the list takes several files (shift and control clicks) and the name
+// box several quoted names ("a.pdf" "b.pdf"), each relative to the folder shown; one file comes
+// back as its full path, several as the folder, a zero, then each name in the order chosen with a
+// zero after it, and a second zero at the end (nFileOffset: the first name).
 //
 // The save dialog (GetSaveFileName) is the same dialog with a filter box (1136) that lists the
 // filters' descriptions from nFilterIndex (1 the first) and shows the entries of the chosen one;
@@ -19,6 +23,7 @@
 #define OFN_OVERWRITEPROMPT 0x00000002u
 #define OFN_HIDEREADONLY 0x00000004u
 #define OFN_NOCHANGEDIR 0x00000008u
+#define OFN_ALLOWMULTISELECT 0x00000200u
 #define OFN_PATHMUSTEXIST 0x00000800u
 #define OFN_FILEMUSTEXIST 0x00001000u
 #define OFN_EXPLORER 0x00080000u

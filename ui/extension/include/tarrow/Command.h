@@ -208,6 +208,7 @@ struct Command {
         XmlParentNodeAppend = 0xA208,
         XmlParentNodeDelete = 0xA209,
         XmlRepeatElementEdit = 0xA210,
+        ViewScroll = 0xA211,  // a lazily filled list scrolled ("ViewScroll", "ViewScrollDirection" 0 up, 1 down)
         Hacchuzu = 0xA220,
         DmClose = 0xA221,
 

@@ -18,7 +18,7 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 // the factory has none.
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 // An empty macro whose bag carries the macro's own type; null when the factory makes none.
-MacroCommand* createMacroCommandWithType(unsigned int id, bool flag);
+MacroCommand* createMacroCommandWithParameter(unsigned int id, bool flag);
 // Makes, runs and deletes the command of the number; false when there is none (the bag is then
 // deleted here). An exception of the command passes to the caller.
 bool executeCommand(unsigned int id, CommandParameter* parameter);

@@ -1,0 +1,488 @@
+#include <tarrow/DmIndexPageController.h>
+
+#include <tarrow/Command.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/DmIndexPageObserver.h>
+#include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/RorozCasts.h>
+
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/BrumeException.h>
+#include <brume/IRule.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
+#include <fennix/MacroCommand.h>
+#include <fennix/TParameter.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/OperatorRole.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/StructMasterOperator.h>
+#include <moldo/DmRuleCheckerImpl.h>
+#include <tholm/DmCategory.h>
+#include <tholm/DmCheckLogAppender.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmRorozXmlData.h>
+
+#include <grid/VSFlexGrid.h>
+#include <grid/grid.h>
+#include <mfc/winapp.h>
+#include <win32/listview.h>
+#include <win32/mbstring.h>
+
+#include <exception>
+#include <list>
+#include <vector>
+
+namespace {
+
+const UINT kGuided[] = {1005, 1083, 1117};
+const UINT kCheckButton = 1117;
+const UINT kCheckList = 1005;
+const UINT kGrid = 1083;
+const char kCheckFailed[] = "Indexのデータチェックに失敗しました｡";
+const unsigned int kGroupCount = 23;
+const unsigned int kNoInPlaceEdit = 26;
+enum : unsigned int { kFreeText = 0, kList = 1, kNotEdited = 2, kListOrTyped = 3 };
+enum : long { kNoEdit = 0, kListEdit = 1, kTextEdit = 2 };
+
+bool sameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && rz::mbEqualsNoCase(a, b); }
+
+std::vector<std::string> strings(CommandParameter* parameter, const char* key) {
+    std::vector<std::string> out;
+    if (!parameter->isExistParameter(key)) return out;
+    for (Parameter* entry : *parameter->getParameter(key))
+        if (auto* text = dynamic_cast<TParameter<std::string>*>(entry)) out.push_back(text->getValue());
+    return out;
+}
+
+// Runs the command with the bag and hands the bag to `after` before the command goes; false when
+// there is no such command or it fails.
+template <class After>
+bool runWith(unsigned int id, CommandParameter* bag, After after) {
+    std::unique_ptr<ICommand> command(createCommandWithParameter(id, bag));
+    if (command == nullptr) {
+        delete bag;
+        return false;
+    }
+    const bool done = runInProcessCommand(command.get());
+    after(bag, done);
+    return done;
+}
+
+// The input form and the choices of an element; false when the element cannot be asked.
+bool inputRule(unsigned int product, IRoroz* object, const std::string& name, unsigned int& form,
+               std::vector<std::string>* values = nullptr, std::vector<std::string>* texts = nullptr) {
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::InputRule, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
+    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+    return runWith(Command::InputRule, bag, [&](CommandParameter* after, bool done) {
+        if (!done || !after->isExistParameter("InputRuleForm")) return;
+        form = getTParameter<unsigned int>(after, "InputRuleForm")->getValue();
+        if (values != nullptr) *values = strings(after, "InputRule");
+        if (texts != nullptr) *texts = strings(after, "InputRuleDisp");
+    });
+}
+
+}  // namespace
+
+DmIndexPageController::DmIndexPageController(unsigned int productID, Observer* observer)
+    : MediaReadPageController<CDmIndexPage>(productID, observer) {
+    if (m_pWnd != nullptr) {
+        m_pWnd->setGridEvents([this, alive = m_alive](UINT, DISPID event, const std::vector<COleVariant>& args) {
+            return *alive ? gridEvent(event, args) : FALSE;
+        });
+    }
+}
+
+DmIndexPageController::~DmIndexPageController() { *m_alive = false; }
+
+CVSFlexGrid* DmIndexPageController::grid() { return m_pWnd != nullptr ? m_pWnd->getGrid() : nullptr; }
+
+IRoroz* DmIndexPageController::objectOfRow(long row) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || row < 1 || row >= flex->GetRows()) return nullptr;
+    const long id = flex->GetRowData(row).deref().asLong();
+    if (id == 0) return nullptr;
+    return getManager<DmObjectManager>().getIRoroz(static_cast<unsigned int>(id));
+}
+
+bool DmIndexPageController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header != nullptr && header->idFrom == kCheckList && header->code == static_cast<UINT>(NM_DBLCLK))
+            tarrow::guardedWizardStep([this] { jumpToCheckResult(); });
+        return false;
+    }
+    if (message == WM_COMMAND) {
+        if (HIWORD(wParam) == 0 && LOWORD(wParam) == kCheckButton)
+            tarrow::guardedWizardStep([this] { checkIndexData(); });
+        return false;
+    }
+    MediaReadPageController<CDmIndexPage>::WindowProc(message, wParam, lParam);
+    return false;
+}
+
+bool DmIndexPageController::showGuidance(UINT controlID, std::string& text) {
+    for (UINT guided : kGuided) {
+        if (guided != controlID) continue;
+        std::string found;
+        if (tarrow::pageGuidance(controlID, CDmIndexPage::IDD, found)) text = found;
+    }
+    return true;
+}
+
+bool DmIndexPageController::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg == nullptr || pMsg->message != WM_KEYDOWN) return false;
+    if (pMsg->wParam != VK_DELETE && pMsg->wParam != VK_RETURN) return false;
+    CVSFlexGrid* flex = grid();
+    if (m_pWnd == nullptr || flex == nullptr || ::GetFocus() != flex->GetSafeHwnd()) return false;
+    if (pMsg->wParam == VK_DELETE) {
+        const long row = flex->GetRow(), rowSel = flex->GetRowSel(), col = flex->GetCol(), colSel = flex->GetColSel();
+        if (row > 0 && rowSel > 0 && col == 1 && colSel == 1) clearCellValues(row, rowSel, 1, 1);
+        return true;
+    }
+    long row = flex->GetRow();
+    if (row + 1 != flex->GetRows()) ++row;
+    flex->SetRow(row);
+    flex->ShowCell(row, 1);
+    return true;
+}
+
+bool DmIndexPageController::checkIndexData() {
+    if (AfxMessageBox("データチェックを行います。", MB_YESNO | MB_ICONWARNING) != IDYES) return false;
+    auto* subject = dynamic_cast<DmIndexPageSubject*>(getSubject());
+    if (m_pWnd == nullptr || subject == nullptr) return false;
+    IRoroz* index = subject->getIRoroz();
+    try {
+        DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+        DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
+        auto* log = category != nullptr
+                        ? dynamic_cast<DmCheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                        : nullptr;
+        if (log == nullptr) throw BrumeException();
+        log->reopen();
+        if (index == nullptr) throw BrumeException();
+        IRule* rule =
+            brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(index->getType().rorozID);
+        if (rule == nullptr) throw BrumeException();
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
+        auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+        if (checker == nullptr) throw BrumeException();
+        checker->setIRoroz(index);
+        checker->action();
+        return m_pWnd->showXmlCheckResult();
+    } catch (const std::exception&) {
+        // the list would otherwise look checked
+        CommonFunction::errorLogging(kCheckFailed);
+        AfxMessageBox(kCheckFailed, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+}
+
+void DmIndexPageController::jumpToCheckResult() {
+    CVSFlexGrid* flex = grid();
+    if (m_pWnd == nullptr || flex == nullptr) return;
+    const int item = m_pWnd->m_checkList.GetNextItem(-1, LVNI_SELECTED);
+    if (item < 0) return;
+    const std::string name = std::string(m_pWnd->m_checkList.GetItemText(item, 2)).substr(0, 99);
+    const std::string content = std::string(m_pWnd->m_checkList.GetItemText(item, 3)).substr(0, 99);
+    if (name.empty()) return;
+    long lastNamed = 0;
+    const long rows = flex->GetRows();
+    for (long row = 1; row < rows; ++row) {
+        if (!sameNoCase(std::string(flex->GetTextMatrix(row, 0)), name)) continue;
+        lastNamed = row;
+        if (sameNoCase(std::string(flex->GetTextMatrix(row, 1)), content)) {
+            flex->Select(row, 1, row, 1);
+            flex->ShowCell(row, 1);
+            return;
+        }
+    }
+    const long row = lastNamed > 0 ? lastNamed : 1;
+    flex->Select(row, 1, row, 1);
+    flex->ShowCell(row, 1);
+}
+
+BOOL DmIndexPageController::gridEvent(DISPID event, const std::vector<COleVariant>& args) {
+    auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
+    switch (event) {
+    case rz::grid::kSelChange: onGridSelChange(); return TRUE;
+    case rz::grid::kDblClick: onGridDblClick(); return TRUE;
+    case rz::grid::kAfterEdit: onGridAfterEdit(at(0), at(1)); return TRUE;
+    case rz::grid::kBeforeEdit: {
+        bool cancel = args.size() > 2 && args[2].deref().asBool();
+        onGridBeforeEdit(at(0), at(1), cancel);
+        if (args.size() > 2) args[2].set(COleVariant::boolean(cancel));
+        return TRUE;
+    }
+    case rz::grid::kAfterRowColChange: onGridAfterSelChange(at(0), at(1), at(2), at(3)); return TRUE;
+    case rz::grid::kComboDropDown: onGridComboDropDown(at(0), at(1)); return TRUE;
+    case rz::grid::kComboCloseUp:
+        onGridComboCloseUp(at(0), at(1), args.size() > 2 && args[2].deref().asBool());
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+void DmIndexPageController::onGridSelChange() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    flex->SetEditable(flex->GetCol() == 1 && flex->GetColSel() == 1 ? kTextEdit : kNoEdit);
+    applyInputMode();
+}
+
+void DmIndexPageController::applyInputMode() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    const long row = flex->GetRow();
+    if (row == 0 || flex->GetCol() != 1 || flex->GetColSel() != 1) return;
+    const std::string name = std::string(flex->GetTextMatrix(row, 0));
+    if (name.empty()) return;
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::InputMode, 0});
+    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+    bag->setParameter("CWnd", new TParameter<CWnd*>(m_pWnd));
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(objectOfRow(row)));
+    runWith(Command::InputMode, bag, [](CommandParameter*, bool) {});
+}
+
+void DmIndexPageController::onGridAfterSelChange(long, long, long newRow, long) {
+    if (IRoroz* object = objectOfRow(newRow)) setRowInputRule(object, newRow);
+}
+
+void DmIndexPageController::setRowInputRule(IRoroz* object, long) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    unsigned int form = 0;
+    std::vector<std::string> values, texts;
+    if (!inputRule(m_productID, object, getSelectedElementName(), form, &values, &texts)) {
+        flex->SetEditable(kNoEdit);
+        return;
+    }
+    flex->SetComboList("");
+    if (form == kFreeText) flex->SetEditable(kTextEdit);
+    if (form == kNotEdited) flex->SetEditable(kNoEdit);
+    if (form != kList && form != kListOrTyped) return;
+    if (values.empty() || texts.size() != values.size()) {
+        flex->SetEditable(form == kListOrTyped ? kListEdit : kNoEdit);
+        return;
+    }
+    std::string list = form == kListOrTyped ? "|" : "";
+    for (size_t i = 0; i < values.size(); ++i) list += "#" + values[i] + ";" + texts[i] + "|";
+    flex->SetEditable(kListEdit);
+    flex->SetComboList(list.c_str());
+}
+
+void DmIndexPageController::onGridBeforeEdit(long row, long col, bool& cancel) {
+    try {
+        if (col != 1) {
+            cancel = true;
+            return;
+        }
+        bool inObject = false;
+        const bool notEdited = getInputForm(row, 1) == static_cast<int>(kNotEdited);
+        const bool excluded = isEditExcluded();
+        const bool repeating = isRepeatElement(inObject);
+        if (notEdited || excluded || repeating) cancel = true;
+    } catch (...) {
+        cancel = true;
+    }
+}
+
+void DmIndexPageController::onGridComboDropDown(long, long) {
+    // the grid's list opens at the cell's own value
+    m_bComboOpened = true;
+}
+
+void DmIndexPageController::onGridComboCloseUp(long, long, bool finish) {
+    if (finish && GetAsyncKeyState(VK_ESCAPE) != 0) m_bComboOpened = false;
+}
+
+void DmIndexPageController::onGridAfterEdit(long row, long col) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || row == 0) return;
+    const std::string name = std::string(flex->GetTextMatrix(row, 0));
+    std::string value;
+    if (!std::string(flex->GetComboList()).empty() && flex->GetComboIndex() != -1) {
+        // a list closed with Escape writes nothing
+        if (!m_bComboOpened) return;
+        // the choice's stored value, not its shown text
+        value = std::string(flex->GetComboData());
+    } else {
+        value = std::string(flex->GetTextMatrix(row, 1));
+    }
+    IRoroz* object = objectOfRow(row);
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (data == nullptr) return;
+    if (!isValueChanged(object, value, name)) {
+        flex->SetTextMatrix(row, col, value.c_str());
+        return;
+    }
+    const std::string old = data->getData(name);
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlUpdate, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
+    bag->setParameter("ElementName", new TParameter<std::string>(name));
+    bag->setParameter("ElementData", new TParameter<std::string>(value));
+    runWith(Command::XmlUpdate, bag, [](CommandParameter*, bool) {});
+    if (data->getData(name) != value) flex->SetTextMatrix(row, col, old.c_str());
+}
+
+void DmIndexPageController::onGridDblClick() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    const long row = flex->GetMouseRow();
+    if (row == 0 || row < 0 || flex->GetMouseCol() != 1) return;
+    IRoroz* object = objectOfRow(row);
+    const std::string name = std::string(flex->GetTextMatrix(row, 0));
+    bool inObject = false;
+    if (isRepeatElement(inObject)) {
+        const int occurrence = inObject ? getRepeatIndexInObject() : getRepeatIndex();
+        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlRepeatElementEdit, 0});
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
+        bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+        bag->setParameter("GeneralInt", new TParameter<int>(occurrence));
+        const long rowSel = flex->GetRowSel();
+        if (runWith(Command::XmlRepeatElementEdit, bag, [](CommandParameter*, bool) {})) {
+            if (auto* observer = dynamic_cast<DmIndexPageObserver*>(getObserver())) observer->ResettingGrid(rowSel);
+        }
+        return;
+    }
+    unsigned int form = kNotEdited;
+    if (inputRule(m_productID, object, name, form) && (form == kFreeText || form == kListOrTyped)) flex->EditCell();
+}
+
+bool DmIndexPageController::clearCellValues(long firstRow, long lastRow, long firstCol, long lastCol) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    if (lastRow < firstRow) std::swap(firstRow, lastRow);
+    if (lastCol < firstCol) std::swap(firstCol, lastCol);
+    try {
+        std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::XmlUpdate, true));
+        if (macro == nullptr) return false;
+        for (long row = firstRow; row <= lastRow; ++row) {
+            for (long col = firstCol; col <= lastCol; ++col) {
+                if (getInputForm(row, col) == static_cast<int>(kNotEdited)) continue;
+                auto* bag = new CommandParameter(macro->getType());
+                bag->setParameter("IRoroz", new TParameter<IRoroz*>(objectOfRow(row)));
+                bag->setParameter("ElementName", new TParameter<std::string>(std::string(flex->GetTextMatrix(row, 0))));
+                bag->setParameter("ElementData", new TParameter<std::string>(std::string()));
+                ICommand* command = createCommandWithParameter(Command::XmlUpdate, bag);
+                if (command == nullptr) {
+                    delete bag;
+                    continue;
+                }
+                macro->appendCommand(command);
+            }
+        }
+        runInProcessCommand(macro.get());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+int DmIndexPageController::getInputForm(long row, long) {
+    IRoroz* object = objectOfRow(row);
+    CVSFlexGrid* flex = grid();
+    if (object == nullptr || flex == nullptr) return static_cast<int>(kNotEdited);
+    unsigned int form = kNotEdited;
+    if (!inputRule(m_productID, object, std::string(flex->GetTextMatrix(row, 0)), form))
+        return static_cast<int>(kNotEdited);
+    return static_cast<int>(form);
+}
+
+bool DmIndexPageController::currentRecord(MasterData& record) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    const long row = flex->GetRow();
+    IRoroz* object = objectOfRow(row);
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (data == nullptr || data->getSchemaMaster() == nullptr) return false;
+    std::unique_ptr<SchemaMasterOperator> schema;
+    std::unique_ptr<StructMasterOperator> structure;
+    try {
+        schema = std::make_unique<SchemaMasterOperator>(data->getSchemaMaster(), false);
+        if (!schema->initData()) return false;
+        auto* rule = dynamic_cast<AbstractIRule*>(
+            brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(object->getType().rorozID));
+        if (rule == nullptr || rule->getMaster(MASTER_STRUCT) == nullptr) return false;
+        structure = std::make_unique<StructMasterOperator>(rule->getMaster(MASTER_STRUCT), false);
+        if (!structure->initData()) return false;
+    } catch (const BrumeException&) {
+        return false;
+    }
+    std::vector<MasterData> records;
+    if (schema->getSection(structure->getSchemaSectionID(object->getType().rorozID), records) == 0) return false;
+    const std::string name = std::string(flex->GetTextMatrix(row, 0));
+    for (MasterData& candidate : records) {
+        if (candidate.getParam(SchemaMasterOperator::SCM_NAME).toString() != name) continue;
+        record = candidate;
+        return true;
+    }
+    return false;
+}
+
+bool DmIndexPageController::isRepeatElement(bool& inObject) {
+    inObject = false;
+    MasterData record;
+    if (!currentRecord(record)) return false;
+    std::list<MasterItem> specials;
+    record.getParam(SchemaMasterOperator::SCM_SPECIAL, specials);
+    for (const MasterItem& special : specials) {
+        if (special.toUInt() == kGroupCount) {
+            inObject = true;
+            return true;
+        }
+    }
+    const unsigned int appearance = record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+    return appearance == 2 || appearance == 3;
+}
+
+bool DmIndexPageController::isEditExcluded() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetRow() == 0) return false;
+    MasterData record;
+    if (!currentRecord(record)) return false;
+    std::list<MasterItem> specials;
+    record.getParam(SchemaMasterOperator::SCM_SPECIAL, specials);
+    for (const MasterItem& special : specials)
+        if (special.toUInt() == kNoInPlaceEdit) return true;
+    return false;
+}
+
+int DmIndexPageController::getRepeatIndex() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return -1;
+    const std::string name = std::string(flex->GetTextMatrix(flex->GetRow(), 0));
+    int index = -1;
+    for (long row = flex->GetRow(); row >= 0 && std::string(flex->GetTextMatrix(row, 0)) == name; --row) ++index;
+    return index;
+}
+
+int DmIndexPageController::getRepeatIndexInObject() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return -1;
+    const long current = flex->GetRow();
+    const std::string name = std::string(flex->GetTextMatrix(current, 0));
+    const long data = flex->GetRowData(current).deref().asLong();
+    int index = -1;
+    for (long row = current; row >= 1; --row) {
+        if (std::string(flex->GetTextMatrix(row, 0)) == name) ++index;
+        if (row - 1 < 1 || flex->GetRowData(row - 1).deref().asLong() != data) break;
+    }
+    return index;
+}
+
+bool DmIndexPageController::isValueChanged(IRoroz* object, const std::string& value, const std::string& name) {
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    return data != nullptr && data->getData(name) != value;
+}
+
+std::string DmIndexPageController::getSelectedElementName() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return std::string();
+    return std::string(flex->GetTextMatrix(flex->GetRowSel(), 0));
+}

@@ -1,0 +1,299 @@
+// Page 13 of the ordering-documents wizard, the construction information, on its own index data:
+// the grid of the shown elements with the defaults of today, the write of an edited value, the
+// refusals of in-place editing, Delete as one macro, and the data check with the jump from a
+// finding to its row.
+#include "support/DrawingsWizard.h"
+#include "support/XmlEditing.h"
+
+#include <tarrow/DmIndexPageController.h>
+#include <tarrow/DmIndexPageObserver.h>
+#include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/VirtualCommand.h>
+
+#include <fennix/Reciver.h>
+
+#include "CDmWizardPages.h"
+
+#include <garnox/CheckLogAppender.h>
+#include <garnox/Properties.h>
+#include <tholm/DmCategory.h>
+#include <tholm/DmHierarchyManager.h>
+
+#include <grid/VSFlexGrid.h>
+#include <grid/grid.h>
+#include <win32/listview.h>
+
+using namespace tarrow_test;
+
+namespace {
+
+// The register of drawings as the page's Next sees it: it answers the code it is given.
+int& registerAnswer() {
+    static int code = 0;
+    return code;
+}
+class RegisterStandIn : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override {
+        m_pParameter->setParameter("GeneralInt", new TParameter<int>(registerAnswer()));
+        return true;
+    }
+};
+
+// 2026-12-29 12:00 UTC: the same day in every time zone of the tests' machines
+const std::time_t kToday = 1798545600;
+const unsigned int kIndexKind = 2001;
+
+class IndexPage : public DrawingsWizard {
+protected:
+    void SetUp() override {
+        DrawingsWizard::SetUp();
+        makeWizard();
+        auto earlier = wizard->realPage;
+        wizard->realPage = [this, earlier](unsigned int number, RealPage& page) {
+            if (number == 13) return real<DmIndexPageObserver, DmIndexPageSubject, DmIndexPageController>(page);
+            return earlier(number, page);
+        };
+        dmHierarchy = new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY});
+        add(MANAGER_DM_HIERARCHY, dmHierarchy);
+        dmObjects = new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
+        add(MANAGER_DM_OBJECT, dmObjects);
+        schemas = new OneDmSchemaManager(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER});
+        add(MANAGER_DM_SCHEMA_MASTER, schemas);
+        add(MANAGER_SCHEMA_MASTER, new NoDeliveredSchemas(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
+        const std::string dir = rz::test::makeTempDir("indexpage");
+        rz::test::writeFile(rz::join(dir, "SCHEMA_C.XML"), indexSchemaXml());
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(schema->load(rz::join(dir, "SCHEMA_C.XML"), true));
+        schemas->master = schema.get();
+
+        IRoroz* order = folder(nullptr);
+        IRoroz* disk = folder(order);
+        index = dmObjects->create(ROROZ_TYPE{product, kIndexKind, ROLE_CONTROLFILE}, 0);
+        data = new RecordingXmlData(ROROZ_TYPE{product, kIndexKind, ROLE_XMLDATA});
+        index->addRole(data);
+        data->setSectionType(1);
+        ASSERT_TRUE(data->initData());
+        dmHierarchy->appendChild(index, disk->getTreeMainRef());
+        DmIndexPageObserver::setClock([] { return kToday; });
+    }
+    void TearDown() override {
+        DmIndexPageObserver::setClock(nullptr);
+        DrawingsWizard::TearDown();
+    }
+    IRoroz* folder(IRoroz* parent) {
+        IRoroz* made = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
+        dmHierarchy->appendChild(made, parent != nullptr ? parent->getTreeMainRef() : nullptr);
+        return made;
+    }
+    // Runs the steps on page 13, then cancels the wizard.
+    void onPage(const std::function<void(CDmIndexPage&, CVSFlexGrid&, DmIndexPageController&)>& steps) {
+        open(12, {[&](HWND) {
+                      auto* shown = page<CDmIndexPage>(13);
+                      ASSERT_NE(shown, nullptr);
+                      ASSERT_NE(shown->getGrid(), nullptr);
+                      auto* controller = controllerOf<DmIndexPageController>(shown);
+                      ASSERT_NE(controller, nullptr);
+                      steps(*shown, *shown->getGrid(), *controller);
+                  },
+                  cancelled()});
+    }
+    static long rowOf(CVSFlexGrid& grid, const std::string& name) {
+        for (long row = 1; row < grid.GetRows(); ++row)
+            if (std::string(grid.GetTextMatrix(row, 0)) == name) return row;
+        return -1;
+    }
+    static long cell(CVSFlexGrid& grid, long setting, long row, long col) {
+        return grid.GetCell(setting, row, col, row, col).deref().asLong();
+    }
+    static void edited(CDmIndexPage& page, long row) {
+        page.OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(row), COleVariant::i4(1)});
+    }
+
+    DmHierarchyManager* dmHierarchy = nullptr;
+    DmObjectManager* dmObjects = nullptr;
+    OneDmSchemaManager* schemas = nullptr;
+    std::unique_ptr<SchemaMaster> schema;
+    IRoroz* index = nullptr;
+    RecordingXmlData* data = nullptr;
+};
+
+TEST_F(IndexPage, TheGridListsTheShownElementsWithTheDefaultsOfToday) {
+    std::vector<std::string> header, names, values, lengths, examples;
+    long headerColour = 0, bold = 0, required = -1, conditional = -1, none = -1;
+    BOOL hidden = FALSE;
+    long checkItems = -1;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController&) {
+        for (long col = 0; col < 5; ++col) header.push_back(std::string(grid.GetTextMatrix(0, col)));
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            names.push_back(std::string(grid.GetTextMatrix(row, 0)));
+            values.push_back(std::string(grid.GetTextMatrix(row, 1)));
+            lengths.push_back(std::string(grid.GetTextMatrix(row, 2)));
+            examples.push_back(std::string(grid.GetTextMatrix(row, 4)));
+            EXPECT_EQ(grid.GetRowData(row).deref().asLong(), static_cast<long>(data->getID()));
+        }
+        headerColour = cell(grid, rz::grid::kCellBackColor, 0, 4);
+        bold = cell(grid, rz::grid::kCellFontBold, 0, 2);
+        hidden = grid.GetColHidden(5);
+        required = cell(grid, rz::grid::kCellForeColor, rowOf(grid, "工事名称"), 0);
+        conditional = cell(grid, rz::grid::kCellForeColor, rowOf(grid, "発注年度"), 0);
+        none = cell(grid, rz::grid::kCellForeColor, rowOf(grid, "工期開始日"), 0);
+        checkItems = page.m_checkList.GetItemCount();
+    });
+    EXPECT_EQ(header, (std::vector<std::string>{"項目名", "データ", "データ長", "データ表現", "記入例"}));
+    EXPECT_EQ(headerColour, 0xFFC090);
+    EXPECT_EQ(bold, 1);
+    EXPECT_TRUE(hidden);
+    // the group and the field never edited have no row; the base item has one
+    EXPECT_EQ(names, (std::vector<std::string>{"工事名称", "発注年度", "工種", "キーワード", "住所", "測点", "基準",
+                                               "工期開始日"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"", "2026", "", "", "", "", "", "2026-12-29"}));
+    EXPECT_EQ(lengths.front(), "127");
+    EXPECT_EQ(examples.front(), "○○川護岸工事");
+    EXPECT_EQ(required, 0x0101FF);
+    EXPECT_EQ(conditional, 0xFF0101);
+    EXPECT_EQ(none, 0) << "a mark outside the three gives no colour of its own";
+    EXPECT_EQ(checkItems, 0);
+    // the defaults are the grid's only
+    EXPECT_EQ(data->getData("発注年度"), "0000");
+    EXPECT_EQ(data->getData("工期開始日"), "0000-00-00");
+}
+
+TEST_F(IndexPage, EditsWriteTheIndexDataAndRefusalsLeaveIt) {
+    ASSERT_TRUE(data->setData("基準", std::string("固定")));
+    std::string afterWrite, afterSame;
+    bool cancelName = false, cancelFree = false, cancelFixed = false;
+    std::vector<std::string> afterDelete;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController& controller) {
+        const long name = rowOf(grid, "工事名称");
+        grid.SetTextMatrix(name, 1, "石狩川護岸工事");
+        edited(page, name);
+        afterWrite = std::string(grid.GetTextMatrix(name, 1));
+        EXPECT_EQ(data->getData("工事名称"), "石狩川護岸工事");
+        // the same value again: no write, the cell as typed
+        const size_t before = commands->count(Command::XmlUpdate);
+        edited(page, name);
+        afterSame = std::string(grid.GetTextMatrix(name, 1));
+        EXPECT_EQ(commands->count(Command::XmlUpdate), before);
+
+        controller.onGridBeforeEdit(name, 0, cancelName);
+        grid.SetRow(name);
+        controller.onGridBeforeEdit(name, 1, cancelFree);
+        const long fixed = rowOf(grid, "基準");
+        grid.SetRow(fixed);
+        controller.onGridBeforeEdit(fixed, 1, cancelFixed);
+
+        // Delete over every row: one macro; the field never edited keeps its value
+        EXPECT_TRUE(controller.clearCellValues(grid.GetRows() - 1, 1, 1, 1));
+        for (long row = 1; row < grid.GetRows(); ++row) afterDelete.push_back(std::string(grid.GetTextMatrix(row, 1)));
+    });
+    EXPECT_EQ(afterWrite, "石狩川護岸工事");
+    EXPECT_EQ(afterSame, "石狩川護岸工事");
+    EXPECT_TRUE(cancelName) << "only the value column is edited in place";
+    EXPECT_FALSE(cancelFree);
+    EXPECT_TRUE(cancelFixed) << "input form 2";
+    EXPECT_EQ(data->getData("工事名称"), "");
+    EXPECT_EQ(data->getData("基準"), "固定");
+    EXPECT_EQ(afterDelete, (std::vector<std::string>{"", "", "", "", "", "", "固定", ""}));
+}
+
+TEST_F(IndexPage, TheDataCheckAndTheJumpFromAFinding) {
+    std::vector<std::string> shownBoxes;
+    long jumpedExact = -1, jumpedName = -1, jumpedNone = -1;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController& controller) {
+        // No: nothing is checked
+        answers = {IDNO};
+        EXPECT_FALSE(controller.checkIndexData());
+        EXPECT_EQ(page.m_checkList.GetItemCount(), 0);
+        // Yes with a kind whose rule has no checker: the failure is logged and shown
+        answers = {IDYES};
+        const size_t before = boxes.size();
+        EXPECT_FALSE(controller.checkIndexData());
+        shownBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+
+        auto* log = dynamic_cast<CheckLogAppender*>(
+            dmLogging->getDmCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
+        ASSERT_NE(log, nullptr);
+        // lint-ids: specified data
+        for (const auto& finding :
+             std::vector<std::vector<std::string>>{{"エラー", "必須項目です。", "工期開始日", "2026-12-29"},
+                                                   {"エラー", "必須項目です。", "測点", "違う値"},
+                                                   {"注意", "桁数を超えています。", "無い項目", ""}}) {
+            auto* record = new Properties;
+            const char* keys[] = {"評価", "メッセージ", "項目名", "要素内容"};
+            for (size_t k = 0; k < 4; ++k) record->setProperty(keys[k], MasterItem(finding[k]));
+            log->getErrList().push_back(record);
+        }
+        ASSERT_TRUE(page.showXmlCheckResult());
+        auto jump = [&](int item) {
+            page.m_checkList.SetItemState(item, LVIS_SELECTED, LVIS_SELECTED);
+            NMHDR header{page.m_checkList.GetSafeHwnd(), 1005, static_cast<UINT>(NM_DBLCLK)};
+            page.SendMessage(WM_NOTIFY, 1005, reinterpret_cast<LPARAM>(&header));
+            page.m_checkList.SetItemState(item, 0, LVIS_SELECTED);
+            return grid.GetRow();
+        };
+        jumpedExact = jump(0);
+        jumpedName = jump(1);
+        grid.Select(3, 1, 3, 1);
+        jumpedNone = jump(2);
+    });
+    EXPECT_EQ(shownBoxes,
+              (std::vector<std::string>{"データチェックを行います。", "Indexのデータチェックに失敗しました｡"}));
+    EXPECT_TRUE(logged("Indexのデータチェックに失敗しました｡"));
+    EXPECT_EQ(jumpedExact, 8);
+    EXPECT_EQ(jumpedName, 6);
+    EXPECT_EQ(jumpedNone, 1);
+}
+
+TEST_F(IndexPage, NextGoesWhereTheRegisterOfDrawingsSays) {
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::HacchuzuXml) return nullptr;
+        return new VirtualCommand<RegisterStandIn>(COMMAND_TYPE{product, id, 0});
+    };
+    struct Case {
+        int code;
+        int position;  // the sheet's active index afterwards
+        bool reached13;  // position 13 recorded as reached
+        size_t activated;  // page-activation notices of the new page
+    } cases[] = {{1, 12, false, 0}, {2, 13, true, 1}, {1000, 9, false, 1}, {5000, 14, false, 1}, {7, 12, false, 0}};
+    for (const Case& c : cases) {
+        registerAnswer() = c.code;
+        pageLog.clear();
+        int after = -1;
+        bool reached = false;
+        open(12, {[&](HWND d) { click(d, ID_WIZNEXT); },
+                  [&](HWND) {
+                      after = active();
+                      reached = sheet()->isReached(13);
+                  },
+                  cancelled()});
+        EXPECT_EQ(after, c.position) << c.code;
+        EXPECT_EQ(reached, c.reached13) << c.code;
+        if (c.position == 13) {
+            EXPECT_EQ(told("14:A00C"), c.activated) << c.code;
+        }
+        if (c.position == 14) {
+            EXPECT_EQ(told("15:A00C"), c.activated) << c.code;
+        }
+    }
+}
+
+TEST_F(IndexPage, BackAsksThenDiscardsAndShowsPage10) {
+    for (int answer : {IDNO, IDYES}) {
+        int after = -1;
+        const size_t closes = commands->count(Command::DmClose);
+        open(12, {[&](HWND d) {
+                      answers = {answer};
+                      click(d, ID_WIZBACK);
+                  },
+                  [&](HWND) { after = active(); }, cancelled()});
+        EXPECT_EQ(after, answer == IDYES ? 9 : 12) << answer;
+        EXPECT_EQ(commands->count(Command::DmClose) - closes, answer == IDYES ? 1u : 0u) << answer;
+    }
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
+                         "図面管理登録画面に戻る場合は読込み中のデータを破棄します。よろしいですか？"),
+              2);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// Page 14 of the ordering-documents wizard, the special specifications: the list of the SPEC
+// folder's files with the names they get, adding within the limit of 359, moving and removing the
+// selection as one macro each, the lazy filling of the rows and the files beyond the limit.
+#include "support/DrawingsWizard.h"
+#include "support/XmlEditing.h"
+
+#include <tarrow/DmSpecSelectPageController.h>
+#include <tarrow/DmSpecSelectPageObserver.h>
+#include <tarrow/DmSpecSelectPageSubject.h>
+
+#include "CDmWizardPages.h"
+
+#include <garnox/Properties.h>
+#include <garnox/RorozRealFile.h>
+#include <tholm/DmHierarchyManager.h>
+
+#include <grid/VSFlexGrid.h>
+
+using namespace tarrow_test;
+
+namespace {
+
+class SpecPage : public DrawingsWizard {
+protected:
+    void SetUp() override {
+        DrawingsWizard::SetUp();
+        makeWizard();
+        auto earlier = wizard->realPage;
+        wizard->realPage = [this, earlier](unsigned int number, RealPage& page) {
+            if (number == 14)
+                return real<DmSpecSelectPageObserver, DmSpecSelectPageSubject, DmSpecSelectPageController>(page);
+            return earlier(number, page);
+        };
+        dmHierarchy = new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY});
+        add(MANAGER_DM_HIERARCHY, dmHierarchy);
+        dmObjects = new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
+        add(MANAGER_DM_OBJECT, dmObjects);
+        schemas = new OneDmSchemaManager(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER});
+        add(MANAGER_DM_SCHEMA_MASTER, schemas);
+        add(MANAGER_SCHEMA_MASTER, new NoDeliveredSchemas(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
+        // registration follows the ordering documents' structure master
+        drop(MANAGER_RULES_FACTORY);
+        specRules = new ChoiceRuleFactory(MANAGER_TYPE{product, MANAGER_RULES_FACTORY});
+        add(MANAGER_RULES_FACTORY, specRules);
+        files = rz::test::makeTempDir("specpage");
+        rz::test::writeFile(rz::join(files, "SCHEMA_C.XML"), indexSchemaXml());
+        rz::test::writeFile(rz::join(files, "STRUCT.XML"), orderStructXml());
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(schema->load(rz::join(files, "SCHEMA_C.XML"), true));
+        schemas->master = schema.get();
+        auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+        ASSERT_TRUE(structure->load(rz::join(files, "STRUCT.XML"), true));
+        specRules->rule.masters[MASTER_STRUCT] = structure;
+        work = rz::test::makeTempDir("specwork");
+        dmWorkArea->getProperties().setProperty("TempPathDisk1", MasterItem(work));
+
+        IRoroz* order = folder(nullptr, "ORDER");
+        folder(order, "INDEX");
+        spec = folder(order, "SPEC");
+    }
+    void TearDown() override {
+        DmSpecSelectPageController::setFileChooser(nullptr);
+        DrawingsWizard::TearDown();
+    }
+    IRoroz* folder(IRoroz* parent, const std::string& name) {
+        IRoroz* made = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
+        made->setName(name);
+        dmHierarchy->appendChild(made, parent != nullptr ? parent->getTreeMainRef() : nullptr);
+        return made;
+    }
+    // A file on disk of the name.
+    std::string file(const std::string& name) {
+        const std::string path = rz::join(files, name);
+        rz::test::writeFile(path, name);
+        return path;
+    }
+    // Files put straight into the SPEC folder, named from SRC0001 on.
+    void listed(int count, const char* ext = "pdf") {
+        for (int i = 0; i < count; ++i) {
+            IRoroz* made = dmObjects->create(ROROZ_TYPE{product, DmSpecSelectPageSubject::kSpecKind, ROLE_REALFILE}, 0);
+            char name[32];
+            std::snprintf(name, sizeof name, "SRC%04d.%s", i + 1, ext);
+            made->setName(name);
+            dynamic_cast<RorozRealFile&>(made->getRole(ROLE_REALFILE)).setPath(rz::join(files, name));
+            dmHierarchy->appendChild(made, spec->getTreeMainRef());
+        }
+    }
+    void choose(const std::vector<std::string>& paths) {
+        DmSpecSelectPageController::setFileChooser([paths](std::vector<std::string>& out) {
+            out = paths;
+            return true;
+        });
+    }
+    void onPage(const std::function<void(CDmSpecSelectPage&, CVSFlexGrid&, DmSpecSelectPageController&,
+                                         DmSpecSelectPageObserver&)>& steps) {
+        open(13, {[&](HWND) {
+                      auto* shown = page<CDmSpecSelectPage>(14);
+                      ASSERT_NE(shown, nullptr);
+                      ASSERT_NE(shown->getGrid(), nullptr);
+                      auto* controller = controllerOf<DmSpecSelectPageController>(shown);
+                      ASSERT_NE(controller, nullptr);
+                      auto* observer = dynamic_cast<DmSpecSelectPageObserver*>(controller->getObserver());
+                      ASSERT_NE(observer, nullptr);
+                      steps(*shown, *shown->getGrid(), *controller, *observer);
+                  },
+                  cancelled()});
+    }
+    static std::vector<std::string> column(CVSFlexGrid& grid, long col) {
+        std::vector<std::string> out;
+        for (long row = 1; row < grid.GetRows(); ++row) out.push_back(std::string(grid.GetTextMatrix(row, col)));
+        return out;
+    }
+    // The names of the SPEC folder's children in tree order.
+    std::vector<std::string> inFolder() {
+        std::vector<std::string> out;
+        for (TreeNode* child = spec->getTreeMainRef()->getFirstChild(); child != nullptr;
+             child = child->getNextSibling())
+            out.push_back(child->getReference()->getName());
+        return out;
+    }
+
+    DmHierarchyManager* dmHierarchy = nullptr;
+    DmObjectManager* dmObjects = nullptr;
+    OneDmSchemaManager* schemas = nullptr;
+    ChoiceRuleFactory* specRules = nullptr;
+    std::unique_ptr<SchemaMaster> schema;
+    std::string files;
+    std::string work;
+    IRoroz* spec = nullptr;
+};
+
+TEST_F(SpecPage, AnEmptyFolderGuidesOnAndAddedFilesAreNumbered) {
+    std::string guidance;
+    long emptyRows = 0;
+    bool focusOnNext = false;
+    std::vector<std::string> names, numbered;
+    onPage([&](CDmSpecSelectPage& page, CVSFlexGrid& grid, DmSpecSelectPageController& controller,
+               DmSpecSelectPageObserver& observer) {
+        CString text;
+        page.GetDlgItemText(1078, text);
+        guidance = std::string(text);
+        emptyRows = grid.GetRows();
+        // an empty list hands the focus to Next
+        ::SetFocus(grid.GetSafeHwnd());
+        EXPECT_TRUE(observer.updateList());
+        focusOnNext = ::GetFocus() == ::GetDlgItem(sheet()->GetSafeHwnd(), 12324);
+        choose({file("特記仕様書.pdf"), file("特別仕様書.doc"), file("数量表.xls")});
+        EXPECT_TRUE(controller.onFileAppend());
+        names = column(grid, 0);
+        numbered = column(grid, 1);
+    });
+    EXPECT_EQ(guidance,
+              "特記仕様書、または特別仕様書を登録してください。\n特に必要でなければ「次へ」をクリックしてください。");
+    EXPECT_EQ(emptyRows, 1);
+    EXPECT_TRUE(focusOnNext);
+    EXPECT_EQ(commands->count(Command::FileRegister), 3u);
+    EXPECT_EQ(numbered, (std::vector<std::string>{"SPEC01.PDF", "SPEC02.DOC", "SPEC03.XLS"}));
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(inFolder().size(), 3u);
+}
+
+TEST_F(SpecPage, AddingStaysWithinTheLimitAndNeedsTheWorkFolder) {
+    listed(350);
+    std::vector<std::string> more;
+    for (int i = 0; i < 10; ++i) more.push_back(file("ADD" + std::to_string(i) + ".pdf"));
+    long rowsAfterNine = 0;
+    onPage(
+        [&](CDmSpecSelectPage&, CVSFlexGrid& grid, DmSpecSelectPageController& controller, DmSpecSelectPageObserver&) {
+            choose(more);  // ten: one too many
+            EXPECT_FALSE(controller.onFileAppend());
+            EXPECT_EQ(commands->count(Command::FileRegister), 0u);
+            choose(std::vector<std::string>(more.begin(), more.begin() + 9));
+            EXPECT_TRUE(controller.onFileAppend());
+            rowsAfterNine = grid.GetRows();
+            dmWorkArea->getProperties().setProperty("TempPathDisk1", MasterItem(rz::join(work, "gone")));
+            EXPECT_FALSE(controller.onFileAppend());
+        });
+    EXPECT_EQ(commands->count(Command::FileRegister), 9u);
+    EXPECT_EQ(rowsAfterNine, 360);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "ファイル登録数の上限[359]を超えるファイル数が設定されました。"),
+              1);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
+                         "作業フォルダが見つかりません。\nファイルの追加ができませんでした。\n作業フォルダ:[" +
+                             rz::join(work, "gone") + "]"),
+              1);
+}
+
+TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
+    listed(5);
+    std::vector<std::string> afterUp, afterUpNames, afterDown, afterRemove;
+    onPage(
+        [&](CDmSpecSelectPage&, CVSFlexGrid& grid, DmSpecSelectPageController& controller, DmSpecSelectPageObserver&) {
+            // row 3 up before row 2: the numbered names stay in row order, their extensions move
+            grid.Select(3, 0, 3, 0);
+            EXPECT_TRUE(controller.onMoveUp());
+            afterUp = column(grid, 1);
+            afterUpNames = column(grid, 0);
+            // the second-to-last moved down goes to the end
+            grid.Select(4, 0, 4, 0);
+            EXPECT_TRUE(controller.onMoveDown());
+            afterDown = column(grid, 0);
+            // the first row cannot go up
+            grid.Select(1, 0, 2, 0);
+            EXPECT_FALSE(controller.onMoveUp());
+            // rows 5 up to 2 removed, the file on disk stays
+            answers = {IDYES};
+            grid.Select(5, 0, 2, 0);
+            EXPECT_TRUE(controller.onFileRemove());
+            afterRemove = column(grid, 0);
+        });
+    EXPECT_EQ(commands->count(Command::FileMove), 2u);
+    EXPECT_EQ(afterUpNames,
+              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.pdf", "SRC0002.pdf", "SRC0004.pdf", "SRC0005.pdf"}));
+    EXPECT_EQ(afterUp,
+              (std::vector<std::string>{"SPEC01.pdf", "SPEC02.pdf", "SPEC03.pdf", "SPEC04.pdf", "SPEC05.pdf"}));
+    EXPECT_EQ(afterDown,
+              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.pdf", "SRC0002.pdf", "SRC0005.pdf", "SRC0004.pdf"}));
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "これ以上選択行を上に移動できません。"), 1);
+    EXPECT_EQ(afterRemove, (std::vector<std::string>{"SRC0001.pdf"}));
+    EXPECT_EQ(inFolder(), (std::vector<std::string>{"SRC0001.pdf"}));
+    EXPECT_EQ(commands->count(Command::FileRemove), 4u);
+}
+
+TEST_F(SpecPage, RowsFillAsTheyScrollIntoViewAndFilesBeyondTheLimitAreIgnored) {
+    listed(360);
+    long rows = 0, loaded = 0, span = 0;
+    std::string message, firstUnfilled, afterScroll;
+    onPage([&](CDmSpecSelectPage& page, CVSFlexGrid& grid, DmSpecSelectPageController& controller,
+               DmSpecSelectPageObserver& observer) {
+        rows = grid.GetRows();
+        loaded = observer.lastLoadedRow();
+        span = grid.GetBottomRow() - grid.GetTopRow();
+        CString text;
+        page.GetDlgItemText(1094, text);
+        message = std::string(text);
+        firstUnfilled = std::string(grid.GetTextMatrix(loaded + 1, 0));
+        controller.scrollList(loaded - span / 2 + 1, true);
+        afterScroll = std::string(grid.GetTextMatrix(loaded + span, 0));
+    });
+    EXPECT_EQ(rows, 360);
+    EXPECT_EQ(message, "最大登録数を超える分のファイルは無視されました。");
+    EXPECT_EQ(loaded, static_cast<long>(span + span / 2.0 + 1));
+    EXPECT_EQ(firstUnfilled, "");
+    EXPECT_FALSE(afterScroll.empty());
+}
+
+}  // namespace
