@@ -100,6 +100,53 @@ inline HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const DEVMODEA*
     return CreateDCA(driver, device, output, mode);
 }
 
+// The print dialog's exchange block (the dialog itself is the application framework's).
+#define PD_ALLPAGES 0x00000000u
+#define PD_SELECTION 0x00000001u
+#define PD_PAGENUMS 0x00000002u
+#define PD_NOSELECTION 0x00000004u
+#define PD_NOPAGENUMS 0x00000008u
+#define PD_COLLATE 0x00000010u
+#define PD_PRINTTOFILE 0x00000020u
+#define PD_PRINTSETUP 0x00000040u
+#define PD_NOWARNING 0x00000080u
+#define PD_RETURNDC 0x00000100u
+#define PD_RETURNIC 0x00000200u
+#define PD_RETURNDEFAULT 0x00000400u
+#define PD_SHOWHELP 0x00000800u
+#define PD_ENABLEPRINTHOOK 0x00001000u
+#define PD_ENABLEPRINTTEMPLATE 0x00004000u
+#define PD_ENABLEPRINTTEMPLATEHANDLE 0x00010000u
+#define PD_USEDEVMODECOPIES 0x00040000u
+#define PD_USEDEVMODECOPIESANDCOLLATE 0x00040000u
+#define PD_DISABLEPRINTTOFILE 0x00080000u
+#define PD_HIDEPRINTTOFILE 0x00100000u
+#define PD_NONETWORKBUTTON 0x00200000u
+typedef UINT_PTR (*LPPRINTHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+struct PRINTDLGA {
+    DWORD lStructSize = sizeof(PRINTDLGA);
+    HWND hwndOwner = nullptr;
+    HGLOBAL hDevMode = nullptr;
+    HGLOBAL hDevNames = nullptr;
+    HDC hDC = nullptr;
+    DWORD Flags = 0;
+    WORD nFromPage = 0;
+    WORD nToPage = 0;
+    WORD nMinPage = 0;
+    WORD nMaxPage = 0;
+    WORD nCopies = 1;
+    HINSTANCE hInstance = nullptr;
+    LPARAM lCustData = 0;
+    LPPRINTHOOKPROC lpfnPrintHook = nullptr;
+    LPPRINTHOOKPROC lpfnSetupHook = nullptr;
+    LPCSTR lpPrintTemplateName = nullptr;
+    LPCSTR lpSetupTemplateName = nullptr;
+    HGLOBAL hPrintTemplate = nullptr;
+    HGLOBAL hSetupTemplate = nullptr;
+};
+typedef PRINTDLGA PRINTDLG;
+typedef PRINTDLGA* LPPRINTDLG;
+
 namespace rz::print {
 
 // The default printer: A4 portrait at the display's resolution.
@@ -134,10 +181,13 @@ std::string defaultPrinterName();
 bool addIppPrinter(const std::string& name, const std::string& uri);
 void removeIppPrinters();
 
-// The PDF printer's folder, kept per user; empty while the user has chosen none, and then a job
-// to the PDF printer fails at EndDoc. Setting it answers false for a path that is no folder.
+// The PDF printer's folder, kept per user; empty while the user has chosen none (or the folder
+// is gone), and then a job to the PDF printer fails at EndDoc. Setting it answers false for a path that is no folder.
 std::string pdfFolder();
 bool setPdfFolder(const std::string& folder);
+// Asks the user for the PDF printer's folder in the folder browser (starting at the present
+// one) and keeps the choice; false when the user cancels.
+bool askPdfFolder(HWND owner);
 
 // The printer's paper: its size in 0.1 mm for a DMPAPER_ number (0 × 0 for an unknown one).
 SIZE paperSize(int paper);
@@ -149,6 +199,9 @@ HGLOBAL makeDevNames(const std::string& printer);
 std::string deviceOf(HGLOBAL devNames);
 // A copy of a global block (null for null), for a second owner.
 HGLOBAL copyBlock(HGLOBAL block);
+// A DC of the printer that a DEVNAMES block names, with a DEVMODE block's paper (null: the
+// printer's defaults); null when the block names no printer there.
+HDC createDC(HGLOBAL devNames, HGLOBAL devMode);
 // What a failed print shows a person.
 std::string failureText();
 

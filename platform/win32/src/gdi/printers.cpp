@@ -7,6 +7,7 @@
 #include <win32/path.h>
 #include <win32/printer.h>
 #include <win32/registry.h>
+#include <win32/shlobj.h>
 #include <win32/text.h>
 
 #include <cups/cups.h>
@@ -273,7 +274,11 @@ std::string pdfFolder() {
     LONG r = RegQueryValueEx(key, kPdfFolderValue, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
     RegCloseKey(key);
     if (r != ERROR_SUCCESS || type != REG_SZ || size == 0) return std::string();
-    return std::string(value, strnlen(value, size));
+    std::string folder(value, strnlen(value, size));
+    // a folder that went away is no choice any more
+    struct stat st{};
+    if (::lstat(rz::osPath(folder).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
+    return folder;
 }
 
 bool setPdfFolder(const std::string& folder) {
@@ -289,6 +294,29 @@ bool setPdfFolder(const std::string& folder) {
                            static_cast<DWORD>(folder.size() + 1));
     RegCloseKey(key);
     return r == ERROR_SUCCESS;
+}
+
+namespace {
+int startAtPresent(HWND window, UINT message, LPARAM, LPARAM data) {
+    if (message == BFFM_INITIALIZED && data != 0) SendMessage(window, BFFM_SETSELECTION, TRUE, data);
+    return 0;
+}
+}  // namespace
+
+bool askPdfFolder(HWND owner) {
+    const std::string present = pdfFolder();
+    BROWSEINFOA info{};
+    info.hwndOwner = owner;
+    info.lpszTitle = "PDFファイルを保存するフォルダを選択してください。";
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    info.lpfn = &startAtPresent;
+    info.lParam = present.empty() ? 0 : reinterpret_cast<LPARAM>(present.c_str());
+    LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+    if (chosen == nullptr) return false;
+    char path[MAX_PATH * 4] = {};
+    const bool ok = SHGetPathFromIDListA(chosen, path) && setPdfFolder(path);
+    CoTaskMemFree(chosen);
+    return ok;
 }
 
 SIZE paperSize(int paper) {
@@ -383,6 +411,15 @@ HGLOBAL copyBlock(HGLOBAL block) {
     GlobalUnlock(copy);
     GlobalUnlock(block);
     return copy;
+}
+
+HDC createDC(HGLOBAL devNames, HGLOBAL devMode) {
+    const std::string device = deviceOf(devNames);
+    if (device.empty()) return nullptr;
+    const void* mode = devMode != nullptr && GlobalSize(devMode) >= sizeof(DEVMODEA) ? GlobalLock(devMode) : nullptr;
+    HDC dc = CreateDCA(nullptr, device.c_str(), nullptr, static_cast<const DEVMODEA*>(mode));
+    if (mode != nullptr) GlobalUnlock(devMode);
+    return dc;
 }
 
 std::string failureText() { return "印刷できませんでした。プリンタの状態と出力先を確認してください。"; }
