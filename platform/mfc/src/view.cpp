@@ -1,4 +1,5 @@
 #include <mfc/view.h>
+#include <mfc/winapp.h>
 
 #include <win32/printer.h>
 
@@ -78,7 +79,21 @@ BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo == nullptr) return FALSE;
-    if (pInfo->m_hPrinterDC == nullptr) pInfo->m_hPrinterDC = rz::print::createPrinterDC();
+    if (pInfo->m_hPrinterDC == nullptr) {
+        // the application's printer; a program without an application prints on the recording printer
+        CWinApp* app = AfxGetApp();
+        if (app == nullptr) {
+            pInfo->m_hPrinterDC = rz::print::createPrinterDC();
+        } else {
+            PRINTDLG pd;
+            if (!app->GetPrinterDeviceDefaults(&pd)) return FALSE;
+            // the PDF printer asks for its folder before the first job
+            if (!pInfo->m_bPreview && rz::print::deviceOf(pd.hDevNames) == rz::print::kPdfPrinter &&
+                rz::print::pdfFolder().empty() && !rz::print::askPdfFolder(GetSafeHwnd()))
+                return FALSE;
+            pInfo->m_hPrinterDC = rz::print::createDC(pd.hDevNames, pd.hDevMode);
+        }
+    }
     return pInfo->m_hPrinterDC != nullptr ? TRUE : FALSE;
 }
 
@@ -114,10 +129,11 @@ void CView::OnFilePrint() {
         OnPrint(&dc, &info);
         if (::EndPage(dc) <= 0) printing = false;
     }
-    if (printing)
-        ::EndDoc(dc);
-    else
+    if (printing) {
+        if (::EndDoc(dc) <= 0) AfxMessageBox(rz::print::failureText().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    } else {
         ::AbortDoc(dc);
+    }
     OnEndPrinting(&dc, &info);
     dc.Detach();
 }

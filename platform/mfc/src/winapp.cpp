@@ -156,6 +156,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+    SelectPrinter(nullptr, nullptr, TRUE);
     CWinApp* expected = this;
     g_app.compare_exchange_strong(expected, nullptr);
 }

@@ -74,12 +74,26 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* data) {
     return metafile;
 }
 
-BOOL EnumEnhMetaFile(HDC hdc, HENHMETAFILE metafile, ENHMFENUMPROC callback, void* data, const RECT*) {
+namespace {
+// Closes the record play of an enumeration however it ends.
+struct PlayScope {
+    rz::gdi::RecordPlay* play = nullptr;
+    ~PlayScope() {
+        if (play) rz::gdi::closeRecordPlay(play);
+    }
+};
+}  // namespace
+
+BOOL EnumEnhMetaFile(HDC hdc, HENHMETAFILE metafile, ENHMFENUMPROC callback, void* data, const RECT* bounds) {
     if (metafile == nullptr || callback == nullptr) return FALSE;
     const std::vector<unsigned char>& bytes = metafile->bytes;
     // The header's own count of bytes may be smaller than the file; records beyond it are not read.
     const size_t end = std::min<size_t>(bytes.size(), word(bytes, 48));
     HANDLETABLE table{};
+    PlayScope scope;
+    // the player's own enumeration plays by itself; a caller's with a DC plays record by record
+    if (hdc != nullptr && bounds != nullptr && !rz::gdi::playingWhole())
+        scope.play = rz::gdi::openRecordPlay(hdc, metafile, *bounds, &table);
     size_t at = 0;
     while (at < end) {
         if (end - at < 8) return FALSE;
@@ -89,6 +103,7 @@ BOOL EnumEnhMetaFile(HDC hdc, HENHMETAFILE metafile, ENHMFENUMPROC callback, voi
         std::vector<DWORD> record((size + 3) / 4);
         std::memcpy(record.data(), bytes.data() + at, size);
         const auto* header = reinterpret_cast<const ENHMETARECORD*>(record.data());
+        if (scope.play) rz::gdi::handingOn(scope.play, size);
         if (callback(hdc, &table, header, 1, reinterpret_cast<LPARAM>(data)) == 0) return FALSE;
         if (header->iType == EMR_EOF) break;
         at += size;

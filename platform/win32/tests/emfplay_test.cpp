@@ -486,6 +486,61 @@ TEST_F(Player, DamagedRecordsStopThePlayWithTheirReason) {
     EXPECT_FALSE(PlayEnhMetaFile(dc, nullptr, rectOf(RECT{0, 0, 1, 1})));
 }
 
+// A caller's enumeration hands each record to its own copy, changes it, and plays the copy:
+// colours changed there show, a copy larger than its record or shorter than its fields is
+// skipped (and the play goes on), and the DC is as before afterwards.
+struct Recolour {
+    int played = 0, refused = 0;
+    static int callback(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int objects, LPARAM data) {
+        auto* self = reinterpret_cast<Recolour*>(data);
+        std::vector<DWORD> copy(record->nSize / 4);
+        std::memcpy(copy.data(), record, record->nSize);
+        auto* mine = reinterpret_cast<ENHMETARECORD*>(copy.data());
+        // words of the copy: [2] on are its fields
+        if (mine->iType == EMR_CREATEBRUSHINDIRECT && copy[4] == kRed) copy[4] = kBlue;
+        if (mine->iType == EMR_RECTANGLE && copy[2] == 60 && copy[3] == 60) mine->nSize += 4;
+        if (mine->iType == EMR_RECTANGLE && copy[2] == 60 && copy[3] == 10) mine->nSize = 12;
+        if (PlayEnhMetaFileRecord(dc, table, mine, UINT(objects)))
+            ++self->played;
+        else
+            ++self->refused;
+        return 1;
+    }
+};
+
+TEST_F(Player, RecordByRecordThroughTheCallbackWithCheckedCopies) {
+    Emf e = redShapes();
+    e.rec(EMR_RECTANGLE, {10, 10, 50, 50});  // 20..100 once stretched
+    e.rec(EMR_RECTANGLE, {60, 60, 90, 90});  // its copy claims 4 bytes more
+    e.rec(EMR_RECTANGLE, {60, 10, 90, 40});  // its copy holds no rectangle
+    e.rec(EMR_RECTANGLE, {10, 60, 40, 90});  // after the refused ones: still played
+    Handle m(e.build());
+    ASSERT_TRUE(m.h);
+    HGDIOBJ brush = GetCurrentObject(dc, OBJ_BRUSH);
+    Recolour r;
+    RECT into{0, 0, 200, 200};
+    std::vector<std::string> log;
+    rz::setDebugSink([&](const std::string& line) { log.push_back(line); });
+    EXPECT_TRUE(EnumEnhMetaFile(dc, m.h, &Recolour::callback, &r, &into));
+    EXPECT_EQ(r.refused, 2);
+    EXPECT_EQ(r.played, 7) << "header, brush, two selections, two rectangles, end";
+    EXPECT_GT(count(kBlue, RECT{24, 24, 96, 96}), 60 * 60) << "the copy's colour";
+    EXPECT_EQ(count(kRed), 0);
+    EXPECT_GT(count(kBlue, RECT{24, 124, 76, 176}), 40 * 40);
+    EXPECT_EQ(ink(RECT{120, 120, 180, 180}), 0) << "the larger copy is skipped";
+    EXPECT_EQ(ink(RECT{120, 20, 180, 80}), 0) << "so is the short one";
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("PlayEnhMetaFileRecord: skipped") == 0; }),
+              2);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush) << "the DC as before";
+
+    // outside an enumeration, or an enumeration without a rectangle, nothing plays
+    const DWORD lone[6] = {EMR_RECTANGLE, 24, 0, 0, 10, 10};
+    HANDLETABLE table{};
+    EXPECT_FALSE(PlayEnhMetaFileRecord(dc, &table, reinterpret_cast<const ENHMETARECORD*>(lone), 1));
+    EXPECT_TRUE(EnumEnhMetaFile(dc, m.h, &Recolour::callback, &r, nullptr));
+}
+
 TEST_F(Player, SkippedRecordsAreLoggedOncePerMetafile) {
     std::vector<std::string> lines;
     rz::setDebugSink([&](const std::string& line) { lines.push_back(line); });

@@ -28,6 +28,7 @@
 #include <mfc/listctrl.h>
 #include <mfc/menu.h>
 #include <mfc/object.h>
+#include <mfc/printdialog.h>
 #include <mfc/rebar.h>
 #include <mfc/scrollbar.h>
 #include <mfc/splitter.h>

@@ -9,6 +9,7 @@
 
 #include <mfc/cmdtarget.h>
 #include <mfc/cstring.h>
+#include <win32/printer.h>
 #include <win32/window.h>
 
 class CWnd;
@@ -84,6 +85,19 @@ public:
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+    // The application's printer: its DEVNAMES and DEVMODE blocks, owned by the application (the
+    // default printer's, A4 portrait, until one is selected).
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
+    // Puts the application's printer blocks into hDevNames and hDevMode (the blocks stay the
+    // application's); FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Makes the blocks the application's printer; the former ones are freed when asked (and are
+    // not the new ones).
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+    // A DC of the application's printer; null when there is none.
+    HDC CreatePrinterDC();
 
 protected:
     // ID_APP_EXIT: the main window is asked to close.

@@ -98,6 +98,13 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* data);
 // pixels. Records before the damaged one stay drawn.
 BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE metafile, const RECT* bounds);
 
+// Plays one record handed to an EnumEnhMetaFile callback (or the callback's own copy of it, changed)
+// onto the DC of that enumeration, in its mapping; `table` is the one the callback was given.
+// The copy is checked before it is read: its size at least 8 bytes, a multiple of 4 and no larger
+// than the record it stands for, every field inside it. FALSE for a damaged or unknown copy (the
+// record is skipped and logged, the enumeration goes on) or outside such an enumeration.
+BOOL PlayEnhMetaFileRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, UINT objects);
+
 namespace rz::gdi {
 struct MetafilePlay {
     bool ok = false;

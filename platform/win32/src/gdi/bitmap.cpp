@@ -406,7 +406,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d) return CLR_INVALID;
     Canvas c(*d);
-    if (!c.ok()) return CLR_INVALID;
+    if (!c.ok() || !c.raster()) return CLR_INVALID;
     POINT t = d->targetOf(x, y);
     if (!c.clip().contains(t.x, t.y)) return CLR_INVALID;
     cairo_surface_flush(c.surface());

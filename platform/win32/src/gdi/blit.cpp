@@ -91,18 +91,36 @@ void rasterBlit(Canvas& c, const Geometry& g, DWORD rop, const SourceImage* src,
     int dw = g.dest.right - g.dest.left, dh = g.dest.bottom - g.dest.top;
     int s = c.scale();
     cairo_surface_t* surface = c.surface();
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
+    // A page of paper cannot be read back: the operation runs on a scratch image of the area
+    // over white, and what it gives is laid onto the page (where it depends on the page, only
+    // what differs from white).
+    const bool page = !c.raster();
+    const RECT box = area.box();
+    cairo_surface_t* scratch = nullptr;
+    if (page) {
+        s = 1;
+        scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.right - box.left, box.bottom - box.top);
+        if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(scratch);
+            return;
+        }
+    } else {
+        cairo_surface_flush(surface);
+    }
+    unsigned char* data = cairo_image_surface_get_data(page ? scratch : surface);
+    int stride = cairo_image_surface_get_stride(page ? scratch : surface);
+    const bool usesDest = ((((rop >> 16) & 0xFF) >> 1) & 0x55) != (((rop >> 16) & 0xFF) & 0x55);
     uint32_t srcBack = src ? pixelOf(src->background) : 0;
     bool wantsPattern = ropUsesPattern(rop);
     for (const RECT& r : area.rects()) {
         for (int py = r.top * s; py < r.bottom * s; ++py) {
             int ly = py / s;
-            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(py) * static_cast<size_t>(stride));
+            const int line = page ? py - box.top : py;
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(line) * static_cast<size_t>(stride));
+            if (page) row -= box.left;
             for (int px = r.left * s; px < r.right * s; ++px) {
                 int lx = px / s;
-                uint32_t dst = row[px] & 0xFFFFFF;
+                uint32_t dst = page ? 0xFFFFFFu : row[px] & 0xFFFFFF;
                 uint32_t sp = 0;
                 if (src) {
                     int rx = lx - g.dest.left, ry = ly - g.dest.top;
@@ -123,9 +141,22 @@ void rasterBlit(Canvas& c, const Geometry& g, DWORD rop, const SourceImage* src,
                 uint32_t p = wantsPattern && !brush.null() ? brush.at(lx, ly) : 0;
                 uint32_t out = rop3Pixel(rop, p, sp, dst);
                 if (c.mono()) out = (out & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFF : (pixelOf(monoOf(colorOf(out))));
+                if (page && usesDest && (out & 0xFFFFFF) == 0xFFFFFF) continue;
                 row[px] = 0xFF000000u | out;
             }
         }
+    }
+    if (page) {
+        cairo_surface_mark_dirty(scratch);
+        cairo_t* cr = cairo_create(surface);
+        for (const RECT& r : area.rects()) cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, scratch, box.left, box.top);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(scratch);
+        return;
     }
     cairo_surface_mark_dirty(surface);
 }

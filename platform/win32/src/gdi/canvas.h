@@ -22,6 +22,8 @@ struct BackBuffer;
 
 namespace rz::gdi {
 
+struct PrintJob;  // a named printer's document (gdi/printer.cpp)
+
 struct DCState {
     HGDIOBJ pen = nullptr;
     HGDIOBJ brush = nullptr;
@@ -63,6 +65,9 @@ struct DCObject {
     bool paint = false;                            // made by BeginPaint
     std::shared_ptr<std::vector<rz::rec::Entry>> record;  // the display list of a recording DC
     SIZE printerPage{0, 0};                        // a printer DC's page in pixels; 0 for others
+    int printerDpi = 0;                            // a named printer's pixels per inch; 0 for others
+    std::shared_ptr<PrintJob> job;                 // a named printer's document, while one is open
+    cairo_surface_t* page = nullptr;               // the PDF page being drawn (the job's), in a page
 
     ~DCObject();
     POINT deviceOf(int x, int y) const {
@@ -95,6 +100,8 @@ public:
 
     // False when nothing can be drawn: a DC that only measures, or one without a surface.
     bool ok() const { return cr_ != nullptr; }
+    // False on a vector surface (a printer's page): no pixels can be read back.
+    bool raster() const { return cairo_surface_get_type(surface_) == CAIRO_SURFACE_TYPE_IMAGE; }
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
     int scale() const { return scale_; }

@@ -6,6 +6,7 @@
 #include "window/internal.h"
 
 #include <win32/display.h>
+#include <win32/printer.h>
 #include <win32/thread.h>
 
 #include <algorithm>
@@ -257,6 +258,8 @@ Canvas::Canvas(DCObject& dc) : dc_(dc) {
         lock_ = std::unique_lock<std::mutex>(dc.buffer->mu);
         surface_ = dc.buffer->surface;
         scale_ = dc.buffer->scale;
+    } else if (dc.page) {
+        surface_ = dc.page;  // device-scaled to the printer's pixels
     } else {
         if (!dc.state.bitmapObject) return;
         lock_ = std::unique_lock<std::mutex>(dc.state.bitmapObject->mu);
@@ -266,7 +269,9 @@ Canvas::Canvas(DCObject& dc) : dc_(dc) {
     }
     if (!surface_) return;
     clip_ = dc.drawable();
-    if (dc.kind == DCObject::Memory) {
+    if (dc.page) {
+        clip_.intersect(RECT{0, 0, dc.printerPage.cx, dc.printerPage.cy});
+    } else if (dc.kind == DCObject::Memory) {
         clip_.intersect(RECT{0, 0, dc.state.bitmapObject->width, dc.state.bitmapObject->height});
     }
     if (clip_.empty()) return;
@@ -280,7 +285,7 @@ Canvas::Canvas(DCObject& dc) : dc_(dc) {
 
 Canvas::~Canvas() {
     if (cr_) cairo_destroy(cr_);
-    if (!surface_ || dc_.kind != DCObject::Memory || !dc_.state.bitmapObject) return;
+    if (!surface_ || dc_.kind != DCObject::Memory || !dc_.state.bitmapObject || dc_.page) return;
     if (cr_) {
         cairo_surface_flush(surface_);
         if (mono_) thresholdMono(surface_);
@@ -386,6 +391,18 @@ void Canvas::paintMasked(const std::function<void(cairo_t*)>& shape, HBRUSH brus
         } else {
             setColor(c);
         }
+        shape(cr_);
+        return;
+    }
+    if (!raster()) {
+        // a page of paper is white wherever nothing is drawn, and what is drawn cannot be read
+        // back: the pen or brush combines with white
+        COLORREF fill = brush ? brushColor(brush) : c;
+        if (fill == CLR_INVALID) fill = RGB(0, 0, 0);
+        uint32_t out = rop2Pixel(rop2, pixelOf(color(fill)), 0xFFFFFF);
+        bool usesDest = ((((rop2 - 1) & 15) >> 1) & 5) != (((rop2 - 1) & 15) & 5);
+        if (usesDest && out == 0xFFFFFF) return;
+        setColor(colorOf(out));
         shape(cr_);
         return;
     }
@@ -595,11 +612,18 @@ BOOL RestoreDC(HDC dc, int saved) {
 int GetDeviceCaps(HDC dc, int index) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (d && d->printerPage.cx > 0) {
+        const int dpi = d->printerDpi > 0 ? d->printerDpi : rz::display::logPixels();
         switch (index) {
-        case HORZRES: return d->printerPage.cx;
-        case VERTRES: return d->printerPage.cy;
-        case HORZSIZE: return d->printerPage.cx * 254 / (rz::display::logPixels() * 10);
-        case VERTSIZE: return d->printerPage.cy * 254 / (rz::display::logPixels() * 10);
+        case HORZRES:
+        case PHYSICALWIDTH: return d->printerPage.cx;
+        case VERTRES:
+        case PHYSICALHEIGHT: return d->printerPage.cy;
+        case PHYSICALOFFSETX:
+        case PHYSICALOFFSETY: return 0;
+        case LOGPIXELSX:
+        case LOGPIXELSY: return dpi;
+        case HORZSIZE: return d->printerPage.cx * 254 / (dpi * 10);
+        case VERTSIZE: return d->printerPage.cy * 254 / (dpi * 10);
         case TECHNOLOGY: return DT_RASPRINTER;
         default: break;
         }

@@ -34,4 +34,15 @@ bool decodeJpeg(const unsigned char* data, size_t size, int width, int height, u
 // The size a JPEG declares; false when its header cannot be read.
 bool jpegSize(const unsigned char* data, size_t size, int& width, int& height);
 
+// A play record by record: EnumEnhMetaFile with a DC and a rectangle opens one around its
+// enumeration (the DC saved, the metafile's mapping set up), tells it the size of each record it
+// hands to the callback, and closes it (the DC restored, the play's objects deleted). The
+// callback's PlayEnhMetaFileRecord plays through the open play of its handle table.
+struct RecordPlay;
+// True while PlayEnhMetaFile enumerates on this thread.
+bool playingWhole();
+RecordPlay* openRecordPlay(HDC dc, HENHMETAFILE metafile, const RECT& bounds, HANDLETABLE* table);
+void handingOn(RecordPlay* play, uint32_t size);
+void closeRecordPlay(RecordPlay* play);
+
 }  // namespace rz::gdi

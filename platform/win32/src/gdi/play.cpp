@@ -118,6 +118,12 @@ public:
     void fail(const std::string& why) {
         if (!failed()) out_.error = why;
     }
+    // After a record played on its own: what went wrong with it, which no longer stops the play.
+    std::string takeError() {
+        std::string why;
+        why.swap(out_.error);
+        return why;
+    }
 
 private:
     // Fields of the record at hand.
@@ -644,7 +650,93 @@ int playRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
     return reinterpret_cast<Player*>(data)->play(record);
 }
 
+// What a metafile starts from, whatever the DC held.
+void startingState(HDC dc) {
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, OPAQUE);
+    SetROP2(dc, R2_COPYPEN);
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+    SetPolyFillMode(dc, ALTERNATE);
+}
+
+thread_local int t_playingWhole = 0;
+
 }  // namespace
+
+namespace rz::gdi {
+
+struct RecordPlay {
+    RecordPlay(HDC d, const HENHMETAFILE__& metafile, const RECT& bounds, HANDLETABLE* t, int s)
+        : dc(d), saved(s), table(t), player(d, metafile, bounds, out) {}
+    HDC dc;
+    int saved;
+    HANDLETABLE* table;
+    MetafilePlay out;
+    Player player;
+    uint32_t handed = 0;  // the size of the record the callback has
+};
+
+namespace {
+thread_local std::vector<RecordPlay*> t_recordPlays;
+}
+
+bool playingWhole() {
+    return t_playingWhole > 0;
+}
+
+RecordPlay* openRecordPlay(HDC dc, HENHMETAFILE metafile, const RECT& bounds, HANDLETABLE* table) {
+    const int saved = SaveDC(dc);
+    if (saved == 0 || metafile == nullptr) return nullptr;
+    startingState(dc);
+    auto* play = new RecordPlay(dc, *metafile, bounds, table, saved);
+    t_recordPlays.push_back(play);
+    return play;
+}
+
+void handingOn(RecordPlay* play, uint32_t size) {
+    play->handed = size;
+}
+
+void closeRecordPlay(RecordPlay* play) {
+    t_recordPlays.erase(std::remove(t_recordPlays.begin(), t_recordPlays.end(), play), t_recordPlays.end());
+    RestoreDC(play->dc, play->saved);
+    for (HGDIOBJ object : play->player.made()) DeleteObject(object);
+    delete play;
+}
+
+}  // namespace rz::gdi
+
+BOOL PlayEnhMetaFileRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, UINT) {
+    rz::gdi::RecordPlay* play = nullptr;
+    for (auto it = rz::gdi::t_recordPlays.rbegin(); it != rz::gdi::t_recordPlays.rend(); ++it)
+        if ((*it)->table == table && (*it)->dc == dc) play = *it;
+    if (play == nullptr || record == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // the header of the copy first: its size says how much of it may be read
+    uint32_t size = 0;
+    std::memcpy(&size, reinterpret_cast<const unsigned char*>(record) + 4, 4);
+    std::string why;
+    if (size < 8 || size % 4 != 0 || size > play->handed) {
+        why = "a record copy of " + std::to_string(size) + " bytes for a record of " + std::to_string(play->handed);
+    } else if (play->player.failed()) {
+        why = play->player.takeError();
+    } else {
+        std::vector<DWORD> copy(size / 4);
+        std::memcpy(copy.data(), record, size);
+        play->player.play(reinterpret_cast<const ENHMETARECORD*>(copy.data()));
+        why = play->player.takeError();
+    }
+    if (why.empty()) return TRUE;
+    OutputDebugString(("PlayEnhMetaFileRecord: skipped, " + why).c_str());
+    SetLastError(ERROR_INVALID_DATA);
+    return FALSE;
+}
 
 namespace rz::gdi {
 
@@ -661,20 +753,13 @@ MetafilePlay playEnhMetaFile(HDC dc, HENHMETAFILE metafile, const RECT& bounds) 
         return out;
     }
     if (rz::rec::Entry* e = scope.entry()) e->rect = scope.toClient(bounds);
-    // What the metafile starts from, whatever the DC held.
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    SetBkMode(dc, OPAQUE);
-    SetROP2(dc, R2_COPYPEN);
-    SetTextAlign(dc, TA_LEFT | TA_TOP);
-    SetPolyFillMode(dc, ALTERNATE);
+    startingState(dc);
     {
         Player player(dc, *metafile, bounds, out);
         if (!player.failed()) {
+            ++t_playingWhole;
             const BOOL whole = EnumEnhMetaFile(dc, metafile, &playRecord, &player, &bounds);
+            --t_playingWhole;
             if (!whole && !player.failed() && !player.ended()) {
                 player.fail("record " + std::to_string(out.records + 1) +
                             ": its size is not a multiple of 4 or runs past the end of the metafile");

@@ -1,13 +1,39 @@
-// The recording printer (see win32/printer.h).
+// Printer DCs and their documents (see win32/printer.h): every page is recorded; a named
+// printer's pages are also drawn onto a PDF document in a private folder of ours, which EndDoc
+// hands on (gdi/printers.h) and which is removed however the document ends.
 #include "gdi/canvas.h"
 #include "gdi/dc.h"
+#include "gdi/printers.h"
 
 #include <win32/display.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
 #include <win32/printer.h>
+#include <win32/text.h>
 #include <win32/wingdi.h>
 
+#include <cairo-pdf.h>
+
+#include <cstdio>
 #include <mutex>
 #include <unordered_map>
+
+namespace rz::gdi {
+
+struct PrintJob {
+    std::string printer;
+    std::string folder;  // the private folder that holds the PDF while it is written
+    std::string file;
+    cairo_surface_t* pdf = nullptr;
+
+    ~PrintJob() {
+        if (pdf) cairo_surface_destroy(pdf);
+        if (!folder.empty()) rz::removeTree(folder, rz::tempFolder());
+    }
+};
+
+}  // namespace rz::gdi
 
 namespace {
 
@@ -40,26 +66,101 @@ int onDocument(HDC dc, Step step) {
     return step(*d, s, found->second, s.inPage[dc]);
 }
 
+// A new PDF document for a named printer's job, in a private folder; null when none can be made.
+std::shared_ptr<rz::gdi::PrintJob> startJob(const rz::gdi::DCObject& d, const std::string& name) {
+    auto job = std::make_shared<rz::gdi::PrintJob>();
+    job->printer = d.job ? d.job->printer : std::string();
+    job->folder = rz::makePrivateFolder("print-");
+    if (job->folder.empty()) return nullptr;
+    job->file = rz::join(job->folder, "job.pdf");
+    const double points = 72.0 / d.printerDpi;
+    job->pdf =
+        cairo_pdf_surface_create(rz::osPath(job->file).c_str(), d.printerPage.cx * points, d.printerPage.cy * points);
+    if (cairo_surface_status(job->pdf) != CAIRO_STATUS_SUCCESS) return nullptr;
+    // drawing is in the printer's pixels
+    cairo_surface_set_device_scale(job->pdf, points, points);
+    cairo_pdf_surface_set_metadata(job->pdf, CAIRO_PDF_METADATA_TITLE, rz::toUtf8(name).c_str());
+    return job;
+}
+
+// The length and FNV-1a hash of a file.
+void measureFile(const std::string& file, size_t& size, uint64_t& digest) {
+    size = 0;
+    digest = 1469598103934665603ull;
+    FILE* f = std::fopen(rz::osPath(file).c_str(), "rb");
+    if (!f) return;
+    unsigned char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+        for (size_t i = 0; i < n; ++i) digest = (digest ^ buffer[i]) * 1099511628211ull;
+        size += n;
+    }
+    std::fclose(f);
+}
+
 int finish(HDC dc, bool aborted) {
-    return onDocument(dc, [&](rz::gdi::DCObject&, Spool& s, rz::print::Document& document, bool& inPage) {
+    std::shared_ptr<rz::gdi::PrintJob> job;
+    std::shared_ptr<rz::gdi::DCObject> d = printerOf(dc);
+    rz::print::Document document;
+    int result = onDocument(dc, [&](rz::gdi::DCObject& o, Spool& s, rz::print::Document& open, bool& inPage) {
         if (inPage && !aborted) return SP_ERROR;
-        document.aborted = aborted;
-        s.done.push_back(std::move(document));
+        o.page = nullptr;
+        job = o.job && o.job->pdf ? o.job : nullptr;
+        document = std::move(open);
         s.open.erase(dc);
         s.inPage.erase(dc);
         return 1;
     });
+    if (result == SP_ERROR) return SP_ERROR;
+    document.aborted = aborted;
+    if (job) {
+        // the DC keeps a fresh job for its next document; this one ends here
+        d->job = std::make_shared<rz::gdi::PrintJob>();
+        d->job->printer = job->printer;
+        cairo_surface_finish(job->pdf);
+        bool written = cairo_surface_status(job->pdf) == CAIRO_STATUS_SUCCESS;
+        if (!aborted) {
+            if (written) measureFile(job->file, document.size, document.digest);
+            DWORD error = ERROR_SUCCESS;
+            if (!written || !rz::gdi::deliver(job->printer, job->file, document.name, document.output, error)) {
+                document.failed = true;
+                document.output.clear();
+                SetLastError(written ? error : ERROR_DISK_FULL);
+                result = SP_ERROR;
+            }
+        }
+        job.reset();  // the private folder goes
+    }
+    Spool& s = spool();
+    std::lock_guard<std::mutex> lock(s.mu);
+    s.done.push_back(std::move(document));
+    return result;
 }
 
 }  // namespace
 
 int StartDoc(HDC dc, const DOCINFO* info) {
-    if (!printerOf(dc)) return SP_ERROR;
+    std::shared_ptr<rz::gdi::DCObject> d = printerOf(dc);
+    if (!d) return SP_ERROR;
+    const std::string name = info != nullptr && info->lpszDocName != nullptr ? info->lpszDocName : "";
+    {
+        Spool& s = spool();
+        std::lock_guard<std::mutex> lock(s.mu);
+        if (s.open.count(dc)) return SP_ERROR;
+    }
+    if (d->job) {
+        std::shared_ptr<rz::gdi::PrintJob> job = startJob(*d, name);
+        if (!job) {
+            SetLastError(ERROR_DISK_FULL);
+            return SP_ERROR;
+        }
+        d->job = job;
+    }
     Spool& s = spool();
     std::lock_guard<std::mutex> lock(s.mu);
     if (s.open.count(dc)) return SP_ERROR;
     rz::print::Document& document = s.open[dc];
-    document.name = info != nullptr && info->lpszDocName != nullptr ? info->lpszDocName : "";
+    document.name = name;
+    document.printer = d->job ? d->job->printer : std::string();
     s.inPage[dc] = false;
     return 1;
 }
@@ -69,6 +170,7 @@ int StartPage(HDC dc) {
         if (inPage) return SP_ERROR;
         inPage = true;
         d.record->clear();
+        if (d.job && d.job->pdf) d.page = d.job->pdf;
         return 1;
     });
 }
@@ -79,16 +181,46 @@ int EndPage(HDC dc) {
         inPage = false;
         document.pages.push_back(*d.record);
         d.record->clear();
+        if (d.page) cairo_surface_show_page(d.page);
+        d.page = nullptr;
         return 1;
     });
 }
 
-int EndDoc(HDC dc) {
-    return finish(dc, false);
-}
+int EndDoc(HDC dc) { return finish(dc, false); }
 
-int AbortDoc(HDC dc) {
-    return finish(dc, true);
+int AbortDoc(HDC dc) { return finish(dc, true); }
+
+HDC CreateDCA(LPCSTR, LPCSTR device, LPCSTR, const DEVMODEA* mode) {
+    const std::string name = device != nullptr ? device : "";
+    if (!rz::gdi::printerExists(name)) {
+        SetLastError(ERROR_INVALID_PRINTER_NAME);
+        return nullptr;
+    }
+    SIZE paper = rz::print::paperSize(DMPAPER_A4);
+    bool landscape = false;
+    if (mode != nullptr) {
+        SIZE chosen{0, 0};
+        if (mode->dmFields & DM_PAPERSIZE) chosen = rz::print::paperSize(mode->dmPaperSize);
+        if (chosen.cx <= 0 && (mode->dmFields & (DM_PAPERWIDTH | DM_PAPERLENGTH)) == (DM_PAPERWIDTH | DM_PAPERLENGTH) &&
+            mode->dmPaperWidth > 0 && mode->dmPaperLength > 0)
+            chosen = SIZE{mode->dmPaperWidth, mode->dmPaperLength};
+        if (chosen.cx > 0) paper = chosen;
+        landscape = (mode->dmFields & DM_ORIENTATION) && mode->dmOrientation == DMORIENT_LANDSCAPE;
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    std::shared_ptr<rz::gdi::DCObject> d = rz::gdi::dcOf(dc);
+    if (!d) return nullptr;
+    const int dpi = rz::gdi::kPrinterDpi;
+    SIZE page{paper.cx * dpi / 254, paper.cy * dpi / 254};
+    if (landscape) std::swap(page.cx, page.cy);
+    d->printerPage = page;
+    d->printerDpi = dpi;
+    d->record = std::make_shared<std::vector<rz::rec::Entry>>();
+    d->visible = rz::gdi::Region(RECT{0, 0, page.cx, page.cy});
+    d->job = std::make_shared<rz::gdi::PrintJob>();
+    d->job->printer = name;
+    return dc;
 }
 
 namespace rz::print {

@@ -496,7 +496,11 @@ FaceCache& faceCache() {
 }  // namespace
 
 std::shared_ptr<const Face> faceOf(const LOGFONTA& font) {
-    bool screen = rz::display::mode() == rz::display::Mode::Gtk;
+    return faceOf(font, rz::display::mode() != rz::display::Mode::Gtk);
+}
+
+std::shared_ptr<const Face> faceOf(const LOGFONTA& font, bool fixed) {
+    bool screen = !fixed;
     std::string key(reinterpret_cast<const char*>(&font), offsetof(LOGFONTA, lfFaceName));
     key += std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
     key += screen ? '\1' : '\2';
@@ -515,6 +519,8 @@ std::shared_ptr<const Face> faceOf(const LOGFONTA& font) {
 std::shared_ptr<const Face> faceOf(HDC dc) {
     std::shared_ptr<DCObject> d = dcOf(dc);
     if (!d || !d->state.fontObject) return nullptr;
+    // printers measure by the fixed rule everywhere, so a page lays out the same on any desktop
+    if (d->printerPage.cx > 0) return faceOf(d->state.fontObject->font, true);
     return faceOf(d->state.fontObject->font);
 }
 

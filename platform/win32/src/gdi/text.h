@@ -49,6 +49,8 @@ protected:
 
 // The face of a font in the present mode (cached).
 std::shared_ptr<const Face> faceOf(const LOGFONTA& font);
+// The face by the fixed rule (`fixed`) or by the screen's fonts.
+std::shared_ptr<const Face> faceOf(const LOGFONTA& font, bool fixed);
 // The face of the font selected into a DC.
 std::shared_ptr<const Face> faceOf(HDC dc);
 
