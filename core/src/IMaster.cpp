@@ -7,6 +7,10 @@
 #include <win32/fileapi.h>
 
 #include <list>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 IMaster::RecordList::~RecordList() {
     for (MasterDataEx* record : records) delete record;
@@ -91,6 +95,29 @@ void IMaster::setPlainAppends(bool plain) { m_plainAppends = plain; }
 
 bool IMaster::hasPlainAppends() const { return m_plainAppends; }
 
+namespace {
+
+// The documents read by plain loads, by thread and file, with the file's stamp when read. Only
+// plain masters hold them, and no edit of a plain master reaches its document, so a master that
+// loads the same unchanged file plain takes the document as it is instead of parsing the file
+// again (a builder's working copy is a new master at every build). Per thread: a search of a
+// document keeps lists in it, which two threads must not do at once. Never freed: the documents
+// are small (view masters), and none is deleted while the process ends.
+struct PlainDocument {
+    std::string stamp;
+    std::shared_ptr<XmlDOMDocument> document;
+};
+using PlainDocuments = std::map<std::pair<std::thread::id, std::string>, PlainDocument>;
+
+std::mutex g_plainMutex;
+
+PlainDocuments& plainDocuments() {
+    static auto* documents = new PlainDocuments();
+    return *documents;
+}
+
+}  // namespace
+
 bool IMaster::loadPlain(const std::string& path) {
     m_plainAppends = true;
     const std::string stamp = rz::fileStamp(path);
@@ -98,9 +125,32 @@ bool IMaster::loadPlain(const std::string& path) {
         m_records = std::make_shared<RecordList>();
         return true;
     }
+    const auto key = std::make_pair(std::this_thread::get_id(), path);
+    if (!stamp.empty()) {
+        std::shared_ptr<XmlDOMDocument> read;
+        {
+            std::lock_guard<std::mutex> lock(g_plainMutex);
+            const auto known = plainDocuments().find(key);
+            if (known != plainDocuments().end() && known->second.stamp == stamp) read = known->second.document;
+        }
+        if (read) {
+            // the records of the former document go before it does
+            m_records = std::make_shared<RecordList>();
+            m_document = std::move(read);
+            m_loadError = XMLERROR_TYPE();
+            m_loaded = true;
+            m_plainFrom = path;
+            m_plainStamp = stamp;
+            return true;
+        }
+    }
     if (!load(path, false)) return false;
     m_plainFrom = path;
     m_plainStamp = stamp;
+    if (!stamp.empty()) {
+        std::lock_guard<std::mutex> lock(g_plainMutex);
+        plainDocuments()[key] = PlainDocument{stamp, m_document};
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace master_test;
@@ -651,4 +652,70 @@ TEST_F(MasterOperatorTest, APlainLoadStartsAgainFromTheFileAsItIs) {
     ItemOperator reader(&plainMaster, false);
     ASSERT_TRUE(reader.initData());
     EXPECT_EQ(name(reader, 3), "参");
+}
+
+namespace {
+
+// A master whose document can be told apart from another's.
+class DocumentProbe : public IMaster {
+public:
+    DocumentProbe() : IMaster(MASTER_TYPE{4003, kMasterNo}) {}
+    const XmlDOMDocument* document() { return &getMasterDocument(); }
+};
+
+}  // namespace
+
+// Masters loaded plain from one unchanged file on one thread (a builder's working copy is a new
+// master at every build) share the document read first, and each keeps its records to itself; a
+// changed file, a master of another thread and an ordinary load each read the file themselves.
+TEST_F(MasterOperatorTest, PlainLoadsOfOneUnchangedFileShareTheDocumentReadFirst) {
+    std::vector<std::string> first;
+    DocumentProbe one;
+    ASSERT_TRUE(one.loadPlain(path));
+    {
+        ItemOperator reader(&one, false);
+        ASSERT_TRUE(reader.initData());
+        first = readsOf(reader);
+    }
+    {
+        ItemOperator editor(&one, true);
+        ASSERT_TRUE(editor.initData());
+        editSeries(editor);
+    }
+    DocumentProbe two;
+    ASSERT_TRUE(two.loadPlain(path));
+    EXPECT_EQ(two.document(), one.document());
+    {
+        // the edits of the first are its own
+        ItemOperator reader(&two, false);
+        ASSERT_TRUE(reader.initData());
+        EXPECT_EQ(readsOf(reader), first);
+    }
+    DocumentProbe ordinary;
+    ASSERT_TRUE(ordinary.load(path, false));
+    EXPECT_NE(ordinary.document(), one.document());
+
+    const XmlDOMDocument* elsewhere = nullptr;
+    std::thread([&] {
+        DocumentProbe other;
+        if (other.loadPlain(path)) elsewhere = other.document();
+    }).join();
+    EXPECT_NE(elsewhere, nullptr);
+    EXPECT_NE(elsewhere, one.document());
+
+    const std::string text = rz::test::readFile(path);
+    const size_t at = text.find("<名前>三</名前>");
+    ASSERT_NE(at, std::string::npos);
+    rz::test::writeFile(
+        path, text.substr(0, at) + "<名前>参</名前>" + text.substr(at + std::string("<名前>三</名前>").size()));
+    DocumentProbe three;
+    ASSERT_TRUE(three.loadPlain(path));
+    EXPECT_NE(three.document(), one.document());
+    ItemOperator reader(&three, false);
+    ASSERT_TRUE(reader.initData());
+    EXPECT_EQ(name(reader, 3), "参");
+    // the master read before the change still holds its own document
+    ItemOperator before(&two, false);
+    ASSERT_TRUE(before.initData());
+    EXPECT_EQ(name(before, 3), "三");
 }

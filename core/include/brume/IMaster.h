@@ -55,7 +55,9 @@ public:
     // Loads the file for a master held in memory only, keeping no path and its records plain
     // (setPlainAppends is turned on). When it holds the document of that file still as it is on
     // disk (the same file, size and times), the document is kept, since no edit of plain records
-    // reaches it, and only the records start again from it. Otherwise, and in its answer, as load.
+    // reaches it, and only the records start again from it; so is the document that another master
+    // of this thread loaded plain from that file as it still is. Otherwise, and in its answer, as
+    // load.
     bool loadPlain(const std::string& path);
 
 protected:
