@@ -32,6 +32,7 @@
 #include <mfc/winapp.h>
 #include <testkit/uidriver.h>
 #include <win32/input.h>
+#include <win32/modal.h>
 
 #include <gtest/gtest.h>
 
@@ -391,6 +392,32 @@ TEST_F(TarrowFixture, TheSearchAndTagDialogsShowTheirBigIcons) {
         c.dialog->DestroyWindow();
     }
     EXPECT_EQ(icons.size(), 2u) << "each its own";
+}
+
+// A search that fails on the worker says so on the dialog's thread; the dialog stays open.
+TEST_F(SearchDialogFactories, AFailedSearchIsSaidAndTheDialogStays) {
+    ReferenceWndFactory factory;
+    WindowManager::WindowType made = factory.createWindow(0);
+    auto* dialog = dynamic_cast<CReferenceDlg*>(made.wnd);
+    ASSERT_NE(dialog, nullptr);
+    {
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(dialog->Create(CReferenceDlg::IDD, nullptr));
+    }
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    auto* controller = dynamic_cast<ReferenceWndController*>(static_cast<MidWndController*>(made.mvc.controller));
+    ASSERT_NE(controller, nullptr);
+    // the worker's report of a failed run
+    EXPECT_EQ(controller->onSearch(0, 0, 3, nullptr), 1);
+    ui::pumpUntilIdle();
+    rz::setMessageBoxScript(nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"検索に失敗しました。"});
+    EXPECT_TRUE(::IsWindow(dialog->GetSafeHwnd())) << "the dialog stays";
+    EXPECT_TRUE(factory.destroyWindow(made));
 }
 
 TEST_F(TarrowFixture, AFolderThatIsGoneStopsTheAttributeCatalogue) {
