@@ -1,6 +1,7 @@
 // The file search's pieces that need no delivery: the remembered conditions and the folder
 // check list with its subject, filter, observer and controller.
 #include "TarrowFixture.h"
+#include "support/BigIcon.h"
 
 #include <tarrow/Command.h>
 #include <tarrow/FileCheckListBoxController.h>
@@ -374,22 +375,9 @@ TEST_F(TarrowFixture, TheSearchAndTagDialogsShowTheirBigIcons) {
     };
     std::set<HICON> icons;
     for (const Case& c : cases) {
-        {
-            tarrow::ResourceHandleGuard resources;
-            ASSERT_TRUE(c.dialog->Create(c.template_, nullptr)) << c.name;
-        }
-        HICON big = c.dialog->GetIcon(TRUE);
-        ASSERT_NE(big, nullptr) << c.name;
+        HICON big = nullptr;
+        EXPECT_TRUE(showsBigIcon(*c.dialog, c.template_, big)) << c.name;
         icons.insert(big);
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(big, &info)) << c.name;
-        BITMAP colour{};
-        ASSERT_NE(GetObject(info.hbmColor, sizeof colour, &colour), 0) << c.name;
-        EXPECT_EQ(colour.bmWidth, 32) << c.name;
-        EXPECT_EQ(colour.bmHeight, 32) << c.name;
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        c.dialog->DestroyWindow();
     }
     EXPECT_EQ(icons.size(), 2u) << "each its own";
 }
