@@ -3,6 +3,7 @@
 // output and which file a run then produces.
 #include "TarrowFixture.h"
 #include <tarrow/Command.h>
+#include "support/BigIcon.h"
 #include "support/OutputDialogs.h"
 
 #include "CInspectionMakeDlg.h"
@@ -162,22 +163,9 @@ TEST_F(TarrowFixture, TheInspectionDocumentDialogsShowTheirBigIcons) {
     };
     std::set<int> icons;
     for (const Case& c : cases) {
-        {
-            tarrow::ResourceHandleGuard resources;
-            ASSERT_TRUE(c.dialog->Create(c.template_, nullptr)) << c.name;
-        }
+        HICON big = nullptr;
+        EXPECT_TRUE(showsBigIcon(*c.dialog, c.template_, big)) << c.name;
         icons.insert(c.icon);
-        HICON big = c.dialog->GetIcon(TRUE);
-        ASSERT_NE(big, nullptr) << c.name;
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(big, &info)) << c.name;
-        BITMAP colour{};
-        ASSERT_NE(GetObject(info.hbmColor, sizeof colour, &colour), 0) << c.name;
-        EXPECT_EQ(colour.bmWidth, 32) << c.name;
-        EXPECT_EQ(colour.bmHeight, 32) << c.name;
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        c.dialog->DestroyWindow();
     }
     EXPECT_EQ(icons.size(), 3u) << "each its own";
 }

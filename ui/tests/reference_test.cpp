@@ -1,6 +1,7 @@
 // The file search's pieces that need no delivery: the remembered conditions and the folder
 // check list with its subject, filter, observer and controller.
 #include "TarrowFixture.h"
+#include "support/BigIcon.h"
 
 #include <tarrow/Command.h>
 #include <tarrow/FileCheckListBoxController.h>
@@ -32,6 +33,7 @@
 #include <mfc/winapp.h>
 #include <testkit/uidriver.h>
 #include <win32/input.h>
+#include <win32/modal.h>
 
 #include <gtest/gtest.h>
 
@@ -373,24 +375,37 @@ TEST_F(TarrowFixture, TheSearchAndTagDialogsShowTheirBigIcons) {
     };
     std::set<HICON> icons;
     for (const Case& c : cases) {
-        {
-            tarrow::ResourceHandleGuard resources;
-            ASSERT_TRUE(c.dialog->Create(c.template_, nullptr)) << c.name;
-        }
-        HICON big = c.dialog->GetIcon(TRUE);
-        ASSERT_NE(big, nullptr) << c.name;
+        HICON big = nullptr;
+        EXPECT_TRUE(showsBigIcon(*c.dialog, c.template_, big)) << c.name;
         icons.insert(big);
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(big, &info)) << c.name;
-        BITMAP colour{};
-        ASSERT_NE(GetObject(info.hbmColor, sizeof colour, &colour), 0) << c.name;
-        EXPECT_EQ(colour.bmWidth, 32) << c.name;
-        EXPECT_EQ(colour.bmHeight, 32) << c.name;
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        c.dialog->DestroyWindow();
     }
     EXPECT_EQ(icons.size(), 2u) << "each its own";
+}
+
+// A search that fails on the worker says so on the dialog's thread; the dialog stays open.
+TEST_F(SearchDialogFactories, AFailedSearchIsSaidAndTheDialogStays) {
+    ReferenceWndFactory factory;
+    WindowManager::WindowType made = factory.createWindow(0);
+    auto* dialog = dynamic_cast<CReferenceDlg*>(made.wnd);
+    ASSERT_NE(dialog, nullptr);
+    {
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(dialog->Create(CReferenceDlg::IDD, nullptr));
+    }
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    auto* controller = dynamic_cast<ReferenceWndController*>(static_cast<MidWndController*>(made.mvc.controller));
+    ASSERT_NE(controller, nullptr);
+    // the worker's report of a failed run
+    EXPECT_EQ(controller->onSearch(0, 0, 3, nullptr), 1);
+    ui::pumpUntilIdle();
+    rz::setMessageBoxScript(nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"検索に失敗しました。"});
+    EXPECT_TRUE(::IsWindow(dialog->GetSafeHwnd())) << "the dialog stays";
+    EXPECT_TRUE(factory.destroyWindow(made));
 }
 
 TEST_F(TarrowFixture, AFolderThatIsGoneStopsTheAttributeCatalogue) {
