@@ -538,6 +538,58 @@ TEST(RealReadChild, TheInspectionDocumentTabsAreCaptionedByPosition) {
     EXPECT_EQ(before.count(rz::osPath(photoPath)), 1u);
 }
 
+// A section that shows no tab (here one without items, put first) takes no position: the
+// captions of the tabs after it are those of positions 0, 1, ...
+TEST(RealRead, ASkippedSectionTakesNoTabPosition) {
+    runRealReadChild("RealReadChild.ASkippedSectionTakesNoTabPosition");
+}
+
+TEST(RealReadChild, ASkippedSectionTakesNoTabPosition) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    const std::string report = keyTypeOf("REPORT.XML");
+    ASSERT_FALSE(report.empty());
+    const std::string specClass = real.reading().getProperty("SpecClass").toString();
+    rz::test::writeFile(rz::join(CoreMain::getMasterPath(kProduct), "CONF/INSPECTMAKETABMOJI.XML"),
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<InspectMakeTabMaster>\n"
+                        "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>\n<items>\n"
+                        "<masteritem><対象>" +
+                            specClass + "</対象><条件>" + report +
+                            "</条件><データ>0</データ><表示>最初</表示></masteritem>\n"
+                            "<masteritem><対象>" +
+                            specClass + "</対象><条件>" + report +
+                            "</条件><データ>1</データ><表示>二番目</表示></masteritem>\n"
+                            "</items>\n</InspectMakeTabMaster>\n");
+    Shown plain, skipping;
+    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        plain = shown(d);
+        InspectionMakeSubject* subject = subjectOf(real);
+        ASSERT_NE(subject, nullptr);
+        IRule* rule = subject->getRule();
+        ASSERT_NE(rule, nullptr);
+        // a section of the report without an item list, before its own
+        subject->getIDList().pairs().emplace_front(rule, 987654u);
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(d, 1018)));
+        ASSERT_NE(list, nullptr);
+        list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ui::pumpUntilIdle();
+        list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ui::pumpUntilIdle();
+        skipping = shown(d);
+        press(d, IDCANCEL);
+    }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(plain.tabs, (std::vector<std::string>{"最初", "二番目"}));
+    EXPECT_EQ(skipping.tabs, plain.tabs);
+    EXPECT_EQ(skipping.items, plain.items) << "the first shown section's items";
+}
+
 TEST(RealRead, WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing) {
     runRealReadChild("RealReadChild.WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing");
 }

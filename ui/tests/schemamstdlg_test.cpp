@@ -23,6 +23,7 @@
 #include <win32/path.h>
 #include <win32/treeview.h>
 
+#include <algorithm>
 #include <deque>
 #include <list>
 #include <string>
@@ -123,6 +124,28 @@ TEST_F(SchemaMstDialog, AMissingMasterIsCopiedFromTheShippedOneFirst) {
     EXPECT_EQ(stored(), (std::vector<std::string>{"/国/土木/工事 工事の要領", "/国/土木/設計 報告書",
                                                   "/国/土木/設計 報告書/H20_05", "/国/土木/設計 測量成果管理/H20_05"}));
     EXPECT_TRUE(rz::fileExists(rz::join(conf, "SURVEY_S_DEFINITION.XML")));
+}
+
+// The tables grow as they need: five thousand classes of one guideline each, and one class of
+// five thousand guidelines, are all written.
+TEST_F(SchemaMstDialog, FiveThousandClassesOrGuidelinesAreAllWritten) {
+    rz::test::writeFile(rz::join(conf, "ITEMCHECK.XML"), commonLayout(""));
+    rz::test::writeFile(rz::join(conf, "SURVEY_S_DEFINITION.XML"), commonLayout(""));
+    const int many = 5000;
+    for (int i = 0; i < many; ++i) {
+        CSchemaMstDlg::ItemCheckGroup& g = dialog.group("/国/分類" + std::to_string(i) + "/設計");
+        g.visited = true;
+        g.entries = {{"要領", "", 1}};
+    }
+    CSchemaMstDlg::ItemCheckGroup& wide = dialog.group("/国/土木/設計");
+    wide.visited = true;
+    for (int i = 0; i < many; ++i) wide.entries.push_back({"要領" + std::to_string(i), "", 1});
+    EXPECT_TRUE(dialog.saveCheckState());
+    EXPECT_TRUE(boxes.empty());
+    const std::vector<std::string> records = stored();
+    ASSERT_EQ(records.size(), static_cast<size_t>(2 * many));
+    EXPECT_NE(std::find(records.begin(), records.end(), "/国/分類4999/設計 要領"), records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(), "/国/土木/設計 要領4999"), records.end());
 }
 
 TEST_F(SchemaMstDialog, WithoutAMasterToCopyTheSaveSaysSo) {

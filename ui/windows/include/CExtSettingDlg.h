@@ -7,18 +7,14 @@
 // edges. Its controller sees its messages first and does the work.
 #pragma once
 
-#include "CSizeGripDialog.h"
+#include "CMasterSettingsDlg.h"
 
-#include <COperatingTree.h>
 #include <COutlineTree.h>
-
-#include <grid/VSFlexGrid.h>
 
 #include <mfc/afx.h>
 #include <mfc/controls.h>
-#include <mfc/gdi.h>
 
-class CExtSettingDlg : public CSizeGripDialog {
+class CExtSettingDlg : public CMasterSettingsDlg {
     DECLARE_DYNCREATE(CExtSettingDlg)
     DECLARE_MESSAGE_MAP()
 public:
@@ -27,23 +23,10 @@ public:
     ~CExtSettingDlg() override;
 
     BOOL OnInitDialog() override;
-    // Only the grid's header row stays.
-    virtual void resetGrid();
-    // The text of one grid cell into m_cellText.
-    void loadCellText(long row, long col);
 
-    COperatingTree m_categoryTree;  // 1001
     COutlineTree m_folderTree;  // 1005
-    CStatic m_info;  // 1007
-    CVSFlexGrid m_grid;  // 1044
     CListBox m_extList;  // 1012
     CEdit m_extEdit;  // 1013
-    CButton m_btnDefault;  // 1004
-    CButton m_btnApply;  // 1003
-
-    bool m_modified = false;  // settings changed since the last Apply
-    bool m_unsaved = false;  // kept by the observer with m_modified, cleared when saved
-    CString m_cellText;
 
 protected:
     void initControls();
@@ -58,6 +41,4 @@ private:
     // 1002, the static "拡張子" and 1009, as they were placed at start.
     CRect m_layout[LAYOUT_COUNT];
     CSize m_startClient;
-    COLORREF m_textBkColor = 0xFFFFFF;
-    CBrush m_textBrush;
 };

@@ -8,16 +8,12 @@
 // "チェック状態の保存に失敗しました。".
 #pragma once
 
-#include "CSizeGripDialog.h"
+#include "CMasterSettingsDlg.h"
 
-#include <COperatingTree.h>
 #include <COutlineTree.h>
-
-#include <grid/VSFlexGrid.h>
 
 #include <mfc/afx.h>
 #include <mfc/controls.h>
-#include <mfc/gdi.h>
 
 #include <map>
 #include <memory>
@@ -27,7 +23,7 @@
 class CommonMasterOperator;
 class IMaster;
 
-class CSchemaMstDlg : public CSizeGripDialog {
+class CSchemaMstDlg : public CMasterSettingsDlg {
     DECLARE_DYNCREATE(CSchemaMstDlg)
     DECLARE_MESSAGE_MAP()
 public:
@@ -47,7 +43,6 @@ public:
     ~CSchemaMstDlg() override;
 
     BOOL OnInitDialog() override;
-    virtual void resetGrid();
     virtual void initControls();
     virtual void applyChanges() {}
     virtual void restoreDefaults() {}
@@ -62,7 +57,6 @@ public:
     // Read-only: no check boxes, OK saves nothing.
     void setNoCheckMode(bool noCheck);
     bool isNoCheckMode() const { return m_noCheckMode; }
-    void loadCellText(long row, long col);
     // The group of the key, made when missing (the table grows as it needs).
     ItemCheckGroup& group(const std::string& key);
     std::vector<ItemCheckGroup>& groups() { return m_groups; }
@@ -72,17 +66,8 @@ public:
     int getItemState(HTREEITEM item) const;
     CommonMasterOperator* getItemCheckOperator() const { return m_itemCheckOperator.get(); }
 
-    COperatingTree m_categoryTree;  // 1001
     COutlineTree m_specTree;  // 1005
-    CVSFlexGrid m_grid;  // 1044
-    CStatic m_info;  // 1007
     CStatic m_note;  // 1016
-    CButton m_btnDefault;  // 1004
-    CButton m_btnApply;  // 1003
-
-    bool m_modified = false;
-    bool m_unsaved = false;
-    CString m_cellText;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -106,6 +91,4 @@ private:
     std::unique_ptr<IMaster> m_surveyMaster;
     std::unique_ptr<CommonMasterOperator> m_surveyOperator;
     bool m_noCheckMode = false;
-    COLORREF m_textBkColor = 0xFFFFFF;
-    CBrush m_textBrush;
 };

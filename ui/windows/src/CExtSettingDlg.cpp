@@ -1,13 +1,11 @@
 #include "CExtSettingDlg.h"
 
-#include <tarrow/ResourceHandleGuard.h>
-
 #include <mfc/winapp.h>
 #include <win32/window.h>
 
 IMPLEMENT_DYNCREATE(CExtSettingDlg, CSizeGripDialog)
 
-BEGIN_MESSAGE_MAP(CExtSettingDlg, CSizeGripDialog)
+BEGIN_MESSAGE_MAP(CExtSettingDlg, CMasterSettingsDlg)
 ON_WM_SIZE()
 ON_WM_CTLCOLOR()
 ON_BN_CLICKED(1003, &CExtSettingDlg::OnApply)
@@ -53,7 +51,7 @@ const Placed kPlaced[CExtSettingDlg::LAYOUT_COUNT] = {
 
 }  // namespace
 
-CExtSettingDlg::CExtSettingDlg(CWnd* pParent) : CSizeGripDialog(static_cast<UINT>(IDD), pParent) {}
+CExtSettingDlg::CExtSettingDlg(CWnd* pParent) : CMasterSettingsDlg(static_cast<UINT>(IDD), pParent) {}
 
 CExtSettingDlg::~CExtSettingDlg() = default;
 
@@ -64,28 +62,10 @@ BOOL CExtSettingDlg::OnInitDialog() {
 }
 
 void CExtSettingDlg::initControls() {
-    {
-        tarrow::ResourceHandleGuard resources;
-        if (HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_DIALOG)))
-            SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    }
-    SetWindowText(kCaption);
-    recordMinimumSize();
-    m_textBrush.CreateSolidBrush(m_textBkColor);
-    m_categoryTree.SubclassDlgItem(1001, this);
-    m_folderTree.SubclassDlgItem(1005, this);
-    m_info.SubclassDlgItem(1007, this);
-    m_grid.SubclassDlgItem(1044, this);
+    startControls(kCaption, IDI_DIALOG, m_folderTree);
     m_extList.SubclassDlgItem(1012, this);
     m_extEdit.SubclassDlgItem(1013, this);
-    m_btnDefault.SubclassDlgItem(1004, this);
-    m_btnApply.SubclassDlgItem(1003, this);
-    if (m_grid.GetSafeHwnd() != nullptr) {
-        m_grid.SetRows(1);
-        m_grid.SetFixedRows(1);
-        m_grid.SetColWidth(0, 2500);
-        m_grid.SetRowHeight(0, 500);
-    }
+    if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetColWidth(0, 2500);
     CRect client;
     GetClientRect(&client);
     m_startClient = CSize(client.Width(), client.Height());
@@ -95,14 +75,6 @@ void CExtSettingDlg::initControls() {
             ScreenToClient(&m_layout[i]);
         }
     }
-}
-
-void CExtSettingDlg::resetGrid() {
-    if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetRows(1);
-}
-
-void CExtSettingDlg::loadCellText(long row, long col) {
-    m_cellText = m_grid.GetSafeHwnd() != nullptr ? m_grid.GetTextMatrix(row, col) : CString();
 }
 
 void CExtSettingDlg::OnSize(UINT nType, int cx, int cy) {
@@ -134,8 +106,7 @@ void CExtSettingDlg::OnSize(UINT nType, int cx, int cy) {
 HBRUSH CExtSettingDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr &&
         (pWnd->GetDlgCtrlID() == 1007 || pWnd->GetDlgCtrlID() == 1035)) {
-        pDC->SetBkColor(m_textBkColor);
-        return static_cast<HBRUSH>(m_textBrush.GetSafeHandle());
+        return textGround(pDC);
     }
     return reinterpret_cast<HBRUSH>(Default());
 }

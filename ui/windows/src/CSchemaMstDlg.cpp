@@ -1,6 +1,5 @@
 #include "CSchemaMstDlg.h"
 
-#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/ShippedMaster.h>
 
 #include "TarrowModule.h"
@@ -26,7 +25,7 @@
 
 IMPLEMENT_DYNCREATE(CSchemaMstDlg, CSizeGripDialog)
 
-BEGIN_MESSAGE_MAP(CSchemaMstDlg, CSizeGripDialog)
+BEGIN_MESSAGE_MAP(CSchemaMstDlg, CMasterSettingsDlg)
 ON_WM_SIZE()
 ON_WM_CTLCOLOR()
 ON_NOTIFY(NM_CLICK, 1005, &CSchemaMstDlg::OnClickSpecTree)
@@ -66,7 +65,7 @@ void loadCommonLayout(const std::string& path, unsigned int number, std::unique_
 
 }  // namespace
 
-CSchemaMstDlg::CSchemaMstDlg(CWnd* pParent) : CSizeGripDialog(static_cast<UINT>(IDD), pParent) {}
+CSchemaMstDlg::CSchemaMstDlg(CWnd* pParent) : CMasterSettingsDlg(static_cast<UINT>(IDD), pParent) {}
 
 CSchemaMstDlg::~CSchemaMstDlg() {
     m_surveyOperator.reset();
@@ -85,31 +84,9 @@ BOOL CSchemaMstDlg::OnInitDialog() {
 }
 
 void CSchemaMstDlg::initControls() {
-    {
-        tarrow::ResourceHandleGuard resources;
-        if (HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_DIALOG)))
-            SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    }
-    SetWindowText(kCaption);
-    recordMinimumSize();
-    m_textBrush.CreateSolidBrush(m_textBkColor);
-    m_categoryTree.SubclassDlgItem(1001, this);
-    m_specTree.SubclassDlgItem(1005, this);
-    m_grid.SubclassDlgItem(1044, this);
-    m_info.SubclassDlgItem(1007, this);
+    startControls(kCaption, IDI_DIALOG, m_specTree);
     m_note.SubclassDlgItem(1016, this);
-    m_btnDefault.SubclassDlgItem(1004, this);
-    m_btnApply.SubclassDlgItem(1003, this);
-    if (m_grid.GetSafeHwnd() != nullptr) {
-        m_grid.SetRows(1);
-        m_grid.SetFixedRows(1);
-        m_grid.SetRowHeight(0, 500);
-    }
     m_groups.clear();
-}
-
-void CSchemaMstDlg::resetGrid() {
-    if (m_grid.GetSafeHwnd() != nullptr) m_grid.SetRows(1);
 }
 
 void CSchemaMstDlg::setNoCheckMode(bool noCheck) {
@@ -117,10 +94,6 @@ void CSchemaMstDlg::setNoCheckMode(bool noCheck) {
     if (noCheck) {
         if (CWnd* tree = GetDlgItem(1005)) tree->ModifyStyle(TVS_CHECKBOXES, 0);
     }
-}
-
-void CSchemaMstDlg::loadCellText(long row, long col) {
-    m_cellText = m_grid.GetSafeHwnd() != nullptr ? m_grid.GetTextMatrix(row, col) : CString();
 }
 
 CSchemaMstDlg::ItemCheckGroup& CSchemaMstDlg::group(const std::string& key) {
@@ -328,10 +301,7 @@ void CSchemaMstDlg::OnSize(UINT nType, int cx, int cy) {
 }
 
 HBRUSH CSchemaMstDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-    if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && pWnd->GetDlgCtrlID() == 1007) {
-        pDC->SetBkColor(m_textBkColor);
-        return static_cast<HBRUSH>(m_textBrush.GetSafeHandle());
-    }
+    if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && pWnd->GetDlgCtrlID() == 1007) return textGround(pDC);
     return reinterpret_cast<HBRUSH>(Default());
 }
 

@@ -6,6 +6,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 
+#include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <regex>
@@ -13,9 +14,10 @@
 namespace ostra_test {
 
 template <class Base>
-void IndexPackBase<Base>::addSpecClass(const std::string& classA, const std::string& classB,
-                                       const std::string& classC, const std::string& key, const std::string& control,
-                                       const std::string& pack, const std::string& edition) {
+void IndexPackBase<Base>::addSpecClass(const std::string& classA, const std::string& classB, const std::string& classC,
+                                       const std::string& key, const std::string& control, const std::string& pack,
+                                       const std::string& edition) {
+    const char* const kEditionDate = "2014/03";
     const std::string workdef = rz::join(this->masterFolder, "WORKDEF.XML");
     std::string text = rz::test::readFile(workdef);
     const std::string row = "<work><class_a>" + classA + "</class_a><class_b>" + classB + "</class_b><class_c>" +
@@ -29,20 +31,34 @@ void IndexPackBase<Base>::addSpecClass(const std::string& classA, const std::str
         paths += "<path id=\"" + entry.substr(0, bar) + "\" rule_id=\"1\">\\DOBOKU\\INDEX\\" + edition + "\\" +
                  entry.substr(bar + 1) + ".XML</path>";
     }
-    rz::test::writeFile(rz::join(this->masterFolder, "SPEC/SPECDEF_TEST_" + key + ".XML"),
-                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<specdef ministry=\"" + classA +
-                            "\"><example><spec><key/><control_name/><control_subname rule_id=\"\"/>"
-                            "<rule_dll rule_id=\"\"/><path id=\"\" rule_id=\"\"/></spec></example><specs><spec><key>" +
-                            key + "</key><control_name>" + control + "</control_name><rule_dll rule_id=\"1\">" +
-                            pack + "</rule_dll>" + paths +
-                            "</spec><spec><key>default</key><control_name>default</control_name>"
-                            "<rule_dll rule_id=\"0\">Velder.dll</rule_dll><path id=\"102\" rule_id=\"0\">"
-                            "\\VELDER\\STRUCT.XML</path><path id=\"116\" rule_id=\"0\">\\VELDER\\VIEW_I.XML</path>"
-                            "<path id=\"117\" rule_id=\"0\">\\VELDER\\VIEW_M.XML</path></spec></specs><spec_info key=\"" +
-                            key + "\"><name>test</name><date>2014/03</date><main_control_name>" + control +
-                            "</main_control_name></spec_info><spec_info key=\"default\"><name>基準外</name>"
-                            "<date>2000/01</date><main_control_name>default</main_control_name></spec_info>"
-                            "</specdef>\r\n");
+    rz::test::writeFile(
+        rz::join(this->masterFolder, "SPEC/SPECDEF_TEST_" + key + ".XML"),
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<specdef ministry=\"" + classA +
+            "\"><example><spec><key/><control_name/><control_subname rule_id=\"\"/>"
+            "<rule_dll rule_id=\"\"/><path id=\"\" rule_id=\"\"/></spec></example><specs><spec><key>" +
+            key + "</key><control_name>" + control + "</control_name><rule_dll rule_id=\"1\">" + pack + "</rule_dll>" +
+            paths +
+            "</spec><spec><key>default</key><control_name>default</control_name>"
+            "<rule_dll rule_id=\"0\">Velder.dll</rule_dll><path id=\"102\" rule_id=\"0\">"
+            "\\VELDER\\STRUCT.XML</path><path id=\"116\" rule_id=\"0\">\\VELDER\\VIEW_I.XML</path>"
+            "<path id=\"117\" rule_id=\"0\">\\VELDER\\VIEW_M.XML</path></spec></specs><spec_info key=\"" +
+            key + "\"><name>test</name><date>" + kEditionDate + "</date><main_control_name>" + control +
+            "</main_control_name></spec_info><spec_info key=\"default\"><name>基準外</name>"
+            "<date>2000/01</date><main_control_name>default</main_control_name></spec_info>"
+            "</specdef>\r\n");
+    // The item-check master admits only the guidelines it lists: the new class's guideline is
+    // listed alone and with its edition's date, as the shipped ones are.
+    const std::string checks = rz::join(this->masterFolder, "CONF/ITEMCHECK.XML");
+    if (rz::fileExists(checks)) {
+        std::string listed = rz::test::readFile(checks);
+        std::string records;
+        for (const std::string& condition : {control, control + "/" + kEditionDate}) {
+            records += "<masteritem><対象>/" + classA + "/" + classB + "/" + classC + "</対象><条件>" + condition +
+                       "</条件><データ/><表示/></masteritem>";
+        }
+        listed.replace(listed.find("</items>"), 0, records);
+        rz::test::writeFile(checks, listed);
+    }
 }
 
 template class IndexPackBase<rulepack_test::RulePackFixture>;
