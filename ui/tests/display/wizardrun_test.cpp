@@ -248,10 +248,10 @@ HBITMAP pictureWithout(const Placed& window, const RECT& hidden) {
 // 発注図書作成 on screen after a reading of a design delivery's drawings: the tool-bar button opens
 // the drawing-folder page with the work area's DRAWING folder ticked, as its reference picture
 // shows it (the path cell left out); Return reads the drawings behind the progress dialog and shows
-// page 13; キャンセル, answered Yes, closes the sheet. The general edition alone ships the ordering
-// guideline.
+// page 13; キャンセル, answered Yes, closes the sheet.
 TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading) {
-    if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition ships no ordering guideline";
+    // the button's place is taken from the general edition's frame
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     ASSERT_TRUE(ui::startScreen());
     HANDLE shell = nullptr;
     Placed frame;

@@ -1135,14 +1135,15 @@ TEST(MediaListChild, ListsWhatIsLeft) {
 // 次へ reads the drawings behind the progress dialog into the ordering documents (the Dm tree: the
 // construction index and one object per drawing file, "DmReadCompleted", "DmFlagExist" 2 after a
 // reading and 1 without, the work folder below "_ROROZ_DM" of the medium-information root) and shows
-// page 13, whose Cancel, answered Yes, closes the sheet. The medium is never written. The general
-// edition alone ships the ordering guideline.
+// page 13, whose Cancel, answered Yes, closes the sheet. The medium is never written.
 const char kDrawingsMedium[] = "drawing_h20_05_order";
 
 class DrawingsWizardRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
-    if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition ships no ordering guideline";
+    // the client's wizard opens on its start page and offers two guidelines for the delivery: its
+    // run is not driven here
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kDrawingsMedium, "medium");
     const std::map<std::string, std::string> before = contents(medium);
     const Roots shell;

@@ -1,4 +1,4 @@
-#include <tarrow/DmTnxReadReceiver.h>
+#include <tarrow/DmTNXReadReceiver.h>
 
 #include <moldo/DmHelperFileOperator.h>
 
@@ -45,11 +45,11 @@ void records(CommandParameter* parameter, SPEC_INFO*& create, SPEC_INFO*& index)
 
 }  // namespace
 
-DmTnxReadReceiver::DmTnxReadReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+DmTNXReadReceiver::DmTNXReadReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
 
-DmTnxReadReceiver::~DmTnxReadReceiver() = default;
+DmTNXReadReceiver::~DmTNXReadReceiver() = default;
 
-bool DmTnxReadReceiver::action() {
+bool DmTNXReadReceiver::action() {
     const std::string path = getTParameter<std::string>(m_pParameter, "Path")->getValue();
     SPEC_INFO* create = nullptr;
     SPEC_INFO* index = nullptr;

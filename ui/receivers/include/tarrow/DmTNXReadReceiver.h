@@ -7,9 +7,9 @@
 
 #include <fennix/Reciver.h>
 
-class DmTnxReadReceiver : public Reciver {
+class DmTNXReadReceiver : public Reciver {
 public:
-    DmTnxReadReceiver(MacroMement* mement, CommandParameter* parameter);
-    ~DmTnxReadReceiver() override;
+    DmTNXReadReceiver(MacroMement* mement, CommandParameter* parameter);
+    ~DmTNXReadReceiver() override;
     bool action() override;
 };
