@@ -26,6 +26,9 @@ TEST_F(IndexPageOnScreen, ThePageMatchesItsPicture) {
     tarrow::ResourceHandleGuard resources;
     bool whole = false;
     open(12, {[&](HWND d) {
+                  // the steps of the ordering documents, as page 10 shows them on the way here
+                  sheet()->showStepControls(SW_SHOW);
+                  sheet()->updateStepIcons();
                   ui::pumpUntilIdle();
                   EXPECT_EQ(active(), 12);
                   EXPECT_TRUE(ui::matchesReference(
