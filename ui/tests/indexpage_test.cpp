@@ -22,6 +22,8 @@
 #include <grid/grid.h>
 #include <win32/listview.h>
 
+#include <tuple>
+
 using namespace tarrow_test;
 
 namespace {
@@ -215,6 +217,52 @@ TEST_F(IndexPage, BackAsksThenDiscardsAndShowsPage10) {
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
                          "図面管理登録画面に戻る場合は読込み中のデータを破棄します。よろしいですか？"),
               2);
+}
+
+TEST_F(IndexPage, RepeatingAndExcludedElementsAreNotEditedInPlace) {
+    // the index kind's section comes from the ordering documents' structure master
+    const std::string dir = rz::test::makeTempDir("indexstruct");
+    rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(rz::join(dir, "STRUCT.XML"), true));
+    rules->drawingRule.masters[MASTER_STRUCT] = structure;
+    rules->ruled = kIndexPageKind;
+    ASSERT_FALSE(data->createCompositeElement("施工箇所", -1).isNull());
+    struct Row {
+        std::string name;
+        bool repeating;
+        bool inObject;
+        bool excluded;
+        int occurrence;
+        bool cancel;
+    };
+    std::vector<Row> rows;
+    onPage([&](CDmIndexPage&, CVSFlexGrid& grid, DmIndexPageController& controller) {
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            grid.SetRow(row);
+            grid.SetCol(1);
+            Row seen{std::string(grid.GetTextMatrix(row, 0)), false, false, false, -1, false};
+            seen.repeating = controller.isRepeatElement(seen.inObject);
+            seen.excluded = controller.isEditExcluded();
+            seen.occurrence = seen.inObject ? controller.getRepeatIndexInObject() : controller.getRepeatIndex();
+            controller.onGridBeforeEdit(row, 1, seen.cancel);
+            rows.push_back(seen);
+        }
+    });
+    // lint-ids: specified data
+    const std::vector<std::tuple<std::string, bool, bool, bool, int, bool>> expected = {
+        {"工事名称", false, false, false, 0, false}, {"発注年度", false, false, false, 0, false},
+        {"工種", false, false, true, 0, true},       {"キーワード", true, false, false, 0, true},
+        {"住所", true, true, false, 0, true},        {"測点", true, true, false, 0, true},
+        {"住所", true, true, false, 1, true},        {"測点", true, true, false, 1, true},
+        {"基準", false, false, false, 0, true},      {"工期開始日", false, false, false, 0, false},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        EXPECT_EQ(std::make_tuple(r.name, r.repeating, r.inObject, r.excluded, r.occurrence, r.cancel), expected[i])
+            << "row " << i + 1;
+    }
 }
 
 }  // namespace
