@@ -76,7 +76,9 @@ TEST_F(SpecPage, AddingStaysWithinTheLimitAndNeedsTheWorkFolder) {
 }
 
 TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
-    listed(5);
+    listed(2, "pdf");
+    listed(1, "doc", 3);
+    listed(2, "pdf", 4);
     std::vector<std::string> afterUp, afterUpNames, afterDown, afterRemove;
     onPage(
         [&](CDmSpecSelectPage&, CVSFlexGrid& grid, DmSpecSelectPageController& controller, DmSpecSelectPageObserver&) {
@@ -100,11 +102,11 @@ TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
         });
     EXPECT_EQ(commands->count(Command::FileMove), 2u);
     EXPECT_EQ(afterUpNames,
-              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.pdf", "SRC0002.pdf", "SRC0004.pdf", "SRC0005.pdf"}));
+              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.doc", "SRC0002.pdf", "SRC0004.pdf", "SRC0005.pdf"}));
     EXPECT_EQ(afterUp,
-              (std::vector<std::string>{"SPEC01.pdf", "SPEC02.pdf", "SPEC03.pdf", "SPEC04.pdf", "SPEC05.pdf"}));
+              (std::vector<std::string>{"SPEC01.pdf", "SPEC02.doc", "SPEC03.pdf", "SPEC04.pdf", "SPEC05.pdf"}));
     EXPECT_EQ(afterDown,
-              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.pdf", "SRC0002.pdf", "SRC0005.pdf", "SRC0004.pdf"}));
+              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.doc", "SRC0002.pdf", "SRC0005.pdf", "SRC0004.pdf"}));
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "これ以上選択行を上に移動できません。"), 1);
     EXPECT_EQ(afterRemove, (std::vector<std::string>{"SRC0001.pdf"}));
     EXPECT_EQ(inFolder(), (std::vector<std::string>{"SRC0001.pdf"}));
