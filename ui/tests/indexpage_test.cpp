@@ -22,11 +22,30 @@
 #include <grid/grid.h>
 #include <win32/listview.h>
 
+#include <testkit/uidriver.h>
+
 #include <tuple>
 
 using namespace tarrow_test;
+namespace ui = rz::test::ui;
 
 namespace {
+
+// The repeating element's dialog as the page's double click sees it: it records the element and
+// the occurrence and answers true.
+std::vector<std::pair<std::string, int>>& repeatEdits() {
+    static std::vector<std::pair<std::string, int>> edits;
+    return edits;
+}
+class RepeatEditStandIn : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override {
+        repeatEdits().emplace_back(getTParameter<std::string>(m_pParameter, "GeneralStr")->getValue(),
+                                   getTParameter<int>(m_pParameter, "GeneralInt")->getValue());
+        return true;
+    }
+};
 
 // The register of drawings as the page's Next sees it: it answers the code it is given.
 int& registerAnswer() {
@@ -263,6 +282,39 @@ TEST_F(IndexPage, RepeatingAndExcludedElementsAreNotEditedInPlace) {
         EXPECT_EQ(std::make_tuple(r.name, r.repeating, r.inObject, r.excluded, r.occurrence, r.cancel), expected[i])
             << "row " << i + 1;
     }
+}
+
+TEST_F(IndexPage, ADoubleClickOnARepeatingElementOpensItsDialogAtItsOccurrence) {
+    const std::string dir = rz::test::makeTempDir("indexstruct");
+    rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(rz::join(dir, "STRUCT.XML"), true));
+    rules->drawingRule.masters[MASTER_STRUCT] = structure;
+    rules->ruled = kIndexPageKind;
+    ASSERT_FALSE(data->createCompositeElement("施工箇所", -1).isNull());
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::XmlRepeatElementEdit) return nullptr;
+        return new VirtualCommand<RepeatEditStandIn>(COMMAND_TYPE{product, id, 0});
+    };
+    repeatEdits().clear();
+    long selectedAfter = -1;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController&) {
+        // the second occurrence of the group member 測点 (row 8), then the free name (row 1)
+        for (long row : {8L, 6L, 1L}) {
+            grid.SetRow(row);
+            grid.SetCol(1);
+            const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+            const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+            // a click puts the mouse on the cell; the grid's double-click event follows it
+            ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)});
+            pump();
+            page.OnControlEvent(1083, rz::grid::kDblClick, {});
+            pump();
+            if (row == 6) selectedAfter = grid.GetRow();
+        }
+    });
+    EXPECT_EQ(repeatEdits(), (std::vector<std::pair<std::string, int>>{{"測点", 1}, {"測点", 0}}));
+    EXPECT_EQ(selectedAfter, 6) << "the grid is rebuilt with the row selected again";
 }
 
 }  // namespace
