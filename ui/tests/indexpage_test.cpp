@@ -2,8 +2,7 @@
 // the grid of the shown elements with the defaults of today, the write of an edited value, the
 // refusals of in-place editing, Delete as one macro, and the data check with the jump from a
 // finding to its row.
-#include "support/DrawingsWizard.h"
-#include "support/XmlEditing.h"
+#include "support/IndexPageWizard.h"
 
 #include <tarrow/DmIndexPageController.h>
 #include <tarrow/DmIndexPageObserver.h>
@@ -23,9 +22,30 @@
 #include <grid/grid.h>
 #include <win32/listview.h>
 
+#include <testkit/uidriver.h>
+
+#include <tuple>
+
 using namespace tarrow_test;
+namespace ui = rz::test::ui;
 
 namespace {
+
+// The repeating element's dialog as the page's double click sees it: it records the element and
+// the occurrence and answers true.
+std::vector<std::pair<std::string, int>>& repeatEdits() {
+    static std::vector<std::pair<std::string, int>> edits;
+    return edits;
+}
+class RepeatEditStandIn : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override {
+        repeatEdits().emplace_back(getTParameter<std::string>(m_pParameter, "GeneralStr")->getValue(),
+                                   getTParameter<int>(m_pParameter, "GeneralInt")->getValue());
+        return true;
+    }
+};
 
 // The register of drawings as the page's Next sees it: it answers the code it is given.
 int& registerAnswer() {
@@ -39,84 +59,6 @@ public:
         m_pParameter->setParameter("GeneralInt", new TParameter<int>(registerAnswer()));
         return true;
     }
-};
-
-// 2026-12-29 12:00 UTC: the same day in every time zone of the tests' machines
-const std::time_t kToday = 1798545600;
-const unsigned int kIndexKind = 2001;
-
-class IndexPage : public DrawingsWizard {
-protected:
-    void SetUp() override {
-        DrawingsWizard::SetUp();
-        makeWizard();
-        auto earlier = wizard->realPage;
-        wizard->realPage = [this, earlier](unsigned int number, RealPage& page) {
-            if (number == 13) return real<DmIndexPageObserver, DmIndexPageSubject, DmIndexPageController>(page);
-            return earlier(number, page);
-        };
-        dmHierarchy = new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY});
-        add(MANAGER_DM_HIERARCHY, dmHierarchy);
-        dmObjects = new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
-        add(MANAGER_DM_OBJECT, dmObjects);
-        schemas = new OneDmSchemaManager(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER});
-        add(MANAGER_DM_SCHEMA_MASTER, schemas);
-        add(MANAGER_SCHEMA_MASTER, new NoDeliveredSchemas(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
-        const std::string dir = rz::test::makeTempDir("indexpage");
-        rz::test::writeFile(rz::join(dir, "SCHEMA_C.XML"), indexSchemaXml());
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
-        ASSERT_TRUE(schema->load(rz::join(dir, "SCHEMA_C.XML"), true));
-        schemas->master = schema.get();
-
-        IRoroz* order = folder(nullptr);
-        IRoroz* disk = folder(order);
-        index = dmObjects->create(ROROZ_TYPE{product, kIndexKind, ROLE_CONTROLFILE}, 0);
-        data = new RecordingXmlData(ROROZ_TYPE{product, kIndexKind, ROLE_XMLDATA});
-        index->addRole(data);
-        data->setSectionType(1);
-        ASSERT_TRUE(data->initData());
-        dmHierarchy->appendChild(index, disk->getTreeMainRef());
-        DmIndexPageObserver::setClock([] { return kToday; });
-    }
-    void TearDown() override {
-        DmIndexPageObserver::setClock(nullptr);
-        DrawingsWizard::TearDown();
-    }
-    IRoroz* folder(IRoroz* parent) {
-        IRoroz* made = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
-        dmHierarchy->appendChild(made, parent != nullptr ? parent->getTreeMainRef() : nullptr);
-        return made;
-    }
-    // Runs the steps on page 13, then cancels the wizard.
-    void onPage(const std::function<void(CDmIndexPage&, CVSFlexGrid&, DmIndexPageController&)>& steps) {
-        open(12, {[&](HWND) {
-                      auto* shown = page<CDmIndexPage>(13);
-                      ASSERT_NE(shown, nullptr);
-                      ASSERT_NE(shown->getGrid(), nullptr);
-                      auto* controller = controllerOf<DmIndexPageController>(shown);
-                      ASSERT_NE(controller, nullptr);
-                      steps(*shown, *shown->getGrid(), *controller);
-                  },
-                  cancelled()});
-    }
-    static long rowOf(CVSFlexGrid& grid, const std::string& name) {
-        for (long row = 1; row < grid.GetRows(); ++row)
-            if (std::string(grid.GetTextMatrix(row, 0)) == name) return row;
-        return -1;
-    }
-    static long cell(CVSFlexGrid& grid, long setting, long row, long col) {
-        return grid.GetCell(setting, row, col, row, col).deref().asLong();
-    }
-    static void edited(CDmIndexPage& page, long row) {
-        page.OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(row), COleVariant::i4(1)});
-    }
-
-    DmHierarchyManager* dmHierarchy = nullptr;
-    DmObjectManager* dmObjects = nullptr;
-    OneDmSchemaManager* schemas = nullptr;
-    std::unique_ptr<SchemaMaster> schema;
-    IRoroz* index = nullptr;
-    RecordingXmlData* data = nullptr;
 };
 
 TEST_F(IndexPage, TheGridListsTheShownElementsWithTheDefaultsOfToday) {
@@ -294,6 +236,85 @@ TEST_F(IndexPage, BackAsksThenDiscardsAndShowsPage10) {
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
                          "図面管理登録画面に戻る場合は読込み中のデータを破棄します。よろしいですか？"),
               2);
+}
+
+TEST_F(IndexPage, RepeatingAndExcludedElementsAreNotEditedInPlace) {
+    // the index kind's section comes from the ordering documents' structure master
+    const std::string dir = rz::test::makeTempDir("indexstruct");
+    rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(rz::join(dir, "STRUCT.XML"), true));
+    rules->drawingRule.masters[MASTER_STRUCT] = structure;
+    rules->ruled = kIndexPageKind;
+    ASSERT_FALSE(data->createCompositeElement("施工箇所", -1).isNull());
+    struct Row {
+        std::string name;
+        bool repeating;
+        bool inObject;
+        bool excluded;
+        int occurrence;
+        bool cancel;
+    };
+    std::vector<Row> rows;
+    onPage([&](CDmIndexPage&, CVSFlexGrid& grid, DmIndexPageController& controller) {
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            grid.SetRow(row);
+            grid.SetCol(1);
+            Row seen{std::string(grid.GetTextMatrix(row, 0)), false, false, false, -1, false};
+            seen.repeating = controller.isRepeatElement(seen.inObject);
+            seen.excluded = controller.isEditExcluded();
+            seen.occurrence = seen.inObject ? controller.getRepeatIndexInObject() : controller.getRepeatIndex();
+            controller.onGridBeforeEdit(row, 1, seen.cancel);
+            rows.push_back(seen);
+        }
+    });
+    // lint-ids: specified data
+    const std::vector<std::tuple<std::string, bool, bool, bool, int, bool>> expected = {
+        {"工事名称", false, false, false, 0, false}, {"発注年度", false, false, false, 0, false},
+        {"工種", false, false, true, 0, true},       {"キーワード", true, false, false, 0, true},
+        {"住所", true, true, false, 0, true},        {"測点", true, true, false, 0, true},
+        {"住所", true, true, false, 1, true},        {"測点", true, true, false, 1, true},
+        {"基準", false, false, false, 0, true},      {"工期開始日", false, false, false, 0, false},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        EXPECT_EQ(std::make_tuple(r.name, r.repeating, r.inObject, r.excluded, r.occurrence, r.cancel), expected[i])
+            << "row " << i + 1;
+    }
+}
+
+TEST_F(IndexPage, ADoubleClickOnARepeatingElementOpensItsDialogAtItsOccurrence) {
+    const std::string dir = rz::test::makeTempDir("indexstruct");
+    rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(rz::join(dir, "STRUCT.XML"), true));
+    rules->drawingRule.masters[MASTER_STRUCT] = structure;
+    rules->ruled = kIndexPageKind;
+    ASSERT_FALSE(data->createCompositeElement("施工箇所", -1).isNull());
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::XmlRepeatElementEdit) return nullptr;
+        return new VirtualCommand<RepeatEditStandIn>(COMMAND_TYPE{product, id, 0});
+    };
+    repeatEdits().clear();
+    long selectedAfter = -1;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController&) {
+        // the second occurrence of the group member 測点 (row 8), then the free name (row 1)
+        for (long row : {8L, 6L, 1L}) {
+            grid.SetRow(row);
+            grid.SetCol(1);
+            const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+            const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+            // a click puts the mouse on the cell; the grid's double-click event follows it
+            ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)});
+            pump();
+            page.OnControlEvent(1083, rz::grid::kDblClick, {});
+            pump();
+            if (row == 6) selectedAfter = grid.GetRow();
+        }
+    });
+    EXPECT_EQ(repeatEdits(), (std::vector<std::pair<std::string, int>>{{"測点", 1}, {"測点", 0}}));
+    EXPECT_EQ(selectedAfter, 6) << "the grid is rebuilt with the row selected again";
 }
 
 }  // namespace

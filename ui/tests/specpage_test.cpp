@@ -1,8 +1,7 @@
 // Page 14 of the ordering-documents wizard, the special specifications: the list of the SPEC
 // folder's files with the names they get, adding within the limit of 359, moving and removing the
 // selection as one macro each, the lazy filling of the rows and the files beyond the limit.
-#include "support/DrawingsWizard.h"
-#include "support/XmlEditing.h"
+#include "support/SpecPageWizard.h"
 
 #include <tarrow/DmSpecSelectPageController.h>
 #include <tarrow/DmSpecSelectPageObserver.h>
@@ -19,115 +18,6 @@
 using namespace tarrow_test;
 
 namespace {
-
-class SpecPage : public DrawingsWizard {
-protected:
-    void SetUp() override {
-        DrawingsWizard::SetUp();
-        makeWizard();
-        auto earlier = wizard->realPage;
-        wizard->realPage = [this, earlier](unsigned int number, RealPage& page) {
-            if (number == 14)
-                return real<DmSpecSelectPageObserver, DmSpecSelectPageSubject, DmSpecSelectPageController>(page);
-            return earlier(number, page);
-        };
-        dmHierarchy = new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY});
-        add(MANAGER_DM_HIERARCHY, dmHierarchy);
-        dmObjects = new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
-        add(MANAGER_DM_OBJECT, dmObjects);
-        schemas = new OneDmSchemaManager(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER});
-        add(MANAGER_DM_SCHEMA_MASTER, schemas);
-        add(MANAGER_SCHEMA_MASTER, new NoDeliveredSchemas(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
-        // registration follows the ordering documents' structure master
-        drop(MANAGER_RULES_FACTORY);
-        specRules = new ChoiceRuleFactory(MANAGER_TYPE{product, MANAGER_RULES_FACTORY});
-        add(MANAGER_RULES_FACTORY, specRules);
-        files = rz::test::makeTempDir("specpage");
-        rz::test::writeFile(rz::join(files, "SCHEMA_C.XML"), indexSchemaXml());
-        rz::test::writeFile(rz::join(files, "STRUCT.XML"), orderStructXml());
-        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
-        ASSERT_TRUE(schema->load(rz::join(files, "SCHEMA_C.XML"), true));
-        schemas->master = schema.get();
-        auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
-        ASSERT_TRUE(structure->load(rz::join(files, "STRUCT.XML"), true));
-        specRules->rule.masters[MASTER_STRUCT] = structure;
-        work = rz::test::makeTempDir("specwork");
-        dmWorkArea->getProperties().setProperty("TempPathDisk1", MasterItem(work));
-
-        IRoroz* order = folder(nullptr, "ORDER");
-        folder(order, "INDEX");
-        spec = folder(order, "SPEC");
-    }
-    void TearDown() override {
-        DmSpecSelectPageController::setFileChooser(nullptr);
-        DrawingsWizard::TearDown();
-    }
-    IRoroz* folder(IRoroz* parent, const std::string& name) {
-        IRoroz* made = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
-        made->setName(name);
-        dmHierarchy->appendChild(made, parent != nullptr ? parent->getTreeMainRef() : nullptr);
-        return made;
-    }
-    // A file on disk of the name.
-    std::string file(const std::string& name) {
-        const std::string path = rz::join(files, name);
-        rz::test::writeFile(path, name);
-        return path;
-    }
-    // Files put straight into the SPEC folder, named from SRC0001 on.
-    void listed(int count, const char* ext = "pdf") {
-        for (int i = 0; i < count; ++i) {
-            IRoroz* made = dmObjects->create(ROROZ_TYPE{product, DmSpecSelectPageSubject::kSpecKind, ROLE_REALFILE}, 0);
-            char name[32];
-            std::snprintf(name, sizeof name, "SRC%04d.%s", i + 1, ext);
-            made->setName(name);
-            dynamic_cast<RorozRealFile&>(made->getRole(ROLE_REALFILE)).setPath(rz::join(files, name));
-            dmHierarchy->appendChild(made, spec->getTreeMainRef());
-        }
-    }
-    void choose(const std::vector<std::string>& paths) {
-        DmSpecSelectPageController::setFileChooser([paths](std::vector<std::string>& out) {
-            out = paths;
-            return true;
-        });
-    }
-    void onPage(const std::function<void(CDmSpecSelectPage&, CVSFlexGrid&, DmSpecSelectPageController&,
-                                         DmSpecSelectPageObserver&)>& steps) {
-        open(13, {[&](HWND) {
-                      auto* shown = page<CDmSpecSelectPage>(14);
-                      ASSERT_NE(shown, nullptr);
-                      ASSERT_NE(shown->getGrid(), nullptr);
-                      auto* controller = controllerOf<DmSpecSelectPageController>(shown);
-                      ASSERT_NE(controller, nullptr);
-                      auto* observer = dynamic_cast<DmSpecSelectPageObserver*>(controller->getObserver());
-                      ASSERT_NE(observer, nullptr);
-                      steps(*shown, *shown->getGrid(), *controller, *observer);
-                  },
-                  cancelled()});
-    }
-    static std::vector<std::string> column(CVSFlexGrid& grid, long col) {
-        std::vector<std::string> out;
-        for (long row = 1; row < grid.GetRows(); ++row) out.push_back(std::string(grid.GetTextMatrix(row, col)));
-        return out;
-    }
-    // The names of the SPEC folder's children in tree order.
-    std::vector<std::string> inFolder() {
-        std::vector<std::string> out;
-        for (TreeNode* child = spec->getTreeMainRef()->getFirstChild(); child != nullptr;
-             child = child->getNextSibling())
-            out.push_back(child->getReference()->getName());
-        return out;
-    }
-
-    DmHierarchyManager* dmHierarchy = nullptr;
-    DmObjectManager* dmObjects = nullptr;
-    OneDmSchemaManager* schemas = nullptr;
-    ChoiceRuleFactory* specRules = nullptr;
-    std::unique_ptr<SchemaMaster> schema;
-    std::string files;
-    std::string work;
-    IRoroz* spec = nullptr;
-};
 
 TEST_F(SpecPage, AnEmptyFolderGuidesOnAndAddedFilesAreNumbered) {
     std::string guidance;
@@ -186,7 +76,9 @@ TEST_F(SpecPage, AddingStaysWithinTheLimitAndNeedsTheWorkFolder) {
 }
 
 TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
-    listed(5);
+    listed(2, "pdf");
+    listed(1, "doc", 3);
+    listed(2, "pdf", 4);
     std::vector<std::string> afterUp, afterUpNames, afterDown, afterRemove;
     onPage(
         [&](CDmSpecSelectPage&, CVSFlexGrid& grid, DmSpecSelectPageController& controller, DmSpecSelectPageObserver&) {
@@ -210,11 +102,11 @@ TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
         });
     EXPECT_EQ(commands->count(Command::FileMove), 2u);
     EXPECT_EQ(afterUpNames,
-              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.pdf", "SRC0002.pdf", "SRC0004.pdf", "SRC0005.pdf"}));
+              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.doc", "SRC0002.pdf", "SRC0004.pdf", "SRC0005.pdf"}));
     EXPECT_EQ(afterUp,
-              (std::vector<std::string>{"SPEC01.pdf", "SPEC02.pdf", "SPEC03.pdf", "SPEC04.pdf", "SPEC05.pdf"}));
+              (std::vector<std::string>{"SPEC01.pdf", "SPEC02.doc", "SPEC03.pdf", "SPEC04.pdf", "SPEC05.pdf"}));
     EXPECT_EQ(afterDown,
-              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.pdf", "SRC0002.pdf", "SRC0005.pdf", "SRC0004.pdf"}));
+              (std::vector<std::string>{"SRC0001.pdf", "SRC0003.doc", "SRC0002.pdf", "SRC0005.pdf", "SRC0004.pdf"}));
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "これ以上選択行を上に移動できません。"), 1);
     EXPECT_EQ(afterRemove, (std::vector<std::string>{"SRC0001.pdf"}));
     EXPECT_EQ(inFolder(), (std::vector<std::string>{"SRC0001.pdf"}));

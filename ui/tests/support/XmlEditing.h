@@ -40,7 +40,7 @@ inline const char* indexSchemaXml() {
   <項目><項目名>工事</項目名><セクション>1</セクション><データ型>0</データ型></項目>
   <項目><項目名>工事名称</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><入力必須>1</入力必須><データ長>127</データ長><表現>4</表現><入力方式>0</入力方式><記入例>○○川護岸工事</記入例></項目>
   <項目><項目名>発注年度</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><入力必須>2</入力必須><表現>1</表現><入力方式>1</入力方式><スペシャル>nendo</スペシャル><デフォルト値>0000</デフォルト値></項目>
-  <項目><項目名>工種</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><入力方式>3</入力方式><スペシャル>koshu</スペシャル></項目>
+  <項目><項目名>工種</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><入力方式>3</入力方式><スペシャル>koshu</スペシャル><スペシャル>26</スペシャル></項目>
   <項目><項目名>備考</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><表現>7</表現><入力方式>2</入力方式></項目>
   <項目><項目名>キーワード</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>1</データ型><表現>2</表現><出現回数>2</出現回数></項目>
   <項目><項目名>施工箇所</項目名><親項目名>工事</親項目名><セクション>1</セクション><データ型>0</データ型><出現回数>3</出現回数><スペシャル>23</スペシャル></項目>
@@ -84,6 +84,8 @@ inline const char* commonMaster9Xml() {
 inline const char* orderStructXml() {
     return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<StructMaster>\r\n"
            "<example><roroz_object><rorozID/><typename/><roletype/><schemaSectionID/></roroz_object></example>\r\n"
+           "<roroz_object><rorozID>2001</rorozID><typename>INDEX</typename><roletype>36</roletype>"
+           "<schemaSectionID>1</schemaSectionID></roroz_object>\r\n"
            "<roroz_object><rorozID>2000</rorozID><typename>SPEC</typename><roletype>128</roletype></roroz_object>\r\n"
            "<roroz_object><rorozID>2009</rorozID><typename>スキーマ</typename><roletype>9</roletype></roroz_object>\r\n"
            "<roroz_object><rorozID>2005</rorozID><typename>特記仕様書</typename><roletype>33</roletype>"

@@ -13,8 +13,8 @@ class IRoroz;
 
 class DmSpecSelectPageSubject : public MediaReadPageBaseSubject {
 public:
-    static const unsigned int kMaxFiles = 359;
-    static const unsigned int kSpecKind = 2005;
+    static constexpr unsigned int kMaxFiles = 359;
+    static constexpr unsigned int kSpecKind = 2005;
 
     explicit DmSpecSelectPageSubject(unsigned int productID);
     ~DmSpecSelectPageSubject() override;
