@@ -67,10 +67,32 @@ LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
     return 0;
 }
 
-CPrintInfo::CPrintInfo() = default;
+CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {
+    m_pPD->m_pd.nMinPage = 1;
+    m_pPD->m_pd.nMaxPage = 0xFFFF;
+}
 
 CPrintInfo::~CPrintInfo() {
     if (m_hPrinterDC != nullptr) ::DeleteDC(m_hPrinterDC);
+    delete m_pPD;
+}
+
+void CPrintInfo::SetMinPage(UINT nMinPage) {
+    m_nMinPage = nMinPage;
+    m_pPD->m_pd.nMinPage = static_cast<WORD>(nMinPage);
+}
+
+void CPrintInfo::SetMaxPage(UINT nMaxPage) {
+    m_nMaxPage = nMaxPage;
+    m_pPD->m_pd.nMaxPage = static_cast<WORD>(nMaxPage);
+}
+
+UINT CPrintInfo::GetFromPage() const {
+    return (m_pPD->m_pd.Flags & PD_PAGENUMS) ? m_pPD->m_pd.nFromPage : m_nMinPage;
+}
+
+UINT CPrintInfo::GetToPage() const {
+    return (m_pPD->m_pd.Flags & PD_PAGENUMS) ? m_pPD->m_pd.nToPage : m_nMaxPage;
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
@@ -86,6 +108,21 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
             pInfo->m_hPrinterDC = rz::print::createPrinterDC();
         } else {
             PRINTDLG pd;
+            if (!pInfo->m_bDirect && !pInfo->m_bPreview) {
+                // the print dialog; its choice becomes the application's printer
+                CPrintDialog& dialog = *pInfo->m_pPD;
+                dialog.m_pd.nFromPage = static_cast<WORD>(pInfo->GetMinPage());
+                dialog.m_pd.nToPage = static_cast<WORD>(pInfo->GetMaxPage());
+                if (pInfo->GetMaxPage() != 0xFFFF) dialog.m_pd.Flags &= ~PD_NOPAGENUMS;
+                dialog.m_pParentWnd = this;
+                if (dialog.DoModal() != IDOK) {
+                    if (dialog.m_pd.hDevNames) ::GlobalFree(dialog.m_pd.hDevNames);
+                    if (dialog.m_pd.hDevMode) ::GlobalFree(dialog.m_pd.hDevMode);
+                    dialog.m_pd.hDevNames = dialog.m_pd.hDevMode = nullptr;
+                    return FALSE;
+                }
+                app->SelectPrinter(dialog.m_pd.hDevNames, dialog.m_pd.hDevMode);
+            }
             if (!app->GetPrinterDeviceDefaults(&pd)) return FALSE;
             // the PDF printer asks for its folder before the first job
             if (!pInfo->m_bPreview && rz::print::deviceOf(pd.hDevNames) == rz::print::kPdfPrinter &&

@@ -22,14 +22,19 @@ class SheetView : public CView {
 public:
     int width = 0, height = 0;  // the last job's page
     std::function<void()> whilePrinting;  // run on each page
+    bool direct = true;  // no print dialog
+    std::vector<UINT> printed;  // the pages of the last job
 
 protected:
     void OnDraw(CDC*) override {}
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
         pInfo->SetMaxPage(2);
+        pInfo->m_bDirect = direct ? TRUE : FALSE;  // as the views' controllers ask
         return DoPreparePrinting(pInfo);
     }
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+        if (pInfo->m_nCurPage == pInfo->GetFromPage()) printed.clear();
+        printed.push_back(pInfo->m_nCurPage);
         width = pInfo->m_rectDraw.Width();
         height = pInfo->m_rectDraw.Height();
         const std::string text = "sheet " + std::to_string(pInfo->m_nCurPage);
@@ -126,6 +131,48 @@ TEST_F(AppPrinter, ThePdfPrinterAsksForItsFolderAndAFailedJobIsShown) {
     EXPECT_EQ(boxes, std::vector<std::string>{rz::print::failureText()});
     ASSERT_EQ(rz::print::printedDocuments().size(), 1u);
     EXPECT_TRUE(rz::print::printedDocuments()[0].failed);
+}
+
+TEST_F(AppPrinter, WithoutDirectPrintingThePrintDialogChoosesTheLandscapePagesAndPrinter) {
+    const std::string folder = rz::test::makeTempDir("pdf");
+    ASSERT_TRUE(rz::print::setPdfFolder(folder));
+    app_.SelectPrinter(rz::print::makeDevNames(rz::print::kPdfPrinter), rz::print::makeDevMode(rz::print::kPdfPrinter));
+    view_->direct = false;
+    struct Case {
+        bool ok;
+        const char* from;
+        const char* to;
+        std::vector<UINT> pages;
+    };
+    const Case cases[] = {{true, "2", "2", {2}}, {true, "1", "2", {1, 2}}, {false, "1", "1", {}}};
+    for (const Case& c : cases) {
+        rz::print::clearPrintedDocuments();
+        view_->printed.clear();
+        HGLOBAL before = app_.m_hDevNames;
+        int dialogs = 0;
+        rz::setModalHook([&](const rz::ModalEvent& e) {
+            if (e.kind != rz::ModalKind::Dialog || e.phase != rz::ModalPhase::Started) return;
+            ++dialogs;
+            HWND d = e.window;
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, RZ_PD_PAGES))) << "the job knows its pages";
+            CheckDlgButton(d, RZ_PD_ALL, BST_UNCHECKED);
+            CheckDlgButton(d, RZ_PD_PAGES, BST_CHECKED);
+            SetDlgItemText(d, RZ_PD_FROM, c.from);
+            SetDlgItemText(d, RZ_PD_TO, c.to);
+            SendMessage(d, WM_COMMAND, c.ok ? IDOK : IDCANCEL, 0);
+        });
+        view_->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        rz::setModalHook(nullptr);
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(view_->printed, c.pages) << c.from << "-" << c.to;
+        EXPECT_EQ(rz::print::printedDocuments().size(), c.ok ? 1u : 0u);
+        if (c.ok) {
+            EXPECT_NE(app_.m_hDevNames, before) << "the dialog's choice is the application's printer now";
+            EXPECT_EQ(rz::print::deviceOf(app_.m_hDevNames), rz::print::kPdfPrinter);
+        } else {
+            EXPECT_EQ(app_.m_hDevNames, before) << "a cancelled dialog changes nothing";
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// CPrintInfo: one print job of a view. There is no print dialog: the job prints every page from
-// the first to the last on the default printer (a recording printer, win32/printer.h), whose DC
-// the job holds from CView::DoPreparePrinting until it ends.
+// CPrintInfo: one print job of a view, with its print dialog (m_pPD). The job prints the pages the
+// dialog chose (from the first to the last without a choice) on the printer whose DC it holds
+// from CView::DoPreparePrinting until it ends.
 #pragma once
 
 #include <mfc/cstring.h>
 #include <mfc/geometry.h>
+#include <mfc/printdialog.h>
 
 #include <win32/types.h>
 
@@ -15,13 +16,17 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
+    // The job's pages, which the print dialog offers too.
+    void SetMinPage(UINT nMinPage);
     // 0xFFFF (the start) means the last page is not known: only the first page is printed.
-    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
+    void SetMaxPage(UINT nMaxPage);
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return m_nMaxPage; }
-    UINT GetFromPage() const { return m_nMinPage; }
-    UINT GetToPage() const { return m_nMaxPage; }
+    // The pages chosen in the print dialog, else the first and the last.
+    UINT GetFromPage() const;
+    UINT GetToPage() const;
+
+    CPrintDialog* m_pPD;  // owned
 
     BOOL m_bDocObject = FALSE;
     BOOL m_bPreview = FALSE;

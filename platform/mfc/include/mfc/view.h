@@ -33,7 +33,10 @@ public:
 
     // Whether the job goes on; by default DoPreparePrinting.
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-    // The job's printer DC, made when the job has none; FALSE when none can be made.
+    // The job's printer DC, made when the job has none: unless the job is direct or a preview, the
+    // print dialog chooses the printer and pages first (its choice becomes the application's
+    // printer); then a DC of the application's printer (the recording printer in a program without
+    // an application). FALSE when the dialog is cancelled or no DC can be made.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     // One page (pInfo->m_nCurPage); by default OnDraw.
