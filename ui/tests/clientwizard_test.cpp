@@ -15,6 +15,7 @@
 #include <tarrow/WndType.h>
 
 #include <brume/CoreMain.h>
+#include <fennix/FennixException.h>
 #include <fennix/ICommand.h>
 #include <fennix/MacroMement.h>
 #include <garnox/CommonMasterManager.h>
@@ -272,6 +273,35 @@ TEST_F(ClientWizard, TheTargetKeepsAMediumNumberPatternAsWritten) {
     MediaReadSheetSubject copy(subject);
     EXPECT_EQ(copy.getTargetFile(), "/media/DISK%n/INDEX_D.XML");
     EXPECT_EQ(copy.getDefaultProperty(), &start);
+}
+
+TEST_F(ClientWizard, TheSheetStartsOnItsFirstPageWithoutStepButtons) {
+    ThreePageWizard wizard(product, &pageLog);
+    wizard.sheet->setStartPageIndex(2);
+    int startedOn = -1;
+    std::vector<HWND> stepControls;
+    run(wizard, {[&](HWND d) {
+            startedOn = wizard.sheet->GetActiveIndex();
+            for (int id : {1210, 1214, 1221, 1224})
+                if (HWND control = GetDlgItem(d, id)) stepControls.push_back(control);
+            answers.push_back(IDYES);
+            click(d, IDCANCEL);
+        }});
+    EXPECT_EQ(startedOn, 0);
+    EXPECT_TRUE(stepControls.empty());
+}
+
+TEST_F(ClientWizard, NoPageIsAnOrderingPageButThePageIndexIsStillRequired) {
+    WizardTestSubject subject(product, 1);
+    MediaReadPageBaseSubjectFilter filter(&subject);
+    for (unsigned int index : {0u, 9u, 10u, 15u}) {
+        CommandParameter bag(COMMAND_TYPE{product, Command::WizardCancel, 0});
+        bag.setParameter("GeneralUint", new TParameter<unsigned int>(index));
+        EXPECT_FALSE(filter.IsDrawing(&bag)) << index;
+        EXPECT_EQ(filter.getCancelMessage(&bag), "媒体読込を中止します。よろしいですか？") << index;
+    }
+    CommandParameter none(COMMAND_TYPE{product, Command::WizardCancel, 0});
+    EXPECT_THROW(filter.IsDrawing(&none), FennixException);
 }
 
 TEST_F(ClientWizard, CancelAsksAboutTheReadingAndClosesTheOrderingWorkOnlyWithACreateIndex) {
