@@ -3,6 +3,7 @@
 // the next page by the chosen checks, the request's keys, the PDF switches and the size limit,
 // the work-kind tree and its checks before leaving, Cancel on a check page, and the inspection
 // start page's options and space warning. Boxes and the sheet's modal loop are scripted.
+#include "support/TestEdition.h"
 #include "TarrowFixture.h"
 #include "support/CheckMasters.h"
 #include "support/CheckPages.h"
@@ -224,6 +225,7 @@ protected:
 };
 
 TEST_F(CheckPagesTest, TheDetailButtonBuildsTheCheckTreeFromTheCheckList) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     int shown = -1;
     WIZ_PARAM entered;
     std::vector<std::string> lines;
@@ -271,6 +273,7 @@ void clickItem(CCheckBoxTreeView& tree, HTREEITEM item, bool onBox) {
 }
 
 TEST_F(CheckPagesTest, ClicksChangeTheLoadedMasterAndOnlySavingWritesTheFile) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     const std::string file = masterFolder + "/CHK/CHECKLIST.XML";
     const std::string before = fileText(file);
     std::vector<std::string> afterBox, afterLabel, afterGroup;
@@ -355,6 +358,7 @@ TEST_F(CheckPagesTest, BackFromTheDataChecksReturnsToThePageThatOpenedThem) {
 }
 
 TEST_F(CheckPagesTest, NextFromTheDataChecksFollowsThePdfAndDrawingChecks) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     struct Case {
         const char* pdf;
         const char* cad;
@@ -407,6 +411,7 @@ TEST_F(CheckPagesTest, EveryCheckerGetsTheSettingOfItsLastRecord) {
 }
 
 TEST_F(CheckPagesTest, CancelOnACheckPageAsksAndNeverClosesTheSheet) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     int afterNo = -1, afterYes = -1;
     std::string question;
     bool open = false;
@@ -433,6 +438,7 @@ TEST_F(CheckPagesTest, CancelOnACheckPageAsksAndNeverClosesTheSheet) {
 }
 
 TEST_F(CheckPagesTest, ThePdfPageShowsTheMasterAndRefusesABadLimitOnce) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     writeCheckList("1", "0");
     std::vector<int> radios;
     std::string limit, restored, kept, zeros;
@@ -480,6 +486,7 @@ TEST_F(CheckPagesTest, AcceptedSizeLimits) {
 }
 
 TEST_F(CheckPagesTest, TheDrawingPageBuildsTheKindTreeAndChecksBeforeLeaving) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     writeCheckList("0", "1");
     std::vector<std::string> lines;
     std::vector<int> parties;
@@ -546,6 +553,7 @@ TEST_F(CheckPagesTest, TheStartPageOptionsComeFromTheCheckSwitchAndTheCommonMast
 }
 
 TEST_F(CheckPagesTest, TheStartPageWarnsWhenTheFreeSpaceIsNotAboveWhatReadingNeeds) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
@@ -735,6 +743,7 @@ TEST_F(OptionPageTest, AnIndexFileDirectlyInALargeFixedRootAsksWhileCopying) {
 }
 
 TEST_F(OptionPageTest, InATestSheetThePageShowsItsFigures) {
+    SKIP_IN_CLIENT_EDITION("its option page");
     setOptions("");
     MediaReadOptionPageSubject* subject = nullptr;
     CPropertyPage* window = nullptr;
@@ -824,6 +833,7 @@ protected:
 };
 
 TEST_F(CheckerSettingsTest, TheGuidelinesKeyIsCurrentWhileTheCheckersSettingsAreOpen) {
+    SKIP_IN_CLIENT_EDITION("its drawing-check page");
     writeCheckList("0", "1");
     struct Case {
         const char* version;  // null: no settings file
@@ -897,6 +907,7 @@ TEST_F(CheckPagesTest, TheLastPageToRegisterWritesTheDataCheckLast) {
 namespace {
 
 TEST_F(CheckPagesTest, ABrokenOrMissingMasterLeavesThePagesWorkingWithoutTheirKeys) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     rz::test::writeFile(masterFolder + "/CHK/CHECKLIST.XML", "<?xml version=\"1.0\"?>\n<checklist><items>\n");
     DeleteFileA(pdfFile.c_str());
     masters->unloadMaster(MASTER_TYPE{product, MASTER_PDF_SETTING});
@@ -921,6 +932,7 @@ TEST_F(CheckPagesTest, ABrokenOrMissingMasterLeavesThePagesWorkingWithoutTheirKe
 }
 
 TEST_F(CheckPagesTest, FiveThousandChecksBuildTheirTree) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     std::string list = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<checklist>\n  <example><checkitem><checkid/><対象/><データ/><表示/><説明/><realID/></checkitem></example>\n  <items>\n";
     for (int i = 1; i <= 5000; ++i)
         list += "    <checkitem><checkid>" + std::to_string(i) + "</checkid><対象>" + (i % 7 == 0 ? std::string() : "群" + std::to_string(i % 50) + "/子") +
@@ -991,6 +1003,7 @@ TEST_F(CheckPagesTest, TheDrawingSettingsSaveOnlyWithAKindAndAPartyAndGiveTheirK
 }
 
 TEST_F(CheckPagesTest, CancelOnThePdfAndDrawingPagesAsksTheSameQuestion) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     for (const char* cad : {"0", "1"}) {
         SCOPED_TRACE(cad);
         masters->unloadMaster(MASTER_TYPE{product, MASTER_CHECKLIST});
@@ -1022,6 +1035,7 @@ TEST_F(CheckPagesTest, CancelOnThePdfAndDrawingPagesAsksTheSameQuestion) {
 namespace {
 
 TEST_F(CheckPagesTest, NextFromTheDrawingPageNeedsAKindAndAsksWithoutAParty) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     writeCheckList("0", "1");
     struct Case {
         const char* settings;
@@ -1067,6 +1081,7 @@ TEST_F(CheckPagesTest, NextFromTheDrawingPageNeedsAKindAndAsksWithoutAParty) {
 namespace {
 
 TEST_F(CheckerSettingsTest, WithoutTheCheckersLibrariesNothingIsSwitchedAndTheFailureIsLogged) {
+    SKIP_IN_CLIENT_EDITION("its drawing-check page");
     writeCheckList("0", "1");
     settings("2.99");
     setCurrent("OLD");

@@ -2,6 +2,7 @@
 // management file found on Next (or a folder accepted as data outside every guideline), the space
 // estimate, and the page that follows by the guideline candidates, with the messages that keep
 // the page. Boxes, the folder picker and the sheet's modal loop are scripted.
+#include "support/TestEdition.h"
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 #include "support/GuidelineMasters.h"
@@ -324,6 +325,7 @@ TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
 // page (as at start-up) has none, and its Back is disabled; entered from the start page it is
 // enabled and goes there.
 TEST_F(DesignPage, BackIsEnabledOnlyWithAPageBeforeIt) {
+    SKIP_IN_CLIENT_EDITION("its design page after a start page");
     struct Case {
         const char* name;
         int firstPage;

@@ -2,6 +2,7 @@
 // asks about a file not found on its own thread while the worker waits, and a Cancel waits for
 // the job to say it stopped; the receivers refuse a request without guidelines; and the page
 // windows 243, 221 and 222 in a test sheet.
+#include "support/TestEdition.h"
 #include "support/DrawingsWizard.h"
 #include "support/OutputDialogs.h"
 
@@ -270,6 +271,7 @@ protected:
 };
 
 TEST_F(DrawingsPages, TheIndexPageShowsTheCheckLogWithItsMarks) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     std::vector<std::string> emptyRows, rows;
     std::vector<int> images;
     std::vector<DWORD_PTR> data;
@@ -324,6 +326,7 @@ TEST_F(DrawingsPages, TheIndexPageShowsTheCheckLogWithItsMarks) {
 }
 
 TEST_F(DrawingsPages, TheDestinationAndSummaryPagesSetTheSheetsButtons) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     std::string next15, header15, next16, header16;
     bool back16 = true, cancel16 = true;
     RECT nextBefore{}, cancelRect{}, nextAfter{};

@@ -3,6 +3,7 @@
 // delivery's drawing management file, takes a folder or its grid's choice, and Next leads to the
 // guideline pages (11, 12) or reads the drawings (Command::DmImageRead, recorded here) for page 13; the
 // guideline pages tick one line and insist on one; hover guidance; the small dialogs.
+#include "support/TestEdition.h"
 #include "support/DrawingsWizard.h"
 #include "support/OutputDialogs.h"
 
@@ -75,6 +76,7 @@ TEST_F(DrawingsWizard, TheCommandIsOfferedForADeliveryWhoseDrawingsCanBeOrdered)
 }
 
 TEST_F(DrawingsWizard, TheCommandOpensTheWizardAtTheDrawingFolderPage) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     const std::string drawing = readDelivery();
     makeWizard();
     int shownOn = -1;
@@ -126,6 +128,7 @@ TEST_F(DrawingsWizard, TheCommandOpensTheWizardAtTheDrawingFolderPage) {
 }
 
 TEST_F(DrawingsWizard, AFolderGivesItsDrawingFileOrItsXmlPatternAndThePatternLeadsToPage12) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     makeWizard();
     const std::string withFile = rz::test::makeTempDir("withdrawing");
     rz::test::writeFile(rz::join(withFile, "drawing.xml"), drawingFile());
@@ -160,6 +163,7 @@ TEST_F(DrawingsWizard, AFolderGivesItsDrawingFileOrItsXmlPatternAndThePatternLea
 }
 
 TEST_F(DrawingsWizard, TheGridKeepsOneTickAndTheTickedRowIsTheChosenFile) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     makeWizard();
     bool singleRefused = false, secondAllowed = false;
     long firstState = 0, secondState = 0;
@@ -196,6 +200,7 @@ TEST_F(DrawingsWizard, TheGridKeepsOneTickAndTheTickedRowIsTheChosenFile) {
 }
 
 TEST_F(DrawingsWizard, OneFittingGuidelineReadsTheDrawingsAndGoesToPage13) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     const std::string drawing = readDelivery();
     makeWizard();
     int after = -1;
@@ -214,6 +219,7 @@ TEST_F(DrawingsWizard, OneFittingGuidelineReadsTheDrawingsAndGoesToPage13) {
 }
 
 TEST_F(DrawingsWizard, RefusalsOfNextStayOnPage10) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     const struct {
         const char* name;
         std::function<void(DrawingsWizard&, DmDSelectPageSubject&)> arrange;
@@ -267,6 +273,7 @@ TEST_F(DrawingsWizard, RefusalsOfNextStayOnPage10) {
 }
 
 TEST_F(DrawingsWizard, SeveralGuidelinesAreChosenOnPages11And12BeforeTheReading) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     catalogue(true, true);
     readDelivery();
     makeWizard();
@@ -327,6 +334,7 @@ TEST_F(DrawingsWizard, SeveralGuidelinesAreChosenOnPages11And12BeforeTheReading)
 }
 
 TEST_F(DrawingsWizard, PointingAtAControlTwiceShowsItsGuidanceOnce) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     makeWizard();
     // the guidance goes to the main slide bar's subject: window type 1, key 0
     factoryFor(1);
@@ -461,6 +469,7 @@ TEST_F(DrawingsWizard, TheColumnConversionPreselectsByKindAndAnswersTheValue) {
 namespace {
 
 TEST_F(DrawingsWizard, AnItemCheckMasterThatCannotBeReadKeepsEveryGuideline) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     const struct {
         const char* name;
         const char* itemCheck;  // null: no file

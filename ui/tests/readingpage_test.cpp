@@ -3,6 +3,7 @@
 // come to the page and are answered through the named events, the end arms one automatic
 // Finish, a failure returns to the design page. The next-medium dialog, the progress dialog and
 // the wizard's window factory.
+#include "support/TestEdition.h"
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
@@ -327,6 +328,7 @@ protected:
 };
 
 TEST_F(ReadingPage, TheReportsMoveTheBarsAndTheEndFinishesTheWizardOnce) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     std::vector<Script> list;
     int overall = 3;
     int medium = 100;
@@ -380,6 +382,7 @@ TEST_F(ReadingPage, TheReportsMoveTheBarsAndTheEndFinishesTheWizardOnce) {
 }
 
 TEST_F(ReadingPage, LogLinesGoToTheListAndTheStatusLineByPriority) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     // the lines come while the reading runs; its end waits for the test
     script = [this](IThread* t) {
         while (!release.load()) Sleep(5);
@@ -419,6 +422,7 @@ struct Asked {
 };
 
 TEST_F(ReadingPage, TheNextMediumComesFromThePatternOrTheDialog) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     const std::string root = rz::test::makeTempDir("media");
     ASSERT_TRUE(rz::createFolderTree(root + "/DISK2"));
     ASSERT_TRUE(rz::createFolderTree(root + "/DISK3"));
@@ -501,6 +505,7 @@ TEST_F(ReadingPage, TheNextMediumComesFromThePatternOrTheDialog) {
 }
 
 TEST_F(ReadingPage, TheReadersQuestionIsAskedAndAnsweredThroughItsEvent) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     for (int reply : {IDYES, IDNO}) {
         SCOPED_TRACE(reply);
         ended = false;
@@ -519,6 +524,7 @@ TEST_F(ReadingPage, TheReadersQuestionIsAskedAndAnsweredThroughItsEvent) {
 }
 
 TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     // Cancel while reading: the reader is told, Cancel is disabled; its question answered No
     // leaves the reading rolled back (code 3): a warning, then the design page
     answers = {IDNO};
@@ -555,6 +561,7 @@ TEST_F(ReadingPage, CancelStopsTheReaderAndAFailureReturnsToTheDesignPage) {
 }
 
 TEST_F(ReadingPage, AskingForAnotherReadingWhileTheWorkerRunsIsRefused) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     // 媒体読込 asked for while the reader still works: a warning, and no second wizard or worker
     std::atomic<bool> asked{false};
     script = [&](IThread* t) {
@@ -577,6 +584,7 @@ TEST_F(ReadingPage, AskingForAnotherReadingWhileTheWorkerRunsIsRefused) {
 }
 
 TEST_F(ReadingPage, AReadingThatCannotStartIsLoggedAndReturnsToTheDesignPage) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     failToMake = true;
     bool onDesignPage = false;
     EXPECT_TRUE(read({[&](HWND d) {
@@ -594,6 +602,7 @@ TEST_F(ReadingPage, AReadingThatCannotStartIsLoggedAndReturnsToTheDesignPage) {
 }
 
 TEST_F(ReadingPage, InRegistrationModeAFailureShowsNoBox) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     CoreMain::setHokan(product, 1, "", "");
     script = finishing(3);
     EXPECT_TRUE(read({untilEnded(), [&](HWND d) {
@@ -606,6 +615,7 @@ TEST_F(ReadingPage, InRegistrationModeAFailureShowsNoBox) {
 }
 
 TEST_F(ReadingPage, AWorkerWaitingForAnAnswerIsReleasedWhenThePageGoes) {
+    SKIP_IN_CLIENT_EDITION("its reading page, opened at its own index");
     int answer = -1;
     std::string path;
     script = [&](IThread* t) {

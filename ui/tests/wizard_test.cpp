@@ -2,6 +2,7 @@
 // request names), the start page's buttons jump, Next follows the page's observer, the automatic
 // passes post Next, Cancel asks by the page, the step row and the header band, and what the entry
 // does before and after the sheet. Boxes and the sheet's modal loop are scripted.
+#include "support/TestEdition.h"
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
@@ -193,6 +194,7 @@ protected:
 };
 
 TEST_F(Wizard, OpensOnTheStartPageWithItsChoicesOrOnTheRequestedPage) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     int shownOn = -1;
     std::string header, title, description;
     bool backShown = true, nextShown = true;
@@ -255,6 +257,7 @@ TEST_F(Wizard, TheListSettingOpensTheMediaList) {
 }
 
 TEST_F(Wizard, NextGoesWhereThePageObserverSaysAndStaysOnZero) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     int stayed = -1, went = -1;
     bool visible = false, reached = false;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND d) { click(d, ID_WIZNEXT); },
@@ -281,6 +284,7 @@ TEST_F(Wizard, NextGoesWhereThePageObserverSaysAndStaysOnZero) {
 }
 
 TEST_F(Wizard, AutomaticPassesPostNext) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     // into 6: one posted Next on the first pass, none later
     auto intoSix = [&] {
         pageLog.clear();
@@ -316,6 +320,7 @@ TEST_F(Wizard, AutomaticPassesPostNext) {
 }
 
 TEST_F(Wizard, AnNgIndexDuringNextCancelsTheWizard) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     EXPECT_TRUE(open(startingAt(1), {[&](HWND d) {
                          wizard->observers[2]->next = 3;
                          wizard->observers[2]->onNextPressed = [&] { workArea->setNgIndexFlag(true); };
@@ -327,6 +332,7 @@ TEST_F(Wizard, AnNgIndexDuringNextCancelsTheWizard) {
 }
 
 TEST_F(Wizard, StepRowOnTheOrderingPagesOnly) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     bool shownOnEleven = false, shownOnFour = true;
     int stepOne = -1;
     size_t boxesAfterButtons = 99;
@@ -356,6 +362,7 @@ TEST_F(Wizard, StepRowOnTheOrderingPagesOnly) {
 }
 
 TEST_F(Wizard, CancelAsksByThePageAndNoKeepsTheSheet) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     int afterNo = -1;
     EXPECT_TRUE(open(nullptr, {[&](HWND d) {
                                    answers.push_back(IDNO);
@@ -375,6 +382,7 @@ TEST_F(Wizard, CancelAsksByThePageAndNoKeepsTheSheet) {
 }
 
 TEST_F(Wizard, PressButtonMessagesStepTheSheet) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     std::vector<int> seenIndex;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND d) {
                                          wizard->observers[2]->next = 5;
@@ -402,6 +410,7 @@ TEST_F(Wizard, PressButtonMessagesStepTheSheet) {
 }
 
 TEST_F(Wizard, FinishEndsWithOkAndTheFollowUpsGoByApplicationType) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     // type 0 with the stay-open switch: check result, then storage registration, no exit
     workArea->getProperties().setProperty("DataCheck", MasterItem(std::string("1")));
     workArea->getProperties().setProperty("AutoRegist", MasterItem(std::string("1")));
@@ -416,6 +425,7 @@ TEST_F(Wizard, FinishEndsWithOkAndTheFollowUpsGoByApplicationType) {
 }
 
 TEST_F(Wizard, InspectionOutputGoesBeforeThePostedExitForTypeTwo) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     CoreMain::setHokan(product, 2, "user", "password");
     EXPECT_TRUE(open(startingAt(1), {[&](HWND d) { press(d, 2); }}));
     EXPECT_EQ(main.requests, (std::vector<std::string>{"60CA sent", "6003"}));
@@ -435,6 +445,7 @@ TEST_F(Wizard, AMaximisedMainWindowComesBackMaximised) {
 }
 
 TEST_F(Wizard, HeaderTextsBreakAtBackslashN) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     CMediaReadSheet plain;
     std::string first, second;
     struct Case {
@@ -488,6 +499,7 @@ TEST_F(Wizard, HeaderTextsBreakAtBackslashN) {
 }
 
 TEST_F(Wizard, TheTargetFileExpandsTheMediumNumber) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     MediaReadSheetSubject subject(product);
     Properties start;
     subject.setDefaultProperty(&start);
@@ -532,6 +544,7 @@ TEST_F(Wizard, MissingManagersStopTheCommandBeforeAnythingIsShown) {
 }
 
 TEST_F(Wizard, APageCommandWithoutItsParameterFailsAsACommand) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     bool ran = true;
     int stayedOn = -1;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND) {
@@ -756,6 +769,7 @@ TEST_F(Wizard, TheOrderingGuidelinesFollowTheConversionFromTheLowestKeyOn) {
 namespace {
 
 TEST_F(Wizard, AFailingNextIsToldAndACancelNobodyAnswersClosesTheSheet) {
+    SKIP_IN_CLIENT_EDITION("the start page, automatic passes and step row of its sheet");
     int stayedOn = -1;
     EXPECT_TRUE(open(startingAt(1), {[&](HWND d) {
                                          wizard->observers[2]->next = 3;

@@ -1,6 +1,7 @@
 // Before the wizard opens: the storage root of the medium information (kept, proposed, chosen in
 // the dialog, refused when it cannot be written or is too long), the medium found on an optical
 // root; the menu command's start; and the spreadsheet import through the helper's stand-in.
+#include "support/TestEdition.h"
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
@@ -189,6 +190,7 @@ TEST_F(WizardEntry, AKeptRootOpensNoDialogTheMastersIsProposedWithoutOneTheDataF
 }
 
 TEST_F(WizardEntry, AFolderThatCannotBeWrittenIsRefusedAndAnUnansweredDialogEndsTheCommand) {
+    SKIP_IN_CLIENT_EDITION("its entry asks again for a root marked \"!\"");
     propose("/proc/self/fdinfo");
     EXPECT_FALSE(run({chooseProposal(), leave()}));
     EXPECT_EQ(dialogs, 2);
@@ -200,6 +202,7 @@ TEST_F(WizardEntry, AFolderThatCannotBeWrittenIsRefusedAndAnUnansweredDialogEnds
 }
 
 TEST_F(WizardEntry, SixtyCharactersAreAcceptedSixtyOneWarnAndTheProbeLeavesOtherFilesAlone) {
+    SKIP_IN_CLIENT_EDITION("its entry asks again for a root marked \"!\"");
     const std::string base = rz::test::makeTempDir("len");
     auto folderOf = [&](size_t characters) {
         // double-byte characters count once

@@ -44,6 +44,8 @@
 namespace {
 
 const unsigned int kCommonMaster = 1;
+
+#if !TARROW_CLIENT_EDITION
 const size_t kLongestRoot = 60;
 
 void sendToMain(HWND main, unsigned int command) {
@@ -54,11 +56,7 @@ void postToMain(HWND main, unsigned int command) {
     if (main != nullptr) ::PostMessage(main, WM_USER, command, 0);
 }
 
-bool workAreaFlag(WorkAreaManager& workArea, const char* key) {
-    if (!workArea.isProperties()) return false;
-    Properties& properties = workArea.getProperties();
-    return properties.isExistPropety(key) && properties.getBoolProperty(key);
-}
+#endif
 
 }  // namespace
 
@@ -68,12 +66,45 @@ bool isFolderWritable(const std::string& folder) {
     return rz::probeFolderWritable(folder, "_orvane_den_order.txt");
 }
 
+bool workAreaFlag(WorkAreaManager& workArea, const char* key) {
+    if (!workArea.isProperties()) return false;
+    Properties& properties = workArea.getProperties();
+    return properties.isExistPropety(key) && properties.getBoolProperty(key);
+}
+
+void moveMainWindowAside(HWND main, WINDOWPLACEMENT& placement, bool& maximised) {
+    placement = WINDOWPLACEMENT{};
+    placement.length = sizeof placement;
+    maximised = false;
+    if (main == nullptr || !::GetWindowPlacement(main, &placement)) return;
+    if (placement.showCmd == SW_SHOWMAXIMIZED) {
+        placement.showCmd = SW_SHOWNORMAL;
+        ::SetWindowPlacement(main, &placement);
+        maximised = true;
+    }
+    ::SetWindowPos(main, nullptr, -GetSystemMetrics(SM_CXSCREEN), -GetSystemMetrics(SM_CYSCREEN), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER);
+    ::ShowWindow(main, SW_SHOW);
+}
+
+void restoreMainWindow(HWND main, WINDOWPLACEMENT placement, bool maximised) {
+    if (main == nullptr) return;
+    if (maximised) {
+        placement.showCmd = SW_SHOWMAXIMIZED;
+        placement.flags |= WPF_RESTORETOMAXIMIZED;
+    } else {
+        placement.showCmd = SW_SHOWNORMAL;
+    }
+    ::SetWindowPlacement(main, &placement);
+}
+
 }  // namespace tarrow
 
 MediaReadReceiver::MediaReadReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
 
 MediaReadReceiver::~MediaReadReceiver() = default;
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadReceiver::selectStorageLocation() {
     MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
     std::string proposal = media.getRegistryMediaInfoRootPath();
@@ -122,6 +153,11 @@ bool MediaReadReceiver::selectStorageLocation() {
 }
 
 std::string MediaReadReceiver::getMediumIndexFile() {
+    return tarrow::findIndexFileOnOpticalRoots(m_pParameter);
+}
+#endif
+
+std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
     std::vector<MasterData> switches, names;
     try {
         CommonMasterOperator common(CommonFunction::getCommonMaster(kCommonMaster), false);
@@ -147,7 +183,6 @@ std::string MediaReadReceiver::getMediumIndexFile() {
             // the match's folder part comes from the pattern
             std::string folder = pattern.substr(0, pattern.rfind('/') + 1);
             const std::string found = folder + data.cFileName;
-            CommandParameter* parameter = m_pParameter;
             if (parameter != nullptr) {
                 parameter->deleteParameter("GeneralStr");
                 parameter->setParameter("GeneralStr", new TParameter<std::string>(found));
@@ -158,6 +193,7 @@ std::string MediaReadReceiver::getMediumIndexFile() {
     return std::string();
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadReceiver::action() {
     tarrow::ResourceHandleGuard resources;
     // every manager the wizard needs, before anything is shown
@@ -190,32 +226,14 @@ bool MediaReadReceiver::action() {
     CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
     HWND main = mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
     WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
     bool maximised = false;
-    if (main != nullptr && ::GetWindowPlacement(main, &placement)) {
-        if (placement.showCmd == SW_SHOWMAXIMIZED) {
-            placement.showCmd = SW_SHOWNORMAL;
-            ::SetWindowPlacement(main, &placement);
-            maximised = true;
-        }
-        ::SetWindowPos(main, nullptr, -GetSystemMetrics(SM_CXSCREEN), -GetSystemMetrics(SM_CYSCREEN), 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER);
-        ::ShowWindow(main, SW_SHOW);
-    }
+    tarrow::moveMainWindowAside(main, placement, maximised);
     const INT_PTR result = sheet->DoModal();
 
     const unsigned int productID = getProductID();
     CoreMain* core = CoreMain::getInstance();
     const unsigned int appType = core != nullptr ? core->getAppType(productID) : 0;
-    if (appType != 2 && main != nullptr) {
-        if (maximised) {
-            placement.showCmd = SW_SHOWMAXIMIZED;
-            placement.flags |= WPF_RESTORETOMAXIMIZED;
-        } else {
-            placement.showCmd = SW_SHOWNORMAL;
-        }
-        ::SetWindowPlacement(main, &placement);
-    }
+    if (appType != 2) tarrow::restoreMainWindow(main, placement, maximised);
     if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(nullptr);
     windows.destroyWnd(WndType::MediaRead, 0);
 
@@ -232,9 +250,10 @@ bool MediaReadReceiver::action() {
         CHostApp* host = AfxGetHostApp();
         if (host == nullptr || !host->stayOpen()) postToMain(main, 0x6003);
         if (result == IDOK) {
-            if (workAreaFlag(workArea, "DataCheck")) sendToMain(main, 0x6067);
-            if (workAreaFlag(workArea, "AutoRegist")) sendToMain(main, 0x61B1);
+            if (tarrow::workAreaFlag(workArea, "DataCheck")) sendToMain(main, 0x6067);
+            if (tarrow::workAreaFlag(workArea, "AutoRegist")) sendToMain(main, 0x61B1);
         }
     }
     return true;
 }
+#endif

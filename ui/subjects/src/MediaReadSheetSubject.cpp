@@ -41,6 +41,7 @@ int MediaReadSheetSubject::mediaNumber() const {
     return number == 0 ? 1 : number;
 }
 
+#if !TARROW_CLIENT_EDITION
 void MediaReadSheetSubject::setTargetFile(const std::string& path) {
     m_targetFile = path;
     m_pReader = std::make_unique<XmlFileInfoReader>(expand(path, mediaNumber()));
@@ -51,6 +52,7 @@ void MediaReadSheetSubject::setTargetFile(const std::string& path) {
 std::string MediaReadSheetSubject::getTargetFile() {
     return expand(m_targetFile, mediaNumber());
 }
+#endif
 
 std::string MediaReadSheetSubject::getTargetFile(int number) {
     return expand(m_targetFile, number);

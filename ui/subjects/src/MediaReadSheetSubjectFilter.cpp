@@ -15,6 +15,7 @@ bool MediaReadSheetSubjectFilter::isInclude(CommandParameter*) {
     return false;
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadSheetSubjectFilter::initUpdate() {
     auto* subject = dynamic_cast<MediaReadSheetSubject*>(m_pSubject);
     if (subject == nullptr) return false;
@@ -22,3 +23,4 @@ bool MediaReadSheetSubjectFilter::initUpdate() {
     if (start != nullptr && start->isExistPropety("ImagePath")) subject->setTargetFile(start->getProperty("ImagePath").toString());
     return true;
 }
+#endif

@@ -22,3 +22,11 @@ inline std::string editionPicture(const std::string& name) {
 }
 
 }  // namespace tarrow_test
+
+// First line of a test of the general edition's own reading wizard (its start page, its longer
+// page sequence, its entry and the pages the client edition replaces or lacks): the client
+// edition's wizard has other pages and its own tests.
+#define SKIP_IN_CLIENT_EDITION(why)                  \
+    if (tarrow::kClientEdition) {                    \
+        GTEST_SKIP() << "general edition only: " << why; \
+    }

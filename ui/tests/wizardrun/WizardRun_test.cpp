@@ -288,6 +288,8 @@ class WizardReading : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const Variant& variant = GetParam();
+    if (tarrow::kClientEdition && variant.twoMedia && !variant.elsewhere)
+        GTEST_SKIP() << "the client's wizard reads the management file as named: no medium number goes into it";
     // the batch reading of one copy, with conversion as the wizard's defaults ask for it
     const std::string batchMedium = copySample(variant.sample, "batchmedium");
     const Roots batch;

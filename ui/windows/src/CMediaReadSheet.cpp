@@ -1,5 +1,6 @@
 #include "CMediaReadSheet.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/ResourceHandleGuard.h>
 
 #include <mfc/winapp.h>
@@ -58,7 +59,8 @@ void CMediaReadSheet::setHeaderSubTitle(std::string text) {
 }
 
 void CMediaReadSheet::activateStartPage() {
-    SetActivePage(m_nStartPage);
+    // the client edition's wizard always starts on its first page
+    SetActivePage(tarrow::kClientEdition ? 0 : m_nStartPage);
 }
 
 int CMediaReadSheet::splitHeaderText(std::string text, std::string& first, std::string& second) {
@@ -155,8 +157,11 @@ int CMediaReadSheet::getStepIconResource(int icon) const {
 BOOL CMediaReadSheet::OnInitDialog() {
     CPropertySheetEx::OnInitDialog();
     ModifyStyle(WS_SYSMENU, 0);
-    createStepControls();
-    showStepControls(SW_HIDE);
+    // the client edition's wizard has no step display
+    if (!tarrow::kClientEdition) {
+        createStepControls();
+        showStepControls(SW_HIDE);
+    }
     // on the desktop: the owner may be off the screen while the wizard runs
     CRect r;
     GetWindowRect(&r);
@@ -193,8 +198,9 @@ void CMediaReadSheet::OnPaint() {
     }
     const int active = GetActiveIndex();
     CPropertyPage* page = GetActivePage();
-    if (page == nullptr || (active >= 9 && active <= 14) || (page->m_psp.dwFlags & PSP_HIDEHEADER) || divider == nullptr)
-        return;
+    // the general edition's ordering-documents pages draw no header texts
+    const bool orderDocsPage = !tarrow::kClientEdition && active >= 9 && active <= 14;
+    if (page == nullptr || orderDocsPage || (page->m_psp.dwFlags & PSP_HIDEHEADER) || divider == nullptr) return;
     if (m_pTitleFont == nullptr) {
         LOGFONT lf{};
         HFONT sheetFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0));

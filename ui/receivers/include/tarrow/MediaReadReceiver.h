@@ -4,11 +4,20 @@
 // first page ("GeneralInt"), runs it modally with the main window off the screen and then sends
 // the follow-up commands by the application type: 0x60CA (inspection output), 0x6067 (check
 // result), 0x61B1 (storage registration), 0x6003 (end of the application).
+// The client edition keeps a stored root marked "!" (the marks removed) and asks only when none
+// is stored, until a writable root of at most 60 characters is chosen; after the wizard it
+// opens only the check result (0x6067), when the reading ran the data check.
 #pragma once
+
+#include <tarrow/Edition.h>
 
 #include <fennix/Reciver.h>
 
+#include <win32/window.h>
+
 #include <string>
+
+class WorkAreaManager;
 
 class MediaReadReceiver : public Reciver {
 public:
@@ -18,17 +27,37 @@ public:
     // True once the wizard was shown; false when no storage root was accepted or the window of
     // type 20 is not the wizard sheet.
     bool action() override;
+#if TARROW_CLIENT_EDITION
+    // True once a root is set. A stored root is kept (one marked "!" is used without its marks and
+    // read again); none stored asks until a writable root of at most 60 characters is chosen.
+    // Without a display a cancelled dialog ends the command: false and a line in the log.
+    virtual bool selectMediaInfoRoot();
+    // The first index management file on an optical root, also put into "GeneralStr"; empty when
+    // none is found or the search is off.
+    virtual std::string findMediaIndexFile();
+#else
     // True when a usable storage root is set; false (and a warning in the log) when the user
     // leaves the storage-location dialog unanswered.
     virtual bool selectStorageLocation();
     // The first index management file on an optical root, also put into "GeneralStr"; empty when
     // none is found or the search is off.
     virtual std::string getMediumIndexFile();
+#endif
 };
 
 namespace tarrow {
 
+// The first index management file on an optical root, when the common master's "詳細設定"/"1"
+// asks for the search; also put into the parameter's "GeneralStr". Empty otherwise.
+std::string findIndexFileOnOpticalRoots(CommandParameter* parameter);
+
 // Whether a file can be made in the folder (a probe of our own, removed at once).
 bool isFolderWritable(const std::string& folder);
+// The work area's bool property `key`; false when it has no properties or not that one.
+bool workAreaFlag(WorkAreaManager& workArea, const char* key);
+// While the wizard runs the main window stays shown but off the screen (a maximised one is
+// restored first); its placement comes back after, maximised again when it was.
+void moveMainWindowAside(HWND main, WINDOWPLACEMENT& placement, bool& maximised);
+void restoreMainWindow(HWND main, WINDOWPLACEMENT placement, bool maximised);
 
 }  // namespace tarrow

@@ -21,7 +21,8 @@ public:
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
 
-    // The sheet index in "GeneralUint" is an ordering-documents page (pages 10 to 16).
+    // The sheet index in "GeneralUint" is an ordering-documents page (pages 10 to 16); never in
+    // the client edition, which has no ordering-documents pages ("GeneralUint" still required).
     virtual bool IsDrawing(CommandParameter* parameter);
     virtual std::string getCancelMessage(CommandParameter* parameter);
     virtual bool onNext(CommandParameter* parameter);
