@@ -181,23 +181,24 @@ double median(std::vector<double> values) {
 }
 
 // One reading of the medium by a child process of this program, a product started afresh as the
-// driver starts it: the seconds of the reading (negative when it failed) and the child's peak memory.
+// driver starts it: the seconds of the reading (negative when it failed) and the child's own peak
+// memory, which the resource timer reports (the child times its reading itself).
 double childReading(const std::string& self, const std::string& folder, const std::string& medium, size_t& peak) {
     rz::createFolderTree(folder);
     const std::string out = rz::join(folder, "reading.txt");
-    HANDLE child = rz::startHiddenProgram({self, "readonce", rz::osPath(folder), rz::osPath(medium)}, out);
+    const std::string peakFile = rz::join(folder, "peak.txt");
+    HANDLE child = rz::startHiddenProgram(
+        bench::underPeakTimer(peakFile, {self, "readonce", rz::osPath(folder), rz::osPath(medium)}), out);
     if (child == nullptr) return -1;
     WaitForSingleObject(child, INFINITE);
-    PROCESS_MEMORY_COUNTERS counters{};
-    GetProcessMemoryInfo(child, &counters, sizeof(counters));
     DWORD exitCode = 1;
     GetExitCodeProcess(child, &exitCode);
     CloseHandle(child);
-    peak = counters.PeakWorkingSetSize;
+    peak = bench::peakOfTimer(peakFile);
     std::string text;
     rz::readWholeFile(out, text);
-    if (exitCode != 0) {
-        std::fprintf(stderr, "the reading failed: %s\n", text.c_str());
+    if (exitCode != 0 || peak == 0) {
+        std::fprintf(stderr, "the reading failed or its peak is unknown: %s\n", text.c_str());
         return -1;
     }
     return std::atof(text.c_str());
@@ -256,9 +257,10 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
         made.push_back(rz::join(folder, "floor" + std::to_string(round)));
         const double cp = bench::runProgram({"/bin/cp", "-r", rz::osPath(medium), rz::osPath(made.back())});
         bool failed = false;
-        size_t lintPeak = 0;
-        double rest = bench::runProgram(lint, &failed, &lintPeak);
+        double rest = bench::runProgram(lint, &failed);
         if (failed) std::fprintf(stderr, "xmllint did not validate the management files\n");
+        // its peak from one more run, untimed, under the resource timer
+        if (round == 0) result.lintPeak = bench::peakOfProgram(rz::join(folder, "lintpeak.txt"), lint);
         if (readBytes) rest += bench::secondsOf([&] { readEveryByte(medium); });
         made.push_back(rz::join(folder, "child" + std::to_string(round)));
         size_t peak = 0;
@@ -272,7 +274,6 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
         cps.push_back(cp);
         rests.push_back(rest);
         result.peak = round == 0 ? peak : std::min(result.peak, peak);
-        result.lintPeak = round == 0 ? lintPeak : std::min(result.lintPeak, lintPeak);
     }
     for (const std::string& done : made) CommonFunction::removeFolder(done);
     result.ours = median(ours);

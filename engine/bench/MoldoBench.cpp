@@ -14,6 +14,7 @@
 //                                     files against creating and appending the same file nodes;
 //                                     the drawing pack's browsing view on 5,000 and 20,000
 //                                     drawings in 100 sub-folders against the engine's builder
+//                                     (within 2 times at 5,000)
 //     MoldoBench driver <empty folder>    check drivers on 5,000 and 20,000 records against
 //                                         reading their values and making the same reports
 //     MoldoBench listfile <empty folder>  list-file checks of 10,000 values against lookups

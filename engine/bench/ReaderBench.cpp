@@ -156,30 +156,36 @@ void loadBench(const std::string& folder, const std::string& self) {
     size_t floorPeak = 0;
     for (int round = 0; round < 3; ++round) {
         const std::string out = rz::join(folder, "child" + std::to_string(round) + ".txt");
-        HANDLE child = rz::startHiddenProgram({self, "loadxml", rz::join(folder, "child" + std::to_string(round)), medium}, out);
-        PROCESS_MEMORY_COUNTERS counters{};
+        // the peaks come from the resource timer: a child's as this process sees it holds this
+        // process's own peak too
+        const std::string peakFile = rz::join(folder, "peak" + std::to_string(round) + ".txt");
+        HANDLE child = rz::startHiddenProgram(
+            bench::underPeakTimer(peakFile,
+                                  {self, "loadxml", rz::join(folder, "child" + std::to_string(round)), medium}),
+            out);
         if (child == nullptr) return;
         WaitForSingleObject(child, INFINITE);
-        GetProcessMemoryInfo(child, &counters, sizeof(counters));
         CloseHandle(child);
+        const size_t childPeak = bench::peakOfTimer(peakFile);
         std::string text;
         rz::readWholeFile(out, text);
         const double seconds = std::atof(text.c_str());
         if (seconds <= 0) std::fprintf(stderr, "the child did not load the file: %s\n", text.c_str());
         ours = std::min(ours, seconds);
-        oursPeak = round == 0 ? counters.PeakWorkingSetSize : std::min(oursPeak, counters.PeakWorkingSetSize);
+        oursPeak = round == 0 ? childPeak : std::min(oursPeak, childPeak);
 
         const auto start = std::chrono::steady_clock::now();
         HANDLE lint = rz::startHiddenProgram({XMLLINT_PROGRAM, "--valid", "--noout", rz::join(lintMedium, "INDEX_T.XML")});
         if (lint == nullptr) return;
         WaitForSingleObject(lint, INFINITE);
         floor = std::min(floor, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        GetProcessMemoryInfo(lint, &counters, sizeof(counters));
         DWORD exitCode = 1;
         GetExitCodeProcess(lint, &exitCode);
         CloseHandle(lint);
         if (exitCode != 0) std::fprintf(stderr, "xmllint did not validate the file: no floor\n");
-        floorPeak = round == 0 ? counters.PeakWorkingSetSize : std::min(floorPeak, counters.PeakWorkingSetSize);
+        if (round == 0)
+            floorPeak = bench::peakOfProgram(rz::join(folder, "lintpeak.txt"), {XMLLINT_PROGRAM, "--valid", "--noout",
+                                                                                rz::join(lintMedium, "INDEX_T.XML")});
     }
     const double ratio = ours / floor;
     std::printf("%-44s ours %9.4f s  floor %9.4f s  ratio %5.2f  goal <= 4.0  %s\n",

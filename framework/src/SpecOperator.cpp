@@ -115,6 +115,47 @@ void SpecOperator::readSpec(SpecData& spec) {
     g_read[{spec.m_specId, spec.m_path}] = ReadTables{stamp, spec};
 }
 
+namespace {
+
+// The tables of each set of masters a class names, with the stamps of its files: the operators
+// that set one class share them instead of copying every master's tables again.
+struct ReadClass {
+    std::vector<std::string> stamps;
+    std::shared_ptr<const std::vector<SpecData>> tables;
+};
+std::map<std::vector<std::pair<unsigned int, std::string>>, ReadClass> g_classes;
+
+const std::vector<SpecData>& noTables() {
+    static const std::vector<SpecData> none;
+    return none;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<SpecData>> SpecOperator::readTables(std::vector<SpecData> tables) {
+    std::vector<std::pair<unsigned int, std::string>> key;
+    std::vector<std::string> stamps;
+    bool stamped = true;
+    for (const SpecData& spec : tables) {
+        key.emplace_back(spec.m_specId, spec.m_path);
+        stamps.push_back(rz::fileStamp(spec.m_path));
+        if (stamps.back().empty()) stamped = false;
+    }
+    if (stamped) {
+        std::lock_guard<std::mutex> lock(g_readMutex);
+        const auto known = g_classes.find(key);
+        if (known != g_classes.end() && known->second.stamps == stamps) return known->second.tables;
+    }
+    for (SpecData& spec : tables) readSpec(spec);
+    auto read = std::make_shared<const std::vector<SpecData>>(std::move(tables));
+    // a file that could not be stamped is read again each time, as readSpec does
+    if (stamped) {
+        std::lock_guard<std::mutex> lock(g_readMutex);
+        g_classes[key] = ReadClass{stamps, read};
+    }
+    return read;
+}
+
 void SpecOperator::readSpecFile(SpecData& spec) {
     IMaster master(MASTER_TYPE{0, MASTER_SPECDEF});
     if (!master.load(spec.m_path, true)) return;
@@ -165,8 +206,7 @@ bool SpecOperator::setClassPath(const char* classPath) {
         spec.m_path = rz::join(getMasterFolderPath(), rz::normaliseSeparators(master.m_specName));
         tables.push_back(spec);
     }
-    for (SpecData& spec : tables) readSpec(spec);
-    m_specDataList.swap(tables);
+    m_specDataList = readTables(std::move(tables));
     m_classPath = classPath;
     return true;
 }
@@ -200,10 +240,12 @@ void SpecOperator::getExistClassList(const std::string& path, std::vector<std::s
     }
 }
 
-std::vector<SpecData>& SpecOperator::getSpecDataList() { return m_specDataList; }
+const std::vector<SpecData>& SpecOperator::getSpecDataList() const {
+    return m_specDataList ? *m_specDataList : noTables();
+}
 
 bool SpecOperator::findSpec(const char* name, const SpecData*& spec, const ControlData*& control) const {
-    for (const SpecData& s : m_specDataList) {
+    for (const SpecData& s : getSpecDataList()) {
         for (const ControlData& c : s.m_controls) {
             if (!controlMatches(c, name)) continue;
             spec = &s;
@@ -216,7 +258,7 @@ bool SpecOperator::findSpec(const char* name, const SpecData*& spec, const Contr
 
 bool SpecOperator::getSpecList(std::vector<std::string>& out) {
     out.clear();
-    for (const SpecData& spec : m_specDataList) {
+    for (const SpecData& spec : getSpecDataList()) {
         for (const ControlData& control : spec.m_controls) out.push_back(control.m_controlName);
     }
     return true;
@@ -363,7 +405,7 @@ bool SpecOperator::getMasterFilesByKey(const char* controlName, const char* key,
 }
 
 bool SpecOperator::getMainControlName(unsigned int specId, std::string& out) {
-    for (const SpecData& spec : m_specDataList) {
+    for (const SpecData& spec : getSpecDataList()) {
         if (spec.m_specId != specId) continue;
         IMaster master(MASTER_TYPE{0, MASTER_SPECDEF});
         if (!master.load(spec.m_path, true)) continue;
@@ -379,7 +421,7 @@ bool SpecOperator::getMainControlName(unsigned int specId, std::string& out) {
 }
 
 unsigned int SpecOperator::getSpecID(const std::string& controlName) {
-    for (const SpecData& spec : m_specDataList) {
+    for (const SpecData& spec : getSpecDataList()) {
         for (const ControlData& control : spec.m_controls) {
             if (rz::mbEqualsNoCase(control.m_controlName, controlName)) return control.m_specId;
         }
@@ -388,7 +430,7 @@ unsigned int SpecOperator::getSpecID(const std::string& controlName) {
 }
 
 bool SpecOperator::getSpecCommonMasterFile(unsigned int specId, unsigned int fileId, std::string& out) {
-    for (const SpecData& spec : m_specDataList) {
+    for (const SpecData& spec : getSpecDataList()) {
         if (spec.m_specId != specId) continue;
         for (const MasterInfoData& file : spec.m_commonMasterFiles) {
             if (file.m_id != fileId) continue;

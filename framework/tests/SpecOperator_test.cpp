@@ -117,7 +117,7 @@ TEST_F(SpecOperatorTest, CatalogueOfAClass) {
     EXPECT_TRUE(op.getClassPath(classPath));
     EXPECT_EQ(classPath, "工事/土木/道路");
 
-    std::vector<SpecData>& specs = op.getSpecDataList();
+    const std::vector<SpecData>& specs = op.getSpecDataList();
     ASSERT_EQ(specs.size(), 2u);
     EXPECT_EQ(specs[0].m_specId, 1u);
     EXPECT_EQ(specs[0].m_path, specFolder() + "/ROAD/SPECDEF_ROAD.XML");
@@ -293,4 +293,25 @@ TEST_F(SpecOperatorTest, AChangedSpecMasterIsReadAgain) {
     ASSERT_TRUE(op.setClassPath("工事/土木/河川"));
     ASSERT_TRUE(op.getSpecList(list));
     EXPECT_EQ(list, (std::vector<std::string>{"RIVER.XML"}));
+}
+
+// Operators of one class share its tables while no file changes; a change gives new tables and
+// leaves those an operator already holds as they were.
+TEST_F(SpecOperatorTest, OperatorsOfOneClassShareItsTables) {
+    const std::string river = specFolder() + "/SPECDEF_RIVER.XML";
+    SpecOperator first;
+    ASSERT_TRUE(first.setClassPath("工事/土木/河川"));
+    SpecOperator second;
+    ASSERT_TRUE(second.setClassPath("工事/土木/河川"));
+    EXPECT_EQ(&first.getSpecDataList(), &second.getSpecDataList());
+
+    std::string renamed = kRiver;
+    renamed.replace(renamed.find("RIVER.XML"), 9, "RIVERS.XML");
+    rz::test::writeFile(river, renamed);
+    SpecOperator third;
+    ASSERT_TRUE(third.setClassPath("工事/土木/河川"));
+    EXPECT_NE(&third.getSpecDataList(), &first.getSpecDataList());
+    EXPECT_EQ(third.getSpecID("RIVERS.XML"), first.getSpecID("RIVER.XML"));
+    EXPECT_EQ(first.getSpecID("RIVERS.XML"), 0u);
+    rz::test::writeFile(river, kRiver);
 }

@@ -32,7 +32,8 @@ public:
     bool getClassList(const char* classPath, std::vector<std::string>& out);
     // Appends every full class path ("/a/b/c"); answers the size of `out`.
     unsigned int getExistClassList(std::vector<std::string>& out);
-    std::vector<SpecData>& getSpecDataList();
+    // The tables of the class set last (shared with other operators of that class: read only).
+    const std::vector<SpecData>& getSpecDataList() const;
 
     // Replaces `out` with every control name of the tables; true.
     bool getSpecList(std::vector<std::string>& out);
@@ -84,8 +85,11 @@ private:
     // a file read before is read again only when it has changed since.
     static void readSpec(SpecData& spec);
     static void readSpecFile(SpecData& spec);
+    // The tables of these masters (ids and paths given), read or as read before when no file has
+    // changed since; shared by the operators that set the same class.
+    static std::shared_ptr<const std::vector<SpecData>> readTables(std::vector<SpecData> tables);
 
-    std::vector<SpecData> m_specDataList;
+    std::shared_ptr<const std::vector<SpecData>> m_specDataList;
     std::unique_ptr<WorkdefMasterOperator> m_workdefOperator;
     std::string m_classPath;
     std::string m_masterFolderPath;

@@ -68,6 +68,8 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
 
 // Of the memory counters only the peak is kept: the most memory the child held at once, known
 // once it has ended (FALSE with ERROR_INVALID_HANDLE while it runs). The other fields are 0.
+// The child begins in this process's memory and the system counts this process's peak so far
+// into the child's, so a child smaller than its parent reports at least the parent's peak.
 struct PROCESS_MEMORY_COUNTERS {
     DWORD cb;
     DWORD PageFaultCount;
