@@ -1,7 +1,8 @@
 // The management-item settings dialog in a started product on the shipped master, opened as the
 // Settings menu opens it: the chosen version's items by the display rule under a two-line
 // caption, the choice lists from the example record, an edit written on Apply, the reset giving
-// back the shipped file, Cancel after a change asking first; after a reading it only shows.
+// back the shipped file, Cancel after a change asking first; after a reading it only shows; a
+// version without its schema master shows the grid's header only.
 #include "support/RealRead.h"
 
 #include "CSchemaMstDlg.h"
