@@ -1,12 +1,14 @@
 // Template dialogs and property sheets under their window controllers: the controller sees the
 // dialog's messages before the dialog does, the dialog's initialisation starts the subject, and
-// the controller lets go when the dialog ends.
+// the controller lets go when the dialog ends; the result-list dialog asked twice is one dialog.
 #include "TarrowFixture.h"
 
 #include <tarrow/DlgController.h>
 #include <tarrow/ExtWndFactory.h>
+#include <tarrow/InspectionOutputWndController.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/WindowRelease.h>
+#include <tarrow/WndType.h>
 
 #include <brume/BrumeException.h>
 #include <brume/ManagerAccess.h>
@@ -16,6 +18,8 @@
 #include <testkit/uidriver.h>
 
 #include <mfc/afx.h>
+
+#include "CInspectionOutputDlg.h"
 
 namespace ui = rz::test::ui;
 using namespace tarrow_test;
@@ -214,6 +218,30 @@ TEST_F(DialogControllers, ADialogFactoryWiresTheDialogAndItsEndTakesItApart) {
     EXPECT_TRUE(windows->getWndList().empty());
     EXPECT_EQ(g_alive, 0);
     windows->removeExtendWndFactory(60);
+}
+
+// The window manager's own factory of the result-list dialog: asked again while the dialog is
+// open, it gives that dialog and makes nothing more; once destroyed, a new one.
+TEST_F(DialogControllers, TheResultListDialogAskedTwiceIsOneDialog) {
+    windows->initialize();
+    CWnd* first = windows->showWnd(WndType::InspectionOutput, 0);
+    ASSERT_NE(dynamic_cast<CInspectionOutputDlg*>(first), nullptr);
+    const WindowManager::WindowType record = windows->getWndType(first);
+    auto* controller = dynamic_cast<InspectionOutputWndController*>(record.mvc.controller);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(windows->showWnd(WndType::InspectionOutput, 0), first);
+    EXPECT_EQ(windows->getWndList().size(), 1u) << "one dialog listed";
+    EXPECT_EQ(controllers->removeWndController(controller), controller);
+    EXPECT_EQ(controllers->removeWndController(controller), nullptr) << "its controller registered once";
+    controllers->appendWndController(controller);
+    EXPECT_TRUE(windows->destroyWnd(first));
+    EXPECT_EQ(controllers->removeWndController(controller), nullptr) << "gone with the dialog";
+    EXPECT_TRUE(windows->getWndList().empty());
+    CWnd* again = windows->showWnd(WndType::InspectionOutput, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+    EXPECT_TRUE(windows->destroyWnd(again));
+    windows->destroyAllWnd();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The extension settings dialog in a started product on the shipped master, opened as the
 // Settings menu opens it: its caption, the application list sorted with "<新規作成>" last, an
 // extension registered twice refused, Cancel after a change asking first; and, without the
-// application master, a message naming the file and no dialog.
+// application master, a message naming the file and no dialog; a version without its master
+// showing the grid's header only.
 #include "support/RealRead.h"
 
 #include "CExtSettingDlg.h"
@@ -354,4 +355,56 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
     rz::setMessageBoxScript({});
     // an extension row with an application extension: both; with <新規作成>: ">>" only; a "*" row: "<<" only
     EXPECT_EQ(states, (std::vector<int>{11, 1, 10}));
+}
+
+// The survey version shown first loses its survey class master file: the grid keeps only its
+// header row, nothing is held for the version and Cancel closes without a question.
+TEST(RealRead, AVersionWithoutItsMasterShowsTheHeaderOnly) {
+    runRealReadChild("RealReadChild.AVersionWithoutItsMasterShowsTheHeaderOnly");
+}
+
+TEST(RealReadChild, AVersionWithoutItsMasterShowsTheHeaderOnly) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text + "|" + call.caption);
+        return IDNO;
+    });
+    struct Seen {
+        std::string path;
+        long rows = 0;
+        bool held = false, closed = false;
+    };
+    auto open = [&]() {
+        Seen seen;
+        ui::driveModal({[&](HWND d) {
+            ui::pumpUntilIdle();
+            auto* dlg = dynamic_cast<CExtSettingDlg*>(CWnd::FromHandle(d));
+            ASSERT_NE(dlg, nullptr);
+            auto* model = dynamic_cast<ExtSettingSubject*>(real.windows->getWndType(dlg).mvc.subject);
+            ASSERT_NE(model, nullptr);
+            seen.held = model->getCurrentMaster() != nullptr;
+            if (seen.held) seen.path = model->getCurrentMaster()->getPath();
+            seen.rows = dlg->m_grid.GetRows();
+            click(d, IDCANCEL);
+            seen.closed = ModalState::ended(*dlg);
+        }});
+        EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0), 1);
+        rz::setModalHook(nullptr);
+        return seen;
+    };
+    const Seen before = open();
+    ASSERT_TRUE(before.held) << "the first version shown is the survey guideline's";
+    ASSERT_GT(before.rows, 1);
+    const std::string text = rz::test::readFile(before.path);
+    ASSERT_EQ(std::remove(rz::osPath(before.path).c_str()), 0);
+    const Seen without = open();
+    rz::test::writeFile(before.path, text);
+    rz::setMessageBoxScript({});
+    EXPECT_FALSE(without.held);
+    EXPECT_EQ(without.rows, 1) << "the header row only";
+    EXPECT_TRUE(without.closed);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }

@@ -1,7 +1,8 @@
 // The management-item settings dialog in a started product on the shipped master, opened as the
 // Settings menu opens it: the chosen version's items by the display rule under a two-line
 // caption, the choice lists from the example record, an edit written on Apply, the reset giving
-// back the shipped file, Cancel after a change asking first; after a reading it only shows.
+// back the shipped file, Cancel after a change asking first; after a reading it only shows; a
+// version without its schema master shows the grid's header only.
 #include "support/RealRead.h"
 
 #include "CSchemaMstDlg.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <list>
 #include <string>
@@ -250,4 +252,62 @@ TEST(RealReadChild, TheShippedItemCheckMasterAdmitsEveryGuideline) {
     for (const std::string& m : missing) list += m + "\n";
     EXPECT_TRUE(missing.empty()) << list;
     EXPECT_GT(admitted, 0u);
+}
+
+// The version shown first loses its schema master file: the grid keeps only its header row, the
+// caption names no schema, nothing is held for the version and Cancel closes without a question.
+TEST(RealRead, AVersionWithoutItsSchemaMasterShowsTheHeaderOnly) {
+    runRealReadChild("RealReadChild.AVersionWithoutItsSchemaMasterShowsTheHeaderOnly");
+}
+
+TEST(RealReadChild, AVersionWithoutItsSchemaMasterShowsTheHeaderOnly) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text + "|" + call.caption);
+        return IDNO;
+    });
+    struct Seen {
+        std::string path, info, header;
+        long rows = 0;
+        bool held = false, closed = false;
+    };
+    auto open = [&]() {
+        Seen seen;
+        ui::driveModal({[&](HWND d) {
+            ui::pumpUntilIdle();
+            char text[512] = {};
+            GetDlgItemText(d, 1007, text, sizeof text);
+            seen.info = text;
+            auto* dlg = dynamic_cast<CSchemaMstDlg*>(CWnd::FromHandle(d));
+            ASSERT_NE(dlg, nullptr);
+            auto* model = dynamic_cast<SchemaMstSubject*>(real.windows->getWndType(dlg).mvc.subject);
+            ASSERT_NE(model, nullptr);
+            seen.held = model->getSchemaMaster() != nullptr;
+            if (seen.held) seen.path = model->getSchemaMaster()->getPath();
+            seen.rows = dlg->m_grid.GetRows();
+            seen.header = dlg->m_grid.GetTextMatrix(0, 1).GetString();
+            click(d, IDCANCEL);
+            seen.closed = ModalState::ended(*dlg);
+        }});
+        EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
+        rz::setModalHook(nullptr);
+        return seen;
+    };
+    const Seen before = open();
+    ASSERT_TRUE(before.held);
+    ASSERT_GT(before.rows, 1);
+    const std::string text = rz::test::readFile(before.path);
+    ASSERT_EQ(std::remove(rz::osPath(before.path).c_str()), 0);
+    const Seen without = open();
+    rz::test::writeFile(before.path, text);
+    rz::setMessageBoxScript({});
+    EXPECT_FALSE(without.held);
+    EXPECT_EQ(without.rows, 1) << "the header row only";
+    EXPECT_EQ(without.header, "項目名");
+    EXPECT_EQ(without.info.find("DTD"), std::string::npos) << without.info;
+    EXPECT_TRUE(without.closed);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }

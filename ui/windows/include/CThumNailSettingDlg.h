@@ -15,13 +15,18 @@ class CThumNailSettingDlg : public CDialog {
     DECLARE_DYNCREATE(CThumNailSettingDlg)
 public:
     enum { IDD = 153 };
-    // Rows of the grid for the items shown, below its header.
-    static const long kItemRows = 10;
+    // The most items shown when the common master names no "サムネール表示最大".
+    static const long kDefaultItemRows = 4;
 
     explicit CThumNailSettingDlg(CWnd* pParent = nullptr);
     ~CThumNailSettingDlg() override;
 
     BOOL OnInitDialog() override;
+    // The grid gets a header row and one row per item the common master allows, and the height
+    // of those rows; it keeps its bottom edge.
+    void initControls();
+    // The common master's first "サムネール表示最大", else the default.
+    static long readItemMaximum();
     // The look of one data row of the grid.
     void formatRow(long row);
 
