@@ -347,6 +347,35 @@ TEST_F(PdfPrinter, AJobAbortedOrNotDeliveredLeavesNoFile) {
     EXPECT_TRUE(jobFolders().empty());
 }
 
+TEST_F(PdfPrinter, APageWideRasterOperationLandsWhereItShould) {
+    // a black and white checker of 2 x 2 stretched over the whole sheet: 35 million pixels of
+    // paper, worked out at a coarser step
+    HDC dc = CreateDC(nullptr, rz::print::kPdfPrinter, nullptr, nullptr);
+    const BYTE bits[] = {0x40, 0, 0x80, 0};  // rows: black white / white black
+    HBITMAP checker = CreateBitmap(2, 2, 1, 1, bits);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, checker);
+    DOCINFO info;
+    info.lpszDocName = "checker";
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    EXPECT_TRUE(StretchBlt(dc, 0, 0, 4960, 7015, memory, 0, 0, 2, 2, SRCCOPY));
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    SelectObject(memory, old);
+    DeleteObject(checker);
+    DeleteDC(memory);
+    DeleteDC(dc);
+    const std::string pdf = folder_ + "/checker.pdf";
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+    for (const Probe& p : {Probe{100, 100, 0x000000}, Probe{500, 100, 0xFFFFFF}, Probe{100, 700, 0xFFFFFF},
+                           Probe{500, 700, 0x000000}, Probe{290, 410, 0x000000}, Probe{305, 430, 0x000000}})
+        EXPECT_EQ(pixelAt(pdf, 1, p.x, p.y), p.rgb) << p.x << ", " << p.y;
+}
+
 TEST_F(PdfPrinter, OnlyARealFolderBecomesThePdfFolder) {
     const std::string file = folder_ + "/file";
     rz::test::writeFile(file, "x");

@@ -91,72 +91,87 @@ void rasterBlit(Canvas& c, const Geometry& g, DWORD rop, const SourceImage* src,
     int dw = g.dest.right - g.dest.left, dh = g.dest.bottom - g.dest.top;
     int s = c.scale();
     cairo_surface_t* surface = c.surface();
-    // A page of paper cannot be read back: the operation runs on a scratch image of the area
-    // over white, and what it gives is laid onto the page (where it depends on the page, only
-    // what differs from white).
-    const bool page = !c.raster();
-    const RECT box = area.box();
-    cairo_surface_t* scratch = nullptr;
-    if (page) {
-        s = 1;
-        scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.right - box.left, box.bottom - box.top);
+    const uint32_t srcBack = src ? pixelOf(src->background) : 0;
+    const bool wantsPattern = ropUsesPattern(rop);
+    // The result at a target pixel over `dst`; false where nothing is drawn (transparent).
+    const auto combine = [&](int lx, int ly, uint32_t dst, uint32_t& out) {
+        uint32_t sp = 0;
+        if (src) {
+            int rx = lx - g.dest.left, ry = ly - g.dest.top;
+            if (g.flipX) rx = dw - 1 - rx;
+            if (g.flipY) ry = dh - 1 - ry;
+            int sx = static_cast<int>(static_cast<long long>(rx) * srcW / std::max(1, dw));
+            int sy = static_cast<int>(static_cast<long long>(ry) * srcH / std::max(1, dh));
+            uint32_t raw = sourcePixel(*src, sx, sy);
+            if (transparent != CLR_INVALID && (raw & 0xFFFFFF) == pixelOf(transparent)) return false;
+            raw &= 0xFFFFFF;
+            if (src->mono && !c.mono())
+                sp = raw ? back : text;  // 1 bits the background colour, 0 bits the text colour
+            else if (!src->mono && c.mono())
+                sp = raw == srcBack ? 0xFFFFFF : 0;
+            else
+                sp = raw;
+        }
+        uint32_t p = wantsPattern && !brush.null() ? brush.at(lx, ly) : 0;
+        out = rop3Pixel(rop, p, sp, dst);
+        if (c.mono()) out = (out & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFF : (pixelOf(monoOf(colorOf(out))));
+        return true;
+    };
+    if (!c.raster()) {
+        // A page of paper cannot be read back: the operation runs on a scratch image of the area
+        // over white, and what it gives is laid onto the page (where it depends on the page, only
+        // what differs from white). A large area is worked out at a coarser step, so the scratch
+        // stays within 16 million pixels.
+        const RECT box = area.box();
+        const long long bw = box.right - box.left, bh = box.bottom - box.top;
+        int step = 1;
+        while (((bw + step - 1) / step) * ((bh + step - 1) / step) > 16000000LL) ++step;
+        const int sw = int((bw + step - 1) / step), sh = int((bh + step - 1) / step);
+        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
         if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(scratch);
             return;
         }
-    } else {
-        cairo_surface_flush(surface);
-    }
-    unsigned char* data = cairo_image_surface_get_data(page ? scratch : surface);
-    int stride = cairo_image_surface_get_stride(page ? scratch : surface);
-    const bool usesDest = ((((rop >> 16) & 0xFF) >> 1) & 0x55) != (((rop >> 16) & 0xFF) & 0x55);
-    uint32_t srcBack = src ? pixelOf(src->background) : 0;
-    bool wantsPattern = ropUsesPattern(rop);
-    for (const RECT& r : area.rects()) {
-        for (int py = r.top * s; py < r.bottom * s; ++py) {
-            int ly = py / s;
-            const int line = page ? py - box.top : py;
-            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(line) * static_cast<size_t>(stride));
-            if (page) row -= box.left;
-            for (int px = r.left * s; px < r.right * s; ++px) {
-                int lx = px / s;
-                uint32_t dst = page ? 0xFFFFFFu : row[px] & 0xFFFFFF;
-                uint32_t sp = 0;
-                if (src) {
-                    int rx = lx - g.dest.left, ry = ly - g.dest.top;
-                    if (g.flipX) rx = dw - 1 - rx;
-                    if (g.flipY) ry = dh - 1 - ry;
-                    int sx = static_cast<int>(static_cast<long long>(rx) * srcW / std::max(1, dw));
-                    int sy = static_cast<int>(static_cast<long long>(ry) * srcH / std::max(1, dh));
-                    uint32_t raw = sourcePixel(*src, sx, sy);
-                    if (transparent != CLR_INVALID && (raw & 0xFFFFFF) == pixelOf(transparent)) continue;
-                    raw &= 0xFFFFFF;
-                    if (src->mono && !c.mono())
-                        sp = raw ? back : text;  // 1 bits the background colour, 0 bits the text colour
-                    else if (!src->mono && c.mono())
-                        sp = raw == srcBack ? 0xFFFFFF : 0;
-                    else
-                        sp = raw;
-                }
-                uint32_t p = wantsPattern && !brush.null() ? brush.at(lx, ly) : 0;
-                uint32_t out = rop3Pixel(rop, p, sp, dst);
-                if (c.mono()) out = (out & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFF : (pixelOf(monoOf(colorOf(out))));
-                if (page && usesDest && (out & 0xFFFFFF) == 0xFFFFFF) continue;
-                row[px] = 0xFF000000u | out;
+        const bool usesDest = ((((rop >> 16) & 0xFF) >> 1) & 0x55) != (((rop >> 16) & 0xFF) & 0x55);
+        unsigned char* data = cairo_image_surface_get_data(scratch);
+        const int stride = cairo_image_surface_get_stride(scratch);
+        for (int y = 0; y < sh; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+            const int ly = std::min(int(box.top + y * step + step / 2), int(box.bottom - 1));
+            for (int x = 0; x < sw; ++x) {
+                const int lx = std::min(int(box.left + x * step + step / 2), int(box.right - 1));
+                uint32_t out = 0;
+                if (!area.contains(lx, ly) || !combine(lx, ly, 0xFFFFFFu, out)) continue;
+                if (usesDest && (out & 0xFFFFFF) == 0xFFFFFF) continue;
+                row[x] = 0xFF000000u | out;
             }
         }
-    }
-    if (page) {
         cairo_surface_mark_dirty(scratch);
         cairo_t* cr = cairo_create(surface);
         for (const RECT& r : area.rects()) cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
         cairo_clip(cr);
-        cairo_set_source_surface(cr, scratch, box.left, box.top);
+        cairo_translate(cr, box.left, box.top);
+        cairo_scale(cr, step, step);
+        cairo_set_source_surface(cr, scratch, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_paint(cr);
         cairo_destroy(cr);
         cairo_surface_destroy(scratch);
         return;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (const RECT& r : area.rects()) {
+        for (int py = r.top * s; py < r.bottom * s; ++py) {
+            int ly = py / s;
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(py) * static_cast<size_t>(stride));
+            for (int px = r.left * s; px < r.right * s; ++px) {
+                uint32_t out = 0;
+                if (!combine(px / s, ly, row[px] & 0xFFFFFF, out)) continue;
+                row[px] = 0xFF000000u | out;
+            }
+        }
     }
     cairo_surface_mark_dirty(surface);
 }
