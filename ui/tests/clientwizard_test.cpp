@@ -218,6 +218,8 @@ protected:
         pump();
         return result;
     }
+    bool backShown(HWND sheet) { return IsWindowVisible(GetDlgItem(sheet, ID_WIZBACK)) != FALSE; }
+    size_t told(const std::string& entry) const { return std::count(pageLog.begin(), pageLog.end(), entry); }
     bool loggedAt(const std::string& text, int priority) {
         std::lock_guard<std::mutex> guard(recordLock);
         for (const fennix_test::LogRecord& record : records)
@@ -289,6 +291,57 @@ TEST_F(ClientWizard, TheSheetStartsOnItsFirstPageWithoutStepButtons) {
         }});
     EXPECT_EQ(startedOn, 0);
     EXPECT_TRUE(stepControls.empty());
+}
+
+TEST_F(ClientWizard, BackOnTheFirstPageIsOfferedWithTheBootFlagAndEndsTheProgram) {
+    for (bool boot : {true, false}) {
+        SCOPED_TRACE(boot);
+        setCommandLine(boot ? "OMBREL -C" : "OMBREL");
+        main.requests.clear();
+        pageLog.clear();
+        ThreePageWizard wizard(product, &pageLog);
+        bool shownFirst = !boot, shownSecond = false, shownBack = !boot;
+        const INT_PTR result = run(wizard, {[&](HWND d) {
+                                                shownFirst = backShown(d);
+                                                wizard.observers[0]->next = 2;
+                                                click(d, ID_WIZNEXT);
+                                            },
+                                            [&](HWND d) {
+                                                shownSecond = backShown(d);
+                                                click(d, ID_WIZBACK);
+                                            },
+                                            [&](HWND d) {
+                                                shownBack = backShown(d);
+                                                if (boot) {
+                                                    click(d, ID_WIZBACK);
+                                                } else {
+                                                    answers.push_back(IDYES);
+                                                    click(d, IDCANCEL);
+                                                }
+                                            }});
+        EXPECT_EQ(shownFirst, boot);
+        EXPECT_TRUE(shownSecond);
+        EXPECT_EQ(shownBack, boot) << "back on the first page";
+        EXPECT_EQ(told("2:A009+1"), 1u);
+        if (boot) {
+            EXPECT_EQ(result, IDNO);
+            EXPECT_EQ(main.requests, std::vector<std::string>{"6003/100"});
+        } else {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_TRUE(main.requests.empty());
+        }
+    }
+}
+
+TEST_F(ClientWizard, ACancelNoPageAnswersClosesTheSheet) {
+    ThreePageWizard wizard(product, &pageLog);
+    const INT_PTR result = run(wizard, {[&](HWND d) {
+                                   // no page model hears the Cancel any more
+                                   for (auto& subject : wizard.subjects) tarrowChanges->removeSubject(subject.get());
+                                   click(d, IDCANCEL);
+                               }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ClientWizard, NoPageIsAnOrderingPageButThePageIndexIsStillRequired) {

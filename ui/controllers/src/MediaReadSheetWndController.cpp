@@ -177,7 +177,11 @@ bool MediaReadSheetWndController::initUpdate() {
     } catch (const std::exception&) {
         return false;
     }
+#if TARROW_CLIENT_EDITION
+    return showBackButton();
+#else
     return true;
+#endif
 }
 
 void MediaReadSheetWndController::onNext() {
@@ -254,6 +258,7 @@ void MediaReadSheetWndController::onNext() {
     }
 }
 
+#if !TARROW_CLIENT_EDITION
 void MediaReadSheetWndController::onBack() {
     CMediaReadSheet* s = sheet();
     if (s == nullptr) return;
@@ -290,6 +295,8 @@ bool MediaReadSheetWndController::onCancel() {
     return getTParameter<bool>(answered, "Generalbool")->getValue();
 }
 
+#endif
+
 void MediaReadSheetWndController::onFinish() {
     if (CMediaReadSheet* s = sheet()) s->EndDialog(IDOK);
 }
@@ -302,6 +309,7 @@ void MediaReadSheetWndController::stepTo(unsigned int index) {
     s->updateStepIcons();
 }
 
+#if !TARROW_CLIENT_EDITION
 void MediaReadSheetWndController::onBtn1() {
     CMediaReadSheet* s = sheet();
     if (s == nullptr) return;
@@ -378,3 +386,4 @@ void MediaReadSheetWndController::onShowButton(unsigned int index) {
     s->updateStepIcons();
     s->showStepControls(SW_SHOW);
 }
+#endif

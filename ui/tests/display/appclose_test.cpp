@@ -109,6 +109,7 @@ void fakeConversionIn(const std::string& config) {
 }
 
 TEST(TarrowShellOnScreen, ACloseWhileConvertingAsksAndTheRunEndsAfterIt) {
+    SKIP_IN_CLIENT_EDITION("its first start asks for the storage location; the client's takes the master's proposal");
     const char* built = std::getenv("ROROZ_APP_DIR");
     ASSERT_TRUE(built);
     const std::string home = rz::test::makeTempDir("home");

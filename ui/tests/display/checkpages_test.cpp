@@ -2,6 +2,7 @@
 // picture, a real click on a group's box sends one change per check of the group and redraws,
 // and typing "0" as the PDF size limit brings one warning window (counted among the shown
 // top-level windows), after which the edit shows the stored limit.
+#include "../support/TestEdition.h"
 #include "../TarrowFixture.h"
 #include "../support/CheckMasters.h"
 #include "../support/CheckPages.h"
@@ -121,6 +122,7 @@ protected:
 };
 
 TEST_F(CheckPagesOnScreen, TheCheckTreeShowsItsStatesAndARealClickOnAGroupSendsItsChecks) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     wizard->createWindow(0);
     CMediaReadSheet* sheet = wizard->sheet;
     tarrow::ResourceHandleGuard resources;
@@ -157,6 +159,7 @@ TEST_F(CheckPagesOnScreen, TheCheckTreeShowsItsStatesAndARealClickOnAGroupSendsI
 }
 
 TEST_F(CheckPagesOnScreen, TypingZeroAsTheLimitBringsOneWarningAndTheStoredLimitBack) {
+    SKIP_IN_CLIENT_EDITION("its check pages");
     wizard->createWindow(0);
     CMediaReadSheet* sheet = wizard->sheet;
     tarrow::ResourceHandleGuard resources;

@@ -4,9 +4,13 @@
 // next page: Next asks the active page's observer (Command::WizardNext with a "WizParameter" record), then
 // activates the page it names and tells it (Command::PageActivated). At the start the sheet model starts, and
 // the common master's "詳細設定"/"8" opens the media list (0x815 to the start page).
+// The client edition has no step buttons: Back on the first page (offered only when the program
+// was started with "-C") ends the wizard with IDNO and the program; Cancel that no page answers
+// closes the sheet.
 #pragma once
 
 #include <tarrow/DlgController.h>
+#include <tarrow/Edition.h>
 
 #include "CMediaReadSheet.h"
 
@@ -46,6 +50,10 @@ public:
 
 private:
     CMediaReadSheet* sheet();
+#if TARROW_CLIENT_EDITION
+    // Back shows on a page after the first, or anywhere with the boot flag; false without a sheet.
+    bool showBackButton();
+#endif
     // Activates the page and refreshes the step row; for the step buttons.
     void stepTo(unsigned int index);
 

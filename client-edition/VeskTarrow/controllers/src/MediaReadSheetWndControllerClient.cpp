@@ -1,0 +1,80 @@
+// The client edition's wizard buttons: no step display. Back on the first page leaves the wizard
+// with IDNO and ends the program (0x6003 posted to the main frame, its data 100); Cancel lets the
+// page decide and closes the sheet when no page answers.
+#include <tarrow/MediaReadSheetWndController.h>
+
+#include <tarrow/Command.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/MediaReadSheetSubject.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/ICommand.h>
+#include <fennix/Observer.h>
+#include <fennix/TParameter.h>
+
+#include <mfc/winapp.h>
+#include <mfc/wnd.h>
+
+#include <memory>
+
+namespace {
+
+const unsigned int kAppExit = 0x6003;
+const LPARAM kAppExitFromWizard = 100;
+
+bool bootFlag(Subject* subject) {
+    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(subject);
+    return sheetSubject != nullptr && sheetSubject->getBoot();
+}
+
+void showBack(CMediaReadSheet* sheet, bool show) {
+    if (CWnd* back = sheet->GetDlgItem(ID_WIZBACK)) back->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+}  // namespace
+
+bool MediaReadSheetWndController::showBackButton() {
+    CMediaReadSheet* s = sheet();
+    if (s == nullptr) return false;
+    showBack(s, getActiveIndex() != 0 || bootFlag(getSubject()));
+    return true;
+}
+
+void MediaReadSheetWndController::onBack() {
+    CMediaReadSheet* s = sheet();
+    if (s == nullptr) return;
+    if (getActiveIndex() == 0) {
+        s->EndDialog(IDNO);
+        if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr)
+            ::PostMessage(main->GetSafeHwnd(), WM_USER, kAppExit, kAppExitFromWizard);
+        return;
+    }
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::WizardBack, 0});
+    bag->setParameter("GeneralUint", new TParameter<unsigned int>(getActiveIndex()));
+    runDefaultCommand(m_productID, Command::WizardBack, bag);
+    m_activeIndex = static_cast<unsigned int>(s->GetActiveIndex());
+    showBack(s, bootFlag(getSubject()));
+}
+
+bool MediaReadSheetWndController::onCancel() {
+    CMediaReadSheet* s = sheet();
+    if (s == nullptr) return false;
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::WizardCancel, 0});
+    bag->setParameter("GeneralUint", new TParameter<unsigned int>(getActiveIndex()));
+    std::unique_ptr<CommandParameter> ownedBag(bag);
+    std::unique_ptr<ICommand> cancel(createDefaultCommand(COMMAND_TYPE{m_productID, Command::WizardCancel, 0}, bag));
+    if (!cancel) return false;
+    ownedBag.release();
+    runInProcessCommand(cancel.get());
+    CommandParameter* answered = cancel->getParameter();
+    // no page answering closes the sheet
+    if (answered == nullptr || !answered->isExistParameter("Generalbool")) return false;
+    return getTParameter<bool>(answered, "Generalbool")->getValue();
+}
+
+void MediaReadSheetWndController::onBtn1() {}
+void MediaReadSheetWndController::onBtn2() {}
+void MediaReadSheetWndController::onBtn3() {}
+void MediaReadSheetWndController::onBtn4() {}
+void MediaReadSheetWndController::onBtn5() {}
+void MediaReadSheetWndController::onShowButton(unsigned int) {}
