@@ -6,6 +6,10 @@
 
 #include <win32/shellapi.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "CBitMapButtons.h"
 #include "CFlatBtn.h"
 #include "CURLStatic.h"
@@ -113,6 +117,57 @@ TEST_F(Buttons, ATitledButtonsIconKeepsItsSize) {
         const RECT& drawn = icons[0].rect;
         EXPECT_EQ(drawn.right - drawn.left, GetSystemMetrics(SM_CXICON));
         EXPECT_EQ(drawn.bottom - drawn.top, GetSystemMetrics(SM_CYICON));
+        button.DestroyWindow();
+    }
+}
+
+// A picture above its caption keeps that layout wherever both show in full; where the button is too
+// short for the pair (a 32-pixel picture put from y 19 and the caption below it left a 23-pixel
+// button unreadable) the picture, shrunk to the inner height if need be, stands beside the caption,
+// both inside the button and apart.
+TEST_F(Buttons, APictureAboveItsCaptionMovesBesideItOnlyWhereThePairCannotShow) {
+    struct Case {
+        int width, height;
+        bool unchanged;
+    };
+    const int side = GetSystemMetrics(SM_CYICON);
+    for (const Case& c : {Case{96, 90, true}, Case{120, 64, true}, Case{75, 23, false}, Case{120, 40, false},
+                          Case{80, 20, false}, Case{140, 30, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        CBitMapButtons button;
+        ASSERT_TRUE(button.Create("検索(&F)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, c.width, c.height),
+                                  &parent, 1));
+        ASSERT_EQ(button.SetIcon(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION))), 0u);
+        button.SetFlat(FALSE);
+        button.SetAlign(CBitMapButtons::ST_ALIGN_VERT);
+        ui::repaint(button.GetSafeHwnd());
+        std::vector<rz::rec::Entry> icons = ui::paintedOfKind(button.GetSafeHwnd(), "DrawState");
+        std::vector<rz::rec::Entry> texts = ui::paintedOfKind(button.GetSafeHwnd(), "DrawText");
+        ASSERT_EQ(icons.size(), 1u);
+        ASSERT_FALSE(texts.empty());
+        const RECT& picture = icons[0].rect;
+        const RECT& caption = texts.back().rect;
+        if (c.unchanged) {
+            EXPECT_EQ(picture.left, (c.width - side) / 2);
+            EXPECT_EQ(picture.top, 3 + side / 2);
+            EXPECT_EQ(picture.right - picture.left, side);
+            EXPECT_EQ(picture.bottom - picture.top, side);
+            EXPECT_GE(caption.top, side);
+            button.DestroyWindow();
+            continue;
+        }
+        EXPECT_GE(picture.left, 0);
+        EXPECT_GE(picture.top, 0);
+        EXPECT_LE(picture.right, c.width);
+        EXPECT_LE(picture.bottom, c.height);
+        EXPECT_EQ(picture.bottom - picture.top, std::min(side, c.height - 6));
+        EXPECT_EQ(picture.right - picture.left, picture.bottom - picture.top);  // square as the icon
+        EXPECT_GE(caption.left, picture.right) << "the caption stands beside the picture";
+        EXPECT_GE(caption.top, 0);
+        EXPECT_LE(caption.right, c.width);
+        EXPECT_LE(caption.bottom, c.height);
+        // the pair is centred: the space left of the picture and right of the caption differ by a pixel at most
+        EXPECT_LE(std::abs(picture.left - (c.width - caption.right)), 1);
         button.DestroyWindow();
     }
 }

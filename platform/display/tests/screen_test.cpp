@@ -3,7 +3,9 @@
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
+#include <win32/dialog.h>
 #include <win32/display.h>
+#include <win32/ownerdraw.h>
 #include <win32/window.h>
 #include <win32/process.h>
 #include <win32/sync.h>
@@ -185,6 +187,102 @@ TEST_F(Screen, AnEllipsisDrawsThePixelsOfItsCutDrawnWhole) {
     SelectObject(dc, oldFont);
     DeleteObject(font);
     DeleteDC(dc);
+}
+
+// An owner-drawn button whose picture is taller than the button (a 32-pixel red square from y 19
+// of a 23-pixel button): the screen shows what the tree drew, the face, the raised edge, the
+// caption and the top rows of the picture, and nothing of the picture below the button.
+LRESULT pictureButtonParent(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DRAWITEM) {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        RECT r = item->rcItem;
+        FillRect(item->hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(item->hDC, &r, EDGE_RAISED, BF_RECT);
+        HICON icon = reinterpret_cast<HICON>(GetWindowLongPtr(h, GWLP_USERDATA));
+        DrawState(item->hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, 20, 19, 32, 32, DST_ICON);
+        RECT caption{52, 0, r.right, r.bottom};
+        SetBkMode(item->hDC, TRANSPARENT);
+        SetTextColor(item->hDC, RGB(0, 0, 255));
+        DrawText(item->hDC, "OK", -1, &caption, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        return TRUE;
+    }
+    return DefWindowProc(h, message, wParam, lParam);
+}
+
+HICON redSquare(int size) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP colour = CreateCompatibleBitmap(screen, size, size);
+    ReleaseDC(nullptr, screen);
+    HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);  // all 0: opaque everywhere
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, colour);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, red);
+    SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, size, size, BLACKNESS);
+    SelectObject(dc, old);
+    DeleteObject(red);
+    DeleteDC(dc);
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(colour);
+    return icon;
+}
+
+TEST_F(Screen, AButtonWithAPictureTallerThanItselfShowsWhatItDrew) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = pictureButtonParent;
+    wc.lpszClassName = "RzPictureButtonParent";
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClass(&wc);
+    HWND parent = CreateWindowEx(0, "RzPictureButtonParent", "picture", WS_POPUP, 120, 120, 200, 80, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(parent);
+    HICON icon = redSquare(32);
+    ASSERT_TRUE(icon);
+    SetWindowLongPtr(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(icon));
+    HWND button = CreateWindowEx(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 40, 20, 100, 23, parent,
+                                 reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    ASSERT_TRUE(button);
+    ShowWindow(parent, SW_SHOW);
+    ASSERT_TRUE(ui::pumpUntil([&] { return rz::display::presentedFrames(parent) > 0; }));
+    ui::pumpUntilIdle();
+    HBITMAP shown = rz::display::screenshot(parent);
+    HBITMAP drawn = rz::display::capture(parent);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(rz::gdi::difference(shown, drawn, 8), 0.001);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, shown);
+    const int bx = 40, by = 20;
+    struct Case {
+        const char* what;
+        int x, y;
+        COLORREF expected;
+    } cases[] = {
+        {"face", bx + 95, by + 5, GetSysColor(COLOR_BTNFACE)},
+        {"edge, light top", bx + 70, by, GetSysColor(COLOR_3DLIGHT)},
+        {"edge, dark bottom", bx + 70, by + 22, GetSysColor(COLOR_3DDKSHADOW)},
+        {"picture, top rows", bx + 30, by + 20, RGB(255, 0, 0)},
+        {"below the button", bx + 30, by + 30, GetSysColor(COLOR_WINDOW)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GetPixel(dc, c.x, c.y), c.expected) << c.what;
+    // the caption's ink, blue over the grey face (its edges blended)
+    int blue = 0;
+    for (int y = by + 2; y < by + 21; ++y) {
+        for (int x = bx + 52; x < bx + 98; ++x) {
+            COLORREF p = GetPixel(dc, x, y);
+            blue += GetBValue(p) > GetRValue(p) + 60 && GetBValue(p) > GetGValue(p) + 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 10) << "the caption";
+    DeleteDC(dc);
+    DeleteObject(shown);
+    DeleteObject(drawn);
+    DestroyWindow(parent);
+    DestroyIcon(icon);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ private:
     void cancelHover();
     void prepareImageRect(bool hasTitle, RECT* rpItem, CRect* rpTitle, bool isPressed, int imageWidth, int imageHeight,
                           CRect* rpImage) const;
+    bool fitPictureBesideCaption(CDC* pDC, const CRect& item, CRect* rpTitle, int imageWidth, int imageHeight,
+                                 CRect* rpImage) const;
     void initToolTip();
     void repaintIf(BOOL bRepaint);
 

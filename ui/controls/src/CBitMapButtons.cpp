@@ -480,11 +480,42 @@ void CBitMapButtons::prepareImageRect(bool hasTitle, RECT* rpItem, CRect* rpTitl
     if (isPressed && !m_bIsCheckBox) rpImage->OffsetRect(m_ptPressedOffset.x, m_ptPressedOffset.y);
 }
 
-void CBitMapButtons::DrawTheIcon(CDC* pDC, bool hasTitle, RECT* rpItem, CRect* rpCaption, bool isPressed, bool isDisabled) {
+// The picture above the caption where the button is too short for both: the picture shrinks to the
+// inner height if it must and stands left of the caption, the pair centred in the button. Answers
+// false, touching nothing, where the picture and the caption show in full one above the other.
+bool CBitMapButtons::fitPictureBesideCaption(CDC* pDC, const CRect& item, CRect* rpTitle, int imageWidth,
+                                             int imageHeight, CRect* rpImage) const {
+    if (imageWidth <= 0 || imageHeight <= 0) return false;
+    CString title;
+    GetWindowText(title);
+    CRect text(*rpTitle);
+    pDC->DrawText(title, -1, &text, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
+    bool pictureShows = rpImage->top >= item.top && rpImage->bottom <= item.bottom;
+    bool captionShows = rpTitle->top + text.Height() <= item.bottom;
+    if (pictureShows && captionShows) return false;
+    int size = std::max(1, std::min(imageHeight, item.Height() - 2 * m_marginY));
+    int width = std::max(1, imageWidth * size / imageHeight);
+    CRect room(0, 0, std::max(1, item.Width() - width - 3 * m_marginX), item.Height());
+    text = room;
+    pDC->DrawText(title, -1, &text, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
+    int textWidth = std::min(text.Width(), room.Width());
+    int left = item.left + std::max(m_marginX, (item.Width() - (width + m_marginX + textWidth)) / 2);
+    int top = item.top + (item.Height() - size) / 2;
+    rpImage->SetRect(left, top, left + width, top + size);
+    int textLeft = rpImage->right + m_marginX;
+    rpTitle->SetRect(textLeft, item.top, textLeft + textWidth, item.bottom);
+    return true;
+}
+
+void CBitMapButtons::DrawTheIcon(CDC* pDC, bool hasTitle, RECT* rpItem, CRect* rpCaption, bool isPressed,
+                                 bool isDisabled) {
     int index = (m_bIsCheckBox && isPressed) || (!m_bIsCheckBox && (isPressed || m_bMouseOnButton)) ? 0 : 1;
     if (!m_icons[index].icon) index = 0;
     CRect image;
-    prepareImageRect(hasTitle, rpItem, rpCaption, isPressed, m_icons[0].width, m_icons[0].height, &image);
+    prepareImageRect(hasTitle, rpItem, rpCaption, false, m_icons[0].width, m_icons[0].height, &image);
+    if (hasTitle && m_byAlign == ST_ALIGN_VERT)
+        fitPictureBesideCaption(pDC, CRect(*rpItem), rpCaption, m_icons[0].width, m_icons[0].height, &image);
+    if (isPressed && !m_bIsCheckBox) image.OffsetRect(m_ptPressedOffset.x, m_ptPressedOffset.y);
     ::DrawState(pDC->m_hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(m_icons[index].icon), 0, image.left, image.top,
                 image.Width(), image.Height(), DST_ICON | (isDisabled ? DSS_DISABLED : DSS_NORMAL));
 }

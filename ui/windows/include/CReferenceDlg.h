@@ -6,6 +6,7 @@
 // stores its conditions; its controller searches and fills the result list.
 #pragma once
 
+#include <CBitMapButtons.h>
 #include <CFileCheckListBox.h>
 #include <CProgressCtrls.h>
 
@@ -63,7 +64,7 @@ public:
     CTabCtrl m_tab;
     CFileCheckListBox m_itemList;
     CTreeCtrl m_folderTree;
-    CButton m_btnSearch;
+    CBitMapButtons m_btnSearch;
     CProgressCtrls m_progress;
 
 protected:

@@ -48,6 +48,10 @@ BOOL CReferenceDlg::OnInitDialog() {
 
 void CReferenceDlg::initControls() {
     SetIcon(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_SEARCH)), TRUE);
+    // the search button: the magnifier above its caption, a raised button
+    m_btnSearch.SetIcon(IDI_SEARCH, 0);
+    m_btnSearch.SetFlat(FALSE);
+    m_btnSearch.SetAlign(CBitMapButtons::ST_ALIGN_VERT);
     initTabs();
     // the tabs stay hidden: only the first page is offered
     m_tab.ShowWindow(SW_HIDE);
