@@ -48,9 +48,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kShipped = std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003";
-const std::string kMiniMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/master/CONF/ERRMSG.XML";
+const std::string kMiniMessages =
+    std::string(ROROZ_TEST_SOURCE_DIR) + "/fixtures/mini-guideline/master/CONF/ERRMSG.XML";
 // the messages of the survey packs' checks that the engine's checks do not report, kept by the survey tests
-const std::string kSurveyMessages = std::string(ROROZ_TEST_SOURCE_DIR) + "/../../rules/TamrikA/tests/master/SURVEYMSG.XML";
+const std::string kSurveyMessages =
+    std::string(ROROZ_TEST_SOURCE_DIR) + "/../../rules/TamrikA/tests/master/SURVEYMSG.XML";
 
 struct Edition {
     const char* key;
@@ -106,7 +108,8 @@ protected:
         CoreMain::getInstance()->appendManager(manager->getType(), manager);
         for (const auto& master : configuredMasters()) {
             ASSERT_EQ(master.second.first, 3u);
-            ASSERT_TRUE(manager->setMasterType(master.first, rz::join(masterFolder, rz::normaliseSeparators(master.second.second))))
+            ASSERT_TRUE(manager->setMasterType(master.first,
+                                               rz::join(masterFolder, rz::normaliseSeparators(master.second.second))))
                 << master.second.second;
         }
     }
@@ -138,8 +141,8 @@ TEST_F(ShippedMaster, EveryXmlFileParses) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kShipped)) {
         std::string name = entry.path().filename().string();
         std::transform(name.begin(), name.end(), name.begin(), ::toupper);
-        if (!entry.is_regular_file() || (name.size() < 4 || (name.substr(name.size() - 4) != ".XML" &&
-                                                             name.substr(name.size() - 4) != ".XSL"))) {
+        if (!entry.is_regular_file() ||
+            (name.size() < 4 || (name.substr(name.size() - 4) != ".XML" && name.substr(name.size() - 4) != ".XSL"))) {
             continue;
         }
         IMaster master(MASTER_TYPE{product, MASTER_NONE});
@@ -162,10 +165,16 @@ TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
 
     CommonMasterOperator settings(common(1), false);
     ASSERT_TRUE(settings.initData());
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {"INDEX管理ファイル", "INDEX_D.XML"}, {"基準外", "1"}, {"媒体イメージコピー", "1"}, {"サムネール作成", "1"},
-        {"地図表示", "0"}, {"選択項目チェック", "1"}, {"保管業種振り分けタイプ", "0"}, {"媒体イメージコピーV", "1"},
-        {"サムネール作成V", "0"}, {"サムネール表示最大", "4"}};
+    const std::vector<std::pair<std::string, std::string>> values = {{"INDEX管理ファイル", "INDEX_D.XML"},
+                                                                     {"基準外", "1"},
+                                                                     {"媒体イメージコピー", "1"},
+                                                                     {"サムネール作成", "1"},
+                                                                     {"地図表示", "0"},
+                                                                     {"選択項目チェック", "1"},
+                                                                     {"保管業種振り分けタイプ", "0"},
+                                                                     {"媒体イメージコピーV", "1"},
+                                                                     {"サムネール作成V", "0"},
+                                                                     {"サムネール表示最大", "4"}};
     for (const auto& value : values) {
         std::vector<MasterData> records;
         ASSERT_EQ(settings.getData(records, value.first, ""), 1u) << value.first;
@@ -251,10 +260,65 @@ TEST_F(ShippedMaster, WorkDefinitionKeepsBothClasses) {
     EXPECT_TRUE(specs.setClassPath(kDesignClass));
     WorkdefMasterOperator works(common(MASTER_WORKDEF), false);
     ASSERT_TRUE(works.initData());
-    EXPECT_EQ(works.getCount(), 3u);
+    EXPECT_EQ(works.getCount(), 4u);
     EXPECT_TRUE(works.isExistPath(kDesignClass));
+    // the construction class of the ordering documents
+    EXPECT_TRUE(works.isExistPath("国土交通省/土木/工事"));
     EXPECT_TRUE(works.isExistPath(kOutsideClass));
     EXPECT_TRUE(works.isExistPath(kClientClass));
+}
+
+// The ordering documents of May 2008 (class 国土交通省/土木/工事): the construction index first in
+// the load map, then the ordering drawings in DRAWINGS, each with its pack and the schema,
+// structure and check masters it names; kind 1 of the class is the index, kind 2 the drawings.
+TEST_F(ShippedMaster, TheOrderingClassResolvesItsIndexAndDrawingsPacks) {
+    const std::string ordering = "国土交通省/土木/工事";
+    LoadMapMasterOperator loadMap(common(MASTER_LOADMAP), false);
+    ASSERT_TRUE(loadMap.initData());
+    SPEC_INFO filter;
+    filter.specClass = ordering;
+    filter.specKey = "H20_05";
+    std::vector<SPEC_INFO> rows;
+    loadMap.getSpecInfoFilterAri(rows, filter);
+    ASSERT_EQ(rows.size(), 2u);
+    const struct {
+        const char* control;
+        const char* dtd;
+        const char* folder;
+        const char* ruleID;
+        const char* base;
+        const char* pack;
+    } files[] = {{"INDEX_C.XML", "INDE_C04.DTD", "", "1", "土木200805-01", "OrdelA.dll"},
+                 {"DRAWINGS.XML", "DRAWS04.DTD", "DRAWINGS", "2", "", "OrdelB.dll"}};
+    SpecOperator specs;
+    ASSERT_TRUE(specs.setClassPath(ordering.c_str()));
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& file = files[i];
+        SCOPED_TRACE(file.control);
+        EXPECT_EQ(rows[i].fileName, file.control);
+        EXPECT_EQ(rows[i].dtdFileName, file.dtd);
+        EXPECT_EQ(rows[i].dtdVersion, "04");
+        EXPECT_EQ(rows[i].folderName, file.folder);
+        EXPECT_EQ(rows[i].ruleID, file.ruleID);
+        EXPECT_EQ(rows[i].baseName, file.base);
+        EXPECT_EQ(specs.getSpecID(file.control), i + 1);
+        std::vector<std::string> packs;
+        EXPECT_TRUE(specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, "H20_05").c_str(),
+                                       file.ruleID, packs));
+        EXPECT_EQ(packs, std::vector<std::string>{file.pack});
+        std::vector<MasterInfoData> masters;
+        ASSERT_TRUE(specs.getMasterFilesByKey(file.control, "H20_05", file.ruleID, masters));
+        std::vector<unsigned int> ids;
+        for (const MasterInfoData& master : masters) {
+            ids.push_back(master.m_id);
+            EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, master.m_file))) << master.m_file;
+        }
+        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103}));
+    }
+    // the design class's drawings are kind 2 as well
+    SpecOperator design;
+    ASSERT_TRUE(design.setClassPath(kDesignClass));
+    EXPECT_EQ(design.getSpecID("DRAWING.XML"), 2u);
 }
 
 // The client class: a June 2004 index header names its H19_04 guideline (OstraC on the June 2004
@@ -286,7 +350,14 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
         {"DRAWING.XML", "H21_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木200805-01", "SkizzoF.dll", drawing},
         {"INDEX_D.XML", "H30_04", "INDE_D04.DTD", "04", "", "1", "土木201603-01", "OstraD.dll", index},
         {"DRAWING.XML", "H30_04", "DRAW04.DTD", "04", "DRAWING", "2", "土木201703-01", "SkizzoG.dll", drawing},
-        {"ZUMEN.XML", "VESK_H19_04", "ZUMEN01.DTD", "01", "ZUMEN", "3", "発注者図面200704", "SkizzoH.dll",
+        {"ZUMEN.XML",
+         "VESK_H19_04",
+         "ZUMEN01.DTD",
+         "01",
+         "ZUMEN",
+         "3",
+         "発注者図面200704",
+         "SkizzoH.dll",
          {101, 102, 103, 111, 115, 116, 117, 118, 119}},
     };
     for (const auto& file : files) {
@@ -453,16 +524,39 @@ struct Managed {
     const char* pack;
 };
 const Managed kManaged[] = {
-    {"REPORT.XML", "DOBOKU/REPORT/REP02", "REP02.DTD", "02", "reportdata", {"H13_08"},
+    {"REPORT.XML",
+     "DOBOKU/REPORT/REP02",
+     "REP02.DTD",
+     "02",
+     "reportdata",
+     {"H13_08"},
      {{2, {"報告書ファイル情報", "2005", "報告書ファイル名", "2001"}},
-      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}}, "PlenarReport.dll"},
-    {"REPORT.XML", "DOBOKU/REPORT/REP03", "REP03.DTD", "03", "reportdata", {"H16_06"},
+      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}},
+     "PlenarReport.dll"},
+    {"REPORT.XML",
+     "DOBOKU/REPORT/REP03",
+     "REP03.DTD",
+     "03",
+     "reportdata",
+     {"H16_06"},
      {{2, {"報告書ファイル情報", "2005", "報告書ファイル名", "2001"}},
-      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}}, "PlenarReport.dll"},
-    {"REPORT.XML", "DOBOKU/REPORT/REP04", "REP04.DTD", "04", "reportdata", {"H20_05", "H31_03", "R02_03"},
+      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}},
+     "PlenarReport.dll"},
+    {"REPORT.XML",
+     "DOBOKU/REPORT/REP04",
+     "REP04.DTD",
+     "04",
+     "reportdata",
+     {"H20_05", "H31_03", "R02_03"},
      {{2, {"報告書ファイル情報", "2005", "報告書ファイル名", "2001"}},
-      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}}, "PlenarReport.dll"},
-    {"PHOTO.XML", "DOBOKU/PHOTO/PHOTO05", "PHOTO05.DTD", "05", "photodata", {"H20_05", "H31_03", "R02_03"},
+      {3, {"報告書オリジナルファイル情報", "2006", "報告書オリジナルファイル名", "2004"}}},
+     "PlenarReport.dll"},
+    {"PHOTO.XML",
+     "DOBOKU/PHOTO/PHOTO05",
+     "PHOTO05.DTD",
+     "05",
+     "photodata",
+     {"H20_05", "H31_03", "R02_03"},
      {{2, {"写真情報", "4006", "写真ファイル名", "4004"}}, {3, {"付加情報", "4007", "参考図ファイル名", "4005"}}},
      "PlenarPhoto.dll"},
 };
@@ -503,7 +597,8 @@ TEST_F(ShippedMaster, ReportAndPhotoFilesResolveForEachEditionTheyShipIn) {
                 EXPECT_EQ(allowed.front().toString(), key);
             }
             std::vector<std::string> packs;
-            EXPECT_TRUE(specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, key).c_str(), "1", packs));
+            EXPECT_TRUE(
+                specs.getRuleFiles(file.control, specs.getAnnouncementDate(file.control, key).c_str(), "1", packs));
             EXPECT_EQ(packs, std::vector<std::string>{file.pack});
             std::vector<MasterInfoData> files;
             ASSERT_TRUE(specs.getMasterFilesByKey(file.control, key, "1", files));
@@ -540,8 +635,9 @@ TEST_F(ShippedMaster, ReportAndPhotoMastersDescribeTheirFilesAndFolders) {
         expectSchemaMatchesDtd(product, folder, file.dtd, sections, specials);
         EXPECT_LE(std::string(file.dtd).size(), 12u);
         const std::string dtd = rz::test::readFile(rz::join(folder, file.dtd));
-        EXPECT_NE(dtd.find(std::string("<!ATTLIST ") + file.root + " DTD_version CDATA #FIXED \"" + file.version + "\">"),
-                  std::string::npos);
+        EXPECT_NE(
+            dtd.find(std::string("<!ATTLIST ") + file.root + " DTD_version CDATA #FIXED \"" + file.version + "\">"),
+            std::string::npos);
         std::vector<std::string> named;
         for (const auto& record : file.records) {
             EXPECT_EQ(sections[record.second[0]], record.first) << record.second[0];
@@ -586,8 +682,9 @@ TEST_F(ShippedMaster, ReportAndPhotoMastersDescribeTheirFilesAndFolders) {
 // 0 before the degrees) and the items of 2008 that they dropped are gone.
 TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
     const std::map<std::string, unsigned int> folderLengths = {
-        {"報告書フォルダ名", 6}, {"報告書オリジナルファイルフォルダ名", 10}, {"図面フォルダ名", 7},
-        {"写真フォルダ名", 5}, {"測量データフォルダ名", 6}, {"地質データフォルダ名", 6}};
+        {"報告書フォルダ名", 6},     {"報告書オリジナルファイルフォルダ名", 10},
+        {"図面フォルダ名", 7},       {"写真フォルダ名", 5},
+        {"測量データフォルダ名", 6}, {"地質データフォルダ名", 6}};
     const std::vector<std::string> added = {"業務実績システムバージョン番号", "業務実績システム登録番号"};
     for (const Edition& edition : kEditions) {
         SCOPED_TRACE(edition.key);
@@ -603,7 +700,8 @@ TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
         ASSERT_TRUE(schema.initData());
         EXPECT_EQ(schema.indexOf(1).getParam(SchemaMasterOperator::SCM_NAME).toString(), "gyomudata");
         for (const auto& item : folderLengths) {
-            EXPECT_EQ(schema.getElement(item.first).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), item.second)
+            EXPECT_EQ(schema.getElement(item.first).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(),
+                      item.second)
                 << item.first;
         }
         const bool later = std::string(edition.dtdVersion) >= "05";
@@ -611,16 +709,20 @@ TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
             EXPECT_EQ(schema.getElement(item).isNull(), !later) << item;
             if (later) {
                 EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), 0u);
-                EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_PARENTNAME).toString(), "業務件名等");
+                EXPECT_EQ(schema.getElement(item).getParam(SchemaMasterOperator::SCM_PARENTNAME).toString(),
+                          "業務件名等");
             }
         }
         if (!later) continue;
-        EXPECT_NE(dtd.find("<!ELEMENT 業務件名等 (業務実績システムバージョン番号,業務実績システム登録番号,設計書コード,業務名称,"
-                           "住所情報+,履行期間-着手,履行期間-完了)>"),
-                  std::string::npos);
+        EXPECT_NE(
+            dtd.find(
+                "<!ELEMENT 業務件名等 (業務実績システムバージョン番号,業務実績システム登録番号,設計書コード,業務名称,"
+                "住所情報+,履行期間-着手,履行期間-完了)>"),
+            std::string::npos);
         EXPECT_NE(dtd.find("<!ELEMENT 場所情報 (測地系,境界座標情報)>"), std::string::npos);
         for (const char* latitude : {"北側境界座標緯度", "南側境界座標緯度", "施設情報緯度"}) {
-            EXPECT_EQ(schema.getElement(latitude).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), 7u) << latitude;
+            EXPECT_EQ(schema.getElement(latitude).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), 7u)
+                << latitude;
         }
         for (const char* dropped : {"発注年度", "発注者-大分類", "発注者コード", "業務分野", "水系-路線情報"}) {
             EXPECT_TRUE(schema.getElement(dropped).isNull()) << dropped;
@@ -743,11 +845,12 @@ TEST_F(ShippedMaster, MessagesAreThoseTheCheckersReportWithTheirConversions) {
     for (const auto& message : fixture) {
         const auto found = shipped.find(message.first);
         ASSERT_NE(found, shipped.end()) << message.first.first << " " << message.first.second;
-        EXPECT_EQ(conversions(found->second), conversions(message.second)) << message.first.first << " " << message.first.second;
+        EXPECT_EQ(conversions(found->second), conversions(message.second))
+            << message.first.first << " " << message.first.second;
     }
     for (const auto& message : shipped) {
-        EXPECT_EQ(fixture.count(message.first), 1u) << "not reported by any checker: " << message.first.first << " "
-                                                    << message.first.second;
+        EXPECT_EQ(fixture.count(message.first), 1u)
+            << "not reported by any checker: " << message.first.first << " " << message.first.second;
     }
     CheckErrMsgOperator reader(common(7));
     ASSERT_TRUE(reader.initData());
@@ -864,8 +967,9 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
             if (parent == "drawingdata" && name != "図面情報") inDrawing = false;
             // a drawing's attribute and raster files are files of their own
             const unsigned int section = name == "SAFファイル名" ? 3011u : name == "ラスタファイル名" ? 3013u : 3003u;
-            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(),
-                      inDrawing ? section : edition.subFolders ? 3001u : 1u);
+            EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt(), inDrawing            ? section
+                                                                                   : edition.subFolders ? 3001u
+                                                                                                        : 1u);
         }
         EXPECT_EQ(schema.getElementName(3003, 1u), "図面ファイル名");
         EXPECT_EQ(schema.getElementName(3011, 1u), edition.attachedFiles ? "SAFファイル名" : "");
@@ -876,9 +980,12 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
         // layers as real files of it do
         const bool march2017 = std::string(edition.key) == "H29_03";
         const std::vector<std::tuple<unsigned int, unsigned int, const char*, bool>> marks = {
-            {3003, 1211, "対象工種-数値", true},      {3003, 1218, "追加図面種類-略語", false},
-            {3003, 1226, march2017 ? "新規レイヤ-略語" : "追加レイヤ-名称", false},   {3003, 1236, "図面情報", true},
-            {3001, 1211, "対象工種-数値", true},      {3001, 1237, "共通情報", true}};
+            {3003, 1211, "対象工種-数値", true},
+            {3003, 1218, "追加図面種類-略語", false},
+            {3003, 1226, march2017 ? "新規レイヤ-略語" : "追加レイヤ-名称", false},
+            {3003, 1236, "図面情報", true},
+            {3001, 1211, "対象工種-数値", true},
+            {3001, 1237, "共通情報", true}};
         for (const auto& mark : marks) {
             EXPECT_EQ(schema.getElementName(std::get<0>(mark), std::get<1>(mark)),
                       edition.subFolders || !std::get<3>(mark) ? std::get<2>(mark) : "")
@@ -1004,8 +1111,8 @@ TEST(ShippedMasterViews, NoTwoManagementFilesOfAClassShareAViewNodeId) {
             // node id → the view master files that use it
             std::map<std::string, std::set<std::string>> users;
             for (const auto& reader : readers) {
-                const std::string text = std::regex_replace(rz::toUtf8(rz::test::readFile(kShipped + reader.first)),
-                                                            surveyTop, "");
+                const std::string text =
+                    std::regex_replace(rz::toUtf8(rz::test::readFile(kShipped + reader.first)), surveyTop, "");
                 EXPECT_FALSE(text.empty()) << reader.first;
                 for (const std::string& id : matches(text, nodeId)) {
                     if (id != "99999") users[id].insert(reader.first);

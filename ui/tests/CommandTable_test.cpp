@@ -10,6 +10,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/DmImageReceivers.h>
+#include <tarrow/DmTNXReadReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
 #include <tarrow/FileListReceivers.h>
@@ -165,6 +166,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLUpdateReceiver>*>(c) != nullptr; }},
         {"XMLDataRepeatEditReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLDataRepeatEditReceiver>*>(c) != nullptr; }},
+        {"DmTNXReadReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DmTNXReadReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -16,6 +16,7 @@
 #include <moldo/DmProgressText.h>
 #include <moldo/MediaInfo.h>
 
+#include <fennix/FennixException.h>
 #include <garnox/CheckLogAppender.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ProgressCounter.h>
@@ -127,6 +128,51 @@ TEST_F(DrawingsProgress, AFileNotFoundIsAskedAboutWithThreeButtons) {
     EXPECT_EQ(boxes.back(), "発注図書の読込み処理を中止します。");
 }
 
+// A medium asked for (1125) while the progress dialog runs: the medium dialog shows the job's
+// message and place with the progress dialog hidden, and its OK hands the typed place back to the
+// waiting worker, its Cancel IDCANCEL.
+TEST_F(DrawingsProgress, AMediumAskedForIsAnsweredByTheMediumDialog) {
+    const std::string folder = rz::test::makeTempDir("medium2");
+    const std::string typed = folder + "/INDEX_D.XML";
+    rz::test::writeFile(typed, "<x/>");
+    struct Case {
+        const char* name;
+        bool ok;
+        int answer;
+        std::string path;
+    };
+    const std::vector<Case> cases = {{"OK", true, IDOK, typed}, {"Cancel", false, IDCANCEL, "/medium/INDEX_D.XML"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaInfo request;
+        request.mediaNum = 2;
+        request.filePath = "/medium/INDEX_D.XML";
+        request.message = "2枚目の媒体を挿入してください。";
+        int answer = 0;
+        std::string shownMessage;
+        bool hidden = false;
+        run(
+            [&](IThread* thread) {
+                answer = thread->stepNotify(1125, &request);
+                thread->notify(3);
+                return 3;
+            },
+            {[](HWND d) { PostMessage(d, WM_NULL, 0, 0); },
+             [&](HWND d) {
+                 char text[256] = {};
+                 GetDlgItemText(d, 1060, text, sizeof text);
+                 shownMessage = text;
+                 hidden = !IsWindowVisible(shown->GetSafeHwnd());
+                 if (c.ok) SetDlgItemText(d, 1059, typed.c_str());
+                 PostMessage(d, WM_COMMAND, c.ok ? IDOK : IDCANCEL, 0);
+             }});
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(request.filePath, c.path);
+        EXPECT_EQ(shownMessage, "2枚目の媒体を挿入してください。");
+        EXPECT_TRUE(hidden);
+    }
+}
+
 TEST_F(DrawingsProgress, ARunWithoutItsGuidelinesOrPageDataAnswersFalse) {
     // no page gives its data: nothing is run, nothing shown
     for (unsigned int id :
@@ -151,6 +197,51 @@ TEST_F(DrawingsProgress, ARunWithoutItsGuidelinesOrPageDataAnswersFalse) {
     }
     EXPECT_TRUE(logged("予期せぬエラーが発生しました。"));
     tarrowChanges->removeSubject(&pageModel);
+}
+
+// An intermediate work file that cannot be opened, or whose version or items are not the reader's,
+// is said as a reading failure and answers false, before the model is touched; a request without
+// the file throws.
+TEST_F(DrawingsProgress, AnIntermediateWorkFileThatCannotBeReadIsSaid) {
+    const char* const notOpened =
+        "中間ファイル(TNX)の読込みに失敗しました。\n\n中間ファイル(TNX)"
+        "に不正な情報が書き込まれている可能性があります。\n"
+        "または、中間ファイルのバージョンが不正です。\n\n中間ファイルの内容を確認してください。";
+    const std::string item = "<dennoitem dennoid=\"1\" ctrlname=\"DRAWINGS.XML\" key=\"H20_05\"/>";
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no file at all
+        const char* box;
+    };
+    const std::vector<Case> cases = {
+        {"no file", "", notOpened},
+        {"not XML", "dennodata", notOpened},
+        {"another version", head + "<dennodata version=\"2.0\" workpath=\"/nowhere\">" + item + "</dennodata>",
+         notOpened},
+        {"no item", head + "<dennodata version=\"1.0\" workpath=\"/nowhere\"/>", notOpened},
+    };
+    const std::string folder = rz::test::makeTempDir("tnx");
+    SPEC_INFO create, index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        const std::string path = folder + "/WORK.TNX";
+        DeleteFileA(path.c_str());
+        if (!c.text.empty()) rz::test::writeFile(path, c.text);
+        auto* parameter = new CommandParameter(COMMAND_TYPE{product, Command::DmTnxRead, 0});
+        parameter->setParameter("Path", new TParameter<std::string>(path));
+        parameter->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&create));
+        parameter->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&index));
+        std::unique_ptr<ICommand> command(commands->createCommand(Command::DmTnxRead));
+        ASSERT_NE(command, nullptr);
+        command->setParameter(parameter);
+        EXPECT_FALSE(command->execute());
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    }
+    std::unique_ptr<ICommand> bare(commands->createCommand(Command::DmTnxRead));
+    bare->setParameter(new CommandParameter(COMMAND_TYPE{product, Command::DmTnxRead, 0}));
+    EXPECT_THROW(bare->execute(), FennixException);
 }
 
 // --- the page windows of pages 13, 15 and 16 ---

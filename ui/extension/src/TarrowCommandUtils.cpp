@@ -10,6 +10,7 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/DmImageReceivers.h>
+#include <tarrow/DmTNXReadReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/SchemaMstReceiver.h>
@@ -114,6 +115,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},
+        {{Command::DmTnxRead, &make<VirtualCommand<DmTNXReadReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoOpen, &make<VirtualCommand<MediaInfoOpenReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoSave, &make<VirtualCommand<MediaInfoSaveReceiver>>}, tarrow::BothEditions},

@@ -4,8 +4,10 @@
 // the check-result window as the reference picture does, and Alt+F4 ends the shell. After such a
 // reading 検査資料作成 opens from the menu as its reference picture shows it, a click unticks an
 // item's check cell, and キャンセル then asks one question. 検索 opens from the menu as its picture
-// shows it; a file-name search for "PDF" then shows its result window in the frame. Everything goes through the X server
-// with xdotool, as the desktop's input would.
+// shows it; a file-name search for "PDF" then shows its result window in the frame. After a
+// reading of a design delivery's drawings the tool bar's 発注図書作成 opens the ordering-documents
+// pages and reads the drawings. Everything goes through the X server with xdotool, as the
+// desktop's input would.
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -37,17 +39,17 @@ using namespace tarrow_screen;
 const int kFileNameX = 34, kFileNameY = 270;
 const int kSearchTextX = 175, kSearchTextY = 214;
 
-// The shell started on a copy of the sample as the run command starts it, the storage location
-// taken as proposed and the sample read through the wizard; false, with a failure, when the
-// frame does not come back.
-bool readThroughTheWizard(HANDLE& shell, Placed& frame) {
+// The shell started on a copy of the sample (by default the H20_05 design delivery with findings)
+// as the run command starts it, the storage location taken as proposed and the sample read through
+// the wizard; false, with a failure, when the frame does not come back.
+bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sample = "design_h20_05_findings") {
     const char* built = std::getenv("ROROZ_APP_DIR");
     if (built == nullptr) {
         ADD_FAILURE() << "no application folder";
         return false;
     }
-    const std::string medium = rz::test::makeTempDir("medium") + "/design_h20_05_findings";
-    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_findings"), rz::osPath(medium),
+    const std::string medium = rz::test::makeTempDir("medium") + "/" + sample;
+    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium),
              fs::copy_options::recursive);
     const std::string home = rz::test::makeTempDir("home");
     const std::string config = home + "/.config", data = home + "/.local/share";
@@ -211,6 +213,68 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
         EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
                                          std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result_" +
                                              (tarrow::kClientEdition ? "client" : "general") + ".png"));
+        keyInto(frame, "alt+F4");
+    }
+    ASSERT_TRUE(shell);
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+}
+
+// Where the tool bar's 発注図書作成 lies in the frame, and the path cell of the drawing-folder
+// page's one row in the sheet (the work folder's name carries the time of the reading).
+const int kDrawingsButtonX = 357, kDrawingsButtonY = 38;
+const RECT kPathCell{131, 162, 468, 181};
+const int kSheetCancelX = 538, kSheetCancelY = 531;
+
+// The picture of a placed window with one rectangle of it painted white.
+HBITMAP pictureWithout(const Placed& window, const RECT& hidden) {
+    RECT area{window.x, window.y, window.x + window.width, window.y + window.height};
+    HBITMAP picture = rz::display::screenshotOfScreen(area);
+    if (picture == nullptr) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, picture);
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &hidden, white);
+    DeleteObject(white);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return picture;
+}
+
+// 発注図書作成 on screen after a reading of a design delivery's drawings: the tool-bar button opens
+// the drawing-folder page with the work area's DRAWING folder ticked, as its reference picture
+// shows it (the path cell left out); Return reads the drawings behind the progress dialog and shows
+// page 13; キャンセル, answered Yes, closes the sheet.
+TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading) {
+    // the button's place is taken from the general edition's frame
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    Placed frame;
+    if (readThroughTheWizard(shell, frame, "drawing_h20_05_order")) {
+        clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
+        Placed sheet;
+        const bool opened = waitForWindow(u8"発注図書作成", sheet, 20, &isSheet);
+        EXPECT_TRUE(opened) << "no sheet";
+        if (opened) {
+            Sleep(1500);
+            EXPECT_TRUE(
+                ui::matchesReference(pictureWithout(sheet, kPathCell),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_drawings_read.png"));
+            keyInto(sheet, "Return");
+            // the reading ends on page 13, the construction information
+            Sleep(4000);
+            RECT area{sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height};
+            EXPECT_TRUE(
+                ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_drawings_index.png"));
+            clickAt(sheet, kSheetCancelX, kSheetCancelY);
+            Placed box;
+            if (waitForWindow("", box, 10, &isBox)) keyInto(box, "y");
+            EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 10)) << "still open";
+        }
         keyInto(frame, "alt+F4");
     }
     ASSERT_TRUE(shell);

@@ -17,6 +17,7 @@
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/WndType.h>
 
+#include <CDmWizardPages.h>
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
@@ -24,9 +25,15 @@
 #include <brume/ManagerAccess.h>
 #include <fennix/WindowManager.h>
 #include <garnox/Evaluation.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
 #include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmWorkAreaManager.h>
 
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
@@ -37,10 +44,12 @@
 #include <mfc/toolbar.h>
 #include <win32/fileapi.h>
 #include <win32/listview.h>
+#include <win32/mbstring.h>
 #include <win32/modal.h>
 #include <win32/path.h>
 #include <win32/prsht.h>
 #include <win32/registry.h>
+#include <win32/shlobj.h>
 #include <win32/tab.h>
 #include <win32/text.h>
 #include <win32/timeapi.h>
@@ -1114,6 +1123,221 @@ TEST(MediaListChild, ListsWhatIsLeft) {
     EXPECT_EQ(rows, std::vector<LPARAM>{kept});
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+// 発注図書作成 as a person goes, headless. After a reading: the shell reads the design delivery of
+// three drawings through its wizard, then the tools command 0x61A9 opens the ordering-documents
+// pages on the drawing-folder page, which lists the work area's DRAWING/DRAWING.XML ticked. Without
+// a reading: the start's wizard is cancelled, 媒体読込 opens it again on the start page, whose 1046
+// leads to the drawing-folder page, where the delivery's own DRAWING folder is picked. Either way
+// 次へ reads the drawings behind the progress dialog into the ordering documents (the Dm tree: the
+// construction index and one object per drawing file, "DmReadCompleted", "DmFlagExist" 2 after a
+// reading and 1 without, the work folder below "_ROROZ_DM" of the medium-information root) and shows
+// page 13, whose Cancel, answered Yes, closes the sheet. The medium is never written.
+const char kDrawingsMedium[] = "drawing_h20_05_order";
+
+class DrawingsWizardRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
+    // the client's wizard opens on its start page and offers two guidelines for the delivery: its
+    // run is not driven here
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    const std::string medium = copySample(kDrawingsMedium, "medium");
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    {
+        rz::test::ScopedEnvironment asked(
+            {{kMedium, medium.c_str()}, {kMediaRoot, mediaRoot.c_str()}, {kVariant, GetParam()}});
+        runShellChild(shell, "DrawingsWizardRunChild.ReadsTheDrawingsIntoTheOrderingDocuments");
+    }
+    EXPECT_EQ(contents(medium), before);
+    EXPECT_TRUE(fs::is_directory(rz::osPath(mediaRoot + "/_ROROZ_DM")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// What the Dm tree holds: the objects by kind, and the names of the files below the ordering
+// drawings' folder (kind 2003, with their parent's kind).
+struct DmTree {
+    std::map<unsigned int, int> kinds;
+    std::map<std::string, unsigned int> drawingFiles;
+};
+DmTree dmTree() {
+    DmTree tree;
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (root == nullptr) return tree;
+    NodeIterator walk(root, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr) continue;
+        ++tree.kinds[object->getType().rorozID];
+        if (object->getType().rorozID != 2003) continue;
+        TreeNode* parent = node->getParentNode();
+        tree.drawingFiles[object->getName()] =
+            parent != nullptr && parent->getReference() != nullptr ? parent->getReference()->getType().rorozID : 0;
+    }
+    return tree;
+}
+
+TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
+    const char* medium = std::getenv(kMedium);
+    if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
+    const bool fromStart =
+        std::string(std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "") == "FromTheStartPage";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string root = std::getenv(kMediaRoot);
+    ASSERT_EQ(RegSetValueEx(key, "MediaInfoRootPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
+                            static_cast<DWORD>(root.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    std::vector<std::string> boxes;
+    bool closing = false;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        // the reading wizard's cancel question and the ordering work's closing question: Yes
+        if (closing || call.text.find("中止") != std::string::npos) return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    // the reading wizard as the start opens it: the design page, the documents, the start page;
+    // without a reading Cancel on the design page
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    std::vector<int> visited;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        visited.push_back(index);
+        if (index == 0) {
+            click(page, 1047);
+        } else if (index == 1 && fromStart) {
+            click(sheet, IDCANCEL);
+        } else if (index == 1) {
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+            SetDlgItemText(page, 1016, medium);
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 17 || index == 2) {
+            click(sheet, ID_WIZNEXT);
+        }
+    });
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    if (!fromStart) ASSERT_EQ(lastLine, kReadDone);
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+
+    // 発注図書作成 (or the start page's 1046): page 10, the delivery's DRAWING folder picked when
+    // nothing is read, then the reading of its ticked drawings, then page 13
+    const std::string drawingFolder = std::string(medium) + "/DRAWING";
+    bool picked = false, next = false;
+    shownPage = nullptr;
+    std::vector<int> drawingPages;
+    std::string caption, listed;
+    long ticked = -1;
+    DmTree tree;
+    std::string completed, workPath, flag;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
+            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+                picked = true;
+                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        const bool newPage = isNewPage(page, index, shownPage, lastLine);
+        if (newPage) drawingPages.push_back(index);
+        if (index == 9) {
+            // without a reading: 参照 opens the folder browser
+            if (newPage && fromStart) {
+                click(page, 1091);
+                return;
+            }
+            // page 10 once its folder is there: what it lists, then 次へ
+            if (next || (fromStart && !picked)) return;
+            next = true;
+            char text[128] = {};
+            GetWindowText(sheet, text, sizeof text);
+            caption = text;
+            auto* drawings = dynamic_cast<CDmDSelectPage*>(CWnd::FromHandlePermanent(page));
+            if (drawings != nullptr && drawings->m_grid.GetRows() > 1) {
+                listed = std::string(drawings->m_grid.GetTextMatrix(1, 3));
+                ticked = drawings->m_grid.GetCell(5, 1, 0, 1, 0).asLong();
+            }
+            click(sheet, ID_WIZNEXT);
+            return;
+        }
+        if (!newPage) return;
+        if (index == 0 && fromStart) {
+            click(page, 1046);
+        } else if (index == 12) {
+            tree = dmTree();
+            Properties& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
+            completed = work.isExistPropety("DmReadCompleted") ? work.getProperty("DmReadCompleted").toString() : "";
+            workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
+            flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else {
+            ADD_FAILURE() << "page index " << index;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12}) : (std::vector<int>{9, 12}));
+    EXPECT_EQ(caption, "発注図書作成");
+    EXPECT_EQ(picked, fromStart);
+    if (fromStart) {
+        // the picked folder's own file
+        EXPECT_TRUE(rz::mbEqualsNoCase(listed, drawingFolder + "/DRAWING.XML")) << listed;
+    } else {
+        // the drawing file as the work area keeps the medium's copy
+        const std::string work =
+            brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties().getProperty("WorkPath").toString();
+        EXPECT_TRUE(rz::liesInside(listed, work)) << listed;
+        EXPECT_TRUE(rz::mbEqualsNoCase(rz::fileName(rz::parentPath(listed)) + "/" + rz::fileName(listed),
+                                       "DRAWING/DRAWING.XML"))
+            << listed;
+    }
+    EXPECT_EQ(ticked, 1);
+    EXPECT_EQ(flag, fromStart ? "1" : "2");
+    // the construction index (a management file), the ordering drawings' management file in its
+    // folder, and each drawing file below that folder
+    EXPECT_EQ(tree.kinds[7001], 1);
+    EXPECT_EQ(tree.kinds[7010], 1);
+    EXPECT_EQ(tree.kinds[7011], 1);
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        const auto found = tree.drawingFiles.find(drawing);
+        ASSERT_NE(found, tree.drawingFiles.end()) << drawing;
+        EXPECT_EQ(found->second, 7010u) << drawing;
+    }
+    EXPECT_EQ(completed, "1");
+    EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+
+    main->SendMessage(WM_CLOSE);
+    ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+    EXPECT_FALSE(IsWindow(mainWindow));
     rz::setMessageBoxScript({});
     EXPECT_EQ(theApp.ExitInstance(), 0);
 }

@@ -1,0 +1,71 @@
+#include <tarrow/DmTNXReadReceiver.h>
+
+#include <moldo/DmHelperFileOperator.h>
+
+#include <brume/FileInfoGetter.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SPEC_INFO.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <mfc/winapp.h>
+
+#include <string>
+
+namespace {
+
+const char kNotOpened[] =
+    "中間ファイル(TNX)の読込みに失敗しました。\n\n中間ファイル(TNX)に不正な情報が書き込まれている可能性があります。\n"
+    "または、中間ファイルのバージョンが不正です。\n\n中間ファイルの内容を確認してください。";
+const char kNotParsed[] =
+    "中間ファイル(TNX)の解析に失敗しました。\n\n中間ファイル(TNX)に不正な情報が書き込まれている可能性があります。\n\n"
+    "中間ファイルの内容を確認してください。";
+const char kWorkFolderGone[] =
+    "中間ファイル(TNX)"
+    "の作業フォルダが削除されている可能性があります。\n\n実ファイルが正しく読み込めない可能性があります。\n\n"
+    "作業フォルダ：[%s]";
+
+// The first two "SpecInfo" records; null where the command carries fewer.
+void records(CommandParameter* parameter, SPEC_INFO*& create, SPEC_INFO*& index) {
+    create = nullptr;
+    index = nullptr;
+    if (parameter == nullptr || !parameter->isExistParameter("SpecInfo")) return;
+    SPEC_INFO** next[] = {&create, &index};
+    size_t i = 0;
+    for (Parameter* entry : *parameter->getParameter("SpecInfo")) {
+        if (i == 2) break;
+        auto* spec = dynamic_cast<TParameter<SPEC_INFO*>*>(entry);
+        *next[i++] = spec == nullptr ? nullptr : spec->getValue();
+    }
+}
+
+}  // namespace
+
+DmTNXReadReceiver::DmTNXReadReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+
+DmTNXReadReceiver::~DmTNXReadReceiver() = default;
+
+bool DmTNXReadReceiver::action() {
+    const std::string path = getTParameter<std::string>(m_pParameter, "Path")->getValue();
+    SPEC_INFO* create = nullptr;
+    SPEC_INFO* index = nullptr;
+    records(m_pParameter, create, index);
+    DmHelperFileOperator helper(create, index);
+    if (!helper.initRead(path)) {
+        AfxMessageBox(kNotOpened, MB_ICONERROR);
+        return false;
+    }
+    if (!helper.readHelperFile()) {
+        AfxMessageBox(kNotParsed, MB_ICONERROR);
+        return false;
+    }
+    Properties& settings = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
+    const std::string work = settings.isExistPropety("WorkPath") ? settings.getProperty("WorkPath").toString() : "";
+    if (!FileInfoGetter::isExist(work))
+        AfxMessageBox(formatString(kWorkFolderGone, work.c_str()).c_str(), MB_ICONERROR);
+    return true;
+}
