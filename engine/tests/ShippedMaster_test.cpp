@@ -34,6 +34,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <regex>
@@ -319,6 +320,65 @@ TEST_F(ShippedMaster, TheOrderingClassResolvesItsIndexAndDrawingsPacks) {
     SpecOperator design;
     ASSERT_TRUE(design.setClassPath(kDesignClass));
     EXPECT_EQ(design.getSpecID("DRAWING.XML"), 2u);
+}
+
+// How the construction index's items are edited on the ordering documents' pages: the input form,
+// the marks of the repeating groups (23) and of the items not typed in the grid (26), and the
+// choices of the coded items from the list beside the schema.
+TEST_F(ShippedMaster, TheConstructionIndexCarriesItsInputFormsMarksAndChoices) {
+    const std::string folder = rz::join(kShipped, "DOBOKU/KOUJI/H20_05");
+    SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
+    ASSERT_TRUE(master.load(rz::join(folder, "SCHEMAMST.XML"), true));
+    SchemaMasterOperator schema(&master, false);
+    ASSERT_TRUE(schema.initData());
+    const struct {
+        const char* name;
+        unsigned int form;
+        bool group;
+        bool notInGrid;
+        const char* choices;
+    } items[] = {{"DTD_version", 2, false, false, ""},     {"適用要領基準", 1, false, false, "KIJUN"},
+                 {"測地系", 1, false, false, "SOKUCHI"},   {"工事名称", 0, false, false, ""},
+                 {"発注年度", 0, false, false, ""},        {"工期開始日", 0, false, false, ""},
+                 {"発注図フォルダ名", 0, false, true, ""}, {"地質データフォルダ名", 0, false, true, ""},
+                 {"工種-工法型式", 0, true, false, ""},    {"工法型式", 0, true, false, ""},
+                 {"住所コード", 0, true, false, ""},       {"対象水系路線名", 0, true, false, ""},
+                 {"施設名称", 0, false, false, ""},        {"発注者コード", 0, false, false, ""}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        MasterData record = schema.getElement(item.name);
+        ASSERT_FALSE(record.isNull());
+        EXPECT_EQ(record.getParam(SchemaMasterOperator::SCM_INPUTFORM).toUInt(), item.form);
+        EXPECT_EQ(schema.isIncludeSpecial(record, 23), item.group);
+        EXPECT_EQ(schema.isIncludeSpecial(record, 26), item.notInGrid);
+        std::list<MasterItem> specials;
+        record.getParam(SchemaMasterOperator::SCM_SPECIAL, specials);
+        const bool namesChoices = std::any_of(specials.begin(), specials.end(), [&](const MasterItem& special) {
+            return *item.choices != '\0' && special.toString() == item.choices;
+        });
+        EXPECT_EQ(namesChoices, *item.choices != '\0');
+    }
+    // every item of a list form names a target of the list
+    IMaster combo(MASTER_TYPE{product, MASTER_CAD_COMMON});  // the layout of the common data it stands in for
+    ASSERT_TRUE(combo.load(rz::join(folder, "COMMBO.XML"), true));
+    CommonMasterOperator choices(&combo, false);
+    ASSERT_TRUE(choices.initData());
+    const struct {
+        const char* target;
+        std::vector<std::pair<std::string, std::string>> pairs;
+    } lists[] = {{"KIJUN", {{"土木200805-01", "土木200805-01"}}},
+                 {"SOKUCHI", {{"00", "日本測地系"}, {"01", "世界測地系(JGD2000)"}}}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.target);
+        std::vector<MasterData> records;
+        choices.getData(records, list.target, "");
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const MasterData& record : records) {
+            got.emplace_back(record.getParam(CommonMasterOperator::DRT_DATA).toString(),
+                             record.getParam(CommonMasterOperator::DRT_DISP).toString());
+        }
+        EXPECT_EQ(got, list.pairs);
+    }
 }
 
 // The client class: a June 2004 index header names its H19_04 guideline (OstraC on the June 2004

@@ -47,6 +47,13 @@ public:
     }
 };
 
+// An XML update that writes nothing, as a refusing rule pack would leave it.
+class RefusedUpdate : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override { return false; }
+};
+
 // The register of drawings as the page's Next sees it: it answers the code it is given.
 int& registerAnswer() {
     static int code = 0;
@@ -315,6 +322,23 @@ TEST_F(IndexPage, ADoubleClickOnARepeatingElementOpensItsDialogAtItsOccurrence) 
     });
     EXPECT_EQ(repeatEdits(), (std::vector<std::pair<std::string, int>>{{"測点", 1}, {"測点", 0}}));
     EXPECT_EQ(selectedAfter, 6) << "the grid is rebuilt with the row selected again";
+}
+
+TEST_F(IndexPage, AWriteThatDidNotTakePutsTheOldValueBack) {
+    ASSERT_TRUE(data->setData("工事名称", std::string("旧名")));
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::XmlUpdate) return nullptr;
+        return new VirtualCommand<RefusedUpdate>(COMMAND_TYPE{product, id, 0});
+    };
+    std::string shown;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController&) {
+        const long row = rowOf(grid, "工事名称");
+        grid.SetTextMatrix(row, 1, "新しい名");
+        edited(page, row);
+        shown = std::string(grid.GetTextMatrix(row, 1));
+    });
+    EXPECT_EQ(shown, "旧名");
+    EXPECT_EQ(data->getData("工事名称"), "旧名");
 }
 
 }  // namespace

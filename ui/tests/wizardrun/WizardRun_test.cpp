@@ -14,6 +14,7 @@
 #include <readcheck/MediumReading.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/WndType.h>
 
@@ -23,6 +24,8 @@
 
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
+#include <fennix/CommandUtils.h>
+#include <fennix/ExtensionCommandType.h>
 #include <fennix/WindowManager.h>
 #include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
@@ -33,10 +36,14 @@
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 #include <tholm/DmHierarchyManager.h>
+#include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
 
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
+
+#include <grid/VSFlexGrid.h>
+#include <grid/grid.h>
 
 #include <outbar/GfxOutBarCtrl.h>
 
@@ -235,6 +242,11 @@ std::string lastLogLine(HWND page) {
 // A click on the button of that id, as the dialog's own message.
 void click(HWND parent, int id) {
     PostMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
+}
+
+// The same click handled before the call returns.
+void press(HWND parent, int id) {
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
 }
 
 // Whether the wizard's page (at its index) is newly shown, which makes it the shown one; the
@@ -1137,7 +1149,10 @@ TEST(MediaListChild, ListsWhatIsLeft) {
 // 次へ reads the drawings behind the progress dialog into the ordering documents (the Dm tree: the
 // construction index and one object per drawing file, "DmReadCompleted", "DmFlagExist" 2 after a
 // reading and 1 without, the work folder below "_ROROZ_DM" of the medium-information root) and shows
-// page 13, whose Cancel, answered Yes, closes the sheet. The medium is never written.
+// page 13 on the shipped construction index: a name typed into 工事名称 lands in the index's XML,
+// XMLチェック lists the required items still empty and a double click on one selects its row. Its
+// Next asks the register of drawings (a stand-in extension answering step 2), which shows page 14;
+// Cancel there, answered Yes, closes the sheet. The medium is never written.
 const char kDrawingsMedium[] = "drawing_h20_05_order";
 
 class DrawingsWizardRun : public ::testing::TestWithParam<const char*> {};
@@ -1204,6 +1219,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         boxes.push_back(call.text);
         // the reading wizard's cancel question and the ordering work's closing question: Yes
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
+        // page 13's data check
+        if (call.text == "データチェックを行います。") return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
     // the reading wizard as the start opens it: the design page, the documents, the start page;
@@ -1251,6 +1268,60 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     long ticked = -1;
     DmTree tree;
     std::string completed, workPath, flag;
+    // page 13: the index's shown elements, a name typed into 工事名称 as the grid's edit ends, the
+    // data check's findings and the jump from one of them to its row
+    std::vector<std::string> elements;
+    std::string typedName;
+    std::vector<std::pair<std::string, std::string>> findings;
+    long jumpedTo = -1, findingRow = -2;
+    // page 14 as the register's step 2 shows it: its guidance, no file listed yet
+    std::string specGuidance;
+    long specRows = -1;
+    auto specificationPage = [&](HWND page) {
+        auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+        ASSERT_NE(specs, nullptr);
+        char text[256] = {};
+        GetDlgItemText(page, 1078, text, sizeof text);
+        specGuidance = text;
+        specRows = specs->m_grid.GetRows();
+    };
+    auto constructionPage = [&](HWND page) {
+        auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+        ASSERT_NE(construction, nullptr);
+        CVSFlexGrid& grid = construction->m_grid;
+        long nameRow = -1;
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            elements.push_back(std::string(grid.GetTextMatrix(row, 0)));
+            if (elements.back() == "工事名称") nameRow = row;
+        }
+        ASSERT_GT(nameRow, 0);
+        grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
+        construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
+        IRoroz* index = nullptr;
+        NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            if (node->getReference() != nullptr && node->getReference()->getType().rorozID == 7001)
+                index = node->getReference();
+        }
+        ASSERT_NE(index, nullptr);
+        auto* xml = dynamic_cast<DmRorozXmlData*>(&index->getRole(ROLE_XMLDATA));
+        ASSERT_NE(xml, nullptr);
+        typedName = xml->getData("工事名称");
+        // XMLチェック, answered Yes
+        press(page, 1117);
+        CListCtrl& list = construction->m_checkList;
+        for (int item = 0; item < list.GetItemCount(); ++item)
+            findings.emplace_back(std::string(list.GetItemText(item, 1)), std::string(list.GetItemText(item, 2)));
+        if (findings.empty()) return;
+        const std::string named = findings.front().second;
+        for (long row = 1; row < grid.GetRows(); ++row)
+            if (std::string(grid.GetTextMatrix(row, 0)) == named && findingRow < 0) findingRow = row;
+        grid.Select(nameRow, 1, nameRow, 1);
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        NMHDR header{list.GetSafeHwnd(), 1005, static_cast<UINT>(NM_DBLCLK)};
+        SendMessage(page, WM_NOTIFY, 1005, reinterpret_cast<LPARAM>(&header));
+        jumpedTo = grid.GetRow();
+    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -1292,6 +1363,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(page, 1046);
         } else if (index == 12) {
             tree = dmTree();
+            constructionPage(page);
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 13) {
+            specificationPage(page);
             Properties& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
             completed = work.isExistPropety("DmReadCompleted") ? work.getProperty("DmReadCompleted").toString() : "";
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
@@ -1303,10 +1378,15 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             EndDialog(sheet, IDCANCEL);
         }
     });
+    // the register of drawings answers the special-specification step
+    HMODULE registerStandIn = LoadLibrary(rz::join(ROROZ_TEST_BINARY_DIR, "testmods/" ROROZ_REGISTER_STAND_IN).c_str());
+    ASSERT_NE(registerStandIn, nullptr);
+    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY)
+        .setExtensionCommand(ExtensionCommandType{Command::HacchuzuXml, registerStandIn, 0});
     // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
-    EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12}) : (std::vector<int>{9, 12}));
+    EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12, 13}) : (std::vector<int>{9, 12, 13}));
     EXPECT_EQ(caption, "発注図書作成");
     EXPECT_EQ(picked, fromStart);
     if (fromStart) {
@@ -1336,6 +1416,25 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_EQ(completed, "1");
     EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+    // page 13 on the construction index of the shipped ordering guideline
+    for (const char* element : {"メディア番号", "適用要領基準", "発注年度", "工事名称", "工種", "住所", "測地系",
+                                "発注者コード", "請負者名"}) {
+        EXPECT_NE(std::find(elements.begin(), elements.end(), element), elements.end()) << element;
+    }
+    EXPECT_EQ(std::find(elements.begin(), elements.end(), "工事件名等"), elements.end()) << "a group has no row";
+    EXPECT_EQ(typedName, "石狩川護岸工事");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "データチェックを行います。"), boxes.end());
+    // the required items still empty are found; 工事名称, now typed, is not
+    EXPECT_FALSE(findings.empty());
+    for (const auto& finding : findings) EXPECT_NE(finding.second, "工事名称") << finding.first;
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                            [](const std::pair<std::string, std::string>& f) { return f.second == "工事番号"; }));
+    EXPECT_GT(findingRow, 0);
+    EXPECT_EQ(jumpedTo, findingRow);
+    // Next on page 13 asks the register of drawings, whose step 2 shows page 14
+    EXPECT_EQ(specGuidance,
+              "特記仕様書、または特別仕様書を登録してください。\n特に必要でなければ「次へ」をクリックしてください。");
+    EXPECT_EQ(specRows, 1);
 
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
