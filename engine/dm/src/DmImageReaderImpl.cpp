@@ -109,7 +109,10 @@ int countBelowRoot(DmRorozXmlData* data, const std::string& name) {
 // new groups, so the counts are forgotten there.
 struct DmImageReaderImpl::TransferMemo {
     TransferMemo(DmImageReaderImpl& reader, DmTransferSchema& schema, DmRorozXmlData* data)
-        : reader(reader), schema(schema), data(data), outer(reader.m_memo) {
+        : reader(reader),
+          schema(schema),
+          data(data),
+          outer(reader.m_memo) {
         reader.m_memo = this;
     }
     ~TransferMemo() { reader.m_memo = outer; }
@@ -148,13 +151,14 @@ bool DmImageReaderImpl::action() {
 }
 
 bool DmImageReaderImpl::registInitNode() {
-    return registStartObjects(true, [this](const MasterData& record, unsigned int kind) {
+    const bool registered = registStartObjects(true, [this](const MasterData& record, unsigned int kind) {
         // the Dm tree keeps its paths upper-cased, as the work area does
         const std::string path = rz::upperPath(getPath(kind));
         std::unique_ptr<FileRegisterOperator> op;
         TreeNode* node = nullptr;
         IRoroz* object = createStartObject(kind, op, node);
-        if (object == nullptr || (m_xmlDom != nullptr && !transferStart(record, object, m_xmlDom->getDocument().getDocumentElement()))) {
+        if (object == nullptr ||
+            (m_xmlDom != nullptr && !transferStart(record, object, m_xmlDom->getDocument().getDocumentElement()))) {
             return false;
         }
         op->setPath(path);
@@ -169,6 +173,25 @@ bool DmImageReaderImpl::registInitNode() {
         if (object->hasRole(ROLE_CONTROLFILE)) sendXmlCheckLog(object);
         return true;
     });
+    if (registered && m_specNode == nullptr) bindSharedTop();
+    return registered;
+}
+
+// The top the construction index's reading made before is this reader's guideline node too: the
+// ordering drawings hang their records below its folders.
+void DmImageReaderImpl::bindSharedTop() {
+    StructMasterOperator* structure = getStructMasterOperator();
+    TreeNode* root = getHierarchyManager()->getRoot();
+    if (structure == nullptr || root == nullptr) return;
+    for (unsigned int i = 1; i <= structure->getCount(); ++i) {
+        const MasterData record = structure->indexOf(i);
+        if (number(record, StructMasterOperator::DRT_PARENTID) != 0) continue;
+        const auto kind = static_cast<unsigned int>(number(record, StructMasterOperator::DRT_DENNOID));
+        if (TreeNode* top = RegistTreeIndex::firstOfKind(*getHierarchyManager(), root, kind, true)) {
+            setSpecNode(record, top);
+            return;
+        }
+    }
 }
 
 bool DmImageReaderImpl::transferStart(const MasterData& record, IRoroz* object, Xcs270XmlNode content) {
@@ -219,8 +242,25 @@ bool DmImageReaderImpl::registOrgFile(unsigned int section, Xcs270XmlNode& eleme
     if (!hasFileNameInDrawingInfo(name, element)) return false;
     FileRegisterOperator* op = newRecordOperator(kind, element);
     if (op == nullptr) return false;
+    // a file the construction index's reading registered from the work area already is that
+    // object: it takes its record here instead of a second object of the same file
+    // the construction index's reading registered the work area's files before, without their
+    // records: this record's own object takes the place of that one
+    if (TreeNode* known = registeredRecordNode(kind, op->getPath())) {
+        IRoroz* earlier = known->getReference();
+        getHierarchyManager()->remove(known);
+        getObjectManager()->remove(earlier);
+    }
     op->setXmlNode(element);
     return appendRecordItem(op);
+}
+
+TreeNode* DmImageReaderImpl::registeredRecordNode(unsigned int kind, const std::string& path) {
+    if (path.empty() || m_specNode == nullptr) return nullptr;
+    TreeNode* node = DmFileRegistCommonFunction::isRegistTreeNode(path, m_specNode);
+    IRoroz* object = node == nullptr ? nullptr : node->getReference();
+    if (object == nullptr || object->getType().rorozID != kind || !object->hasRole(ROLE_XMLDATA)) return nullptr;
+    return node;
 }
 
 bool DmImageReaderImpl::hasFileNameInDrawingInfo(std::string& name, Xcs270XmlNode& element) const {
@@ -318,6 +358,12 @@ bool DmImageReaderImpl::isLoadXml() {
 
 void DmImageReaderImpl::loggingXmlCheckInfo() { queueGuidelineInfo(kReadOk); }
 
+bool DmImageReaderImpl::isFileRegistOk(unsigned int kind) {
+    StructMasterOperator* structure = getStructMasterOperator();
+    const unsigned int roles = structure == nullptr ? 0 : structure->getRoleType(kind);
+    return (roles & ROLE_CONTROLFILE) != 0 && (roles & (ROLE_SCHEMA | ROLE_REGURATIONFOLDER)) == 0;
+}
+
 bool DmImageReaderImpl::isAlreadyRead(IRoroz* object) {
     WorkAreaManager* workArea = getWorkAreaManager();
     const unsigned int media = decimalNumber(workArea->getProperties().getProperty("MediaNum").toString());
@@ -348,8 +394,8 @@ bool DmImageReaderImpl::updateDomNode(IRoroz* object, Xcs270XmlNode node) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return false;
     // the reading's masters when there is a reading, else an operator for this transfer alone
-    moldo::MasterOperatorRef<DmTransferSchema> schema(m_readingMasters != nullptr ? m_readingMasters : m_masterCache.get(),
-                                                      data->getIMaster());
+    moldo::MasterOperatorRef<DmTransferSchema> schema(
+        m_readingMasters != nullptr ? m_readingMasters : m_masterCache.get(), data->getIMaster());
     if (!schema) return false;
     if (!clearData(*schema, data)) return false;
     TransferMemo memo(*this, *schema, data);

@@ -16,6 +16,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
 #include <garnox/SpecOperator.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/WorkAreaFileIo.h>
@@ -204,9 +205,32 @@ IRule* RulesFactoryImpl::getIRuleByRorozID(unsigned int rorozID) {
     return rule ? storeRule(m_rorozIDCache, rorozID, rule, generation) : nullptr;
 }
 
+// Two ordering packs may both list a kind (the drawing files, which the construction index's
+// reading registers from the work area and the drawings' pack reads its records for): the pack
+// whose schema holds the kind's section gives its masters, else the first that lists it.
 IRule* RulesFactoryImpl::getDmIRuleByRorozID(unsigned int rorozID) {
-    if (IRule* rule = findByStructure(beginDm(), endDm(), rorozID)) return rule;
-    return getIRuleByRorozID(rorozID);
+    IRule* listing = nullptr;
+    {
+        std::lock_guard<std::mutex> walk(m_walkLock);
+        for (auto it = beginDm(); it != endDm(); ++it) {
+            IRule* rule = getIRule(it->hLibrary);
+            std::unique_ptr<StructMasterOperator> structure = moldo::openStructureMaster(rule);
+            if (!structure || structure->getRorozType(rorozID).isNull()) continue;
+            if (listing == nullptr) listing = rule;
+            unsigned int section = 0;
+            try {
+                section = structure->getSchemaSectionID(rorozID);
+            } catch (const BrumeException&) {
+                continue;
+            }
+            if (section == 0) return rule;
+            std::unique_ptr<SchemaMasterOperator> schema =
+                moldo::openMasterOperator<SchemaMasterOperator>(moldo::ruleMaster(rule, MASTER_SCHEMA));
+            std::vector<MasterData> records;
+            if (schema && schema->getSection(section, records) > 0) return rule;
+        }
+    }
+    return listing != nullptr ? listing : getIRuleByRorozID(rorozID);
 }
 
 // The pack whose structure lists the kind with its schema section, first in load order; kept

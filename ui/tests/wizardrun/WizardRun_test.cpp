@@ -37,6 +37,7 @@
 #include <garnox/WorkAreaManager.h>
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmRorozXmlData.h>
+#include <quenta/XmlDOMDocument.h>
 #include <tholm/DmWorkAreaManager.h>
 
 #include <testkit/testkit.h>
@@ -1178,10 +1179,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReadi
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What the Dm tree holds: the objects by kind, and the names of the files below the ordering
-// drawings' folder (kind 2003, with their parent's kind).
+// drawings' folder (kind 2003, with their parent's kind) and what each one's record holds.
+struct DrawingRecord {
+    std::string name, number, fileName;
+    bool operator==(const DrawingRecord& other) const {
+        return name == other.name && number == other.number && fileName == other.fileName;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const DrawingRecord& record) {
+    return out << "{" << record.name << ", " << record.number << ", " << record.fileName << "}";
+}
 struct DmTree {
     std::map<unsigned int, int> kinds;
     std::map<std::string, unsigned int> drawingFiles;
+    std::map<std::string, DrawingRecord> drawingRecords;
+    std::map<std::string, int> drawingCounts;
 };
 DmTree dmTree() {
     DmTree tree;
@@ -1196,6 +1208,13 @@ DmTree dmTree() {
         TreeNode* parent = node->getParentNode();
         tree.drawingFiles[object->getName()] =
             parent != nullptr && parent->getReference() != nullptr ? parent->getReference()->getType().rorozID : 0;
+        ++tree.drawingCounts[object->getName()];
+        DrawingRecord& record = tree.drawingRecords[object->getName()];
+        if (object->hasRole(ROLE_XMLDATA)) {
+            if (auto* data = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA))) {
+                record = {data->getData("図面名"), data->getData("図面番号"), data->getData("図面ファイル名")};
+            }
+        }
     }
     return tree;
 }
@@ -1412,6 +1431,15 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         const auto found = tree.drawingFiles.find(drawing);
         ASSERT_NE(found, tree.drawingFiles.end()) << drawing;
         EXPECT_EQ(found->second, 7010u) << drawing;
+    }
+    // one object per drawing, each holding its own drawing-information record, whether the work
+    // area's copy was registered before (after a reading) or not
+    const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
+                                                       {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
+                                                       {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
+    for (const auto& drawing : records) {
+        EXPECT_EQ(tree.drawingCounts[drawing.first], 1) << drawing.first;
+        EXPECT_EQ(tree.drawingRecords[drawing.first], drawing.second) << drawing.first;
     }
     EXPECT_EQ(completed, "1");
     EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;

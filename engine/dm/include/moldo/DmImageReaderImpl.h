@@ -62,6 +62,9 @@ public:
 protected:
     void loggingXmlCheckInfo() override;
     bool isAlreadyRead(IRoroz* object) override;
+    // Only this reader's own management file, found read before, means the file is read: the
+    // top and the folders are shared with the other management files of the ordering documents.
+    bool isFileRegistOk(unsigned int kind) override;
     bool registInitNode() override;
     bool isLoadXml() override;
     FileRegisterOperator* createRegisterOperator() override;
@@ -102,6 +105,9 @@ protected:
     std::vector<std::pair<uint32_t, TreeNode*>> m_listData;
 
 private:
+    void bindSharedTop();
+    // The node of an object of `kind` registered before for `path`, with management data; null else.
+    TreeNode* registeredRecordNode(unsigned int kind, const std::string& path);
     // A start object of a management file with management data takes the content below `content`.
     bool transferStart(const MasterData& record, IRoroz* object, Xcs270XmlNode content);
     // The style sheet named like the DTD ("<name>.XSL") leaves the work-area file list.
