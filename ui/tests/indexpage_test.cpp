@@ -2,6 +2,7 @@
 // the grid of the shown elements with the defaults of today, the write of an edited value, the
 // refusals of in-place editing, Delete as one macro, and the data check with the jump from a
 // finding to its row.
+#include "support/TestEdition.h"
 #include "support/IndexPageWizard.h"
 
 #include <tarrow/DmIndexPageController.h>
@@ -110,6 +111,7 @@ TEST_F(IndexPage, TheGridListsTheShownElementsWithTheDefaultsOfToday) {
 }
 
 TEST_F(IndexPage, EditsWriteTheIndexDataAndRefusalsLeaveIt) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     ASSERT_TRUE(data->setData("基準", std::string("固定")));
     std::string afterWrite, afterSame;
     bool cancelName = false, cancelFree = false, cancelFixed = false;
@@ -148,6 +150,7 @@ TEST_F(IndexPage, EditsWriteTheIndexDataAndRefusalsLeaveIt) {
 }
 
 TEST_F(IndexPage, TheDataCheckAndTheJumpFromAFinding) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     std::vector<std::string> shownBoxes;
     long jumpedExact = -1, jumpedName = -1, jumpedNone = -1;
     onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController& controller) {
@@ -196,6 +199,7 @@ TEST_F(IndexPage, TheDataCheckAndTheJumpFromAFinding) {
 }
 
 TEST_F(IndexPage, NextGoesWhereTheRegisterOfDrawingsSays) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     commands->standIn = [this](unsigned int id) -> ICommand* {
         if (id != Command::HacchuzuXml) return nullptr;
         return new VirtualCommand<RegisterStandIn>(COMMAND_TYPE{product, id, 0});
@@ -229,6 +233,7 @@ TEST_F(IndexPage, NextGoesWhereTheRegisterOfDrawingsSays) {
 }
 
 TEST_F(IndexPage, BackAsksThenDiscardsAndShowsPage10) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     for (int answer : {IDNO, IDYES}) {
         int after = -1;
         const size_t closes = commands->count(Command::DmClose);
@@ -246,6 +251,7 @@ TEST_F(IndexPage, BackAsksThenDiscardsAndShowsPage10) {
 }
 
 TEST_F(IndexPage, RepeatingAndExcludedElementsAreNotEditedInPlace) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     // the index kind's section comes from the ordering documents' structure master
     const std::string dir = rz::test::makeTempDir("indexstruct");
     rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
@@ -292,6 +298,7 @@ TEST_F(IndexPage, RepeatingAndExcludedElementsAreNotEditedInPlace) {
 }
 
 TEST_F(IndexPage, ADoubleClickOnARepeatingElementOpensItsDialogAtItsOccurrence) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     const std::string dir = rz::test::makeTempDir("indexstruct");
     rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
     auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
@@ -325,6 +332,7 @@ TEST_F(IndexPage, ADoubleClickOnARepeatingElementOpensItsDialogAtItsOccurrence) 
 }
 
 TEST_F(IndexPage, AWriteThatDidNotTakePutsTheOldValueBack) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     ASSERT_TRUE(data->setData("工事名称", std::string("旧名")));
     commands->standIn = [this](unsigned int id) -> ICommand* {
         if (id != Command::XmlUpdate) return nullptr;

@@ -1,6 +1,7 @@
 // Page 14 of the ordering-documents wizard, the special specifications: the list of the SPEC
 // folder's files with the names they get, adding within the limit of 359, moving and removing the
 // selection as one macro each, the lazy filling of the rows and the files beyond the limit.
+#include "support/TestEdition.h"
 #include "support/SpecPageWizard.h"
 
 #include <tarrow/DmSpecSelectPageController.h>
@@ -20,6 +21,7 @@ using namespace tarrow_test;
 namespace {
 
 TEST_F(SpecPage, AnEmptyFolderGuidesOnAndAddedFilesAreNumbered) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     std::string guidance;
     long emptyRows = 0;
     bool focusOnNext = false;
@@ -50,6 +52,7 @@ TEST_F(SpecPage, AnEmptyFolderGuidesOnAndAddedFilesAreNumbered) {
 }
 
 TEST_F(SpecPage, AddingStaysWithinTheLimitAndNeedsTheWorkFolder) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     listed(350);
     std::vector<std::string> more;
     for (int i = 0; i < 10; ++i) more.push_back(file("ADD" + std::to_string(i) + ".pdf"));
@@ -76,6 +79,7 @@ TEST_F(SpecPage, AddingStaysWithinTheLimitAndNeedsTheWorkFolder) {
 }
 
 TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     listed(2, "pdf");
     listed(1, "doc", 3);
     listed(2, "pdf", 4);
@@ -114,6 +118,7 @@ TEST_F(SpecPage, MovesAndRemovalsAsOneMacroEach) {
 }
 
 TEST_F(SpecPage, RowsFillAsTheyScrollIntoViewAndFilesBeyondTheLimitAreIgnored) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     listed(360);
     long rows = 0, loaded = 0, span = 0;
     std::string message, firstUnfilled, afterScroll;

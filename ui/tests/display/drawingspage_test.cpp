@@ -1,6 +1,7 @@
 // The ordering documents' first pages on screen: the drawing-folder page (no delivery read, every
 // control offered) and the design-guideline page with two guidelines, each against its reference
 // picture and a full repaint that changes nothing.
+#include "../support/TestEdition.h"
 #include "../support/DrawingsWizard.h"
 
 #include <tarrow/ResourceHandleGuard.h>
@@ -23,6 +24,7 @@ public:
 };
 
 TEST_F(DrawingsOnScreen, TheDrawingFolderPageMatchesItsPicture) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     makeWizard();
     tarrow::ResourceHandleGuard resources;
     bool whole = false;
@@ -41,6 +43,7 @@ TEST_F(DrawingsOnScreen, TheDrawingFolderPageMatchesItsPicture) {
 namespace {
 
 TEST_F(DrawingsOnScreen, TheDesignGuidelinePageMatchesItsPicture) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     catalogue(true, true);
     readDelivery();
     makeWizard();

@@ -1,6 +1,7 @@
 // The construction-information page on screen with the small index data: against its reference
 // picture and a full repaint that changes nothing; a value typed into the name's data cell
 // through the X server's pointer and keyboard lands in the index data.
+#include "../support/TestEdition.h"
 #include "../support/IndexPageWizard.h"
 
 #include <tarrow/ResourceHandleGuard.h>
@@ -23,6 +24,7 @@ public:
 };
 
 TEST_F(IndexPageOnScreen, ThePageMatchesItsPicture) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     tarrow::ResourceHandleGuard resources;
     bool whole = false;
     open(12, {[&](HWND d) {
@@ -40,6 +42,7 @@ TEST_F(IndexPageOnScreen, ThePageMatchesItsPicture) {
 }
 
 TEST_F(IndexPageOnScreen, AValueTypedIntoTheDataCellLandsInTheIndexData) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     tarrow::ResourceHandleGuard resources;
     std::string shown;
     open(12, {[&](HWND d) {

@@ -1,5 +1,6 @@
 // The special-specification page on screen with three files in its SPEC folder: against its
 // reference picture and a full repaint that changes nothing.
+#include "../support/TestEdition.h"
 #include "../support/SpecPageWizard.h"
 
 #include <tarrow/ResourceHandleGuard.h>
@@ -22,6 +23,7 @@ public:
 };
 
 TEST_F(SpecPageOnScreen, ThePageMatchesItsPicture) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     // paths of their own, the same on every machine
     listed(2, "pdf", 1, "/発注図書/特記仕様書");
     listed(1, "doc", 3, "/発注図書/特記仕様書");
