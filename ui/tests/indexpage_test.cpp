@@ -70,6 +70,7 @@ public:
 };
 
 TEST_F(IndexPage, TheGridListsTheShownElementsWithTheDefaultsOfToday) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     std::vector<std::string> header, names, values, lengths, examples;
     long headerColour = 0, bold = 0, required = -1, conditional = -1, none = -1;
     BOOL hidden = FALSE;
@@ -99,6 +100,7 @@ TEST_F(IndexPage, TheGridListsTheShownElementsWithTheDefaultsOfToday) {
     EXPECT_EQ(names, (std::vector<std::string>{"工事名称", "発注年度", "工種", "キーワード", "住所", "測点", "基準",
                                                "工期開始日"}));
     EXPECT_EQ(values, (std::vector<std::string>{"", "2026", "", "", "", "", "", "2026-12-29"}));
+    ASSERT_FALSE(lengths.empty());
     EXPECT_EQ(lengths.front(), "127");
     EXPECT_EQ(examples.front(), "○○川護岸工事");
     EXPECT_EQ(required, 0x0101FF);
