@@ -62,9 +62,39 @@ void postToMain(HWND main, unsigned int command) {
 
 namespace tarrow {
 
-bool isFolderWritable(const std::string& folder) {
-    return rz::probeFolderWritable(folder, "_orvane_den_order.txt");
+void requireReadingManagers() {
+    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+    brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    brume::activeManager<WndManager>(MANAGER_WINDOW);
 }
+
+CMediaReadSheet* openReadingSheet(CommandParameter* parameter, const std::function<std::string()>& found,
+                                  std::unique_ptr<Properties>& start, MediaReadSheetSubject*& sheetSubject) {
+    MediaReadPageBaseSubject::resetWizardChoices();
+    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
+    auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(WndType::MediaRead, 0));
+    if (sheet == nullptr) return nullptr;
+    sheetSubject = dynamic_cast<MediaReadSheetSubject*>(windows.getWndType(WndType::MediaRead, 0).mvc.subject);
+    start = std::make_unique<Properties>();
+    if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(start.get());
+    if (parameter != nullptr && parameter->isExistParameter("GeneralStr")) {
+        start->setProperty("ImagePath", MasterItem(getTParameter<std::string>(parameter, "GeneralStr")->getValue()));
+    } else {
+        const std::string file = found();
+        if (!file.empty()) start->setProperty("ImagePath", MasterItem(file));
+    }
+    return sheet;
+}
+
+HWND mainWindowHandle() {
+    CWinThread* thread = AfxGetThread();
+    CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
+    return mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
+}
+
+bool isFolderWritable(const std::string& folder) { return rz::probeFolderWritable(folder, "_orvane_den_order.txt"); }
 
 bool workAreaFlag(WorkAreaManager& workArea, const char* key) {
     if (!workArea.isProperties()) return false;
@@ -122,16 +152,19 @@ bool MediaReadReceiver::selectStorageLocation() {
     CFrameWnd* owner = brume::activeManager<WndManager>(MANAGER_WINDOW).getMainFrame();
     for (;;) {
         CStartFolderSelect dialog(owner, CString(proposal.c_str()),
-                                  "媒体情報を保存する場所を指定します。\n空き容量の大きいドライブを指定してください。", "保存場所選択");
+                                  "媒体情報を保存する場所を指定します。\n空き容量の大きいドライブを指定してください。",
+                                  "保存場所選択");
         if (dialog.DoModal() != IDOK) {
             // nobody answers: the wizard does not open rather than asking for ever
-            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。", PRIORITY_WARNING, nullptr);
+            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。",
+                                           PRIORITY_WARNING, nullptr);
             return false;
         }
         const std::string folder(static_cast<LPCTSTR>(dialog.GetPathName()));
         if (!tarrow::isFolderWritable(folder)) {
             const std::string text =
-                formatString("指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n%s", folder.c_str());
+                formatString("指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n%s",
+                             folder.c_str());
             CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
             AfxMessageBox(text.c_str(), MB_ICONWARNING);
             proposal = folder;
@@ -152,9 +185,7 @@ bool MediaReadReceiver::selectStorageLocation() {
     }
 }
 
-std::string MediaReadReceiver::getMediumIndexFile() {
-    return tarrow::findIndexFileOnOpticalRoots(m_pParameter);
-}
+std::string MediaReadReceiver::getMediumIndexFile() { return tarrow::findIndexFileOnOpticalRoots(m_pParameter); }
 #endif
 
 std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
@@ -196,35 +227,21 @@ std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
 #if !TARROW_CLIENT_EDITION
 bool MediaReadReceiver::action() {
     tarrow::ResourceHandleGuard resources;
-    // every manager the wizard needs, before anything is shown
-    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
-    brume::activeManager<ChangeManager>(MANAGER_CHANGE);
-    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
-    brume::activeManager<WndManager>(MANAGER_WINDOW);
+    tarrow::requireReadingManagers();
     if (!selectStorageLocation()) return false;
-    MediaReadPageBaseSubject::resetWizardChoices();
-    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
-    auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(WndType::MediaRead, 0));
-    if (sheet == nullptr) return false;
-    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(windows.getWndType(WndType::MediaRead, 0).mvc.subject);
-    auto start = std::make_unique<Properties>();
-    if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(start.get());
+    std::unique_ptr<Properties> start;
+    MediaReadSheetSubject* sheetSubject = nullptr;
     CommandParameter* parameter = m_pParameter;
-    if (parameter != nullptr && parameter->isExistParameter("GeneralStr")) {
-        start->setProperty("ImagePath", MasterItem(getTParameter<std::string>(parameter, "GeneralStr")->getValue()));
-    } else {
-        const std::string found = getMediumIndexFile();
-        if (!found.empty()) start->setProperty("ImagePath", MasterItem(found));
-    }
+    CMediaReadSheet* sheet = tarrow::openReadingSheet(
+        parameter, [this] { return getMediumIndexFile(); }, start, sheetSubject);
+    if (sheet == nullptr) return false;
+    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
     int firstPage = 0;
     if (parameter != nullptr && parameter->isExistParameter("GeneralInt"))
         firstPage = getTParameter<int>(parameter, "GeneralInt")->getValue();
     sheet->setStartPageIndex(firstPage);
 
-    CWinThread* thread = AfxGetThread();
-    CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
-    HWND main = mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
+    HWND main = tarrow::mainWindowHandle();
     WINDOWPLACEMENT placement{};
     bool maximised = false;
     tarrow::moveMainWindowAside(main, placement, maximised);

@@ -36,6 +36,15 @@ void wizardButtons(CMediaReadSheet* sheet, DWORD buttons) {
     if (sheet != nullptr) sheet->PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(buttons));
 }
 
+// A middle page's buttons: Back, Next under `next`, Cancel; the header when one is given.
+void middlePageButtons(CMediaReadSheet* sheet, const char* next, const char* header) {
+    wizardButtons(sheet, PSWIZB_BACK | PSWIZB_NEXT);
+    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
+    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, next);
+    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
+    if (header != nullptr) sheet->setHeaderTitle(header);
+}
+
 }  // namespace
 
 // --- drawing folder ---
@@ -106,11 +115,7 @@ void CDmGuidelinePage::setPageText(const char* text) { SetDlgItemText(m_textID, 
 BOOL CDmGuidelinePage::OnSetActive() {
     CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
     if (sheet == nullptr) return 0;
-    wizardButtons(sheet, PSWIZB_BACK | PSWIZB_NEXT);
-    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
-    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
-    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
-    if (m_header != nullptr) sheet->setHeaderTitle(m_header);
+    middlePageButtons(sheet, "次へ >", m_header);
     return CPropertyPageEx::OnSetActive();
 }
 
@@ -181,10 +186,7 @@ BOOL CDmIndexPage::OnSetActive() {
     CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
     if (sheet == nullptr) return 0;
     getGrid();
-    wizardButtons(sheet, PSWIZB_BACK | PSWIZB_NEXT);
-    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
-    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
-    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
+    middlePageButtons(sheet, "次へ >", nullptr);
     return CPropertyPageEx::OnSetActive();
 }
 
@@ -240,11 +242,7 @@ void CDmSpecSelectPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CDmSpecSelectPage::OnSetActive() {
     CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
     if (sheet == nullptr) return 0;
-    wizardButtons(sheet, PSWIZB_BACK | PSWIZB_NEXT);
-    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
-    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
-    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
-    sheet->setHeaderTitle("特記仕様書を選択してください。");
+    middlePageButtons(sheet, "次へ >", "特記仕様書を選択してください。");
     return CPropertyPageEx::OnSetActive();
 }
 
@@ -270,11 +268,7 @@ void CDmCreateSelectPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CDmCreateSelectPage::OnSetActive() {
     CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
     if (sheet == nullptr) return 0;
-    wizardButtons(sheet, PSWIZB_BACK | PSWIZB_NEXT);
-    tarrow::setSheetButton(sheet, ID_WIZBACK, true, "< 戻る");
-    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "作成開始");
-    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
-    sheet->setHeaderTitle("発注図を作成する元となるフォルダを指定してください。");
+    middlePageButtons(sheet, "作成開始", "発注図を作成する元となるフォルダを指定してください。");
     return CPropertyPageEx::OnSetActive();
 }
 

@@ -101,31 +101,16 @@ std::string MediaReadReceiver::findMediaIndexFile() { return tarrow::findIndexFi
 
 bool MediaReadReceiver::action() {
     tarrow::ResourceHandleGuard resources;
-    // every manager the wizard needs, before anything is shown
-    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
-    brume::activeManager<ChangeManager>(MANAGER_CHANGE);
-    brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
-    brume::activeManager<WndManager>(MANAGER_WINDOW);
+    tarrow::requireReadingManagers();
     if (!selectMediaInfoRoot()) return false;
-    MediaReadPageBaseSubject::resetWizardChoices();
-    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
-    auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(WndType::MediaRead, 0));
+    std::unique_ptr<Properties> start;
+    MediaReadSheetSubject* sheetSubject = nullptr;
+    CMediaReadSheet* sheet = tarrow::openReadingSheet(
+        m_pParameter, [this] { return findMediaIndexFile(); }, start, sheetSubject);
     if (sheet == nullptr) return false;
-    auto* sheetSubject = dynamic_cast<MediaReadSheetSubject*>(windows.getWndType(WndType::MediaRead, 0).mvc.subject);
-    auto start = std::make_unique<Properties>();
-    if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(start.get());
-    CommandParameter* parameter = m_pParameter;
-    if (parameter != nullptr && parameter->isExistParameter("GeneralStr")) {
-        start->setProperty("ImagePath", MasterItem(getTParameter<std::string>(parameter, "GeneralStr")->getValue()));
-    } else {
-        const std::string found = findMediaIndexFile();
-        if (!found.empty()) start->setProperty("ImagePath", MasterItem(found));
-    }
+    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
 
-    CWinThread* thread = AfxGetThread();
-    CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
-    HWND main = mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr;
+    HWND main = tarrow::mainWindowHandle();
     WINDOWPLACEMENT placement{};
     bool maximised = false;
     tarrow::moveMainWindowAside(main, placement, maximised);

@@ -15,8 +15,13 @@
 
 #include <win32/window.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
+class CMediaReadSheet;
+class MediaReadSheetSubject;
+class Properties;
 class WorkAreaManager;
 
 class MediaReadReceiver : public Reciver {
@@ -50,6 +55,17 @@ namespace tarrow {
 // The first index management file on an optical root, when the common master's "詳細設定"/"1"
 // asks for the search; also put into the parameter's "GeneralStr". Empty otherwise.
 std::string findIndexFileOnOpticalRoots(CommandParameter* parameter);
+
+// Every manager the reading wizard needs, asked for before anything is shown (one missing throws).
+void requireReadingManagers();
+// The reading wizard's sheet shown with its start properties: the wizard's earlier choices reset,
+// "ImagePath" the file the parameter's "GeneralStr" names, else what `found` gives (left out when
+// empty). Null when the window of type 20 is not the wizard sheet; `start` and `sheetSubject` stay
+// set for the caller to release after the sheet ran.
+CMediaReadSheet* openReadingSheet(CommandParameter* parameter, const std::function<std::string()>& found,
+                                  std::unique_ptr<Properties>& start, MediaReadSheetSubject*& sheetSubject);
+// The application's main window, null when it has none.
+HWND mainWindowHandle();
 
 // Whether a file can be made in the folder (a probe of our own, removed at once).
 bool isFolderWritable(const std::string& folder);
