@@ -30,6 +30,7 @@
 #include <mfc/hostapp.h>
 #include <mfc/winapp.h>
 
+#include <win32/display.h>
 #include <win32/drives.h>
 #include <win32/fileapi.h>
 #include <win32/folders.h>
@@ -44,9 +45,9 @@
 namespace {
 
 const unsigned int kCommonMaster = 1;
+const size_t kLongestRoot = 60;
 
 #if !TARROW_CLIENT_EDITION
-const size_t kLongestRoot = 60;
 
 void sendToMain(HWND main, unsigned int command) {
     if (main != nullptr) ::SendMessage(main, WM_USER, command, 0);
@@ -86,6 +87,52 @@ CMediaReadSheet* openReadingSheet(CommandParameter* parameter, const std::functi
         if (!file.empty()) start->setProperty("ImagePath", MasterItem(file));
     }
     return sheet;
+}
+
+std::string firstRootProposal() {
+    std::string proposal;
+    rz::specialFolder(CSIDL_APPDATA, proposal);
+    while (proposal.size() > 1 && proposal.back() == '/') proposal.pop_back();
+    return proposal;
+}
+
+bool askMediaInfoRoot(std::string proposal, bool askAgainOnCancel) {
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    CFrameWnd* owner = brume::activeManager<WndManager>(MANAGER_WINDOW).getMainFrame();
+    for (;;) {
+        CStartFolderSelect dialog(owner, CString(proposal.c_str()),
+                                  "媒体情報を保存する場所を指定します。\n空き容量の大きいドライブを指定してください。",
+                                  "保存場所選択");
+        if (dialog.DoModal() != IDOK) {
+            // a person may be asked again; a run without a display has nobody to ask
+            if (askAgainOnCancel && rz::display::mode() != rz::display::Mode::Headless) continue;
+            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。",
+                                           PRIORITY_WARNING, nullptr);
+            return false;
+        }
+        const std::string folder(static_cast<LPCTSTR>(dialog.GetPathName()));
+        if (!tarrow::isFolderWritable(folder)) {
+            const std::string text =
+                formatString("指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n%s",
+                             folder.c_str());
+            CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
+            AfxMessageBox(text.c_str(), MB_ICONWARNING);
+            proposal = folder;
+            continue;
+        }
+        if (_mbslen(folder.c_str()) > kLongestRoot) {
+            const std::string text =
+                "指定した保存場所パスが長いため、媒体内のファイルをコピーできず媒体読込に失敗する可能性があります｡\n"
+                "保存場所パスを短い場所に変更してください。";
+            AfxMessageBox(text.c_str(), MB_ICONWARNING);
+            CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
+            proposal = folder;
+            continue;
+        }
+        media.setMediaInfoRootPath(folder);
+        media.deserialize();
+        return true;
+    }
 }
 
 HWND mainWindowHandle() {
@@ -146,43 +193,9 @@ bool MediaReadReceiver::selectStorageLocation() {
         }
         proposal = cleared;
     } else {
-        rz::specialFolder(CSIDL_APPDATA, proposal);
-        while (proposal.size() > 1 && proposal.back() == '/') proposal.pop_back();
+        proposal = tarrow::firstRootProposal();
     }
-    CFrameWnd* owner = brume::activeManager<WndManager>(MANAGER_WINDOW).getMainFrame();
-    for (;;) {
-        CStartFolderSelect dialog(owner, CString(proposal.c_str()),
-                                  "媒体情報を保存する場所を指定します。\n空き容量の大きいドライブを指定してください。",
-                                  "保存場所選択");
-        if (dialog.DoModal() != IDOK) {
-            // nobody answers: the wizard does not open rather than asking for ever
-            CommonFunction::generalLogging("媒体情報の保存場所が指定されなかったため、媒体読込を中止しました。",
-                                           PRIORITY_WARNING, nullptr);
-            return false;
-        }
-        const std::string folder(static_cast<LPCTSTR>(dialog.GetPathName()));
-        if (!tarrow::isFolderWritable(folder)) {
-            const std::string text =
-                formatString("指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n%s",
-                             folder.c_str());
-            CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
-            AfxMessageBox(text.c_str(), MB_ICONWARNING);
-            proposal = folder;
-            continue;
-        }
-        if (_mbslen(folder.c_str()) > kLongestRoot) {
-            const std::string text =
-                "指定した保存場所パスが長いため、媒体内のファイルをコピーできず媒体読込に失敗する可能性があります｡\n"
-                "保存場所パスを短い場所に変更してください。";
-            AfxMessageBox(text.c_str(), MB_ICONWARNING);
-            CommonFunction::generalLogging(text, PRIORITY_WARNING, nullptr);
-            proposal = folder;
-            continue;
-        }
-        media.setMediaInfoRootPath(folder);
-        media.deserialize();
-        return true;
-    }
+    return tarrow::askMediaInfoRoot(proposal, false);
 }
 
 std::string MediaReadReceiver::getMediumIndexFile() { return tarrow::findIndexFileOnOpticalRoots(m_pParameter); }

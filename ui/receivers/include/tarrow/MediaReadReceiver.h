@@ -64,6 +64,12 @@ void requireReadingManagers();
 // set for the caller to release after the sheet ran.
 CMediaReadSheet* openReadingSheet(CommandParameter* parameter, const std::function<std::string()>& found,
                                   std::unique_ptr<Properties>& start, MediaReadSheetSubject*& sheetSubject);
+// The storage-location dialog from `proposal` until a writable root of at most 60 characters is
+// chosen, which becomes the medium information's root (read again). A cancel ends it with false
+// and a line in the log, unless `askAgainOnCancel` and a person is there to ask.
+bool askMediaInfoRoot(std::string proposal, bool askAgainOnCancel);
+// The user's application-data folder, the first proposal for a root (a Linux root has no drive).
+std::string firstRootProposal();
 // The application's main window, null when it has none.
 HWND mainWindowHandle();
 
