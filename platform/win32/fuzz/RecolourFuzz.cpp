@@ -6,6 +6,8 @@
 #include <win32/metafile.h>
 #include <win32/wingdi.h>
 
+#include "MetafileCanvas.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,37 +45,29 @@ int mangle(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int objects,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HENHMETAFILE metafile = SetEnhMetaFileBits(static_cast<UINT>(size), data);
     if (!metafile) return 0;
-    HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 64;
-    bi.bmiHeader.biHeight = -64;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
     {
-        Gdiplus::Metafile image(metafile, FALSE);
-        Gdiplus::Graphics g(dc);
-        Gdiplus::ImageAttributes attributes;
-        const Gdiplus::ColorMap maps[] = {{Gdiplus::Color(255, 255, 255), Gdiplus::Color(0, 0, 0)},
-                                          {Gdiplus::Color(0, 0, 0), Gdiplus::Color(255, 255, 255)}};
-        for (int type = Gdiplus::ColorAdjustTypeDefault; type < Gdiplus::ColorAdjustTypeCount; ++type)
-            attributes.SetRemapTable(2, maps, Gdiplus::ColorAdjustType(type));
-        const INT w = INT(image.GetWidth()), h = INT(image.GetHeight());
-        if (image.GetLastStatus() == Gdiplus::Ok && w > 0 && h > 0) {
-            g.DrawImage(&image, Gdiplus::Rect(0, 0, 64, 64), 0, 0, w, h, Gdiplus::UnitPixel, &attributes);
-            g.DrawImage(&image, Gdiplus::Rect(-10, 5, 80, 40), w / 2, 0, w - w / 2, h, Gdiplus::UnitPixel, &attributes);
+        MetafileCanvas canvas;
+        HDC dc = canvas.dc;
+        {
+            Gdiplus::Metafile image(metafile, FALSE);
+            Gdiplus::Graphics g(dc);
+            Gdiplus::ImageAttributes attributes;
+            const Gdiplus::ColorMap maps[] = {{Gdiplus::Color(255, 255, 255), Gdiplus::Color(0, 0, 0)},
+                                              {Gdiplus::Color(0, 0, 0), Gdiplus::Color(255, 255, 255)}};
+            for (int type = Gdiplus::ColorAdjustTypeDefault; type < Gdiplus::ColorAdjustTypeCount; ++type)
+                attributes.SetRemapTable(2, maps, Gdiplus::ColorAdjustType(type));
+            const INT w = INT(image.GetWidth()), h = INT(image.GetHeight());
+            if (image.GetLastStatus() == Gdiplus::Ok && w > 0 && h > 0) {
+                g.DrawImage(&image, Gdiplus::Rect(0, 0, 64, 64), 0, 0, w, h, Gdiplus::UnitPixel, &attributes);
+                g.DrawImage(&image, Gdiplus::Rect(-10, 5, 80, 40), w / 2, 0, w - w / 2, h, Gdiplus::UnitPixel,
+                            &attributes);
+            }
         }
+        Mangle m{data, size};
+        RECT into{0, 0, 64, 64};
+        EnumEnhMetaFile(dc, metafile, &mangle, &m, &into);
+        if (!canvas.untouched()) std::abort();
     }
-    Mangle m{data, size};
-    RECT into{0, 0, 64, 64};
-    EnumEnhMetaFile(dc, metafile, &mangle, &m, &into);
-    if (GetCurrentObject(dc, OBJ_PEN) != pen || GetTextColor(dc) != RGB(0, 0, 0)) std::abort();
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     DeleteEnhMetaFile(metafile);
     return 0;
 }
