@@ -1,6 +1,6 @@
 // Which notifications the models of pages 13 and 14 take: page 13 finds its index object on its
 // own activation only and once, forgets it on the reset and lets every XML update through; page 14
-// rebuilds its list for its own activation and for file commands on special-specification files.
+// rebuilds its list for its own activation and for file commands on 特記仕様書 files.
 #include "support/XmlEditing.h"
 
 #include <tarrow/Command.h>
@@ -86,7 +86,7 @@ TEST_F(DmPageFilters, TheSpecPageListsItsFolderAndFollowsItsFiles) {
     IRoroz* spec = folder(hierarchy->getRoot()->getReference(), "SPEC");
     IRoroz* first = fileIn(spec, DmSpecSelectPageSubject::kSpecKind);
     IRoroz* second = fileIn(spec, DmSpecSelectPageSubject::kSpecKind);
-    fileIn(disk, DmSpecSelectPageSubject::kSpecKind);  // not in the SPEC folder
+    fileIn(disk, DmSpecSelectPageSubject::kSpecKind);  // not in the 特記仕様書 folder
     DmSpecSelectPageSubject subject(product);
     DmSpecSelectPageSubjectFilter ownFilter(&subject);
     SubjectFilter* filter = &ownFilter;

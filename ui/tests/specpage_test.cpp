@@ -1,4 +1,4 @@
-// Page 14 of the ordering-documents wizard, the special specifications: the list of the SPEC
+// Page 14 of the ordering-documents wizard, the 特記仕様書: the list of the SPEC
 // folder's files with the names they get, adding within the limit of 359, moving and removing the
 // selection as one macro each, the lazy filling of the rows and the files beyond the limit.
 #include "support/TestEdition.h"

@@ -1,4 +1,4 @@
-// The special-specification page on screen with three files in its SPEC folder: against its
+// The 特記仕様書 page on screen with three files in its 特記仕様書 folder: against its
 // reference picture and a full repaint that changes nothing.
 #include "../support/TestEdition.h"
 #include "../support/SpecPageWizard.h"

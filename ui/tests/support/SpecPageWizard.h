@@ -1,5 +1,5 @@
-// The ordering-documents wizard on page 14 with a SPEC folder of its own: the Dm tree (an order
-// folder with an index and a SPEC folder), the ordering documents' structure master and rules for
+// The ordering-documents wizard on page 14 with a 特記仕様書 folder of its own: the Dm tree (an order
+// folder with an index and a 特記仕様書 folder), the ordering documents' structure master and rules for
 // registering files, a work folder, and a chooser standing in for the open dialog.
 #pragma once
 
@@ -80,7 +80,7 @@ protected:
         rz::test::writeFile(path, name);
         return path;
     }
-    // Files put straight into the SPEC folder, named from SRC0001 on (`first` on), their paths in
+    // Files put straight into the 特記仕様書 folder, named from SRC0001 on (`first` on), their paths in
     // the test's folder or in `folder`.
     void listed(int count, const char* ext = "pdf", int first = 1, const std::string& folder = std::string()) {
         for (int i = 0; i < count; ++i) {
@@ -118,7 +118,7 @@ protected:
         for (long row = 1; row < grid.GetRows(); ++row) out.push_back(std::string(grid.GetTextMatrix(row, col)));
         return out;
     }
-    // The names of the SPEC folder's children in tree order.
+    // The names of the 特記仕様書 folder's children in tree order.
     std::vector<std::string> inFolder() {
         std::vector<std::string> out;
         for (TreeNode* child = spec->getTreeMainRef()->getFirstChild(); child != nullptr;

@@ -79,7 +79,7 @@ inline const char* commonMaster9Xml() {
 )";
 }
 
-// SPEC folders hold the specification files; a schema file kind stands between them and is
+// 特記仕様書 folders hold those documents; a schema file kind stands between them and is
 // never the kind of a registered file.
 inline const char* orderStructXml() {
     return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<StructMaster>\r\n"

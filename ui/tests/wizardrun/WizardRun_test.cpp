@@ -1397,7 +1397,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             EndDialog(sheet, IDCANCEL);
         }
     });
-    // the register of drawings answers the special-specification step
+    // the register of drawings answers the 特記仕様書 step
     HMODULE registerStandIn = LoadLibrary(rz::join(ROROZ_TEST_BINARY_DIR, "testmods/" ROROZ_REGISTER_STAND_IN).c_str());
     ASSERT_NE(registerStandIn, nullptr);
     brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY)

@@ -117,7 +117,7 @@ private:
     GridEvents m_gridEvents;
 };
 
-// Page 14 (template 217): the special specifications' source files in grid 1083, the move
+// Page 14 (template 217): the 特記仕様書' source files in grid 1083, the move
 // buttons 1131 and 1075, add 1066, remove 1067 and the message line 1094.
 class CDmSpecSelectPage : public CPropertyPageEx, public COleEventSink {
     DECLARE_DYNCREATE(CDmSpecSelectPage)

@@ -227,7 +227,7 @@ bool CDmIndexPage::showXmlCheckResult() {
     return true;
 }
 
-// --- special specifications ---
+// --- 特記仕様書 ---
 
 IMPLEMENT_DYNCREATE(CDmSpecSelectPage, CPropertyPageEx)
 

@@ -1,5 +1,5 @@
-// The controller of page 14 (template 217), the special specifications: adds files chosen in the
-// open dialog to the SPEC folder (one macro of Command::FileRegister, at most 359 files in all),
+// The controller of page 14 (template 217), the 特記仕様書: adds files chosen in the
+// open dialog to the 特記仕様書 folder (one macro of Command::FileRegister, at most 359 files in all),
 // removes the selected rows' files (Command::FileRemove) and moves the selection up or down
 // (Command::FileMove), and tells the page's subject when the grid scrolled so that the rows come
 // into view get their texts. Hover guidance for 1066, 1067, 1075, 1083 and 1131.

@@ -47,7 +47,7 @@ struct WizardPage {
         DmStandardSelect = 11,  // the standard the drawings were made under
         DmSpecSelect = 12,
         DmIndex = 13,
-        DmSourceFiles = 14,  // the source files of the special specifications
+        DmSourceFiles = 14,  // the source files of the 特記仕様書
         DmCreateSelect = 15,
         DmFinish = 16,
         Viewer = 17,

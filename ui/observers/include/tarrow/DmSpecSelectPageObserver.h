@@ -1,4 +1,4 @@
-// The observer of page 14, the special specifications: grid 1083 "元ファイル名|変換後ファイル名|パス",
+// The observer of page 14, the 特記仕様書: grid 1083 "元ファイル名|変換後ファイル名|パス",
 // one row per listed file with its name, the name it gets in the ordering documents (SPEC and
 // its number in the list, its own extension) and its path. The texts of rows beyond one and a
 // half screens are filled when they scroll into view. Rows follow registrations, removals and

@@ -1,7 +1,7 @@
-// The model of page 14, the special specifications: the SPEC folder of the ordering-documents
+// The model of page 14, the 特記仕様書: the 特記仕様書 folder of the ordering-documents
 // tree and the ids of the real files below it, in tree order, at most kMaxFiles (the names SPEC01
 // to SPECZ9); more files set the ignored flag, which the page shows once. Registrations, removals
-// and moves of special-specification files (kind kSpecKind) rebuild the list.
+// and moves of 特記仕様書 files (kind kSpecKind) rebuild the list.
 #pragma once
 
 #include <tarrow/MediaReadPageBaseSubject.h>
@@ -43,10 +43,10 @@ public:
     ~DmSpecSelectPageSubjectFilter() override;
 
     bool get(CommandParameter* parameter) override;
-    // The SPEC folder found again and the list rebuilt; false without the subject.
+    // The 特記仕様書 folder found again and the list rebuilt; false without the subject.
     bool initUpdate() override;
     virtual bool updateFileList();
-    // The command concerns a special-specification file ("RorozObjectID" for a registration,
+    // The command concerns a 特記仕様書 file ("RorozObjectID" for a registration,
     // "IRoroz" for a removal or a move).
     virtual bool IsRegister(CommandParameter* parameter);
     virtual bool IsRemover(CommandParameter* parameter);
@@ -62,7 +62,7 @@ private:
 
 namespace tarrow {
 
-// Whether an object is a special-specification file; false for null.
+// Whether an object is a 特記仕様書 file; false for null.
 bool isSpecFile(IRoroz* object);
 
 }  // namespace tarrow

@@ -1,5 +1,5 @@
 // The register of drawings as the wizard run needs it until the register editor is there: its
-// command answers 2, the step that shows the special-specification page.
+// command answers 2, the step that shows the 特記仕様書 page.
 #include <tarrow/VirtualCommand.h>
 
 #include <fennix/CommandParameter.h>
