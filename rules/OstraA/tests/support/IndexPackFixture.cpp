@@ -6,7 +6,6 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
 
-#include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <regex>
@@ -46,19 +45,10 @@ void IndexPackBase<Base>::addSpecClass(const std::string& classA, const std::str
             "</main_control_name></spec_info><spec_info key=\"default\"><name>基準外</name>"
             "<date>2000/01</date><main_control_name>default</main_control_name></spec_info>"
             "</specdef>\r\n");
-    // The item-check master admits only the guidelines it lists: the new class's guideline is
-    // listed alone and with its edition's date, as the shipped ones are.
-    const std::string checks = rz::join(this->masterFolder, "CONF/ITEMCHECK.XML");
-    if (rz::fileExists(checks)) {
-        std::string listed = rz::test::readFile(checks);
-        std::string records;
-        for (const std::string& condition : {control, control + "/" + kEditionDate}) {
-            records += "<masteritem><対象>/" + classA + "/" + classB + "/" + classC + "</対象><条件>" + condition +
-                       "</条件><データ/><表示/></masteritem>";
-        }
-        listed.replace(listed.find("</items>"), 0, records);
-        rz::test::writeFile(checks, listed);
-    }
+    std::string error;
+    ASSERT_TRUE(rulepack_test::admitInItemChecks(this->masterFolder, "/" + classA + "/" + classB + "/" + classC,
+                                                 control, kEditionDate, error))
+        << error;
 }
 
 template class IndexPackBase<rulepack_test::RulePackFixture>;

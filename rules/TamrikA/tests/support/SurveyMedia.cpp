@@ -1,5 +1,7 @@
 #include "SurveyMedia.h"
 
+#include <RulePackFixture.h>
+
 #include <samples/SampleMedia.h>
 
 #include <brume/FileInfoGetter.h>
@@ -42,13 +44,8 @@ bool insertBefore(const std::string& path, const std::string& anchor, const std:
 
 const char* const kDesignClass = "国土交通省/土木/設計";
 
-// The item-check master admits only the guidelines it lists for a class: a guideline installed
-// beside the shipped ones is listed alone and with the date of its edition, as the shipped ones
-// are. A master folder without the file withholds nothing and is left so.
-bool admitInItemChecks(const std::string& masterFolder, const std::string& specs, const std::string& key,
-                       const std::string& control, std::string& error) {
-    const std::string checks = rz::join(masterFolder, "CONF/ITEMCHECK.XML");
-    if (!FileInfoGetter::isExist(checks)) return true;
+// The date of edition `key` in the spec definitions `specs`.
+bool editionDate(const std::string& specs, const std::string& key, std::string& date, std::string& error) {
     std::string text;
     if (!readText(specs, text, error)) return false;
     const size_t info = text.find("<spec_info key=\"" + key + "\">");
@@ -58,13 +55,8 @@ bool admitInItemChecks(const std::string& masterFolder, const std::string& specs
         error = "no date of edition " + key + " in " + specs;
         return false;
     }
-    const std::string date = text.substr(from + 6, to - from - 6);
-    std::string records;
-    for (const std::string& condition : {control, control + "/" + date}) {
-        records += std::string("    <masteritem><対象>/") + kDesignClass + "</対象><条件>" + condition +
-                   "</条件><データ/><表示/></masteritem>\n";
-    }
-    return insertBefore(checks, "  </items>", records, error);
+    date = text.substr(from + 6, to - from - 6);
+    return true;
 }
 
 }  // namespace
@@ -106,7 +98,9 @@ bool installSubFileSpec(const std::string& masterFolder, const std::string& test
                       error)) {
         return false;
     }
-    return admitInItemChecks(masterFolder, specs, key, sub.control, error);
+    std::string date;
+    return editionDate(specs, key, date, error) &&
+           rulepack_test::admitInItemChecks(masterFolder, std::string("/") + kDesignClass, sub.control, date, error);
 }
 
 bool writeSurveyMedium(const std::string& masterFolder, const std::string& testSources, const std::string& medium,
@@ -146,8 +140,10 @@ bool writeSurveyMedium(const std::string& masterFolder, const std::string& testS
 Properties* surveyJobSettings(const std::string& medium, const std::string& workPath) {
     auto* settings = new Properties();
     const std::pair<const char*, std::string> values[] = {
-        {"ImagePath", medium},  {"SpecClass", "国土交通省/土木/設計"}, {"SpecKey", "H13_08"}, {"WorkPath", workPath},
-        {"MediaCopy", "0"},     {"DataCheck", "1"},                  {"NoConvert", "1"},    {"CheckID:0", "1"},
+        {"ImagePath", medium}, {"SpecClass", "国土交通省/土木/設計"},
+        {"SpecKey", "H13_08"}, {"WorkPath", workPath},
+        {"MediaCopy", "0"},    {"DataCheck", "1"},
+        {"NoConvert", "1"},    {"CheckID:0", "1"},
     };
     for (const auto& value : values) settings->setProperty(value.first, MasterItem(value.second));
     return settings;

@@ -42,6 +42,31 @@ namespace fs = std::filesystem;
 
 const char* const kDesignClass = "国土交通省/土木/設計";
 
+bool admitInItemChecks(const std::string& masterFolder, const std::string& classPath, const std::string& control,
+                       const std::string& date, std::string& error) {
+    const std::string checks = rz::join(masterFolder, "CONF/ITEMCHECK.XML");
+    if (!rz::fileExists(checks)) return true;
+    std::string text;
+    if (!rz::readWholeFile(checks, text)) {
+        error = "cannot read " + checks;
+        return false;
+    }
+    const size_t at = text.find("</items>");
+    if (at == std::string::npos) {
+        error = "no items in " + checks;
+        return false;
+    }
+    std::string records;
+    for (const std::string& condition : {control, control + "/" + date}) {
+        records +=
+            "<masteritem><対象>" + classPath + "</対象><条件>" + condition + "</条件><データ/><表示/></masteritem>\n";
+    }
+    text.insert(at, records);
+    if (rz::writeFileAtomic(checks, text)) return true;
+    error = "cannot write " + checks;
+    return false;
+}
+
 std::string messageOf(const std::string& category, const std::string& number, const std::string& value) {
     const std::string text = CheckMessage::find(category, number).text;
     return value.empty() && text.find('%') == std::string::npos ? text : CheckMessage::format(text, {value});

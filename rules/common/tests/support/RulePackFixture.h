@@ -44,6 +44,13 @@ using moldo_test::Finding;
 using moldo_test::makeParam;
 using moldo_test::Row;
 
+// The item-check master admits only the guidelines it lists for a class: a guideline installed
+// beside the shipped ones is listed alone and with the date of its edition (`date`), as the
+// shipped ones are. A master folder without the file withholds nothing and is left so. False,
+// with `error`, when the file cannot be read or written.
+bool admitInItemChecks(const std::string& masterFolder, const std::string& classPath, const std::string& control,
+                       const std::string& date, std::string& error);
+
 // The text of a category and number of the product's message master, filled with one value.
 std::string messageOf(const std::string& category, const std::string& number, const std::string& value = "");
 // The finding of a sample table as the checks record it: item, content, evaluation and message
