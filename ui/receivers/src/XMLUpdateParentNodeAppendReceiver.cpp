@@ -14,12 +14,11 @@ XMLUpdateParentNodeAppendReceiver::XMLUpdateParentNodeAppendReceiver(MacroMement
 XMLUpdateParentNodeAppendReceiver::~XMLUpdateParentNodeAppendReceiver() = default;
 
 bool XMLUpdateParentNodeAppendReceiver::action() {
-    IRoroz* object = getTParameter<IRoroz*>(m_pParameter, "IRoroz")->getValue();
-    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
-    if (data == nullptr) return false;
+    IRoroz* object = nullptr;
     std::string group;
     int parentIndex = -1;
-    XmlEditSchema::groupAddress(m_pParameter, group, parentIndex);
+    DmRorozXmlData* data = XmlEditSchema::groupCommand(m_pParameter, object, group, parentIndex);
+    if (data == nullptr) return false;
     if (!before_ruleVisitor(object)) return false;
     if (data->createCompositeElement(group, parentIndex).isNull()) return true;
     Reciver::action();

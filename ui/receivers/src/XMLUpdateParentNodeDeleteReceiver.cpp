@@ -22,12 +22,11 @@ XMLUpdateParentNodeDeleteReceiver::XMLUpdateParentNodeDeleteReceiver(MacroMement
 XMLUpdateParentNodeDeleteReceiver::~XMLUpdateParentNodeDeleteReceiver() = default;
 
 bool XMLUpdateParentNodeDeleteReceiver::action() {
-    IRoroz* object = getTParameter<IRoroz*>(m_pParameter, "IRoroz")->getValue();
-    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
-    if (data == nullptr) return false;
+    IRoroz* object = nullptr;
     std::string group;
     int parentIndex = -1;
-    XmlEditSchema::groupAddress(m_pParameter, group, parentIndex);
+    DmRorozXmlData* data = XmlEditSchema::groupCommand(m_pParameter, object, group, parentIndex);
+    if (data == nullptr) return false;
     actionChildNode(object, group, parentIndex);
     // a last occurrence stays, emptied
     if (data->removeCompositeElement(group, parentIndex).isNull()) return true;

@@ -80,3 +80,11 @@ bool XmlEditSchema::ancestors(SchemaMasterOperator& schema, const std::string& e
     }
     return true;
 }
+
+DmRorozXmlData* XmlEditSchema::groupCommand(CommandParameter* parameter, IRoroz*& object, std::string& group,
+                                            int& parentIndex) {
+    object = getTParameter<IRoroz*>(parameter, "IRoroz")->getValue();
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (data != nullptr) groupAddress(parameter, group, parentIndex);
+    return data;
+}

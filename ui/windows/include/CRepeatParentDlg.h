@@ -8,15 +8,12 @@
 // the document itself. A group the document lacks closes it as cancelled (logged). 61260: delete.
 #pragma once
 
-#include <grid/VSFlexGrid.h>
+#include "CRepeatEditDlg.h"
 
 #include <brume/MasterData.h>
 
-#include <mfc/afx.h>
 #include <mfc/controls.h>
-#include <mfc/dialog.h>
 #include <mfc/listctrl.h>
-#include <mfc/olecontrol.h>
 
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
@@ -38,7 +35,7 @@ struct OkListEntry {
     std::string value;
 };
 
-class CRepeatParentDlg : public CDialog, public COleEventSink {
+class CRepeatParentDlg : public CRepeatEditDlg {
 public:
     enum { IDD = 276 };
     CRepeatParentDlg(IRoroz* object, std::string elementName, std::string groupName, unsigned int occurrenceIndex,
@@ -55,7 +52,7 @@ public:
     virtual bool checkListData() { return true; }
     virtual void setRenumber() {}
     virtual void setInputMode();
-    virtual void setCellCondition(unsigned int objectID, long row);
+    void setCellCondition(unsigned int objectID, long row) override;
     virtual void setListString(std::string element);
     virtual void ReadXMLNode(Xcs270XmlNode node, int level);
     virtual bool setRequiredColor(unsigned int required, long row);
@@ -85,30 +82,19 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
     const std::vector<OkListEntry>& okList() const { return m_okList; }
 
-    CListCtrl m_propertyList;  // 1201
-    CButton m_addButton;  // 1066
-    CButton m_deleteButton;  // 1067
-    CVSFlexGrid m_grid;  // 1013
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void PostNcDestroy() override;
     afx_msg void OnBtnAdd() { addNode(); }
     afx_msg void OnBtnDel() { delNode(); }
     DECLARE_MESSAGE_MAP()
 
-    void OnDblClickCommentGrid();
-    void OnSelChangeCommentGrid();
-    void OnClickGrid();
-    void OnAfterSelChangeGrid(long oldRow, long oldCol, long newRow, long newCol);
-    void OnAfterEditCommentGrid(long row, long col);
-    void OnComboDropDownCommentGrid(long row, long col);
-    void OnComboCloseUpCommentGrid(long row, long col, bool finish);
+    std::string selectedElement() override { return getCurElement(); }
+    void OnSelChangeCommentGrid() override;
 
 private:
     bool isNodeRow(long row);
@@ -121,10 +107,11 @@ private:
     bool occurrences(Xcs270XmlNodeList& list);
     void removeRows(std::list<long> rows);
 
+    // Appends the command of the number with the bag; BrumeException when none is made.
+    void append(unsigned int id, CommandParameter* bag);
+
     std::vector<OkListEntry> m_okList;
-    bool m_comboDropped = false;
     MacroCommand* m_macroCommand = nullptr;
-    IRoroz* m_roroz;
     std::string m_elementName;
     std::string m_groupName;
     long m_startRow = 0;

@@ -5,20 +5,17 @@
 // Messages: 61242 (title), 61243, 61244 (delete), 61245 (empty rows).
 #pragma once
 
-#include <grid/VSFlexGrid.h>
+#include "CRepeatEditDlg.h"
 
-#include <mfc/afx.h>
 #include <mfc/controls.h>
-#include <mfc/dialog.h>
 #include <mfc/listctrl.h>
-#include <mfc/olecontrol.h>
 
 #include <list>
 #include <string>
 
 class IRoroz;
 
-class CommentDlg : public CDialog, public COleEventSink {
+class CommentDlg : public CRepeatEditDlg {
 public:
     enum { IDD = 233 };
     CommentDlg(IRoroz* object, std::string elementName, unsigned int selectIndex, CWnd* pParent = nullptr);
@@ -34,40 +31,26 @@ public:
     virtual bool checkListData();
     virtual void setRenumber();
     virtual void setInputMode();
-    virtual void setCellCondition(unsigned int objectID, long row);
+    void setCellCondition(unsigned int objectID, long row) override;
     // The kind's role 13 on the whole list; false with the row to show when it refuses.
     virtual bool ruleVisitor(long& errorRow);
     virtual void ErrorPosition(long row);
     int getCheckIndex() { return -1; }
 
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
-    CListCtrl m_summary;  // 1201
-    CButton m_addButton;  // 1066
-    CButton m_deleteButton;  // 1067
-    CVSFlexGrid m_grid;  // 1013
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     afx_msg void OnBtnAdd();
     afx_msg void OnBtnDel();
     DECLARE_MESSAGE_MAP()
 
-    void OnDblClickCommentGrid();
-    void OnSelChangeCommentGrid();
-    void OnClickGrid();
-    void OnAfterSelChangeGrid(long oldRow, long oldCol, long newRow, long newCol);
-    void OnAfterEditCommentGrid(long row, long col);
-    void OnComboDropDownCommentGrid(long row, long col);
-    void OnComboCloseUpCommentGrid(long row, long col, bool finish);
+    std::string selectedElement() override { return m_elementName; }
+    void OnSelChangeCommentGrid() override;
 
 private:
-    IRoroz* m_object;
     std::string m_elementName;
     std::list<std::string> m_initial;
     unsigned int m_selectIndex;
-    bool m_dropped = false;
 };

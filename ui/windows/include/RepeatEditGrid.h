@@ -32,6 +32,9 @@ struct InputRule {
     std::vector<std::string> texts;   // "InputRuleDisp": what it shows
 };
 
+// A text of Tarrow's table, its %s filled with `argument` when one is given.
+std::string message(unsigned int id, const std::string& argument = std::string());
+
 // Command::InputRule for the element; false when it cannot be made or fails.
 bool askInputRule(IRoroz* object, const std::string& element, InputRule& rule);
 

@@ -37,7 +37,7 @@
 
 namespace rp = tarrow::repeat;
 
-BEGIN_MESSAGE_MAP(CRepeatParentDlg, CDialog)
+BEGIN_MESSAGE_MAP(CRepeatParentDlg, CRepeatEditDlg)
 ON_BN_CLICKED(1066, &CRepeatParentDlg::OnBtnAdd)
 ON_BN_CLICKED(1067, &CRepeatParentDlg::OnBtnDel)
 END_MESSAGE_MAP()
@@ -50,13 +50,6 @@ const COLORREF kTopNode = 0xCCFFCC;
 const COLORREF kInnerNode = 0xFFFFCC;
 const COLORREF kRequiredColours[] = {0x010101, 0x0101FF, 0xFF0101};
 
-std::string message(unsigned int id, const std::string& argument = std::string()) {
-    std::string text;
-    MsgLoader loader(tarrow::moduleHandle());
-    if (argument.empty()) loader.loadMsg(id, text);
-    else loader.loadMsg(id, text, argument, "", "", "");
-    return text;
-}
 
 bool whitespace(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -79,21 +72,12 @@ DmRorozXmlData* xmlData(IRoroz* object) { return getRole<DmRorozXmlData>(object,
 
 CRepeatParentDlg::CRepeatParentDlg(IRoroz* object, std::string elementName, std::string groupName,
                                    unsigned int occurrenceIndex, CWnd* pParent)
-    : CDialog(IDD, pParent),
-      m_roroz(object),
+    : CRepeatEditDlg(IDD, object, pParent),
       m_elementName(std::move(elementName)),
       m_groupName(std::move(groupName)),
       m_occurrenceIndex(occurrenceIndex) {}
 
 CRepeatParentDlg::~CRepeatParentDlg() { delete m_schemaOperator; }
-
-void CRepeatParentDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1201, m_propertyList);
-    DDX_Control(pDX, 1066, m_addButton);
-    DDX_Control(pDX, 1067, m_deleteButton);
-    DDX_Control(pDX, 1013, m_grid);
-}
 
 void CRepeatParentDlg::PostNcDestroy() {
     delete m_schemaOperator;
@@ -103,7 +87,7 @@ void CRepeatParentDlg::PostNcDestroy() {
 
 BOOL CRepeatParentDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    DmRorozXmlData* data = xmlData(m_roroz);
+    DmRorozXmlData* data = xmlData(m_object);
     SchemaMaster* master = data != nullptr ? data->getSchemaMaster() : nullptr;
     if (master != nullptr) {
         try {
@@ -122,7 +106,7 @@ BOOL CRepeatParentDlg::OnInitDialog() {
 const std::vector<MasterData>& CRepeatParentDlg::records() {
     if (!m_recordsRead && m_schemaOperator != nullptr) {
         m_recordsRead = true;
-        DmRorozXmlData* data = xmlData(m_roroz);
+        DmRorozXmlData* data = xmlData(m_object);
         if (data != nullptr) m_schemaOperator->getSection(data->getSectionType(), m_records);
     }
     return m_records;
@@ -137,7 +121,7 @@ unsigned int CRepeatParentDlg::number(const std::string& name, const char* field
 }
 
 bool CRepeatParentDlg::occurrences(Xcs270XmlNodeList& list) {
-    DmRorozXmlData* data = xmlData(m_roroz);
+    DmRorozXmlData* data = xmlData(m_object);
     if (data == nullptr) return false;
     list = data->getXmlDocument().getDocument().getDocumentElement().getElementsByTagName(m_groupName);
     return true;
@@ -149,14 +133,14 @@ bool CRepeatParentDlg::initFormat() {
         ::GetWindowText(GetSafeHwnd(), title, sizeof title);
         SetWindowText((m_groupName + title).c_str());
     }
-    rp::initSummary(m_propertyList, 420);
+    rp::initSummary(m_summary, 420);
 
     m_grid.SetCols(2);
     m_grid.SetRows(1);
     m_grid.SetFixedRows(1);
     m_grid.SetFixedCols(0);
     m_grid.SetEditable(rp::kNoEdit);
-    m_grid.SetFormatString((message(20001) + " |<" + message(20006)).c_str());
+    m_grid.SetFormatString((rp::message(20001) + " |<" + rp::message(20006)).c_str());
     m_grid.SetColWidth(0, 2250);
     m_grid.SetColWidth(1, 5020);
 
@@ -217,7 +201,7 @@ bool CRepeatParentDlg::setRequiredColor(unsigned int required, long row) {
 }
 
 void CRepeatParentDlg::setListString(std::string element) {
-    rp::fillSummary(m_propertyList, m_roroz, m_schemaOperator, element);
+    rp::fillSummary(m_summary, m_object, m_schemaOperator, element);
 }
 
 std::string CRepeatParentDlg::getCurElement() { return getCellData(m_grid.GetRowSel(), 0); }
@@ -321,7 +305,7 @@ void CRepeatParentDlg::addNode() {
 void CRepeatParentDlg::delNode() {
     const long row = m_grid.GetRow();
     if (row < 1 || row >= m_grid.GetRows()) return;
-    if (AfxMessageBox(message(61260).c_str(), MB_YESNO | MB_ICONWARNING) == IDYES) AutoDelete(row);
+    if (AfxMessageBox(rp::message(61260).c_str(), MB_YESNO | MB_ICONWARNING) == IDYES) AutoDelete(row);
     EnableButtonState(getCurElement());
 }
 
@@ -344,7 +328,7 @@ bool CRepeatParentDlg::EmptyNode(long row, long level) {
 
 bool CRepeatParentDlg::IsMessageBox(bool& asked, std::string name, long row, std::list<long>& rows) {
     if (asked) return true;
-    if (AfxMessageBox(message(61297, name).c_str(), MB_OKCANCEL | MB_ICONWARNING) == IDOK) {
+    if (AfxMessageBox(rp::message(61297, name).c_str(), MB_OKCANCEL | MB_ICONWARNING) == IDOK) {
         asked = true;
         return true;
     }
@@ -417,7 +401,7 @@ bool CRepeatParentDlg::EmptyCheck(std::list<long>& rows) {
                 if (getCellData(*at, 1).empty()) candidates.push_back(*at);
             if (!candidates.empty()) {
                 if (!agreed) {
-                    if (AfxMessageBox(message(61298).c_str(), MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
+                    if (AfxMessageBox(rp::message(61298).c_str(), MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
                         rows.assign(1, candidates.front());
                         return false;
                     }
@@ -460,7 +444,7 @@ void CRepeatParentDlg::ErrorPosition(long row) {
 }
 
 bool CRepeatParentDlg::ruleVisitor(long& row) {
-    rp::RepeatRole role(m_roroz);
+    rp::RepeatRole role(m_object);
     if (role.get() == nullptr) return true;
     const long rows = m_grid.GetRows();
     for (long node = 1; node < rows; ++node) {
@@ -474,7 +458,7 @@ bool CRepeatParentDlg::ruleVisitor(long& row) {
         long errorIndex = 0;
         std::string refusal;
         std::string name = getCellData(node, 0);
-        if (role.get()->checkEndDialog(m_roroz, name, node, rows, names, values, errorIndex, refusal)) continue;
+        if (role.get()->checkEndDialog(m_object, name, node, rows, names, values, errorIndex, refusal)) continue;
         AfxMessageBox(refusal.c_str(), MB_OK);
         row = errorIndex + node + 1;
         return false;
@@ -543,17 +527,21 @@ bool CRepeatParentDlg::action_level_item(std::string name, int gridCount, int do
     const int times = std::abs(gridCount - documentCount);
     for (int i = 0; i < times; ++i) {
         auto* bag = new CommandParameter(COMMAND_TYPE{m_macroCommand->getType().productID, id, 0});
-        bag->setParameter("IRoroz", new TParameter<IRoroz*>(m_roroz));
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(m_object));
         bag->setParameter("RepeatParent", new TParameter<std::string>(name));
         if (index != -1) bag->setParameter("ParentRepeatIndex", new TParameter<unsigned int>(static_cast<unsigned int>(index)));
-        ICommand* command = createCommandWithParameter(id, bag);
-        if (command == nullptr) {
-            delete bag;
-            throw BrumeException();
-        }
-        m_macroCommand->appendCommand(command);
+        append(id, bag);
     }
     return true;
+}
+
+void CRepeatParentDlg::append(unsigned int id, CommandParameter* bag) {
+    ICommand* command = createCommandWithParameter(id, bag);
+    if (command == nullptr) {
+        delete bag;
+        throw BrumeException();
+    }
+    m_macroCommand->appendCommand(command);
 }
 
 bool CRepeatParentDlg::level2Update(Xcs270XmlNodeList& found, bool existing) {
@@ -641,7 +629,7 @@ bool CRepeatParentDlg::xmlDataUpdate(int count, bool existing) {
         }
         unsigned int id = XmlEditSchema::repeats(record(entry.name)) ? Command::XmlDataRepeatEdit : Command::XmlUpdate;
         auto* bag = new CommandParameter(COMMAND_TYPE{m_macroCommand->getType().productID, id, 0});
-        bag->setParameter("IRoroz", new TParameter<IRoroz*>(m_roroz));
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(m_object));
         bag->setParameter("ElementName", new TParameter<std::string>(entry.name));
         if (setElementData(bag, id, k, group, repeatIndex, documentIndex) == -1) {
             delete bag;
@@ -650,12 +638,7 @@ bool CRepeatParentDlg::xmlDataUpdate(int count, bool existing) {
         bag->setParameter("RepeatParent", new TParameter<std::string>(group));
         if (repeatIndex != -1)
             bag->setParameter("ParentRepeatIndex", new TParameter<unsigned int>(static_cast<unsigned int>(repeatIndex)));
-        ICommand* command = createCommandWithParameter(id, bag);
-        if (command == nullptr) {
-            delete bag;
-            throw BrumeException();
-        }
-        m_macroCommand->appendCommand(command);
+        append(id, bag);
     }
     return true;
 }
@@ -663,7 +646,7 @@ bool CRepeatParentDlg::xmlDataUpdate(int count, bool existing) {
 int CRepeatParentDlg::setElementData(CommandParameter* parameter, unsigned int& command, int& entry, std::string group,
                                      int repeatIndex, int documentIndex) {
     (void)repeatIndex;
-    DmRorozXmlData* data = xmlData(m_roroz);
+    DmRorozXmlData* data = xmlData(m_object);
     if (data == nullptr) throw BrumeException();
     const OkListEntry& first = m_okList[static_cast<size_t>(entry)];
     if (XmlEditSchema::repeats(record(first.name))) {
@@ -691,37 +674,19 @@ int CRepeatParentDlg::setElementData(CommandParameter* parameter, unsigned int& 
 
 BOOL CRepeatParentDlg::PreTranslateMessage(MSG* pMsg) {
     if (m_grid.GetSafeHwnd() != nullptr && pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
-        if (rp::editKeys(m_grid, pMsg)) return TRUE;
         if (pMsg->wParam == VK_DELETE && m_grid.GetCol() == 1 && m_grid.GetEditWindow() == nullptr) {
             const long row = m_grid.GetRow();
             rp::InputRule rule;
-            if (row >= 1 && rp::askInputRule(m_roroz, getCellData(row, 0), rule)) {
+            if (row >= 1 && rp::askInputRule(m_object, getCellData(row, 0), rule)) {
                 if (rule.form == rp::kNotEdited) return TRUE;
                 if (!isNodeRow(row)) m_grid.SetTextMatrix(row, 1, "");
             }
         }
     }
-    return CDialog::PreTranslateMessage(pMsg);
+    return CRepeatEditDlg::PreTranslateMessage(pMsg);
 }
 
-BOOL CRepeatParentDlg::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    if (id != 1013) return FALSE;
-    auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
-    switch (event) {
-    case rz::grid::kDblClick: OnDblClickCommentGrid(); return TRUE;
-    case rz::grid::kSelChange: OnSelChangeCommentGrid(); return TRUE;
-    case rz::grid::kClick: OnClickGrid(); return TRUE;
-    case rz::grid::kAfterRowColChange: OnAfterSelChangeGrid(at(0), at(1), at(2), at(3)); return TRUE;
-    case rz::grid::kAfterEdit: OnAfterEditCommentGrid(at(0), at(1)); return TRUE;
-    case rz::grid::kComboDropDown: OnComboDropDownCommentGrid(at(0), at(1)); return TRUE;
-    case rz::grid::kComboCloseUp: OnComboCloseUpCommentGrid(at(0), at(1), at(2) != 0); return TRUE;
-    case rz::grid::kBeforeEdit:
-    case rz::grid::kValidateEdit: return TRUE;
-    default: return FALSE;
-    }
-}
-
-void CRepeatParentDlg::setInputMode() { rp::setInputMode(this, m_roroz, getCurElement()); }
+void CRepeatParentDlg::setInputMode() { rp::setInputMode(this, m_object, getCurElement()); }
 
 void CRepeatParentDlg::setCellCondition(unsigned int, long row) {
     // a node row's data cell holds no value of its own
@@ -730,7 +695,7 @@ void CRepeatParentDlg::setCellCondition(unsigned int, long row) {
         m_grid.SetEditable(rp::kNoEdit);
         return;
     }
-    rp::setCellCondition(m_grid, m_roroz, getCurElement(), row);
+    rp::setCellCondition(m_grid, m_object, getCurElement(), row);
 }
 
 void CRepeatParentDlg::OnSelChangeCommentGrid() {
@@ -744,34 +709,3 @@ void CRepeatParentDlg::OnSelChangeCommentGrid() {
     }
     setInputMode();
 }
-
-void CRepeatParentDlg::OnAfterSelChangeGrid(long, long oldCol, long newRow, long newCol) {
-    if (oldCol != 0 && newCol != 0) setCellCondition(m_roroz->getID(), newRow);
-}
-
-void CRepeatParentDlg::OnClickGrid() {
-    if (m_grid.GetCol() != 0) {
-        setCellCondition(m_roroz->getID(), m_grid.GetRow());
-        return;
-    }
-    m_grid.SetComboList("");
-    m_grid.SetEditable(rp::kNoEdit);
-}
-
-void CRepeatParentDlg::OnDblClickCommentGrid() {
-    if (m_grid.GetMouseRow() == 0 || m_grid.GetMouseCol() != 1) return;
-    rp::InputRule rule;
-    if (rp::askInputRule(m_roroz, getCurElement(), rule) && (rule.form == rp::kFreeText || rule.form == rp::kListOrTyped))
-        m_grid.EditCell();
-}
-
-void CRepeatParentDlg::OnComboDropDownCommentGrid(long row, long col) {
-    m_comboDropped = true;
-    rp::comboDropDown(m_grid, row, col);
-}
-
-void CRepeatParentDlg::OnComboCloseUpCommentGrid(long, long, bool finish) {
-    if (finish && GetAsyncKeyState(VK_ESCAPE) != 0) m_comboDropped = false;
-}
-
-void CRepeatParentDlg::OnAfterEditCommentGrid(long row, long col) { rp::afterEdit(m_grid, row, col, m_comboDropped); }

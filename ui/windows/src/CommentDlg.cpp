@@ -27,38 +27,18 @@
 
 namespace rp = tarrow::repeat;
 
-BEGIN_MESSAGE_MAP(CommentDlg, CDialog)
+BEGIN_MESSAGE_MAP(CommentDlg, CRepeatEditDlg)
 ON_BN_CLICKED(1066, &CommentDlg::OnBtnAdd)
 ON_BN_CLICKED(1067, &CommentDlg::OnBtnDel)
 END_MESSAGE_MAP()
 
-namespace {
-
-std::string message(unsigned int id, const std::string& argument = std::string()) {
-    std::string text;
-    MsgLoader loader(tarrow::moduleHandle());
-    if (argument.empty()) loader.loadMsg(id, text);
-    else loader.loadMsg(id, text, argument, "", "", "");
-    return text;
-}
-
-}  // namespace
-
 CommentDlg::CommentDlg(IRoroz* object, std::string elementName, unsigned int selectIndex, CWnd* pParent)
-    : CDialog(IDD, pParent), m_object(object), m_elementName(std::move(elementName)), m_selectIndex(selectIndex) {}
+    : CRepeatEditDlg(IDD, object, pParent), m_elementName(std::move(elementName)), m_selectIndex(selectIndex) {}
 
 CommentDlg::CommentDlg(IRoroz* object, std::string elementName, CWnd* pParent)
     : CommentDlg(object, std::move(elementName), 0, pParent) {}
 
 CommentDlg::~CommentDlg() = default;
-
-void CommentDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1201, m_summary);
-    DDX_Control(pDX, 1066, m_addButton);
-    DDX_Control(pDX, 1067, m_deleteButton);
-    DDX_Control(pDX, 1013, m_grid);
-}
 
 BOOL CommentDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -71,7 +51,7 @@ BOOL CommentDlg::OnInitDialog() {
 }
 
 bool CommentDlg::initFormat() {
-    if (!m_elementName.empty()) SetWindowText(message(61242, m_elementName).c_str());
+    if (!m_elementName.empty()) SetWindowText(rp::message(61242, m_elementName).c_str());
     rp::initSummary(m_summary, 255);
     auto* data = getRole<DmRorozXmlData>(m_object, ROLE_XMLDATA);
     SchemaMaster* master = data != nullptr ? data->getSchemaMaster() : nullptr;
@@ -87,7 +67,7 @@ bool CommentDlg::initFormat() {
 
     m_grid.SetEditable(rp::kNoEdit);
     m_grid.SetCols(1);
-    m_grid.SetFormatString((message(61241) + " |<" + message(20006)).c_str());
+    m_grid.SetFormatString((rp::message(61241) + " |<" + rp::message(20006)).c_str());
     m_initial.clear();
     data->getData(m_elementName, m_initial);
     if (!m_initial.empty()) {
@@ -158,11 +138,6 @@ void CommentDlg::ErrorPosition(long row) {
     m_grid.SetTopRow(row);
 }
 
-BOOL CommentDlg::PreTranslateMessage(MSG* pMsg) {
-    if (m_grid.GetSafeHwnd() != nullptr && rp::editKeys(m_grid, pMsg)) return TRUE;
-    return CDialog::PreTranslateMessage(pMsg);
-}
-
 void CommentDlg::OnBtnAdd() {
     const long row = m_grid.GetRow();
     m_grid.AddItem("", row == -1 ? 1 : row + 1);
@@ -173,10 +148,10 @@ void CommentDlg::OnBtnDel() {
     const long row = m_grid.GetRow(), other = m_grid.GetRowSel();
     if (row == 0 || row == -1) return;
     if (row == other) {
-        if (AfxMessageBox(message(61243, getCellData(row, 0)).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
+        if (AfxMessageBox(rp::message(61243, getCellData(row, 0)).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
         m_grid.RemoveItem(row);
     } else {
-        if (AfxMessageBox(message(61244).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
+        if (AfxMessageBox(rp::message(61244).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
         for (long at = std::max(row, other); at >= std::min(row, other); --at) m_grid.RemoveItem(at);
     }
     setRenumber();
@@ -186,7 +161,7 @@ void CommentDlg::OnOK() {
     const long rows = m_grid.GetRows();
     for (long row = rows - 1; row >= 0; --row) {
         if (!getCellData(row, 1).empty()) continue;
-        if (AfxMessageBox(message(61245).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
+        if (AfxMessageBox(rp::message(61245).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
         break;
     }
     // the header row holds a caption, so only data rows go
@@ -202,56 +177,8 @@ void CommentDlg::OnOK() {
     else OnCancel();
 }
 
-BOOL CommentDlg::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    if (id != 1013) return FALSE;
-    auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
-    switch (event) {
-    case rz::grid::kDblClick: OnDblClickCommentGrid(); return TRUE;
-    case rz::grid::kSelChange: OnSelChangeCommentGrid(); return TRUE;
-    case rz::grid::kClick: OnClickGrid(); return TRUE;
-    case rz::grid::kAfterRowColChange: OnAfterSelChangeGrid(at(0), at(1), at(2), at(3)); return TRUE;
-    case rz::grid::kAfterEdit: OnAfterEditCommentGrid(at(0), at(1)); return TRUE;
-    case rz::grid::kComboDropDown: OnComboDropDownCommentGrid(at(0), at(1)); return TRUE;
-    case rz::grid::kComboCloseUp: OnComboCloseUpCommentGrid(at(0), at(1), at(2) != 0); return TRUE;
-    case rz::grid::kBeforeEdit:
-    case rz::grid::kValidateEdit: return TRUE;
-    default: return FALSE;
-    }
-}
-
-void CommentDlg::OnClickGrid() {
-    if (m_grid.GetCol() != 0) {
-        setCellCondition(m_object->getID(), m_grid.GetRow());
-        return;
-    }
-    m_grid.SetComboList("");
-    m_grid.SetEditable(rp::kNoEdit);
-}
-
-void CommentDlg::OnAfterSelChangeGrid(long, long oldCol, long newRow, long newCol) {
-    if (oldCol != 0 && newCol != 0) setCellCondition(m_object->getID(), newRow);
-}
-
 void CommentDlg::OnSelChangeCommentGrid() {
     const bool data = m_grid.GetCol() == 1 && m_grid.GetColSel() == 1;
     m_grid.SetEditable(data ? rp::kListEdit : rp::kNoEdit);
     setInputMode();
 }
-
-void CommentDlg::OnDblClickCommentGrid() {
-    if (m_grid.GetMouseRow() == 0 || m_grid.GetMouseCol() != 1) return;
-    rp::InputRule rule;
-    if (rp::askInputRule(m_object, m_elementName, rule) && (rule.form == rp::kFreeText || rule.form == rp::kListOrTyped))
-        m_grid.EditCell();
-}
-
-void CommentDlg::OnComboDropDownCommentGrid(long row, long col) {
-    m_dropped = true;
-    rp::comboDropDown(m_grid, row, col);
-}
-
-void CommentDlg::OnComboCloseUpCommentGrid(long, long, bool finish) {
-    if (finish && GetAsyncKeyState(VK_ESCAPE) != 0) m_dropped = false;
-}
-
-void CommentDlg::OnAfterEditCommentGrid(long row, long col) { rp::afterEdit(m_grid, row, col, m_dropped); }

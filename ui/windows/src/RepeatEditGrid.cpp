@@ -36,15 +36,15 @@ const unsigned int kSummaryLabels[] = {61219, 20001, 20002, 20004, 20005, 20006}
 
 unsigned int product() { return CoreMain::getInstance()->getActiveProductID(); }
 
-std::vector<std::string> strings(CommandParameter* parameter, const char* key) {
-    std::vector<std::string> out;
-    if (!parameter->isExistParameter(key)) return out;
-    for (Parameter* entry : *parameter->getParameter(key))
-        if (auto* text = dynamic_cast<TParameter<std::string>*>(entry)) out.push_back(text->getValue());
-    return out;
-}
-
 }  // namespace
+
+std::string message(unsigned int id, const std::string& argument) {
+    std::string text;
+    MsgLoader loader(tarrow::moduleHandle());
+    if (argument.empty()) loader.loadMsg(id, text);
+    else loader.loadMsg(id, text, argument, "", "", "");
+    return text;
+}
 
 bool askInputRule(IRoroz* object, const std::string& element, InputRule& rule) {
     auto* bag = new CommandParameter(COMMAND_TYPE{product(), Command::InputRule, 0});
@@ -57,8 +57,8 @@ bool askInputRule(IRoroz* object, const std::string& element, InputRule& rule) {
     }
     if (!runInProcessCommand(command.get()) || !bag->isExistParameter("InputRuleForm")) return false;
     rule.form = getTParameter<unsigned int>(bag, "InputRuleForm")->getValue();
-    rule.values = strings(bag, "InputRule");
-    rule.texts = strings(bag, "InputRuleDisp");
+    rule.values = stringParameters(bag, "InputRule");
+    rule.texts = stringParameters(bag, "InputRuleDisp");
     return true;
 }
 

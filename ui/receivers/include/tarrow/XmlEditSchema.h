@@ -45,6 +45,10 @@ public:
     // The group of the group commands: "RepeatParent", then "ParentRepeatIndex" (the occurrence of
     // the group's parent element, -1 the last); reading stops at the first key missing.
     static void groupAddress(CommandParameter* parameter, std::string& group, int& parentIndex);
+    // What a group command addresses: its object ("IRoroz", FennixException without it), the group
+    // and the parent's occurrence; the object's XML data, null without one.
+    static DmRorozXmlData* groupCommand(CommandParameter* parameter, IRoroz*& object, std::string& group,
+                                        int& parentIndex);
     // The schema records of the element's parents (親項目名), nearest first, up to a record
     // without a parent or a parent the schema does not list; false when the chain comes back to
     // an element it passed (a loop), `chain` then holding what was climbed.
