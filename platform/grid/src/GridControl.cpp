@@ -595,6 +595,9 @@ bool GridControl::startEdit(const std::string* typed) {
     m_editCol = c;
     m_list = parseEditList(list);
     m_listMode = !list.empty() && !m_list.entries.empty();
+    // what an earlier edit chose is no choice of this one
+    m_comboIndex = -1;
+    m_comboEntries.clear();
     HINSTANCE instance = nullptr;
     const std::string& current = m_model.text(r, c);
     if (m_listMode) {

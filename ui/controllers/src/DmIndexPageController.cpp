@@ -6,6 +6,8 @@
 #include <tarrow/DmIndexPageSubject.h>
 #include <tarrow/RorozCasts.h>
 
+#include "RepeatEditGrid.h"
+
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/BrumeException.h>
@@ -284,9 +286,10 @@ void DmIndexPageController::onGridBeforeEdit(long row, long col, bool& cancel) {
     }
 }
 
-void DmIndexPageController::onGridComboDropDown(long, long) {
-    // the grid's list opens at the cell's own value
+void DmIndexPageController::onGridComboDropDown(long row, long col) {
     m_bComboOpened = true;
+    // the list opens at the choice whose value the cell holds
+    if (CVSFlexGrid* flex = grid()) tarrow::repeat::comboDropDown(*flex, row, col);
 }
 
 void DmIndexPageController::onGridComboCloseUp(long, long, bool finish) {
