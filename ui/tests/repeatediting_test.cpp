@@ -519,6 +519,22 @@ TEST_F(RepeatEditing, OkAppendsTheCommandsThatMakeTheDocumentEqualTheGrid) {
          "場所(地区名=南区,測点=3,路線(路線名=国道2号,区間=B),区分=乙) "
          "場所(地区名=東区,測点=,路線(路線名=国道5号,区間=),路線(路線名=国道6号,区間=),区分=) "
          "場所(地区名=西区,測点=5,路線(路線名=国道4号,区間=D),区分=丙)"},
+        {"one more at the end with a second route",
+         [](CRepeatParentDlg& dlg, HWND d) {
+             dlg.m_grid.Select(16, 1, 16, 1);
+             SendMessage(d, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+             dlg.m_grid.Select(26, 1, 26, 1);
+             SendMessage(d, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+             dlg.m_grid.SetTextMatrix(24, 1, "東区");
+             dlg.m_grid.SetTextMatrix(27, 1, "国道7号");
+             dlg.m_grid.SetTextMatrix(30, 1, "国道8号");
+         },
+         {"A208 場所", "A208 路線#3", "A206 場所#3 地区名=東区", "A207 場所#3 測点=", "A206 路線#3 路線名=国道7号",
+          "A207 路線#3 区間=", "A206 路線#4 路線名=国道8号", "A207 路線#4 区間=", "A206 場所#3 区分="},
+         "場所(地区名=北区,測点=1,測点=2,路線(路線名=国道1号,区間=A),区分=甲) "
+         "場所(地区名=南区,測点=3,路線(路線名=国道2号,区間=B),区分=乙) "
+         "場所(地区名=西区,測点=5,路線(路線名=国道4号,区間=D),区分=丙) "
+         "場所(地区名=東区,測点=,路線(路線名=国道7号,区間=),路線(路線名=国道8号,区間=),区分=)"},
         {"repeated values swapped",
          [](CRepeatParentDlg& dlg, HWND) {
              dlg.m_grid.SetTextMatrix(3, 1, "2");
@@ -633,6 +649,49 @@ TEST_F(RepeatEditing, AppendAndDeleteAddressTheParentsOccurrence) {
     EXPECT_TRUE(group(Command::XmlParentNodeDelete, "路線", 0, true));
     EXPECT_EQ(outline(root().elementsNamed("場所")[0]),
               "場所(地区名=北区,測点=1,測点=2,路線(路線名=国道1号,区間=A),区分=甲)");
+}
+
+}  // namespace
+
+namespace {
+
+// A schema whose group member names a parent that names it back.
+const char kLoopedSchema[] = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<SCHEMAMST>
+  <VERSIONDATA>第1.0版</VERSIONDATA>
+  <example><項目><項目名/><親項目名/><セクション/><データ型/><出現回数/><スペシャル/></項目></example>
+  <項目><項目名>工事</項目名><セクション>1</セクション><データ型>0</データ型></項目>
+  <項目><項目名>甲</項目名><親項目名>乙</親項目名><セクション>1</セクション><データ型>1</データ型><スペシャル>23</スペシャル></項目>
+  <項目><項目名>乙</項目名><親項目名>甲</親項目名><セクション>1</セクション><データ型>0</データ型><出現回数>3</出現回数><スペシャル>23</スペシャル></項目>
+</SCHEMAMST>
+)";
+
+TEST_F(RepeatEditing, TheEditRefusesBadInputWithoutOpeningADialog) {
+    bool opened = false;
+    auto refused = [&](const char* element) {
+        opened = false;
+        ui::driveModal({[&](HWND d) {
+            opened = true;
+            postClick(d, IDCANCEL);
+        }});
+        const bool done = edit(element, 0);
+        rz::setModalHook(nullptr);
+        return !done && !opened;
+    };
+    EXPECT_TRUE(refused("ない項目")) << "an element the schema lacks";
+    // a parent chain that comes back: logged, no dialog
+    const std::string dir = rz::test::makeTempDir("loopschema");
+    rz::test::writeFile(rz::join(dir, "SCHEMA_C.XML"), kLoopedSchema);
+    SchemaMaster looped(MASTER_TYPE{product, MASTER_SCHEMA});
+    ASSERT_TRUE(looped.load(rz::join(dir, "SCHEMA_C.XML"), true));
+    schemas->master = &looped;
+    EXPECT_TRUE(refused("甲")) << "a loop";
+    // a schema that cannot be read, an object without XML data
+    schemas->master = nullptr;
+    EXPECT_TRUE(refused("施設名称"));
+    schemas->master = schema.get();
+    index = dmObjects->create(ROROZ_TYPE{product, kIndexKind, 0}, 0);
+    EXPECT_TRUE(refused("施設名称"));
 }
 
 }  // namespace
