@@ -609,21 +609,43 @@ TEST_F(RepeatEditing, TheGroupEditRunsTheMacroOnlyAfterAChangedOk) {
 
 // --- the group commands ---
 
+// Hears every announced command as its number, group, occurrence and element.
+class AddressRecorder : public Subject {
+public:
+    AddressRecorder(unsigned int product, std::vector<std::string>* heard) : Subject(product), heard(heard) {}
+    bool update(CommandParameter* bag) override {
+        char id[8];
+        snprintf(id, sizeof id, "%X", bag->getType().commandID);
+        std::string line = id;
+        if (bag->isExistParameter("RepeatParent")) line += " " + getTParameter<std::string>(bag, "RepeatParent")->getValue();
+        if (bag->isExistParameter("ParentRepeatIndex")) {
+            Parameter* index = bag->getParameter("ParentRepeatIndex")->front();
+            if (auto* u = dynamic_cast<TParameter<unsigned int>*>(index)) line += "#" + std::to_string(u->getValue());
+            if (auto* i = dynamic_cast<TParameter<int>*>(index)) line += "#" + std::to_string(i->getValue());
+        }
+        if (bag->isExistParameter("ElementName")) line += " " + getTParameter<std::string>(bag, "ElementName")->getValue();
+        heard->push_back(line);
+        return true;
+    }
+    std::vector<std::string>* heard;
+
+protected:
+    SubjectFilter* createFilter() override { return new TakeAll(this); }
+};
+
 TEST_F(RepeatEditing, DeletingAnOccurrenceEmptiesItMemberByMemberThenRemovesIt) {
     twoPlaces();
-    std::vector<Seen> seen;
-    RecordingSubject listener(product, "listener", &seen);
+    std::vector<std::string> heard;
+    AddressRecorder listener(product, &heard);
     tarrowChanges->appendSubject(&listener);
     EXPECT_TRUE(group(Command::XmlParentNodeDelete, "場所", -1, false));
     tarrowChanges->removeSubject(&listener);
-    std::vector<unsigned int> order;
-    for (const Seen& entry : seen) order.push_back(entry.code);
-    // from the last member: 区分 (single); the second route emptied and removed; the first only
-    // emptied (the last of its place); 測点 (repeating); 地区名 (single); then the removal
-    EXPECT_EQ(order, (std::vector<unsigned int>{Command::XmlUpdate, Command::XmlDataRepeatEdit, Command::XmlUpdate,
-                                                Command::XmlParentNodeDelete, Command::XmlDataRepeatEdit,
-                                                Command::XmlUpdate, Command::XmlDataRepeatEdit, Command::XmlUpdate,
-                                                Command::XmlParentNodeDelete}));
+    // from the last member, each at the occurrence's own index: 区分 (single); the second route
+    // (the third of all) emptied and removed; the first only emptied (the last of its place);
+    // 測点 (repeating); 地区名 (single); then the removal
+    EXPECT_EQ(heard, (std::vector<std::string>{"A206 場所#1 区分", "A207 路線#2 区間", "A206 路線#2 路線名", "A209 路線#1",
+                                               "A207 路線#1 区間", "A206 路線#1 路線名", "A207 場所#1 測点",
+                                               "A206 場所#1 地区名", "A209 場所"}));
     EXPECT_EQ(outline("場所"), "場所(地区名=北区,測点=1,測点=2,路線(路線名=国道1号,区間=A),区分=甲)");
     // the last occurrence is only emptied
     EXPECT_TRUE(group(Command::XmlParentNodeDelete, "場所", -1, false));
