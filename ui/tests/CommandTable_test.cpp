@@ -43,7 +43,10 @@
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 #include <tarrow/XMLDataRepeatEditReceiver.h>
+#include <tarrow/XMLUpdateParentNodeAppendReceiver.h>
+#include <tarrow/XMLUpdateParentNodeDeleteReceiver.h>
 #include <tarrow/XMLUpdateReceiver.h>
+#include <tarrow/XmlDataRepeatElementEditReceiver.h>
 
 #include <fennix/DefaultCommand.h>
 
@@ -166,6 +169,12 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLUpdateReceiver>*>(c) != nullptr; }},
         {"XMLDataRepeatEditReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLDataRepeatEditReceiver>*>(c) != nullptr; }},
+        {"XMLUpdateParentNodeAppendReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLUpdateParentNodeAppendReceiver>*>(c) != nullptr; }},
+        {"XMLUpdateParentNodeDeleteReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLUpdateParentNodeDeleteReceiver>*>(c) != nullptr; }},
+        {"XmlDataRepeatElementEditReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<XmlDataRepeatElementEditReceiver>*>(c) != nullptr; }},
         {"DmTNXReadReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmTNXReadReceiver>*>(c) != nullptr; }},
     };

@@ -8,6 +8,7 @@
 #include <tarrow/DmIndexPageController.h>
 #include <tarrow/DmIndexPageObserver.h>
 #include <tarrow/DmIndexPageSubject.h>
+#include <tarrow/CommandFunctions.h>
 #include <tarrow/VirtualCommand.h>
 
 #include <fennix/Reciver.h>
@@ -149,6 +150,42 @@ TEST_F(IndexPage, EditsWriteTheIndexDataAndRefusalsLeaveIt) {
     EXPECT_EQ(data->getData("工事名称"), "");
     EXPECT_EQ(data->getData("基準"), "固定");
     EXPECT_EQ(afterDelete, (std::vector<std::string>{"", "", "", "", "", "", "固定", ""}));
+}
+
+TEST_F(IndexPage, AListOpensAtTheCellsValueAndAnOpenEditorShowsANewValue) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
+    long preselected = -2;
+    std::string edited, cellWhileEditing;
+    onPage([&](CDmIndexPage& page, CVSFlexGrid& grid, DmIndexPageController& controller) {
+        // 発注年度 holds the second choice's value: its list opens there
+        const long year = rowOf(grid, "発注年度");
+        grid.SetTextMatrix(year, 1, "2026");
+        grid.Select(year, 1, year, 1);
+        // the choices as the kind's list gives them (this rule offers none)
+        grid.SetComboList("#2025;令和7年度|#2026;令和8年度|");
+        grid.SetEditable(1);
+        grid.EditCell();
+        page.OnControlEvent(1083, rz::grid::kComboDropDown, {COleVariant::i4(year), COleVariant::i4(1)});
+        preselected = grid.GetComboIndex();
+        SendMessage(grid.GetEditWindow(), WM_KEYDOWN, VK_ESCAPE, 0);
+        // 工事名称 being typed into when its value is written elsewhere
+        const long name = rowOf(grid, "工事名称");
+        grid.Select(name, 1, name, 1);
+        controller.onGridAfterSelChange(1, 1, name, 1);
+        grid.EditCell();
+        ASSERT_NE(grid.GetEditWindow(), nullptr);
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::XmlUpdate, 0});
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(index));
+        bag->setParameter("ElementName", new TParameter<std::string>("工事名称"));
+        bag->setParameter("ElementData", new TParameter<std::string>("新しい名前"));
+        EXPECT_TRUE(executeCommand(Command::XmlUpdate, bag));
+        edited = std::string(grid.GetEditText());
+        cellWhileEditing = std::string(grid.GetTextMatrix(name, 1));
+        SendMessage(grid.GetEditWindow(), WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_EQ(preselected, 1);
+    EXPECT_EQ(edited, "新しい名前");
+    EXPECT_EQ(cellWhileEditing, "") << "the cell is the editor's to write";
 }
 
 TEST_F(IndexPage, TheDataCheckAndTheJumpFromAFinding) {

@@ -464,6 +464,8 @@ bool GridControl::moveTo(long r, long c, bool extend) {
     if (m_editor != nullptr) commitEdit();
     m_model.curRow = m_model.rowSel = r;
     m_model.curCol = m_model.colSel = c;
+    // the list of one cell: the sink sets the new cell's own when it hears of the move
+    m_model.comboList.clear();
     invalidate();
     fire(kAfterRowColChange, {COleVariant::i4(oldRow), COleVariant::i4(oldCol), COleVariant::i4(r), COleVariant::i4(c)});
     showCell(r, c);
@@ -585,7 +587,6 @@ bool GridControl::startEdit(const std::string* typed) {
         toggleCheck();
         return true;
     }
-    m_model.comboList.clear();
     if (!fireCancelable(kBeforeEdit, {COleVariant::i4(r), COleVariant::i4(c)})) return false;
     std::string list = !m_model.comboList.empty() ? m_model.comboList : m_model.col(c).comboList;
     showCell(r, c);
@@ -594,6 +595,9 @@ bool GridControl::startEdit(const std::string* typed) {
     m_editCol = c;
     m_list = parseEditList(list);
     m_listMode = !list.empty() && !m_list.entries.empty();
+    // what an earlier edit chose is no choice of this one
+    m_comboIndex = -1;
+    m_comboEntries.clear();
     HINSTANCE instance = nullptr;
     const std::string& current = m_model.text(r, c);
     if (m_listMode) {
@@ -1140,6 +1144,12 @@ bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVa
         }
         result = COleVariant::i4(m_comboIndex);
         return true;
+    case kSetComboIndex:
+        if (a(0) < -1 || a(0) >= static_cast<long>(m_comboEntries.size())) return false;
+        if (m_editor != nullptr && m_listMode) SendMessage(m_editor, CB_SETCURSEL, static_cast<WPARAM>(a(0)), 0);
+        m_comboIndex = a(0);
+        return true;
+    case kEditWindow: result = COleVariant::i4(reinterpret_cast<long>(m_editor)); return true;
     case kComboCount: result = COleVariant::i4(static_cast<long>(m_comboEntries.size())); return true;
     case kComboItem:
         if (a(0) < 0 || a(0) >= static_cast<long>(m_comboEntries.size())) return false;

@@ -106,8 +106,10 @@ void CVSFlexGrid::SetComboList(LPCTSTR list) { call(kSetComboList, {str(list)});
 CString CVSFlexGrid::GetColComboList(long col) { return call(kColComboList, {i4(col)}).strVal.c_str(); }
 void CVSFlexGrid::SetColComboList(long col, LPCTSTR list) { call(kSetColComboList, {i4(col), str(list)}); }
 long CVSFlexGrid::GetComboIndex() { return call(kComboIndex).asLong(); }
+void CVSFlexGrid::SetComboIndex(long index) { call(kSetComboIndex, {i4(index)}); }
 long CVSFlexGrid::GetComboCount() { return call(kComboCount).asLong(); }
 CString CVSFlexGrid::GetComboItem(long index) { return call(kComboItem, {i4(index)}).strVal.c_str(); }
 CString CVSFlexGrid::GetComboData() { return call(kComboData).strVal.c_str(); }
 void CVSFlexGrid::EditCell() { call(kEditCell); }
 CString CVSFlexGrid::GetEditText() { return call(kEditText).strVal.c_str(); }
+HWND CVSFlexGrid::GetEditWindow() { return reinterpret_cast<HWND>(call(kEditWindow).lVal); }

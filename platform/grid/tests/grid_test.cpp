@@ -146,6 +146,31 @@ TEST_F(Grid, ADropDownListWritesTheShownTextAndKeepsItsValueReadable) {
     EXPECT_EQ(GetFocus(), grid.GetSafeHwnd()) << "the grid has the focus back";
 }
 
+TEST_F(Grid, ACellsListLastsUntilTheCellMovesAndItsOpenEditorIsKnown) {
+    fill(3, 3);
+    grid.SetEditable(1);
+    grid.Select(1, 1, 1, 1);
+    grid.SetComboList("#a;甲|#b;乙|");
+    EXPECT_EQ(grid.GetEditWindow(), nullptr);
+    key(VK_F2);
+    ASSERT_NE(grid.GetEditWindow(), nullptr) << "the list set for the cell is its editor";
+    EXPECT_EQ(grid.GetComboCount(), 2);
+    grid.SetComboIndex(1);
+    EXPECT_EQ(grid.GetComboIndex(), 1);
+    EXPECT_EQ(std::string(grid.GetComboData()), "b");
+    EXPECT_THROW(grid.SetComboIndex(2), COleCallException);
+    grid.SetEditable(0);
+    EXPECT_EQ(grid.GetEditWindow(), nullptr);
+    EXPECT_EQ(std::string(grid.GetComboList()), "#a;甲|#b;乙|");
+    // a free-text edit of another cell has no list and no chosen entry
+    grid.SetEditable(2);
+    key(VK_DOWN);
+    EXPECT_EQ(std::string(grid.GetComboList()), "");
+    key(VK_F2);
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    EXPECT_EQ(grid.GetComboIndex(), -1);
+}
+
 TEST_F(Grid, ATypedListTakesTheTypedTextAndEscapeKeepsTheOld) {
     fill(3, 3);
     grid.SetColComboList(1, "|#1;a");

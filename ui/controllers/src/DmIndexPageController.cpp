@@ -6,6 +6,8 @@
 #include <tarrow/DmIndexPageSubject.h>
 #include <tarrow/RorozCasts.h>
 
+#include "RepeatEditGrid.h"
+
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/BrumeException.h>
@@ -51,14 +53,6 @@ enum : long { kNoEdit = 0, kListEdit = 1, kTextEdit = 2 };
 
 bool sameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && rz::mbEqualsNoCase(a, b); }
 
-std::vector<std::string> strings(CommandParameter* parameter, const char* key) {
-    std::vector<std::string> out;
-    if (!parameter->isExistParameter(key)) return out;
-    for (Parameter* entry : *parameter->getParameter(key))
-        if (auto* text = dynamic_cast<TParameter<std::string>*>(entry)) out.push_back(text->getValue());
-    return out;
-}
-
 // Runs the command with the bag and hands the bag to `after` before the command goes; false when
 // there is no such command or it fails.
 template <class After>
@@ -82,8 +76,8 @@ bool inputRule(unsigned int product, IRoroz* object, const std::string& name, un
     return runWith(Command::InputRule, bag, [&](CommandParameter* after, bool done) {
         if (!done || !after->isExistParameter("InputRuleForm")) return;
         form = getTParameter<unsigned int>(after, "InputRuleForm")->getValue();
-        if (values != nullptr) *values = strings(after, "InputRule");
-        if (texts != nullptr) *texts = strings(after, "InputRuleDisp");
+        if (values != nullptr) *values = stringParameters(after, "InputRule");
+        if (texts != nullptr) *texts = stringParameters(after, "InputRuleDisp");
     });
 }
 
@@ -292,9 +286,10 @@ void DmIndexPageController::onGridBeforeEdit(long row, long col, bool& cancel) {
     }
 }
 
-void DmIndexPageController::onGridComboDropDown(long, long) {
-    // the grid's list opens at the cell's own value
+void DmIndexPageController::onGridComboDropDown(long row, long col) {
     m_bComboOpened = true;
+    // the list opens at the choice whose value the cell holds
+    if (CVSFlexGrid* flex = grid()) tarrow::repeat::comboDropDown(*flex, row, col);
 }
 
 void DmIndexPageController::onGridComboCloseUp(long, long, bool finish) {

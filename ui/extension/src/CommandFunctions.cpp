@@ -105,3 +105,11 @@ bool processCommandWithParameter(unsigned int id, CommandParameter* parameter) {
     // the factory deletes the command once it ran
     return factory().processCommand(command);
 }
+
+std::vector<std::string> stringParameters(CommandParameter* parameter, const char* key) {
+    std::vector<std::string> out;
+    if (parameter == nullptr || !parameter->isExistParameter(key)) return out;
+    for (Parameter* entry : *parameter->getParameter(key))
+        if (auto* text = dynamic_cast<TParameter<std::string>*>(entry)) out.push_back(text->getValue());
+    return out;
+}

@@ -38,7 +38,10 @@
 #include <tarrow/ViewCloseReceiver.h>
 #include <tarrow/WindowAllCloseReceiver.h>
 #include <tarrow/XMLDataRepeatEditReceiver.h>
+#include <tarrow/XMLUpdateParentNodeAppendReceiver.h>
+#include <tarrow/XMLUpdateParentNodeDeleteReceiver.h>
 #include <tarrow/XMLUpdateReceiver.h>
+#include <tarrow/XmlDataRepeatElementEditReceiver.h>
 
 #include <brume/CoreMain.h>
 #include <brume/MsgLoader.h>
@@ -127,6 +130,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::InputMode, &make<VirtualCommand<InputModeReceiver>>}, tarrow::BothEditions},
         {{Command::XmlUpdate, &make<VirtualCommand<XMLUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::XmlDataRepeatEdit, &make<VirtualCommand<XMLDataRepeatEditReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlParentNodeAppend, &make<VirtualCommand<XMLUpdateParentNodeAppendReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlParentNodeDelete, &make<VirtualCommand<XMLUpdateParentNodeDeleteReceiver>>}, tarrow::BothEditions},
+        {{Command::XmlRepeatElementEdit, &make<VirtualCommand<XmlDataRepeatElementEditReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;

@@ -242,6 +242,12 @@ bool DmIndexPageObserver::setRequiredColor(unsigned int required, long row) {
 bool DmIndexPageObserver::setCellData(long row, long col, const std::string& text) {
     CVSFlexGrid* flex = grid();
     if (flex == nullptr) return false;
+    // a cell being typed into: the editor shows the value, and its end writes the cell
+    HWND editor = flex->GetEditWindow();
+    if (editor != nullptr && row == flex->GetRow() && col == flex->GetCol() && flex->GetComboIndex() == -1) {
+        ::SetWindowText(editor, text.c_str());
+        return true;
+    }
     flex->SetTextMatrix(row, col, text.c_str());
     return true;
 }

@@ -5,7 +5,12 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/SchemaMaster.h>
 
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
 #include <moldo/RoleAccess.h>
+
+#include <set>
 
 #include <tholm/DmRorozXmlData.h>
 
@@ -34,4 +39,52 @@ bool XmlEditSchema::isGroupMember(MasterData& record) const {
 unsigned int XmlEditSchema::number(const MasterData& record, const char* field) {
     if (record.isNull()) return 0;
     return record.getParam(field).toUInt();
+}
+
+bool XmlEditSchema::repeats(const MasterData& record) {
+    const unsigned int appearance = number(record, SchemaMasterOperator::SCM_APPEARANCE);
+    return appearance == 2 || appearance == 3;
+}
+
+void XmlEditSchema::groupAddress(CommandParameter* parameter, std::string& group, int& parentIndex) {
+    group.clear();
+    parentIndex = -1;
+    if (!parameter->isExistParameter("RepeatParent")) return;
+    group = getTParameter<std::string>(parameter, "RepeatParent")->getValue();
+    if (!parameter->isExistParameter("ParentRepeatIndex")) return;
+    // the dialogs send the index unsigned, a caller that means "the last" sends -1
+    CommandParameter::PARAMETER_LIST* entries = parameter->getParameter("ParentRepeatIndex");
+    Parameter* entry = entries->empty() ? nullptr : entries->front();
+    if (auto* index = dynamic_cast<TParameter<unsigned int>*>(entry)) parentIndex = static_cast<int>(index->getValue());
+    else parentIndex = getTParameter<int>(parameter, "ParentRepeatIndex")->getValue();
+}
+
+std::vector<Xcs270XmlNode> XmlEditSchema::elementsAtOrBelow(const Xcs270XmlNode& root, const std::string& name) {
+    std::vector<Xcs270XmlNode> found;
+    if (root.isNull()) return found;
+    if (root.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && root.getValue() == name) found.push_back(root);
+    for (const Xcs270XmlNode& node : root.elementsNamed(name)) found.push_back(node);
+    return found;
+}
+
+bool XmlEditSchema::ancestors(SchemaMasterOperator& schema, const std::string& element, std::vector<MasterData>& chain) {
+    chain.clear();
+    std::set<std::string> visited{element};
+    MasterData record = schema.getElement(element);
+    while (!record.isNull()) {
+        const std::string parent = record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString();
+        if (parent.empty()) return true;
+        if (!visited.insert(parent).second) return false;
+        record = schema.getElement(parent);
+        if (!record.isNull()) chain.push_back(record);
+    }
+    return true;
+}
+
+DmRorozXmlData* XmlEditSchema::groupCommand(CommandParameter* parameter, IRoroz*& object, std::string& group,
+                                            int& parentIndex) {
+    object = getTParameter<IRoroz*>(parameter, "IRoroz")->getValue();
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    if (data != nullptr) groupAddress(parameter, group, parentIndex);
+    return data;
 }

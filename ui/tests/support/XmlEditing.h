@@ -25,6 +25,7 @@
 
 #include <win32/path.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -142,6 +143,7 @@ class ChoiceRule : public OneRule {
 public:
     enum Hook { NoHook, EngineHook, RefusingHook };
     IRuleOperator* getOperator(unsigned int role) override {
+        if (role == OPERATOR_REPEAT_PARENT_ELEMENT && repeatRole) return repeatRole(this);
         if (role == OPERATOR_COMBO_SELECT_DATA_CREATER && offersChoices) return new ComboSelectDataCreaterImpl(this);
         if (role == OPERATOR_DM_FILE_REGISTER && hook == EngineHook) return new DmFileRegisterImpl(this);
         if (role == OPERATOR_DM_FILE_REGISTER && hook == RefusingHook) return new RefusingRegister(this);
@@ -149,6 +151,8 @@ public:
     }
     bool offersChoices = true;
     Hook hook = EngineHook;
+    // role 13 of a test; none without it
+    std::function<IRuleOperator*(IRule*)> repeatRole;
 };
 
 class ChoiceRuleFactory : public RulesFactory {
@@ -179,7 +183,7 @@ protected:
         add(MANAGER_COMMON_MASTER, commons);
 
         const std::string dir = rz::test::makeTempDir("indexschema");
-        rz::test::writeFile(rz::join(dir, "SCHEMA_C.XML"), indexSchemaXml());
+        rz::test::writeFile(rz::join(dir, "SCHEMA_C.XML"), schemaXml());
         rz::test::writeFile(rz::join(dir, "COMMBO.XML"), indexComboXml());
         rz::test::writeFile(rz::join(dir, "COMMON9.XML"), commonMaster9Xml());
         ASSERT_TRUE(commons->setMasterType(MASTER_CAD_COMMON, rz::join(dir, "COMMON9.XML")));
@@ -193,6 +197,9 @@ protected:
         drop(MANAGER_DM_OBJECT);
         TarrowFixture::TearDown();
     }
+
+    // The index schema the objects are laid out from.
+    virtual const char* schemaXml() const { return indexSchemaXml(); }
 
     // An index object whose XML data is laid out from the schema.
     IRoroz* makeIndex(RecordingXmlData** data) {

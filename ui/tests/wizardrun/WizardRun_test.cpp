@@ -19,6 +19,8 @@
 #include <tarrow/WndType.h>
 
 #include <CDmWizardPages.h>
+#include <CRepeatParentDlg.h>
+#include <CommentDlg.h>
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
@@ -68,6 +70,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -1295,6 +1298,43 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string typedName;
     std::vector<std::pair<std::string, std::string>> findings;
     long jumpedTo = -1, findingRow = -2;
+    // page 13's repeated values: two values of 施設名称 in its dialog, a second occurrence of
+    // 水系-路線情報 in the group dialog; what the index's XML and the page's grid hold after
+    std::list<std::string> facilities;
+    std::vector<std::string> rivers;
+    long riverRows = 0;
+    bool valuesShown = false, groupShown = false;
+    auto repeatDialog = [&](HWND dialog) -> bool {
+        CWnd* window = CWnd::FromHandlePermanent(dialog);
+        if (auto* values = dynamic_cast<CommentDlg*>(window)) {
+            if (valuesShown) return true;
+            valuesShown = true;
+            values->m_grid.SetTextMatrix(1, 1, "一の橋");
+            values->m_grid.SetRow(1);
+            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+            values->m_grid.SetTextMatrix(2, 1, "二の橋");
+            PostMessage(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+        if (auto* group = dynamic_cast<CRepeatParentDlg*>(window)) {
+            if (groupShown) return true;
+            groupShown = true;
+            CVSFlexGrid& grid = group->m_grid;
+            auto nameRows = [&] {
+                std::vector<long> rows;
+                for (long row = 1; row < grid.GetRows(); ++row)
+                    if (std::string(grid.GetTextMatrix(row, 0)) == "対象水系路線名") rows.push_back(row);
+                return rows;
+            };
+            if (!nameRows().empty()) grid.SetTextMatrix(nameRows().front(), 1, "石狩川");
+            grid.Select(1, 1, 1, 1);
+            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+            if (nameRows().size() == 2) grid.SetTextMatrix(nameRows().back(), 1, "空知川");
+            PostMessage(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+        return false;
+    };
     // page 14 as the register's step 2 shows it: its guidance, no file listed yet
     std::string specGuidance;
     long specRows = -1;
@@ -1328,6 +1368,31 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto* xml = dynamic_cast<DmRorozXmlData*>(&index->getRole(ROLE_XMLDATA));
         ASSERT_NE(xml, nullptr);
         typedName = xml->getData("工事名称");
+        // a double click on a repeating value, then on a member of a repeating group
+        auto doubleClick = [&](const char* element) {
+            for (long row = 1; row < grid.GetRows(); ++row) {
+                if (std::string(grid.GetTextMatrix(row, 0)) != element) continue;
+                grid.SetRow(row);
+                grid.SetCol(1);
+                grid.ShowCell(row, 1);
+                const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+                const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+                ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)});
+                ui::pumpUntilIdle();
+                construction->OnControlEvent(1083, rz::grid::kDblClick, {});
+                return;
+            }
+            ADD_FAILURE() << element << " is not listed";
+        };
+        doubleClick("施設名称");
+        xml->getData("施設名称", facilities);
+        doubleClick("対象水系路線名");
+        for (unsigned int at = 0; at < 2; ++at) rivers.push_back(xml->getData("水系-路線情報", at, "対象水系路線名"));
+        for (long row = 1; row < grid.GetRows(); ++row)
+            riverRows += std::string(grid.GetTextMatrix(row, 0)) == "対象水系路線名" ? 1 : 0;
+        nameRow = -1;
+        for (long row = 1; row < grid.GetRows(); ++row)
+            if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
         // XMLチェック, answered Yes
         press(page, 1117);
         CListCtrl& list = construction->m_checkList;
@@ -1348,6 +1413,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         HWND sheet = event.window;
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
+            if (repeatDialog(sheet)) return;
             // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
             if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
                 picked = true;
@@ -1453,6 +1519,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     EXPECT_EQ(std::find(elements.begin(), elements.end(), "工事件名等"), elements.end()) << "a group has no row";
     EXPECT_EQ(typedName, "石狩川護岸工事");
+    // both values in order; the group's two occurrences as the grid held them, listed on the page
+    EXPECT_TRUE(valuesShown);
+    EXPECT_EQ(facilities, (std::list<std::string>{"一の橋", "二の橋"}));
+    EXPECT_TRUE(groupShown);
+    EXPECT_EQ(rivers, (std::vector<std::string>{"石狩川", "空知川"}));
+    EXPECT_EQ(riverRows, 2);
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "データチェックを行います。"), boxes.end());
     // the required items still empty are found; 工事名称, now typed, is not
     EXPECT_FALSE(findings.empty());

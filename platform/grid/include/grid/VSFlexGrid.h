@@ -90,11 +90,15 @@ public:
     CString GetColComboList(long col);
     void SetColComboList(long col, LPCTSTR list);
     long GetComboIndex();
+    // Selects an entry of the open list (-1: none); kept for the sink when no list is open.
+    void SetComboIndex(long index);
     long GetComboCount();
     CString GetComboItem(long index);
     CString GetComboData();
     void EditCell();
     CString GetEditText();
+    // The window of the open cell editor; null when no cell is being edited.
+    HWND GetEditWindow();
 
 private:
     COleVariant call(DISPID id, std::vector<COleVariant> args = {});

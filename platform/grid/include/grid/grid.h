@@ -26,7 +26,7 @@ enum Method : DISPID {
     kSetRowOutlineLevel, kIsSubtotal, kSetIsSubtotal, kEditable, kSetEditable, kComboList, kSetComboList,
     kColComboList, kSetColComboList, kComboIndex, kComboCount, kComboItem, kComboData, kEditCell,
     kEditText, kColAlignment, kSetColAlignment, kBackColor, kSetBackColor, kCellLeft, kCellTop,
-    kCellWidth, kCellHeight,
+    kCellWidth, kCellHeight, kSetComboIndex, kEditWindow,
 };
 
 // Settings of kCell / kSetCell.

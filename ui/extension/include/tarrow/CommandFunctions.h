@@ -7,6 +7,9 @@
 #include <fennix/TParameter.h>
 #include <win32/types.h>
 
+#include <string>
+#include <vector>
+
 class CommandParameter;
 class ICommand;
 class MacroCommand;
@@ -40,6 +43,10 @@ bool runInProcessCommand(ICommand* command);
 // Runs default command `id` of the product with the bag (taken over) and deletes it; false when
 // it cannot be made or fails.
 bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter* parameter);
+
+// The text values of a key in the order set; none when the key is absent (values of another type
+// are passed over).
+std::vector<std::string> stringParameters(CommandParameter* parameter, const char* key);
 
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.

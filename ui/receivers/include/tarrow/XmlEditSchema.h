@@ -6,9 +6,13 @@
 
 #include <garnox/SchemaMasterOperator.h>
 
+#include <quenta/Xcs270XmlNode.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
+class CommandParameter;
 class DmRorozXmlData;
 class IRoroz;
 
@@ -36,6 +40,21 @@ public:
 
     // A number field of a record, decimal; empty or absent counts as 0.
     static unsigned int number(const MasterData& record, const char* field);
+    static bool repeats(const MasterData& record);
+
+    // The group of the group commands: "RepeatParent", then "ParentRepeatIndex" (the occurrence of
+    // the group's parent element, -1 the last); reading stops at the first key missing.
+    static void groupAddress(CommandParameter* parameter, std::string& group, int& parentIndex);
+    // What a group command addresses: its object ("IRoroz", FennixException without it), the group
+    // and the parent's occurrence; the object's XML data, null without one.
+    static DmRorozXmlData* groupCommand(CommandParameter* parameter, IRoroz*& object, std::string& group,
+                                        int& parentIndex);
+    // The schema records of the element's parents (親項目名), nearest first, up to a record
+    // without a parent or a parent the schema does not list; false when the chain comes back to
+    // an element it passed (a loop), `chain` then holding what was climbed.
+    static bool ancestors(SchemaMasterOperator& schema, const std::string& element, std::vector<MasterData>& chain);
+    // The elements named `name` at or below `root`, in document order.
+    static std::vector<Xcs270XmlNode> elementsAtOrBelow(const Xcs270XmlNode& root, const std::string& name);
 
 private:
     DmRorozXmlData* m_data = nullptr;
