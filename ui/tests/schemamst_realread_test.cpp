@@ -175,6 +175,11 @@ TEST(RealReadChild, AfterAReadingTheManagementItemSettingsOnlyShow) {
         note = text;
         checkBoxes = (GetWindowLong(GetDlgItem(d, 1005), GWL_STYLE) & TVS_CHECKBOXES) != 0;
         for (int id : {IDOK, IDCANCEL, 1004, 1003, 1016}) visible.push_back(IsWindowVisible(GetDlgItem(d, id)));
+        if (tarrow::kClientEdition) {
+            // the client's settings stay editable: Cancel leaves them as they are
+            click(d, IDCANCEL);
+            return;
+        }
         click(d, 1003);
         auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandle(d));
         closed = dlg != nullptr && ModalState::ended(*dlg);
@@ -182,11 +187,16 @@ TEST(RealReadChild, AfterAReadingTheManagementItemSettingsOnlyShow) {
     }});
     SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0);
     rz::setModalHook(nullptr);
-    EXPECT_EQ(applyText, "閉じる");
-    EXPECT_EQ(note, "媒体読込後は編集不可です。");
     EXPECT_FALSE(checkBoxes);
-    EXPECT_TRUE(closed) << "閉じる ends the dialog";
-    EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1, 1}));
+    if (tarrow::kClientEdition) {
+        EXPECT_EQ(applyText, "適用(&A)");
+        EXPECT_EQ(visible, (std::vector<int>{1, 1, 1, 1, 0}));
+    } else {
+        EXPECT_EQ(applyText, "閉じる");
+        EXPECT_EQ(note, "媒体読込後は編集不可です。");
+        EXPECT_TRUE(closed) << "閉じる ends the dialog";
+        EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1, 1}));
+    }
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "COMMON.XML")), common);
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "ITEMCHECK.XML")), checks);
 }
