@@ -9,6 +9,7 @@
 
 #include "support/DrawingExtensions.h"
 #include "support/RealRead.h"
+#include "support/SavedFindings.h"
 
 #include "CSchemaMstDlg.h"
 #include "CExtSettingDlg.h"
@@ -28,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <regex>
 #include <functional>
 #include <list>
 #include <string>
@@ -169,6 +173,84 @@ TEST(RealReadChild, TheDrawingFileTypeChoiceRewritesTheDrawingGuidelinesExtensio
     run = runChoice(real, 1156, IDOK);
     EXPECT_EQ(run.checked, "SFC");
     EXPECT_EQ(drawingExtensions(kH19), (std::vector<std::string>{"P21"}));
+}
+
+namespace {
+
+// The findings of a reading of the client's drawing sample printed one a line ("finding: " and
+// the saved record in UTF-8, without its object number), sorted.
+void printDrawingSampleFindings() {
+    readcheck::ReadRequest request;
+    request.media.push_back(std::getenv(kRealReadMedium));
+    request.specClass = "発注者/土木/設計";
+    readcheck::ReadResult result;
+    ASSERT_TRUE(readcheck::readMedia(request, result));
+    std::vector<std::string> found;
+    const std::regex objectID("<ObjectID>[^<]*</ObjectID>"), lines("[\r\n]+");
+    for (const std::string& record : savedFindings(rz::join(result.workFolder, "WORK/CHECKRESULT.DXML")))
+        found.push_back(std::regex_replace(std::regex_replace(rz::toUtf8(record), objectID, ""), lines, " "));
+    std::sort(found.begin(), found.end());
+    for (const std::string& record : found) std::printf("finding: %s\n", record.c_str());
+}
+
+}  // namespace
+
+// The choice reaches the next reading: with SFC chosen each P21 drawing of the sample gets a
+// finding of its own, and with P21 chosen again the findings are those of the shipped choice.
+// Each reading runs in a child of its own, which prints its findings.
+std::vector<std::string> printedFindings(const std::string& out) {
+    std::vector<std::string> found;
+    const std::string mark = "finding: ";
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
+        const size_t end = out.find('\n', at);
+        found.push_back(out.substr(at + mark.size(), end == std::string::npos ? end : end - at - mark.size()));
+    }
+    return found;
+}
+
+TEST(RealRead, TheChosenDrawingFileTypeIsCheckedByTheNextReading) {
+    const char* const sample = "drawing_vesk_h19_04_findings";
+    const std::vector<std::string> shipped =
+        printedFindings(runRealReadChild("RealReadChild.TheDrawingSampleReadAsShipped", sample));
+    const std::vector<std::string> sfc =
+        printedFindings(runRealReadChild("RealReadChild.TheDrawingSampleReadWithSfcChosen", sample));
+    const std::vector<std::string> back =
+        printedFindings(runRealReadChild("RealReadChild.TheDrawingSampleReadWithP21ChosenAgain", sample));
+    ASSERT_FALSE(shipped.empty());
+    std::vector<std::string> added;
+    std::set_difference(sfc.begin(), sfc.end(), shipped.begin(), shipped.end(), std::back_inserter(added));
+    for (const char* drawing : {"D0PL001Z.P21", "D1PL002Z.P21", "D1PL008Z.P21", "D5XX005Z.P21"}) {
+        const bool named = std::any_of(added.begin(), added.end(),
+                                       [drawing](const std::string& record) { return record.find(drawing) != std::string::npos; });
+        EXPECT_TRUE(named) << drawing << " " << ::testing::PrintToString(added);
+    }
+    EXPECT_EQ(back, shipped);
+}
+
+TEST(RealReadChild, TheDrawingSampleReadAsShipped) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    printDrawingSampleFindings();
+}
+
+TEST(RealReadChild, TheDrawingSampleReadWithSfcChosen) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    runChoice(real, 1154, IDOK);
+    ASSERT_EQ(drawingExtensions(kH19), (std::vector<std::string>{"SFC"}));
+    printDrawingSampleFindings();
+}
+
+TEST(RealReadChild, TheDrawingSampleReadWithP21ChosenAgain) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    runChoice(real, 1154, IDOK);
+    runChoice(real, 1156, IDOK);
+    ASSERT_EQ(drawingExtensions(kH19), (std::vector<std::string>{"P21"}));
+    printDrawingSampleFindings();
 }
 
 TEST(RealRead, AFaultyChoiceSectionOrMasterWritesNothing) {
