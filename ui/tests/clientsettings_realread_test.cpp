@@ -377,6 +377,56 @@ TEST(RealReadChild, TheManagementItemSettingsOfferTheIndicatedGuidelines) {
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
+// A version of the client's drawing guideline unticked and confirmed with OK leaves the item-check
+// master without that key for the client's class, and every other record as it was.
+TEST(RealRead, AClientVersionUntickedLeavesTheItemCheckMasterWithoutIt) {
+    runRealReadChild("RealReadChild.AClientVersionUntickedLeavesTheItemCheckMasterWithoutIt");
+}
+
+TEST(RealReadChild, AClientVersionUntickedLeavesTheItemCheckMasterWithoutIt) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    const std::string file = masterFile("CONF/ITEMCHECK.XML");
+    const std::string before = rz::test::readFile(file);
+    const std::string key = "<対象>/発注者/土木/設計</対象><条件>DRAWING.XML/2007/04</条件>";
+    ASSERT_NE(before.find(key), std::string::npos);
+    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDOK; });
+    bool unticked = false;
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntilIdle();
+        auto* dlg = dynamic_cast<CSchemaMstDlg*>(CWnd::FromHandle(d));
+        ASSERT_NE(dlg, nullptr);
+        selectClass(dlg->m_categoryTree, {"発注者", "土木", "設計"});
+        HTREEITEM version = nullptr;
+        for (HTREEITEM g = dlg->m_specTree.GetRootItem(); g != nullptr && version == nullptr;
+             g = dlg->m_specTree.GetNextSiblingItem(g)) {
+            if (std::string(dlg->m_specTree.GetItemText(g).GetString()) != "DRAWING.XML") continue;
+            for (HTREEITEM v = dlg->m_specTree.GetChildItem(g); v != nullptr; v = dlg->m_specTree.GetNextSiblingItem(v))
+                if (std::string(dlg->m_specTree.GetItemText(v).GetString()) == "2007/04") version = v;
+        }
+        ASSERT_NE(version, nullptr);
+        dlg->m_specTree.EnsureVisible(version);
+        ui::pumpUntilIdle();
+        CRect text;
+        ASSERT_TRUE(dlg->m_specTree.GetItemRect(version, &text, TRUE));
+        ui::click(dlg->m_specTree.GetSafeHwnd(), POINT{text.left - text.Height() / 2, text.CenterPoint().y});
+        ui::pumpUntilIdle();
+        unticked = dlg->getItemState(version) == 0;
+        click(d, IDOK);
+    }});
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    ASSERT_TRUE(unticked);
+    const std::string after = rz::test::readFile(file);
+    EXPECT_EQ(after.find(key), std::string::npos);
+    // every other record of the class stays
+    for (const char* kept : {"<条件>DRAWING.XML</条件>", "<条件>DRAWING.XML/2009/06</条件>", "<条件>ZUMEN.XML/2007/04</条件>",
+                             "<対象>/国土交通省/土木/設計</対象><条件>DRAWING.XML/2004/06</条件>"})
+        EXPECT_NE(after.find(kept), std::string::npos) << kept;
+}
+
 TEST(RealRead, TheClientsExtensionSettingsOfferTheVersionsWithAnExtensionMaster) {
     runRealReadChild("RealReadChild.TheClientsExtensionSettingsOfferTheVersionsWithAnExtensionMaster");
 }
