@@ -94,6 +94,7 @@ struct ChoiceRun {
     std::string checked = "none";
     std::string sfcCaption, p21Caption;
     std::vector<std::string> boxes;
+    LRESULT again = -1;  // the answer to the command sent while the dialog is open
 };
 
 // Posts the command to the frame; `answer` picks the form (1154 or 1156) and the button.
@@ -112,6 +113,8 @@ ChoiceRun runChoice(RealReadFrame& real, int pick, int button) {
         GetDlgItemText(d, 1156, text, sizeof text);
         run.p21Caption = text;
         if (pick != 0) CWnd::FromHandle(d)->CheckRadioButton(1154, 1156, pick);
+        // the command again while its dialog is open: nothing more opens
+        run.again = SendMessage(real.frame->GetSafeHwnd(), WM_USER, kDrawFileTypeChoice, 0);
         click(d, button);
     }});
     SendMessage(real.frame->GetSafeHwnd(), WM_USER, kDrawFileTypeChoice, 0);
@@ -137,6 +140,7 @@ TEST(RealReadChild, TheDrawingFileTypeChoiceRewritesTheDrawingGuidelinesExtensio
     EXPECT_EQ(run.sfcCaption, "SXF(SFC)形式");
     EXPECT_EQ(run.p21Caption, "SXF(P21)形式");
     EXPECT_TRUE(run.boxes.empty()) << ::testing::PrintToString(run.boxes);
+    EXPECT_EQ(run.again, 0);
     EXPECT_EQ(drawingExtensions(kH19), (std::vector<std::string>{"SFC"}));
     EXPECT_EQ(drawingExtensions(kH21), (std::vector<std::string>{"SFC"}));
     EXPECT_EQ(rz::test::readFile(masterFile(kAgency)), agency) << "the agency's own guideline is another control";
