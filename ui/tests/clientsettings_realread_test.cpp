@@ -10,6 +10,7 @@
 #include "support/DrawingExtensions.h"
 #include "support/RealRead.h"
 #include "support/SavedFindings.h"
+#include "support/SpecTreeVersion.h"
 
 #include "CSchemaMstDlg.h"
 #include "CExtSettingDlg.h"
@@ -395,34 +396,9 @@ TEST(RealReadChild, AClientVersionUntickedLeavesTheItemCheckMasterWithoutIt) {
     const std::string before = rz::test::readFile(file);
     const std::string key = "<対象>/発注者/土木/設計</対象><条件>DRAWING.XML/2007/04</条件>";
     ASSERT_NE(before.find(key), std::string::npos);
-    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDOK; });
-    bool unticked = false;
-    ui::driveModal({[&](HWND d) {
-        ui::pumpUntilIdle();
-        auto* dlg = dynamic_cast<CSchemaMstDlg*>(CWnd::FromHandle(d));
-        ASSERT_NE(dlg, nullptr);
-        selectClass(dlg->m_categoryTree, {"発注者", "土木", "設計"});
-        HTREEITEM version = nullptr;
-        for (HTREEITEM g = dlg->m_specTree.GetRootItem(); g != nullptr && version == nullptr;
-             g = dlg->m_specTree.GetNextSiblingItem(g)) {
-            if (std::string(dlg->m_specTree.GetItemText(g).GetString()) != "DRAWING.XML") continue;
-            for (HTREEITEM v = dlg->m_specTree.GetChildItem(g); v != nullptr; v = dlg->m_specTree.GetNextSiblingItem(v))
-                if (std::string(dlg->m_specTree.GetItemText(v).GetString()) == "2007/04") version = v;
-        }
-        ASSERT_NE(version, nullptr);
-        dlg->m_specTree.EnsureVisible(version);
-        ui::pumpUntilIdle();
-        CRect text;
-        ASSERT_TRUE(dlg->m_specTree.GetItemRect(version, &text, TRUE));
-        ui::click(dlg->m_specTree.GetSafeHwnd(), POINT{text.left - text.Height() / 2, text.CenterPoint().y});
-        ui::pumpUntilIdle();
-        unticked = dlg->getItemState(version) == 0;
-        click(d, IDOK);
-    }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
-    rz::setModalHook(nullptr);
-    rz::setMessageBoxScript({});
-    ASSERT_TRUE(unticked);
+    ASSERT_TRUE(untickAndConfirm(real.frame->GetSafeHwnd(), "DRAWING.XML", "2007/04", [](CSchemaMstDlg& dlg) {
+        selectClass(dlg.m_categoryTree, {"発注者", "土木", "設計"});
+    }));
     const std::string after = rz::test::readFile(file);
     EXPECT_EQ(after.find(key), std::string::npos);
     // every other record of the class stays
