@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <regex>
 #include <functional>
@@ -296,6 +297,26 @@ TEST(RealReadChild, AFaultyChoiceSectionOrMasterWritesNothing) {
     EXPECT_EQ(run.boxes[0].rfind("マスタファイルのロードに失敗しました。\n", 0), 0u) << run.boxes[0];
     EXPECT_NE(run.boxes[0].find("H21_04/EXT.XML"), std::string::npos) << run.boxes[0];
     EXPECT_EQ(rz::test::readFile(masterFile(kH19)), h19);
+
+    // a guideline setting that names a master outside the master folder: refused like one that
+    // does not load
+    rz::test::writeFile(masterFile(kH21), h21);
+    const std::string specs = masterFile("SPEC/SPECDEF_VESK_SEKKEI.XML");
+    std::string text = rz::test::readFile(specs);
+    const std::string own = "\\VESK\\DRAWING\\H19_04\\EXT.XML";
+    ASSERT_NE(text.find(own), std::string::npos);
+    text.replace(text.find(own), own.size(), "\\..\\outside\\EXT.XML");
+    rz::test::writeFile(specs, text);
+    const std::string beside = std::filesystem::path(CoreMain::getMasterPath(kProduct)).parent_path().string() + "/outside";
+    std::filesystem::create_directories(beside);
+    const std::string outside = beside + "/EXT.XML";
+    rz::test::writeFile(outside, h19);
+    run = runChoice(real, 1154, IDOK);
+    EXPECT_EQ(run.checked, "none");
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_NE(run.boxes[0].find("outside"), std::string::npos) << run.boxes[0];
+    EXPECT_EQ(rz::test::readFile(outside), h19);
+    unchanged("a master outside the folder");
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include <garnox/WorkdefMasterOperator.h>
 
 #include <mfc/wnd.h>
+#include <win32/fileapi.h>
 #include <win32/modal.h>
 #include <win32/path.h>
 #include <win32/window.h>
@@ -170,9 +171,11 @@ bool DrawFileTypeChoiceReceiver::isSfcChosen(bool& loaded, std::string& failedPa
     std::vector<std::string> paths;
     const std::string toRead = collectExtensionMasterPaths(paths);
     if (toRead.empty() || paths.empty()) return true;
+    const std::string folder = CoreMain::getMasterPath(brume::activeProductID());
     for (const std::string& path : paths) {
         auto master = std::make_unique<IMaster>(MASTER_TYPE{brume::activeProductID(), MASTER_EXT});
-        if (!master->load(path, true)) {
+        // the choice writes inside the product's master folder only
+        if (!rz::liesInside(path, folder) || !master->load(path, true)) {
             m_masters.clear();
             loaded = false;
             failedPath = path;
