@@ -80,8 +80,8 @@ void useChoiceSection(const std::string& section) {
 }
 
 std::string choice(const char* data, const char* condition, const char* display) {
-    return std::string("    <masteritem><対象>図面ファイルタイプ選択</対象><条件>") + condition + "</条件><データ>" + data +
-           "</データ><表示>" + display + "</表示></masteritem>\n";
+    return std::string("    <masteritem><対象>図面ファイルタイプ選択</対象><条件>") + condition + "</条件><データ>" +
+           data + "</データ><表示>" + display + "</表示></masteritem>\n";
 }
 
 std::string shippedSection() {
@@ -164,10 +164,11 @@ TEST(RealReadChild, TheDrawingFileTypeChoiceRewritesTheDrawingGuidelinesExtensio
                  {"SFC first", "<ext note=\"\">SFC</ext><ext note=\"\">P21</ext>", "SFC"},
                  {"neither", "<ext note=\"\">DWG</ext>", "SFC"}};
     for (const auto& c : lists) {
-        rz::test::writeFile(masterFile(kH21), std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<extmaster>\n"
-                                                          "  <example><object><rorozID/><ext note=\"\"/></object></example>\n"
-                                                          "  <object><rorozID>3003</rorozID>") +
-                                                  c.list + "</object>\n</extmaster>\n");
+        rz::test::writeFile(masterFile(kH21),
+                            std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<extmaster>\n"
+                                        "  <example><object><rorozID/><ext note=\"\"/></object></example>\n"
+                                        "  <object><rorozID>3003</rorozID>") +
+                                c.list + "</object>\n</extmaster>\n");
         EXPECT_EQ(runChoice(real, 0, IDCANCEL).checked, c.checked) << c.name;
     }
 
@@ -226,8 +227,9 @@ TEST(RealRead, TheChosenDrawingFileTypeIsCheckedByTheNextReading) {
     std::vector<std::string> added;
     std::set_difference(sfc.begin(), sfc.end(), shipped.begin(), shipped.end(), std::back_inserter(added));
     for (const char* drawing : {"D0PL001Z.P21", "D1PL002Z.P21", "D1PL008Z.P21", "D5XX005Z.P21"}) {
-        const bool named = std::any_of(added.begin(), added.end(),
-                                       [drawing](const std::string& record) { return record.find(drawing) != std::string::npos; });
+        const bool named = std::any_of(added.begin(), added.end(), [drawing](const std::string& record) {
+            return record.find(drawing) != std::string::npos;
+        });
         EXPECT_TRUE(named) << drawing << " " << ::testing::PrintToString(added);
     }
     EXPECT_EQ(back, shipped);
@@ -307,7 +309,8 @@ TEST(RealReadChild, AFaultyChoiceSectionOrMasterWritesNothing) {
     ASSERT_NE(text.find(own), std::string::npos);
     text.replace(text.find(own), own.size(), "\\..\\outside\\EXT.XML");
     rz::test::writeFile(specs, text);
-    const std::string beside = std::filesystem::path(CoreMain::getMasterPath(kProduct)).parent_path().string() + "/outside";
+    const std::string beside =
+        std::filesystem::path(CoreMain::getMasterPath(kProduct)).parent_path().string() + "/outside";
     std::filesystem::create_directories(beside);
     const std::string outside = beside + "/EXT.XML";
     rz::test::writeFile(outside, h19);
@@ -423,8 +426,9 @@ TEST(RealReadChild, AClientVersionUntickedLeavesTheItemCheckMasterWithoutIt) {
     const std::string after = rz::test::readFile(file);
     EXPECT_EQ(after.find(key), std::string::npos);
     // every other record of the class stays
-    for (const char* kept : {"<条件>DRAWING.XML</条件>", "<条件>DRAWING.XML/2009/06</条件>", "<条件>ZUMEN.XML/2007/04</条件>",
-                             "<対象>/国土交通省/土木/設計</対象><条件>DRAWING.XML/2004/06</条件>"})
+    for (const char* kept :
+         {"<条件>DRAWING.XML</条件>", "<条件>DRAWING.XML/2009/06</条件>", "<条件>ZUMEN.XML/2007/04</条件>",
+          "<対象>/国土交通省/土木/設計</対象><条件>DRAWING.XML/2004/06</条件>"})
         EXPECT_NE(after.find(kept), std::string::npos) << kept;
 }
 

@@ -9,7 +9,6 @@
 #include "../support/RealRead.h"
 #include "../support/TestEdition.h"
 
-
 #include <testkit/uidriver.h>
 #include <win32/dialog.h>
 #include <win32/modal.h>

@@ -253,7 +253,8 @@ bool DrawFileTypeChoiceReceiver::action() {
                 CommonFunction::errorLogging(std::string(kSaveFailed) + " " + master->getPath());
                 failed += "\n" + rz::diskSpelling(master->getPath());
             }
-            if (!failed.empty()) ::MessageBox(nullptr, (kSaveFailed + failed).c_str(), kCaption, MB_OK | MB_ICONWARNING);
+            if (!failed.empty())
+                ::MessageBox(nullptr, (kSaveFailed + failed).c_str(), kCaption, MB_OK | MB_ICONWARNING);
         }
     }
     tarrow::redrawParameterWindow(m_pParameter);
