@@ -9,6 +9,9 @@
 #include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/DllInfoReceiver.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DrawFileTypeChoiceReceiver.h>
+#endif
 #include <tarrow/DmImageReceivers.h>
 #include <tarrow/DmTNXReadReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
@@ -105,6 +108,10 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
         {"OpenHelpReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenHelpReceiver>*>(c) != nullptr; }},
         {"OpenFAQReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<OpenFAQReceiver>*>(c) != nullptr; }},
         {"DllInfoReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<DllInfoReceiver>*>(c) != nullptr; }},
+#if TARROW_CLIENT_EDITION
+        {"DrawFileTypeChoiceReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DrawFileTypeChoiceReceiver>*>(c) != nullptr; }},
+#endif
         {"FilePreviewReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<FilePreviewReceiver>*>(c) != nullptr; }},
         {"RedInfoUpdateReceiver",

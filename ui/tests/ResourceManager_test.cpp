@@ -7,6 +7,9 @@
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/DataCheckResultController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DrawFileTypeChoiceController.h>
+#endif
 #include <tarrow/DrawingsMakerController.h>
 #include <tarrow/ExtSettingController.h>
 #include <tarrow/Edition.h>
@@ -493,6 +496,9 @@ public:
             {typeid(ExtSettingController), "ExtSettingController"},
             {typeid(InspectionShowController), "InspectionShowController"},
             {typeid(ReferenceController), "ReferenceController"},
+#if TARROW_CLIENT_EDITION
+            {typeid(DrawFileTypeChoiceController), "DrawFileTypeChoiceController"},
+#endif
         };
         for (const auto& name : names) {
             if (typeid(controller) == name.first) return name.second;
@@ -522,7 +528,7 @@ TEST_F(TarrowResources, TheApplicationControllersInTheirOrder) {
         "AppDefaultController",    "MediaReadController",        "DrawingsMakerController", "WebMapController",
         "SettingEnvmstController", "SchemaMstController",        "ExtSettingController",    "InspectionMakeController",
         "InspectionShowController", "InspectionOutputController", "ReferenceController",    "TableOutputController",
-        "DataCheckResultController"};
+        "DataCheckResultController", "DrawFileTypeChoiceController"};
     std::vector<std::string> expected;
     for (const std::string& name : tarrow::kClientEdition ? client : general) {
         if (std::find(built.begin(), built.end(), name) != built.end()) expected.push_back(name);

@@ -22,6 +22,7 @@
 #include <win32/listbox.h>
 #include <win32/modal.h>
 #include <win32/path.h>
+#include <win32/treeview.h>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
                             GetDlgItemText(d, 1007, info, sizeof info);
                             infoText = info;
                             surveyGrid = {dlg->m_grid.GetCols(), dlg->m_grid.GetFixedCols(), dlg->m_grid.GetRows()};
-                            header = dlg->m_grid.GetTextMatrix(0, 3).GetString();
+                            // the client's grid has no survey columns
+                            if (!tarrow::kClientEdition) header = dlg->m_grid.GetTextMatrix(0, 3).GetString();
                         }
                         // "<新規作成>" chosen, "pdf" typed: registered as PDF, which the list has
                         HWND list = GetDlgItem(d, 1012);
@@ -122,12 +124,15 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
     rz::setModalHook(nullptr);
     EXPECT_EQ(caption, "拡張子設定");
     // the first class's first guideline version: the survey guideline, its classes in five columns
-    EXPECT_EQ(infoText.rfind(" 要領\t：", 0), 0u) << infoText;
-    ASSERT_EQ(surveyGrid.size(), 3u);
-    EXPECT_EQ(surveyGrid[0], 5);
-    EXPECT_EQ(surveyGrid[1], 3);
-    EXPECT_GT(surveyGrid[2], 1);
-    EXPECT_EQ(header, "フォーマット\n（拡張子）");
+    // (the client edition lists no survey guideline)
+    if (!tarrow::kClientEdition) {
+        EXPECT_EQ(infoText.rfind(" 要領\t：", 0), 0u) << infoText;
+        ASSERT_EQ(surveyGrid.size(), 3u);
+        EXPECT_EQ(surveyGrid[0], 5);
+        EXPECT_EQ(surveyGrid[1], 3);
+        EXPECT_GT(surveyGrid[2], 1);
+        EXPECT_EQ(header, "フォーマット\n（拡張子）");
+    }
     ASSERT_FALSE(atStart.empty());
     EXPECT_EQ(atStart.back(), "<新規作成>");
     EXPECT_EQ(atStart, (std::vector<std::string>{"DM", "DOC", "JPG", "P21", "PDF", "SAF", "SFC", "TIF", "TXT", "XLS",
@@ -157,6 +162,7 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
 }
 
 TEST(RealRead, TheSurveyExtensionsApplyAndResetToTheShippedFile) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition lists no survey guideline";
     runRealReadChild("RealReadChild.TheSurveyExtensionsApplyAndResetToTheShippedFile");
 }
 
@@ -223,7 +229,7 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
     const std::string app = rz::test::readFile(rz::join(conf, "APPLICATION.XML"));
     const std::string common = rz::test::readFile(rz::join(conf, "COMMON.XML"));
     std::string applyText;
-    std::vector<int> visible;
+    std::vector<int> visible, enabled;
     bool closed = false;
     ui::driveModal({[&](HWND d) {
         ui::pumpUntilIdle();
@@ -231,6 +237,12 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
         GetDlgItemText(d, 1003, text, sizeof text);
         applyText = text;
         for (int id : {IDOK, IDCANCEL, 1004, 1003}) visible.push_back(IsWindowVisible(GetDlgItem(d, id)));
+        for (int id : {1001, 1005, 1044, 1012, 1013, 1014, 1003}) enabled.push_back(IsWindowEnabled(GetDlgItem(d, id)));
+        if (tarrow::kClientEdition) {
+            // the client's settings stay editable: Cancel leaves them as they are
+            click(d, IDCANCEL);
+            return;
+        }
         click(d, 1003);
         auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandle(d));
         closed = dlg != nullptr && ModalState::ended(*dlg);
@@ -238,14 +250,21 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
     }});
     SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
     rz::setModalHook(nullptr);
-    EXPECT_EQ(applyText, "閉じる");
-    EXPECT_TRUE(closed) << "閉じる ends the dialog";
-    EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1}));
+    if (tarrow::kClientEdition) {
+        EXPECT_EQ(applyText, "適用(&A)");
+        EXPECT_EQ(visible, (std::vector<int>{1, 1, 1, 1}));
+        EXPECT_EQ(enabled, (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    } else {
+        EXPECT_EQ(applyText, "閉じる");
+        EXPECT_TRUE(closed) << "閉じる ends the dialog";
+        EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1}));
+    }
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "APPLICATION.XML")), app);
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "COMMON.XML")), common);
 }
 
 TEST(RealRead, OnlyNotesAreTypedAndDeleteClearsOne) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition lists no survey guideline";
     runRealReadChild("RealReadChild.OnlyNotesAreTypedAndDeleteClearsOne");
 }
 
@@ -319,6 +338,15 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
     RealReadFrame real;
     ASSERT_TRUE(real.start());
     rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
+    // the client edition shows no survey grid: its drawing guideline's first version, given a
+    // kind of any format, and the extension in column 1
+    const long extColumn = tarrow::kClientEdition ? 1 : 3;
+    if (tarrow::kClientEdition) {
+        const std::string path = rz::join(CoreMain::getMasterPath(kProduct), "VESK/DRAWING/H19_04/EXT.XML");
+        std::string text = rz::test::readFile(path);
+        text.insert(text.find("</extmaster>"), "  <object><rorozID>3001</rorozID><ext note=\"\"/></object>\n");
+        rz::test::writeFile(path, text);
+    }
     // "<<" and ">>" enabled after each choice, as 10 × "<<" + ">>"
     std::vector<int> states;
     ui::driveModal({[&](HWND d) {
@@ -327,13 +355,21 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
         ASSERT_NE(dlg, nullptr);
         auto* controller = dynamic_cast<ExtSettingWndController*>(real.windows->getWndType(dlg).mvc.controller);
         ASSERT_NE(controller, nullptr);
+        if (tarrow::kClientEdition) {
+            CTreeCtrl& tree = dlg->m_categoryTree;
+            HTREEITEM top = tree.GetRootItem();
+            while (top != nullptr && std::string(tree.GetItemText(top).GetString()) != "発注者") top = tree.GetNextSiblingItem(top);
+            ASSERT_NE(top, nullptr);
+            tree.SelectItem(tree.GetChildItem(tree.GetChildItem(top)));
+            ui::pumpUntilIdle();
+        }
         long anyRow = -1, formatRow = -1;
         for (long row = 1; row < dlg->m_grid.GetRows(); ++row) {
-            const std::string ext = dlg->m_grid.GetTextMatrix(row, 3).GetString();
+            const std::string ext = dlg->m_grid.GetTextMatrix(row, extColumn).GetString();
             if (ext == "*" && anyRow < 0) anyRow = row;
             if (ext != "*" && formatRow < 0) formatRow = row;
         }
-        ASSERT_GT(anyRow, 0) << "the shipped survey master has a class of any format";
+        ASSERT_GT(anyRow, 0) << "a class or kind of any format";
         ASSERT_GT(formatRow, 0);
         HWND list = GetDlgItem(d, 1012);
         const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
@@ -360,6 +396,7 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
 // The survey version shown first loses its survey class master file: the grid keeps only its
 // header row, nothing is held for the version and Cancel closes without a question.
 TEST(RealRead, AVersionWithoutItsMasterShowsTheHeaderOnly) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition lists no survey guideline";
     runRealReadChild("RealReadChild.AVersionWithoutItsMasterShowsTheHeaderOnly");
 }
 

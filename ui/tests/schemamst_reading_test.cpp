@@ -3,6 +3,7 @@
 // reading of a medium of that version, and undone with the reset it leaves the reading as it was;
 // a version unticked and confirmed with OK leaves the reading without a guideline for the medium.
 #include "support/RealRead.h"
+#include "support/SpecTreeVersion.h"
 
 #include "CSchemaMstDlg.h"
 
@@ -37,17 +38,6 @@ const char* const kSample = "design_h20_05_ok";
 
 void click(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
-// The version item under the guideline's item of the guideline tree; null without one.
-HTREEITEM versionItem(CTreeCtrl& tree, const std::string& guideline, const std::string& version) {
-    for (HTREEITEM g = tree.GetRootItem(); g != nullptr; g = tree.GetNextSiblingItem(g)) {
-        if (std::string(tree.GetItemText(g).GetString()) != guideline) continue;
-        for (HTREEITEM v = tree.GetChildItem(g); v != nullptr; v = tree.GetNextSiblingItem(v)) {
-            if (std::string(tree.GetItemText(v).GetString()) == version) return v;
-        }
-    }
-    return nullptr;
 }
 
 // The first grid row whose item name is `name`; 0 without one.
@@ -147,28 +137,7 @@ TEST(RealReadChild, AVersionUntickedInTheManagementItemSettingsLeavesTheMediumWi
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDOK; });
-    bool unticked = false;
-    ui::driveModal({[&](HWND d) {
-        ui::pumpUntilIdle();
-        auto* dlg = dynamic_cast<CSchemaMstDlg*>(CWnd::FromHandle(d));
-        ASSERT_NE(dlg, nullptr);
-        HTREEITEM version = versionItem(dlg->m_specTree, "INDEX_D.XML", "2008/05");
-        ASSERT_NE(version, nullptr);
-        dlg->m_specTree.EnsureVisible(version);
-        ui::pumpUntilIdle();
-        CRect text;
-        ASSERT_TRUE(dlg->m_specTree.GetItemRect(version, &text, TRUE));
-        // a click on the version's box
-        ui::click(dlg->m_specTree.GetSafeHwnd(), POINT{text.left - text.Height() / 2, text.CenterPoint().y});
-        ui::pumpUntilIdle();
-        unticked = dlg->getItemState(version) == 0;
-        click(d, IDOK);
-    }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
-    rz::setModalHook(nullptr);
-    rz::setMessageBoxScript({});
-    ASSERT_TRUE(unticked);
+    ASSERT_TRUE(untickAndConfirm(real.frame->GetSafeHwnd(), "INDEX_D.XML", "2008/05"));
     readcheck::ReadRequest request;
     request.media.push_back(std::getenv(kRealReadMedium));
     request.specClass = "国土交通省/土木/設計";

@@ -175,6 +175,14 @@ TEST(RealReadChild, AfterAReadingTheManagementItemSettingsOnlyShow) {
         note = text;
         checkBoxes = (GetWindowLong(GetDlgItem(d, 1005), GWL_STYLE) & TVS_CHECKBOXES) != 0;
         for (int id : {IDOK, IDCANCEL, 1004, 1003, 1016}) visible.push_back(IsWindowVisible(GetDlgItem(d, id)));
+        if (tarrow::kClientEdition) {
+            // the client's OK stores (nothing was changed) and ends the dialog
+            click(d, IDOK);
+            auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandle(d));
+            closed = dlg != nullptr && ModalState::ended(*dlg);
+            if (!closed) click(d, IDCANCEL);
+            return;
+        }
         click(d, 1003);
         auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandle(d));
         closed = dlg != nullptr && ModalState::ended(*dlg);
@@ -182,11 +190,20 @@ TEST(RealReadChild, AfterAReadingTheManagementItemSettingsOnlyShow) {
     }});
     SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0);
     rz::setModalHook(nullptr);
-    EXPECT_EQ(applyText, "閉じる");
-    EXPECT_EQ(note, "媒体読込後は編集不可です。");
     EXPECT_FALSE(checkBoxes);
-    EXPECT_TRUE(closed) << "閉じる ends the dialog";
-    EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1, 1}));
+    if (tarrow::kClientEdition) {
+        EXPECT_EQ(applyText, "適用(&A)");
+        EXPECT_EQ(visible, (std::vector<int>{1, 1, 1, 1, 0}));
+        EXPECT_TRUE(closed) << "OK ends the dialog";
+        // without check boxes the item checks are not rewritten
+        EXPECT_EQ(rz::test::readFile(rz::join(conf, "ITEMCHECK.XML")), checks);
+        return;
+    } else {
+        EXPECT_EQ(applyText, "閉じる");
+        EXPECT_EQ(note, "媒体読込後は編集不可です。");
+        EXPECT_TRUE(closed) << "閉じる ends the dialog";
+        EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1, 1}));
+    }
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "COMMON.XML")), common);
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "ITEMCHECK.XML")), checks);
 }

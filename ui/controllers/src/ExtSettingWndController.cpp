@@ -4,6 +4,8 @@
 
 #include "TarrowModule.h"
 
+#include <tarrow/Edition.h>
+
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
@@ -84,9 +86,10 @@ bool ExtSettingWndController::dialogMessage(UINT message, WPARAM wParam, LPARAM,
 bool ExtSettingWndController::PreTranslateMessage(MSG* pMsg) {
     ExtSettingSubject* model = subject();
     CExtSettingDlg* d = m_pWnd;
-    if (model == nullptr || d == nullptr || model->isReadOnly() || d->GetSafeHwnd() == nullptr) return false;
+    if (model == nullptr || d == nullptr || model->isViewOnly() || d->GetSafeHwnd() == nullptr) return false;
     try {
-        d->m_btnApply.EnableWindow(d->m_modified ? TRUE : FALSE);
+        // the client edition's Apply stays as the template has it
+        if (!tarrow::kClientEdition) d->m_btnApply.EnableWindow(d->m_modified ? TRUE : FALSE);
         const long row = d->m_grid.GetRows() > 1 ? d->m_grid.GetRow() : -1;
         const int at = d->m_extList.GetCurSel();
         const bool application = at >= 0 && d->m_extList.GetItemData(at) == 1;

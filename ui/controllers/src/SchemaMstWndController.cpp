@@ -5,6 +5,8 @@
 
 #include "TarrowModule.h"
 
+#include <tarrow/Edition.h>
+
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
@@ -56,9 +58,10 @@ bool SchemaMstWndController::onTreeSelected(UINT treeID) {
 bool SchemaMstWndController::PreTranslateMessage(MSG* pMsg) {
     SchemaMstSubject* model = subject();
     CSchemaMstDlg* d = m_pWnd;
-    if (model == nullptr || d == nullptr || model->isReadOnly() || d->GetSafeHwnd() == nullptr) return false;
+    if (model == nullptr || d == nullptr || model->isViewOnly() || d->GetSafeHwnd() == nullptr) return false;
     try {
-        d->m_btnApply.EnableWindow(d->m_modified ? TRUE : FALSE);
+        // the client edition's Apply stays as the template has it
+        if (!tarrow::kClientEdition) d->m_btnApply.EnableWindow(d->m_modified ? TRUE : FALSE);
         if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_DELETE &&
             pMsg->hwnd == d->m_grid.GetSafeHwnd()) {
             const long row = d->m_grid.GetRow();

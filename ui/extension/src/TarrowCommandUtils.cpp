@@ -11,6 +11,9 @@
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/DmImageReceivers.h>
 #include <tarrow/DmTNXReadReceiver.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DrawFileTypeChoiceReceiver.h>
+#endif
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/SchemaMstReceiver.h>
@@ -98,6 +101,9 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{0x6259, &make<VirtualCommand<OpenHelpReceiver>>}, tarrow::BothEditions},
         {{0x625A, &make<VirtualCommand<OpenFAQReceiver>>}, tarrow::BothEditions},
         {{0x625B, &make<VirtualCommand<DllInfoReceiver>>}, tarrow::BothEditions},
+#if TARROW_CLIENT_EDITION
+        {{0x62BD, &make<VirtualCommand<DrawFileTypeChoiceReceiver>>}, tarrow::Client},
+#endif
         {{0x7000, &make<VirtualCommand<FileInfoContextMenuReceiver>>}, tarrow::BothEditions},
         {{0x7005, &make<VirtualCommand<ConvertContextMenuReceiver>>}, tarrow::BothEditions},
         {{0x8000, &make<DefaultCommand>}, tarrow::BothEditions},

@@ -2,6 +2,9 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DrawingsMakerController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DrawFileTypeChoiceController.h>
+#endif
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/ExtSettingController.h>
 #include <tarrow/SchemaMstController.h>
@@ -113,6 +116,9 @@ const std::vector<ControllerRow>& controllerTable() {
         {&makeController<ReferenceController>, tarrow::BothEditions},
         {&makeController<TableOutputController>, tarrow::BothEditions},
         {&makeController<DataCheckResultController>, tarrow::BothEditions},  // asked first
+#if TARROW_CLIENT_EDITION
+        {&makeController<DrawFileTypeChoiceController>, tarrow::Client},  // the client's first
+#endif
     };
     return rows;
 }

@@ -5,6 +5,8 @@
 #include "CExtSettingDlg.h"
 #include "TarrowModule.h"
 
+#include <tarrow/Edition.h>
+
 #include <axiomet/AbstractIRule.h>
 #include <brume/IMaster.h>
 #include <fennix/CommandParameter.h>
@@ -107,7 +109,7 @@ bool ExtSettingObserver::initUpdate() {
     selection.setParameter("GeneralInt", new TParameter<int>(0));
     selection.setParameter("GeneralStr", new TParameter<std::string>(first.GetString()));
     model->update(&selection);
-    if (model->isReadOnly()) {
+    if (model->isViewOnly()) {
         d->m_grid.SetEditable(0);
         for (int id : {1011, 1010, 1014, 1015, 1013}) {
             if (CWnd* control = d->GetDlgItem(id)) control->EnableWindow(FALSE);
@@ -160,7 +162,9 @@ bool ExtSettingObserver::updateSpecTree() {
         spec.getDateList(g.c_str(), versions);
         HTREEITEM top = nullptr;
         for (const std::string& v : versions) {
-            const bool keep = kind == kSurvey ? g.find(surveyName) != std::string::npos : hasExtMaster(g, v);
+            // the client edition never shows the survey classes' grid
+            const bool keep = kind == kSurvey ? !tarrow::kClientEdition && g.find(surveyName) != std::string::npos
+                                              : hasExtMaster(g, v);
             if (!keep) continue;
             if (top == nullptr) top = d->m_folderTree.InsertItem(g.c_str(), TVI_ROOT);
             HTREEITEM item = d->m_folderTree.InsertItem(v.c_str(), top);
@@ -177,12 +181,19 @@ bool ExtSettingObserver::updateLoadedSpecTree() {
     CExtSettingDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
     SpecOperator& spec = *model->getSpecOperator();
-    fillLoadedSpecTree(d->m_folderTree, d->m_info, spec, classPathOf(d->m_categoryTree),
+    const std::string classPath = classPathOf(d->m_categoryTree);
+    if (tarrow::kClientEdition && !spec.setClassPath(classPath.c_str())) {
+        d->m_folderTree.DeleteAllItems();
+        d->m_info.SetWindowText(kNoWork);
+        return true;
+    }
+    fillLoadedSpecTree(d->m_folderTree, d->m_info, spec, classPath,
                        [&spec](AbstractIRule& rule, const std::string& guideline, DWORD_PTR& data) {
                            const unsigned int kind = spec.getSpecID(guideline);
                            data = kind;
-                           return kind == kSurvey ? !rz::mbEqualsNoCase(guideline, "ドキュメント管理")
-                                                  : rule.getMaster(MASTER_EXT) != nullptr;
+                           if (kind == kSurvey)
+                               return !tarrow::kClientEdition && !rz::mbEqualsNoCase(guideline, "ドキュメント管理");
+                           return rule.getMaster(MASTER_EXT) != nullptr;
                        });
     return true;
 }
@@ -274,6 +285,9 @@ bool ExtSettingObserver::updateExtGrid() {
         const unsigned int id =
             static_cast<unsigned int>(std::atoi(record.getParam(ExtMasterOperator::EXT_ID).toString().c_str()));
         const std::string folder = structure.getName(id);
+#if TARROW_CLIENT_EDITION
+        if (isHiddenFolderKind(model->getCurrentKey(), folder)) continue;
+#endif
         std::list<MasterItem> values, notes;
         record.getParam(ExtMasterOperator::EXT_DATA, values);
         record.getParamAttribute(ExtMasterOperator::EXT_DATA, ExtMasterOperator::EXT_NOTE, notes);
@@ -416,7 +430,7 @@ bool ExtSettingObserver::onExtSelect() {
     ExtSettingSubject* model = subject();
     CExtSettingDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
-    if (model->isReadOnly()) return true;
+    if (model->isViewOnly()) return true;
     const int at = d->m_extList.GetCurSel();
     CWnd* edit = d->GetDlgItem(1014);
     CWnd* remove = d->GetDlgItem(1015);

@@ -5,7 +5,10 @@
 #include "CSchemaMstDlg.h"
 #include "TarrowModule.h"
 
+#include <tarrow/Edition.h>
+
 #include <axiomet/AbstractIRule.h>
+#include <brume/IMaster.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonMasterOperator.h>
@@ -99,7 +102,7 @@ bool SchemaMstObserver::initUpdate() {
     d->m_grid.SetBackColor(kGridColour);
     d->m_categoryTree.expandAll(TVI_ROOT);
     d->m_categoryTree.selectFirstItem();
-    if (model->isReadOnly()) {
+    if (model->isViewOnly()) {
         d->m_grid.SetEditable(0);
         showCloseOnly(*d, d->m_btnApply);
         d->m_note.SetWindowText(kReadOnlyNote);
@@ -140,6 +143,9 @@ bool SchemaMstObserver::updateSpecTree() {
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
     d->m_specTree.DeleteAllItems();
+#if TARROW_CLIENT_EDITION
+    if (!loadIndicationMaster()) return false;
+#endif
     const std::string key = d->selectedGroupKey();
     std::vector<std::string> conditions;
     if (CommonMasterOperator* checks = d->getItemCheckOperator()) {
@@ -185,6 +191,9 @@ bool SchemaMstObserver::updateSpecTree() {
     spec.getSpecList(guidelines);
     for (const std::string& g : guidelines) {
         if (spec.getSpecID(g) == 0) continue;
+#if TARROW_CLIENT_EDITION
+        if (!isIndicatedSpec(g)) continue;
+#endif
         HTREEITEM top = d->m_specTree.InsertItem(g.c_str(), TVI_ROOT);
         const int state = stateOf(g, std::string(), false);
         d->m_specTree.SetCheck(top, state == 1 ? TRUE : FALSE);
@@ -208,9 +217,28 @@ bool SchemaMstObserver::updateLoadedSpecTree() {
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
     SpecOperator& spec = *model->getSpecOperator();
-    fillLoadedSpecTree(
-        d->m_specTree, d->m_info, spec, d->selectedGroupKey(),
-        [](AbstractIRule&, const std::string& guideline, DWORD_PTR&) { return !sameNoCase(guideline, "default"); });
+    const std::string key = d->selectedGroupKey();
+#if TARROW_CLIENT_EDITION
+    // an unknown class says so before the indication master is asked
+    if (!spec.setClassPath(key.c_str())) {
+        d->m_specTree.DeleteAllItems();
+        d->m_info.SetWindowText(module(20006).c_str());
+        return true;
+    }
+    if (!loadIndicationMaster()) {
+        d->m_specTree.DeleteAllItems();
+        return false;
+    }
+#endif
+    fillLoadedSpecTree(d->m_specTree, d->m_info, spec, key,
+                       [&](AbstractIRule&, const std::string& guideline, DWORD_PTR&) {
+                           if (sameNoCase(guideline, "default")) return false;
+#if TARROW_CLIENT_EDITION
+                           return isIndicatedSpec(guideline);
+#else
+                           return true;
+#endif
+                       });
     return true;
 }
 
@@ -274,6 +302,7 @@ bool SchemaMstObserver::onCellClear(CommandParameter* parameter) {
     CSchemaMstDlg* d = dialog();
     if (d == nullptr) return false;
     d->m_grid.SetTextMatrix(row, col, "");
+    d->m_modified = true;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include <tarrow/ModalWindow.h>
+#include <tarrow/ParameterWindow.h>
 #include <tarrow/TagSettingReceiver.h>
 #include <tarrow/WndType.h>
 
@@ -26,16 +27,6 @@ bool TagSettingReceiver::action() {
         tarrow::ResourceHandleGuard resources;
         dialog->DoModal();
     }
-    if (m_pParameter != nullptr && m_pParameter->isExistParameter("CWnd")) {
-        CWnd* view = nullptr;
-        try {
-            view = getTParameter<CWnd*>(m_pParameter, "CWnd")->getValue();
-        } catch (...) {
-            view = nullptr;
-        }
-        if (view != nullptr && view->GetSafeHwnd() != nullptr) {
-            ::RedrawWindow(view->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        }
-    }
+    tarrow::redrawParameterWindow(m_pParameter);
     return true;
 }

@@ -4,8 +4,11 @@
 #include "../support/RealRead.h"
 #include "../support/TestEdition.h"
 
+#include "CExtSettingDlg.h"
+
 #include <testkit/uidriver.h>
 #include <win32/modal.h>
+#include <win32/treeview.h>
 #include <win32/window.h>
 
 #include <gtest/gtest.h>
@@ -30,9 +33,23 @@ TEST(ExtSettingDialogOnScreenChild, LooksAsItShouldAndTheGripCannotShrinkIt) {
     RECT start{}, after{};
     ui::driveModal({[&](HWND dialog) {
         ui::pumpUntilIdle();
+        if (tarrow::kClientEdition) {
+            // the client lists no survey guideline: its own class, whose first version shows the
+            // drawing files' extensions
+            auto* dlg = dynamic_cast<CExtSettingDlg*>(CWnd::FromHandle(dialog));
+            ASSERT_NE(dlg, nullptr);
+            CTreeCtrl& tree = dlg->m_categoryTree;
+            HTREEITEM top = tree.GetRootItem();
+            while (top != nullptr && std::string(tree.GetItemText(top).GetString()) != "発注者")
+                top = tree.GetNextSiblingItem(top);
+            ASSERT_NE(top, nullptr);
+            tree.SelectItem(tree.GetChildItem(tree.GetChildItem(top)));
+            ui::pumpUntilIdle();
+        }
         EXPECT_TRUE(ui::matchesReference(ui::capture(dialog), std::string(ROROZ_TEST_SOURCE_DIR) +
                                                                   "/references/extsetting" +
-                                                                  (tarrow::kClientEdition ? "_client" : "") + ".png"));
+                                                                  (tarrow::kClientEdition ? "_client_drawing" : "") +
+                                                                  ".png"));
         EXPECT_TRUE(ui::matchesFullRepaint(dialog, "extsetting"));
         GetWindowRect(dialog, &start);
         RECT client{};

@@ -32,7 +32,9 @@ TEST(SchemaMstDialogStartedChild, LooksAsItShouldAndTheGripCannotShrinkIt) {
         ui::pumpUntilIdle();
         EXPECT_TRUE(ui::matchesReference(ui::capture(dialog), std::string(ROROZ_TEST_SOURCE_DIR) +
                                                                   "/references/schemamst_started" +
-                                                                  (tarrow::kClientEdition ? "_client" : "") + ".png"));
+                                                                  // the client's: the indicated guidelines, Apply enabled
+                                                                  (tarrow::kClientEdition ? "_client_indicated" : "") +
+                                                                  ".png"));
         EXPECT_TRUE(ui::matchesFullRepaint(dialog, "schemamst_started"));
         GetWindowRect(dialog, &start);
         RECT client{};

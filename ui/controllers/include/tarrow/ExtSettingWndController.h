@@ -23,7 +23,8 @@ public:
     ~ExtSettingWndController() override;
 
     int OnCommand(unsigned int commandID, void* data) override;
-    // Keeps Apply, "<<" and ">>" in step; Delete on a note clears it. Always false.
+    // Keeps Apply (general edition), "<<" and ">>" in step; Delete on a note clears it. Always
+    // false.
     bool PreTranslateMessage(MSG* pMsg) override;
 
     virtual bool onAfterEdit(long row, long col);

@@ -1,9 +1,10 @@
 // What the controllers of both guideline-master settings dialogs (extensions, management items)
-// share: the changes sent to the model, OK and Apply (after a reading they only end the dialog; a
-// failed save keeps it open), Cancel with changes asking "設定情報が変更されています。保存しますか？",
-// "初期設定に戻す" asking "管理項目を初期化します。よろしいですか？", the dialog's end, and a failure at the
-// boundary logged and shown as "予期せぬエラーが発生しました。" under the dialog's caption. The dialog
-// has the grid m_grid and the markers m_modified and m_unsaved.
+// share: the changes sent to the model, OK and Apply (after a reading, in the general edition,
+// they only end the dialog; a failed save keeps it open), Cancel with changes asking
+// "設定情報が変更されています。保存しますか？", "初期設定に戻す" asking "管理項目を初期化します。よろしいですか？",
+// the dialog's end, and a failure at the boundary logged and shown as "予期せぬエラーが発生しました。"
+// under the dialog's caption. The dialog has the grid m_grid and the markers m_modified and
+// m_unsaved.
 #pragma once
 
 #include <tarrow/DlgController.h>
@@ -89,7 +90,7 @@ public:
     virtual bool onApply() {
         MasterSettingsSubject* model = settings();
         if (model == nullptr || this->m_pWnd == nullptr) return false;
-        if (model->isReadOnly()) {
+        if (model->isViewOnly()) {
             this->m_pWnd->EndDialog(IDCANCEL);
             return true;
         }

@@ -22,7 +22,8 @@ public:
     ~SchemaMstWndController() override;
 
     int OnCommand(unsigned int commandID, void* data) override;  // 1
-    // Keeps Apply in step with the changed marker; Delete on a cell clears it. Always false.
+    // Keeps Apply in step with the changed marker (general edition); Delete on a cell clears it.
+    // Always false.
     bool PreTranslateMessage(MSG* pMsg) override;
 
     virtual bool onAfterEdit(long row, long col);

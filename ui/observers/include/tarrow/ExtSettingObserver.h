@@ -2,9 +2,11 @@
 // guidelines of the chosen class with their versions (1005; only those with an extension master,
 // and survey guidelines), the grid of the chosen version's folder kinds and formats (or survey
 // classes), the application list (1012) with "<新規作成>" last, and after a reading only what the
-// loaded rule packs serve, with nothing editable.
+// loaded rule packs serve, with nothing editable in the general edition. The client edition lists
+// no survey guideline and keeps every control after a reading.
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/MasterSettingsObserver.h>
 
 #include <win32/treeview.h>
@@ -49,6 +51,11 @@ public:
     // The names of the extension grid's columns ("rorozID", "ext", "note"); null unless the grid
     // shows an extension master.
     const char* getExtColumnName(int index);
+#if TARROW_CLIENT_EDITION
+    // Whether the client's grid leaves the folder kind out for the shown version's key: the
+    // drawing-management guidelines' image and view folders ("IMAGE", "VIEW", exact case).
+    static bool isHiddenFolderKind(const std::string& currentKey, const std::string& kindName);
+#endif
 
 protected:
     CTreeCtrl* classTree() override;

@@ -3,18 +3,23 @@
 // item-check master on a class's first selection, then as the user left them), and the grid of
 // the chosen version's schema-master items (1044) under a two-line caption (1007). After a
 // reading the guideline tree lists the loaded rule packs, without check boxes, and nothing can
-// be edited.
+// be edited in the general edition. The client edition lists only the guidelines its indication
+// master names for the product, and keeps the settings editable after a reading.
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/MasterSettingsObserver.h>
 
 #include <brume/MasterData.h>
 
 #include <win32/treeview.h>
 
+#include <memory>
 #include <string>
 
 class CSchemaMstDlg;
+class CommonMasterOperator;
+class IMaster;
 class SchemaMstSubject;
 
 // The element of the grid's column 0 to 4; null for any other index.
@@ -42,6 +47,15 @@ public:
     virtual bool isMasterChanged();
 
     bool isDisplayItem(MasterData record);
+#if TARROW_CLIENT_EDITION
+    // The client's indication master (601, conf/Vesk_INDICATIONSCHEMA.XML of the product's master
+    // folder), read afresh: the pair read before goes first. False, with no pair kept and a
+    // line in the log naming the path, when the file is missing or cannot be read.
+    virtual bool loadIndicationMaster();
+    // Whether the indication master names the guideline (letter case ignored) for the active
+    // product; false without a loaded indication master.
+    virtual bool isIndicatedSpec(const std::string& guideline);
+#endif
 
 protected:
     CTreeCtrl* classTree() override;
@@ -51,4 +65,9 @@ protected:
 private:
     SchemaMstSubject* subject();
     CSchemaMstDlg* dialog();
+#if TARROW_CLIENT_EDITION
+    // the operator goes before its master
+    std::unique_ptr<IMaster> m_indicationMaster;
+    std::unique_ptr<CommonMasterOperator> m_indicationOperator;
+#endif
 };

@@ -5,6 +5,8 @@
 // guideline settings the dialogs' trees are filled from.
 #pragma once
 
+#include <tarrow/Edition.h>
+
 #include <fennix/Subject.h>
 
 #include <memory>
@@ -39,6 +41,10 @@ public:
     virtual void setMasterDefault(bool shipped) { m_masterDefault = shipped; }
     virtual bool isReadOnly() const { return m_readOnly; }
     virtual void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Whether the dialog only shows the settings: after a reading, in the general edition. The
+    // client edition's settings stay editable after a reading, and OK and Apply store them for
+    // the next reading.
+    bool isViewOnly() const { return !tarrow::kClientEdition && isReadOnly(); }
 
 protected:
     // One listed master written to its file; an exception counts as not written.

@@ -1,0 +1,64 @@
+// The client edition's indication master: which guidelines the management-item settings offer
+// for a product (対象: the product number in decimal; データ: one guideline's control name).
+#include <tarrow/SchemaMstObserver.h>
+
+#include <brume/CoreMain.h>
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/LogPriority.h>
+#include <garnox/RorozNumbers.h>
+
+#include <win32/mbstring.h>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kIndicationFile = "conf/Vesk_INDICATIONSCHEMA.XML";
+// the client's master number of the indication master
+const unsigned int kIndicationMaster = 601;
+
+}  // namespace
+
+bool SchemaMstObserver::loadIndicationMaster() {
+    m_indicationOperator.reset();
+    m_indicationMaster.reset();
+    const unsigned int product = brume::activeProductID();
+    const std::string path = CommonFunction::getJoinPath(CoreMain::getMasterPath(product), kIndicationFile);
+    try {
+        auto master = std::make_unique<IMaster>(MASTER_TYPE{product, kIndicationMaster});
+        if (master->load(path, true)) {
+            auto op = std::make_unique<CommonMasterOperator>(master.get(), false);
+            op->initData();
+            m_indicationMaster = std::move(master);
+            m_indicationOperator = std::move(op);
+            return true;
+        }
+    } catch (const std::exception&) {
+        // told below like a missing file
+    }
+    m_indicationOperator.reset();
+    m_indicationMaster.reset();
+    // no guideline is offered then; the log says which file was looked for
+    CommonFunction::generalLogging("指示マスタを読み込めません: " + path, PRIORITY_WARNING, nullptr);
+    return false;
+}
+
+bool SchemaMstObserver::isIndicatedSpec(const std::string& guideline) {
+    if (!m_indicationOperator) return false;
+    std::vector<MasterData> records;
+    try {
+        m_indicationOperator->getData(records, std::to_string(brume::activeProductID()), "");
+        for (const MasterData& record : records) {
+            const std::string named = record.getParam(CommonMasterOperator::DRT_DATA).toString();
+            if (named.size() == guideline.size() && _mbsicmp(named, guideline) == 0) return true;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
+}
