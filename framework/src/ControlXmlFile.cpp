@@ -8,6 +8,7 @@
 #include <garnox/RorozXmlData.h>
 
 #include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
@@ -268,7 +269,18 @@ bool ControlXmlFile::keepOnDisk(const std::string& cachePath) {
     auto table = std::make_unique<Xcs270XmlElementTable>();
     std::vector<uint32_t> rows;
     try {
-        if (!serialize() || !m_document->save(cachePath, true)) return false;
+        // the marks go into the cache only: the document is not changed for the last moment
+        // it lives
+        if (auto* own = dynamic_cast<Xcs270XmlDOMDocument*>(m_document)) {
+            std::vector<std::pair<Xcs270XmlNode, std::string>> marks;
+            marks.reserve(m_nodes.size());
+            for (const auto& entry : m_nodes) {
+                if (!entry.second.isNull()) marks.emplace_back(entry.second, std::to_string(entry.first));
+            }
+            if (!own->saveMarked(cachePath, OBJECTID_ATTRIBUTE, marks)) return false;
+        } else if (!serialize() || !m_document->save(cachePath, true)) {
+            return false;
+        }
         table->build(m_document->getDocument(), starts, rows);
     } catch (...) {
         return false;

@@ -177,7 +177,13 @@ TEST_F(ControlXmlTest, AFileKeptOnDiskAnswersFromMemoryAndLoadsItsDocumentWhenAs
     EXPECT_TRUE(file->hasDomData());
     const std::string cache = indexPath(1) + ".DCXML";
     const std::string written = rz::test::readFile(cache);
-    EXPECT_NE(written.find("dennoobjectid=\"3\""), std::string::npos);
+    // the cache is what the save writes of the same records (the forged mark of 工事名称 gone)
+    std::unique_ptr<ControlXmlFile> saved(readIndex(1));
+    saved->setDataNode(7, element(*saved->getDomData(), "工事名称"));
+    ASSERT_TRUE(saved->serialize());
+    ASSERT_TRUE(saved->getDomData()->save(indexPath(2) + ".DCXML", true));
+    EXPECT_EQ(written, rz::test::readFile(indexPath(2) + ".DCXML"));
+    EXPECT_NE(written.find("dennoobjectid=\"7\""), std::string::npos);
     EXPECT_EQ(valuesOf(*file), inMemory);
     EXPECT_EQ(controls->keepDocumentsOnDisk(), 0u);
     // the save leaves the cache as it was written

@@ -61,7 +61,7 @@ public:
     virtual uint32_t getHash() const;
     virtual int64_t getSize() const;
 
-    // Marks the document (serialize), writes it to `cachePath` and frees it; the values of its
+    // Writes the document to `cachePath` as serialize marks it and frees it; the values of its
     // records stay readable. False, with the document kept, when it cannot be written.
     bool keepOnDisk(const std::string& cachePath);
     // Whether the document lies in its cache only.
