@@ -26,6 +26,15 @@ protected:
     }
 
     IRoroz* record(unsigned int id) { return make(1, ROLE_XMLDATA, id); }
+
+    // A control file over an index file written to `medium`, a folder outside the work folder.
+    ControlXmlFile* readMediumIndex(const std::string& medium) {
+        rz::test::writeFile(medium + "/INDEX_D.XML", garnox_test::indexXml());
+        rz::test::writeFile(medium + "/INDEX_D.DTD", "<!ELEMENT constdata ANY>");
+        auto* file = new ControlXmlFile();
+        file->setDomData(loadDocument(medium + "/INDEX_D.XML").release());
+        return file;
+    }
 };
 
 // Opens the protected search.
@@ -133,10 +142,7 @@ TEST_F(ControlXmlTest, CachesAreWrittenOnlyInsideTheWorkFolderAndNotTwice) {
 
     // A management file outside the work folder (a medium) gets no cache beside it.
     const std::string medium = rz::test::makeTempDir("medium");
-    rz::test::writeFile(medium + "/INDEX_D.XML", garnox_test::indexXml());
-    rz::test::writeFile(medium + "/INDEX_D.DTD", "<!ELEMENT constdata ANY>");
-    auto* outside = new ControlXmlFile();
-    outside->setDomData(loadDocument(medium + "/INDEX_D.XML").release());
+    ControlXmlFile* outside = readMediumIndex(medium);
     ASSERT_TRUE(controls->addControlXmlFile(outside, 30, 1));
     EXPECT_FALSE(controls->serialize());
     EXPECT_FALSE(rz::test::fileExists(medium + "/INDEX_D.XML.DCXML"));
@@ -209,10 +215,7 @@ TEST_F(ControlXmlTest, DocumentsThatOtherFilesLinkToOrOutsideTheWorkFolderStayIn
     ASSERT_TRUE(controls->addControlXmlFile(first, 20, 1));
     ASSERT_TRUE(controls->addControlXmlFile(second, 21, 2));
     const std::string medium = rz::test::makeTempDir("medium");
-    rz::test::writeFile(medium + "/INDEX_D.XML", garnox_test::indexXml());
-    rz::test::writeFile(medium + "/INDEX_D.DTD", "<!ELEMENT constdata ANY>");
-    auto* outside = new ControlXmlFile();
-    outside->setDomData(loadDocument(medium + "/INDEX_D.XML").release());
+    ControlXmlFile* outside = readMediumIndex(medium);
     ASSERT_TRUE(controls->addControlXmlFile(outside, 30, 1));
 
     EXPECT_EQ(controls->keepDocumentsOnDisk(), 0u);
