@@ -8,9 +8,15 @@
 #include <moldo/OrgfileUtils.h>
 #include <moldo/RoleAccess.h>
 
+#include <brume/ManagerAccess.h>
+
+#include <garnox/ControlXmlFile.h>
 #include <garnox/Evaluation.h>
+#include <garnox/NodeIterator.h>
 #include <garnox/ObjectManager.h>
+#include <garnox/RoleTypeFilter.h>
 #include <garnox/RorozRealFile.h>
+#include <garnox/RorozXmlData.h>
 
 #include <rzimage/ImageWriter.h>
 
@@ -372,6 +378,19 @@ TEST_F(MoldoReadingJob, OneMediumOfTheGuidelineIsSavedWithItsFindingsAndItsRules
             const std::string message = record.getProperty("メッセージ").toString();
             EXPECT_NE(results.find(message), std::string::npos) << message;
         }
+        // the index file waits in its cache in the work folder, its values still read
+        IRoroz* index = nullptr;
+        RoleTypeFilter files(ROLE_CONTROLFILE);
+        NodeIterator walk(brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY).getRoot(), true, &files);
+        for (TreeNode* node = walk.getNext(); node != nullptr && index == nullptr; node = walk.getNext()) {
+            if (node->getReference()->getName() == "INDEX_T.XML") index = node->getReference();
+        }
+        auto* data = getRole<RorozXmlData>(index, ROLE_XMLDATA);
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(data->getControlFile(), nullptr);
+        EXPECT_TRUE(data->getControlFile()->isOnDisk());
+        EXPECT_TRUE(rz::fileExists(rz::join(folder, "DISK1/INDEX_T.XML.DCXML")));
+        EXPECT_EQ(data->getData("メディア番号"), "1");
         // the rules file brings the guideline's pack and the default pack back
         rules->reInitialize();
         ASSERT_TRUE(rules->deserialize());

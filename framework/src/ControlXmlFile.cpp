@@ -8,10 +8,13 @@
 #include <garnox/RorozXmlData.h>
 
 #include <quenta/XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeIterator.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -32,18 +35,24 @@ ControlXmlFile::~ControlXmlFile() {
 }
 
 bool ControlXmlFile::setDomData(XmlDOMDocument* document) {
-    if (document != m_document) {
+    if (document != m_document || isOnDisk()) {
         deleteDomData();
         m_document = document;
     }
     return true;
 }
 
-XmlDOMDocument* ControlXmlFile::getDomData() { return m_document; }
+XmlDOMDocument* ControlXmlFile::getDomData() {
+    if (isOnDisk()) loadFromDisk();
+    return m_document;
+}
 
 bool ControlXmlFile::deleteDomData() {
     // The record elements belong to the document: they go with it.
     m_nodes.clear();
+    m_cachePath.clear();
+    m_table.reset();
+    m_rows.clear();
     if (m_document == nullptr) {
         return true;
     }
@@ -57,9 +66,10 @@ bool ControlXmlFile::deleteDomData() {
     return true;
 }
 
-bool ControlXmlFile::hasDomData() { return m_document != nullptr; }
+bool ControlXmlFile::hasDomData() { return m_document != nullptr || isOnDisk(); }
 
 bool ControlXmlFile::setDataNode(unsigned int id, const Xcs270XmlNode& node) {
+    if (isOnDisk() && !loadFromDisk()) return false;
     try {
         m_nodes[id] = node;
     } catch (...) {
@@ -69,6 +79,7 @@ bool ControlXmlFile::setDataNode(unsigned int id, const Xcs270XmlNode& node) {
 }
 
 Xcs270XmlNode ControlXmlFile::getDataNode(unsigned int id) {
+    if (isOnDisk()) loadFromDisk();
     auto it = m_nodes.find(id);
     return it == m_nodes.end() ? Xcs270XmlNode() : it->second;
 }
@@ -98,10 +109,13 @@ Xcs270XmlNode ControlXmlFile::searchStart(unsigned int id, const std::string& ta
     if (!known) {
         return Xcs270XmlNode();
     }
-    Xcs270XmlNode node = it->second;
-    if (node.isNull() || tag.empty()) {
+    if (it->second.isNull() || tag.empty()) {
         return Xcs270XmlNode();
     }
+    return searchStartOf(it->second);
+}
+
+Xcs270XmlNode ControlXmlFile::searchStartOf(const Xcs270XmlNode& node) {
     // A record element that holds its value as text is searched from its parent, for one value
     // and for all of them; layout whitespace before its first element does not make it such a
     // record.
@@ -114,6 +128,13 @@ Xcs270XmlNode ControlXmlFile::searchStart(unsigned int id, const std::string& ta
         }
     }
     return node;
+}
+
+uint32_t ControlXmlFile::tableStart(unsigned int id, const std::string& tag, bool& known) const {
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), std::make_pair(static_cast<uint32_t>(id), 0u),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    known = it != m_rows.end() && it->first == id;
+    return known && !tag.empty() ? it->second : Xcs270XmlElementTable::npos;
 }
 
 namespace {
@@ -131,6 +152,13 @@ std::string firstText(const Xcs270XmlNode& element) {
 
 std::string ControlXmlFile::getData(unsigned int id, const std::string& tag, const std::string& attribute) {
     bool known = false;
+    if (isOnDisk()) {
+        const uint32_t start = tableStart(id, tag, known);
+        const uint32_t first = start == Xcs270XmlElementTable::npos ? start : m_table->firstNamed(start, tag);
+        std::string value;
+        return first != Xcs270XmlElementTable::npos && m_table->attribute(first, attribute, value) ? value
+                                                                                                  : std::string();
+    }
     const Xcs270XmlNode start = searchStart(id, tag, known);
     if (start.isNull()) {
         return std::string();
@@ -144,6 +172,13 @@ std::string ControlXmlFile::getData(unsigned int id, const std::string& tag, con
 
 bool ControlXmlFile::getData(unsigned int id, const std::string& tag, std::list<std::string>& values) {
     bool known = false;
+    if (isOnDisk()) {
+        const uint32_t start = tableStart(id, tag, known);
+        if (!known) return true;
+        if (start == Xcs270XmlElementTable::npos) return false;
+        for (uint32_t row : m_table->allNamed(start, tag)) values.push_back(m_table->firstText(row));
+        return true;
+    }
     const Xcs270XmlNode start = searchStart(id, tag, known);
     if (!known) {
         return true;
@@ -159,6 +194,11 @@ bool ControlXmlFile::getData(unsigned int id, const std::string& tag, std::list<
 
 std::string ControlXmlFile::getData(unsigned int id, const std::string& tag) {
     bool known = false;
+    if (isOnDisk()) {
+        const uint32_t start = tableStart(id, tag, known);
+        const uint32_t first = start == Xcs270XmlElementTable::npos ? start : m_table->firstNamed(start, tag);
+        return first == Xcs270XmlElementTable::npos ? std::string() : m_table->firstText(first);
+    }
     const Xcs270XmlNode start = searchStart(id, tag, known);
     if (start.isNull()) {
         return std::string();
@@ -168,7 +208,8 @@ std::string ControlXmlFile::getData(unsigned int id, const std::string& tag) {
 }
 
 bool ControlXmlFile::serialize() {
-    if (m_document == nullptr) {
+    // a document on disk was marked when it was written there
+    if (m_document == nullptr || isOnDisk()) {
         return true;
     }
     Xcs270XmlDocument document = m_document->getDocument();
@@ -214,6 +255,84 @@ bool ControlXmlFile::deserialize() {
             static_cast<RorozXmlData&>(object->getRole(ROLE_XMLDATA)).setControlFile(this);
         }
     }
+    return true;
+}
+
+bool ControlXmlFile::keepOnDisk(const std::string& cachePath) {
+    if (isOnDisk()) return true;
+    if (m_document == nullptr || cachePath.empty()) return false;
+    std::vector<Xcs270XmlNode> starts;
+    starts.reserve(m_nodes.size());
+    for (const auto& entry : m_nodes) {
+        starts.push_back(entry.second.isNull() ? Xcs270XmlNode() : searchStartOf(entry.second));
+    }
+    auto table = std::make_unique<Xcs270XmlElementTable>();
+    std::vector<uint32_t> rows;
+    try {
+        // the marks go into the cache only: the document is not changed for the last moment
+        // it lives
+        if (auto* own = dynamic_cast<Xcs270XmlDOMDocument*>(m_document)) {
+            std::vector<std::pair<Xcs270XmlNode, std::string>> marks;
+            marks.reserve(m_nodes.size());
+            for (const auto& entry : m_nodes) {
+                if (!entry.second.isNull()) marks.emplace_back(entry.second, std::to_string(entry.first));
+            }
+            if (!own->saveMarked(cachePath, OBJECTID_ATTRIBUTE, marks)) return false;
+        } else if (!serialize() || !m_document->save(cachePath, true)) {
+            return false;
+        }
+        table->build(m_document->getDocument(), starts, rows);
+    } catch (...) {
+        return false;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> byId;
+    byId.reserve(m_nodes.size());
+    size_t i = 0;
+    for (const auto& entry : m_nodes) {
+        // a record element the table does not hold (outside the document): the document stays
+        if (!entry.second.isNull() && rows[i] == Xcs270XmlElementTable::npos) return false;
+        byId.emplace_back(entry.first, rows[i++]);
+    }
+    deleteDomData();
+    m_cachePath = cachePath;
+    m_table = std::move(table);
+    m_rows = std::move(byId);
+    return true;
+}
+
+const void* ControlXmlFile::documentIdentity() const {
+    return m_document == nullptr ? nullptr : m_document->getDocument().domNode();
+}
+
+std::vector<const void*> ControlXmlFile::foreignDocuments() const {
+    std::vector<const void*> foreign;
+    const void* own = documentIdentity();
+    for (const auto& entry : m_nodes) {
+        if (entry.second.isNull()) continue;
+        const void* owner = entry.second.getOwner().domNode();
+        if (owner != own && std::find(foreign.begin(), foreign.end(), owner) == foreign.end()) foreign.push_back(owner);
+    }
+    return foreign;
+}
+
+bool ControlXmlFile::loadFromDisk() {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document || !document->load(m_cachePath, false)) return false;
+    std::map<uint32_t, Xcs270XmlNode> nodes;
+    // records without element stay known
+    for (const auto& row : m_rows) {
+        if (row.second == Xcs270XmlElementTable::npos) nodes.emplace(row.first, Xcs270XmlNode());
+    }
+    document->getDocument().forEachElement([&](const Xcs270XmlNode& element) {
+        if (element.hasAttribute(OBJECTID_ATTRIBUTE)) {
+            nodes[static_cast<uint32_t>(std::strtoul(element.getAttribute(OBJECTID_ATTRIBUTE).c_str(), nullptr, 10))] =
+                element;
+        }
+        return true;
+    });
+    deleteDomData();
+    m_document = document.release();
+    m_nodes = std::move(nodes);
     return true;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -140,11 +141,14 @@ bool ControlXmlManager::serialize() {
     // Caches are written only inside the work folder: never beside a medium.
     const std::string folder = workFolder();
     for (Entry& entry : *m_entries) {
+        // A document kept on disk or read from a cache is on disk already.
+        if (entry.file->isOnDisk()) {
+            continue;
+        }
         XmlDOMDocument* document = entry.file->getDomData();
         if (document == nullptr) {
             continue;
         }
-        // A document read from a cache is on disk already.
         if (isCacheExtension(FileInfoGetter::getExt(document->getPath()))) {
             continue;
         }
@@ -159,6 +163,39 @@ bool ControlXmlManager::serialize() {
         }
     }
     return true;
+}
+
+size_t ControlXmlManager::keepDocumentsOnDisk() {
+    if (m_entries == nullptr) {
+        return 0;
+    }
+    const std::string folder = workFolder();
+    // a document that holds records of another file stays, and so does that file
+    std::set<const void*> shared;
+    std::set<const ControlXmlFile*> linking;
+    for (const Entry& entry : *m_entries) {
+        const std::vector<const void*> foreign = entry.file->foreignDocuments();
+        if (foreign.empty()) continue;
+        shared.insert(foreign.begin(), foreign.end());
+        linking.insert(entry.file);
+    }
+    size_t kept = 0;
+    for (Entry& entry : *m_entries) {
+        ControlXmlFile& file = *entry.file;
+        if (file.isOnDisk() || linking.count(&file) != 0 || shared.count(file.documentIdentity()) != 0) {
+            continue;
+        }
+        XmlDOMDocument* document = file.getDomData();
+        if (document == nullptr || isCacheExtension(FileInfoGetter::getExt(document->getPath()))) {
+            continue;
+        }
+        const std::string cache = file.getPath() + kCacheExtension;
+        // what cannot be written stays in memory for the save, which reports it
+        if (rz::liesInside(cache, folder) && file.keepOnDisk(cache)) {
+            ++kept;
+        }
+    }
+    return kept;
 }
 
 bool ControlXmlManager::deserialize() { return serachCtrlFile(workFolder()); }

@@ -26,6 +26,15 @@ protected:
     }
 
     IRoroz* record(unsigned int id) { return make(1, ROLE_XMLDATA, id); }
+
+    // A control file over an index file written to `medium`, a folder outside the work folder.
+    ControlXmlFile* readMediumIndex(const std::string& medium) {
+        rz::test::writeFile(medium + "/INDEX_D.XML", garnox_test::indexXml());
+        rz::test::writeFile(medium + "/INDEX_D.DTD", "<!ELEMENT constdata ANY>");
+        auto* file = new ControlXmlFile();
+        file->setDomData(loadDocument(medium + "/INDEX_D.XML").release());
+        return file;
+    }
 };
 
 // Opens the protected search.
@@ -133,14 +142,88 @@ TEST_F(ControlXmlTest, CachesAreWrittenOnlyInsideTheWorkFolderAndNotTwice) {
 
     // A management file outside the work folder (a medium) gets no cache beside it.
     const std::string medium = rz::test::makeTempDir("medium");
-    rz::test::writeFile(medium + "/INDEX_D.XML", garnox_test::indexXml());
-    rz::test::writeFile(medium + "/INDEX_D.DTD", "<!ELEMENT constdata ANY>");
-    auto* outside = new ControlXmlFile();
-    outside->setDomData(loadDocument(medium + "/INDEX_D.XML").release());
+    ControlXmlFile* outside = readMediumIndex(medium);
     ASSERT_TRUE(controls->addControlXmlFile(outside, 30, 1));
     EXPECT_FALSE(controls->serialize());
     EXPECT_FALSE(rz::test::fileExists(medium + "/INDEX_D.XML.DCXML"));
     EXPECT_EQ(logLinesWith("INDEX_D.XML.DCXMLのシリアライズに失敗しました。").size(), 1u);
+}
+
+namespace {
+
+// Every value read that a record answers, in one text: the same before and after its file went
+// to disk.
+std::string valuesOf(ControlXmlFile& file) {
+    std::string all;
+    for (unsigned int id : {3u, 4u, 7u, 8u, 12u, 99u}) {
+        for (const char* tag : {"図面ファイル名", "工事名称", "西側境界座標経度", "図面名", "追加図面種類", "境界座標情報", ""}) {
+            std::list<std::string> values{"before"};
+            const bool listed = file.getData(id, tag, values);
+            all += std::to_string(id) + tag + "=" + file.getData(id, tag) + "|" + file.getData(id, tag, "種別") + "|" +
+                   (listed ? "t" : "f");
+            for (const std::string& value : values) all += "," + value;
+            all += "\n";
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST_F(ControlXmlTest, AFileKeptOnDiskAnswersFromMemoryAndLoadsItsDocumentWhenAsked) {
+    ControlXmlFile* file = readIndex(1);
+    XmlDOMDocument& document = *file->getDomData();
+    file->setDataNode(7, element(document, "工事名称"));  // a record that holds text
+    file->setDataNode(8, Xcs270XmlNode());               // a record without element
+    ASSERT_TRUE(controls->addControlXmlFile(file, 20, 1));
+    const std::string inMemory = valuesOf(*file);
+
+    EXPECT_EQ(controls->keepDocumentsOnDisk(), 1u);
+    EXPECT_TRUE(file->isOnDisk());
+    EXPECT_TRUE(file->hasDomData());
+    const std::string cache = indexPath(1) + ".DCXML";
+    const std::string written = rz::test::readFile(cache);
+    // the cache is what the save writes of the same records (the forged mark of 工事名称 gone)
+    std::unique_ptr<ControlXmlFile> saved(readIndex(1));
+    saved->setDataNode(7, element(*saved->getDomData(), "工事名称"));
+    ASSERT_TRUE(saved->serialize());
+    ASSERT_TRUE(saved->getDomData()->save(indexPath(2) + ".DCXML", true));
+    EXPECT_EQ(written, rz::test::readFile(indexPath(2) + ".DCXML"));
+    EXPECT_NE(written.find("dennoobjectid=\"7\""), std::string::npos);
+    EXPECT_EQ(valuesOf(*file), inMemory);
+    EXPECT_EQ(controls->keepDocumentsOnDisk(), 0u);
+    // the save leaves the cache as it was written
+    EXPECT_TRUE(controls->serialize());
+    EXPECT_EQ(rz::test::readFile(cache), written);
+
+    // asking for a record element loads the cache and links the records again
+    EXPECT_EQ(file->getDataNode(4).getValue(), "図面情報");
+    EXPECT_FALSE(file->isOnDisk());
+    EXPECT_TRUE(file->getDataNode(8).isNull());
+    EXPECT_EQ(valuesOf(*file), inMemory);
+    ASSERT_NE(file->getDomData(), nullptr);
+    EXPECT_EQ(file->getDomData()->getDocument().getDocumentElement().getValue(), "constdata");
+    EXPECT_TRUE(controls->serialize());
+    EXPECT_EQ(rz::test::readFile(cache), written);
+}
+
+TEST_F(ControlXmlTest, DocumentsThatOtherFilesLinkToOrOutsideTheWorkFolderStayInMemory) {
+    ControlXmlFile* first = readIndex(1);
+    ControlXmlFile* second = readIndex(2);
+    // a record of the second file lies in the first file's document
+    second->setDataNode(30, element(*first->getDomData(), "図面情報", 1));
+    ASSERT_TRUE(controls->addControlXmlFile(first, 20, 1));
+    ASSERT_TRUE(controls->addControlXmlFile(second, 21, 2));
+    const std::string medium = rz::test::makeTempDir("medium");
+    ControlXmlFile* outside = readMediumIndex(medium);
+    ASSERT_TRUE(controls->addControlXmlFile(outside, 30, 1));
+
+    EXPECT_EQ(controls->keepDocumentsOnDisk(), 0u);
+    EXPECT_FALSE(first->isOnDisk());
+    EXPECT_FALSE(second->isOnDisk());
+    EXPECT_FALSE(outside->isOnDisk());
+    EXPECT_EQ(second->getData(30, "図面ファイル名"), "D0002.P21");
+    EXPECT_FALSE(rz::test::fileExists(medium + "/INDEX_D.XML.DCXML"));
 }
 
 TEST_F(ControlXmlTest, MediumNumberComesFromTheDiskFolder) {

@@ -18,6 +18,7 @@
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/ControlXmlManager.h>
 #include <garnox/Evaluation.h>
 #include <garnox/GarnoxException.h>
 #include <garnox/HierarchyManager.h>
@@ -121,6 +122,9 @@ bool ImageOperator::readDisk() {
     // the checkers still waiting for a later medium have none to wait for
     DiskLastCheckerOperator::discardRegister();
     deleteChildren();
+    // every management file's own checks ran: the later steps read their records' values, which
+    // stay in memory, while the documents wait in their caches for whatever asks for them
+    brume::activeManager<ControlXmlManager>(MANAGER_CONTROL_XML).keepDocumentsOnDisk();
     if (!hashFile.empty() && FileInfoGetter::isExist(hashFile)) return reportPhotoHash(hashFile);
     return true;
 }

@@ -4,15 +4,22 @@
 // "dennoobjectid" attribute for the work-area cache (after stripping any such attribute the
 // delivered file carried, so a medium cannot forge links); deserialize links the marked elements
 // of a cached document back to their objects (BrumeException without the object manager).
+// keepOnDisk writes the marked document to its cache and frees it, keeping the records' values
+// in a compact table: the value reads answer from it, and whatever asks for the document or a
+// record element loads the cache again.
 #pragma once
 
+#include <quenta/Xcs270XmlElementTable.h>
 #include <quenta/Xcs270XmlFilter.h>
 #include <quenta/Xcs270XmlNode.h>
 
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class XmlDOMDocument;
 
@@ -54,13 +61,34 @@ public:
     virtual uint32_t getHash() const;
     virtual int64_t getSize() const;
 
+    // Writes the document to `cachePath` as serialize marks it and frees it; the values of its
+    // records stay readable. False, with the document kept, when it cannot be written.
+    bool keepOnDisk(const std::string& cachePath);
+    // Whether the document lies in its cache only.
+    bool isOnDisk() const { return !m_cachePath.empty(); }
+    // The documents other than its own that hold elements of its records (a pack may link a
+    // record to the element of another management file).
+    std::vector<const void*> foreignDocuments() const;
+    // The document in memory, as an identity to compare with foreignDocuments; null without one.
+    const void* documentIdentity() const;
+
 private:
+    // Loads the document that keepOnDisk wrote and links its records again; false when it cannot.
+    bool loadFromDisk();
     // Where a record's elements are searched: the record element, or its parent when the
     // record element holds text rather than elements.
     Xcs270XmlNode searchStart(unsigned int id, const std::string& tag, bool& known);
+    static Xcs270XmlNode searchStartOf(const Xcs270XmlNode& record);
+    // The same start as a row of the table while the document lies on disk; npos for none.
+    uint32_t tableStart(unsigned int id, const std::string& tag, bool& known) const;
 
     XmlDOMDocument* m_document;
     std::map<uint32_t, Xcs270XmlNode> m_nodes;
+    // While the document lies on disk: its cache, and each record's search start in the table
+    // (npos for a record without element).
+    std::string m_cachePath;
+    std::unique_ptr<Xcs270XmlElementTable> m_table;
+    std::vector<std::pair<uint32_t, uint32_t>> m_rows;  // by id
     std::string m_path;
     uint32_t m_hash;
     int64_t m_size;

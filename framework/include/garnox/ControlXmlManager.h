@@ -8,6 +8,7 @@
 
 #include <brume/SerializableManager.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -34,6 +35,10 @@ public:
     virtual ControlXmlFile* getControlXmlFile(unsigned int objectID, unsigned int mediaNum);
     // Deletes every file.
     virtual bool unload();
+    // Writes every document read from a management file of the work folder to its cache now and
+    // keeps it there (ControlXmlFile::keepOnDisk); the save then leaves them as written. The
+    // number of documents kept on disk.
+    size_t keepDocumentsOnDisk();
 
 protected:
     virtual bool deleteData();

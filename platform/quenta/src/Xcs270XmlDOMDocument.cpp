@@ -7,6 +7,7 @@
 #include "XmlLoader.h"
 #include "XmlWriter.h"
 
+#include <unordered_map>
 #include <vector>
 
 using namespace quenta;
@@ -134,10 +135,24 @@ std::vector<std::unique_ptr<XmlDOMDocument>> Xcs270XmlDOMDocument::loadParts(con
 bool Xcs270XmlDOMDocument::load(const std::string& path, bool validate) { return load(path, nullptr, validate); }
 
 bool Xcs270XmlDOMDocument::save(const std::string& path, bool) {
+    return saveMarked(path, std::string(), {});
+}
+
+bool Xcs270XmlDOMDocument::saveMarked(const std::string& path, const std::string& mark,
+                                      const std::vector<std::pair<Xcs270XmlNode, std::string>>& marks) {
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr) return false;
     try {
         WriteOptions options;
+        const std::u16string markName = toXml(mark);
+        std::unordered_map<const X::DOMNode*, std::u16string> marked;
+        if (!mark.empty()) {
+            for (const auto& entry : marks) {
+                if (entry.first.domNode() != nullptr) marked[entry.first.domNode()] = toXml(entry.second);
+            }
+            options.markName = &markName;
+            options.marks = &marked;
+        }
         options.encoding = encoding_.empty() ? kNewDocumentEncoding : encoding_;
         options.crlf = crlf_;
         options.utf8Bom = utf8Bom_;

@@ -153,6 +153,7 @@ public:
         markup({u"<?xml version=\"", version, u"\" encoding=\"", encoding, u"\"",
                 document->getXmlStandalone() ? u" standalone=\"yes\"" : u"", u"?>\n"});
         for (const X::DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
+            if (options_.markName && child->getNodeType() == X::DOMNode::DOCUMENT_TYPE_NODE) continue;
             node(child);
             markup({u"\n"});
         }
@@ -278,6 +279,18 @@ private:
 
     const X::DOMNode* startTag(const X::DOMNode* n, int depth, std::vector<Open>& open) {
         markup({u"<", view(n->getNodeName())});
+        const std::u16string* mark = nullptr;
+        if (options_.marks) {
+            auto found = options_.marks->find(n);
+            if (found != options_.marks->end()) mark = &found->second;
+        }
+        auto writeMark = [&] {
+            markup({u" ", *options_.markName, u"=\""});
+            escapeAttribute(*mark);
+            markup({u"\""});
+            mark = nullptr;
+        };
+        auto isMarkName = [&](Text name) { return options_.markName && name == Text(*options_.markName); };
         if (const X::DOMNamedNodeMap* attributes = n->getAttributes()) {
             // Attributes of a loaded element keep their order in the file; others follow.
             const std::vector<std::u16string>* order = nullptr;
@@ -286,16 +299,24 @@ private:
                 if (it != options_.attributeOrder->end()) order = &it->second;
             }
             if (order) {
-                for (const std::u16string& attributeName : *order)
+                for (const std::u16string& attributeName : *order) {
+                    // the mark stands where the file had an attribute of its name
+                    if (isMarkName(attributeName)) {
+                        if (mark) writeMark();
+                        continue;
+                    }
                     if (auto* attribute = static_cast<const X::DOMAttr*>(attributes->getNamedItem(attributeName.c_str())))
                         writeAttribute(attribute);
+                }
             }
             for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
                 auto* attribute = static_cast<const X::DOMAttr*>(attributes->item(i));
                 if (order && std::find(order->begin(), order->end(), view(attribute->getName())) != order->end()) continue;
+                if (isMarkName(view(attribute->getName()))) continue;
                 writeAttribute(attribute);
             }
         }
+        if (mark) writeMark();
         const X::DOMNode* first = n->getFirstChild();
         if (first == nullptr) {
             markup({u"/>"});

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct WriteOptions {
     bool utf8Bom = false;
     bool indent = false;
     const AttributeOrder* attributeOrder = nullptr;
+    // A marked copy: every attribute of that name is left out, the elements of `marks` carry one
+    // with their values instead, and the document type declaration is left out.
+    const std::u16string* markName = nullptr;
+    const std::unordered_map<const XERCES_CPP_NAMESPACE::DOMNode*, std::u16string>* marks = nullptr;
 };
 
 // False when the encoding is unknown, when a name, comment, instruction or CDATA section holds a

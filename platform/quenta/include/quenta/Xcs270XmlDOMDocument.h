@@ -4,6 +4,7 @@
 #include <quenta/XmlDOMDocument.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quenta {
@@ -35,6 +36,11 @@ public:
     bool loadWithDtd(const std::string& path, const std::string& dtdPath, const std::string& dtdName,
                      std::list<XMLERROR_TYPE>* errors);
     bool save(const std::string& path, bool flag) override;
+    // Saves as save does a copy in which every attribute `mark` of the document is left out,
+    // each element of `marks` carries one with its value instead, and the document type
+    // declaration is left out; the document itself stays as it is.
+    bool saveMarked(const std::string& path, const std::string& mark,
+                    const std::vector<std::pair<Xcs270XmlNode, std::string>>& marks);
     bool isLoaded() const override;
     void setOutputOption(bool indent) override;
     bool setStyleSheet(const std::string& xslName) override;
