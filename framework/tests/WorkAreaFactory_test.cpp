@@ -16,6 +16,7 @@
 #include <brume/BrumeException.h>
 #include <brume/CRegistryKey.h>
 
+#include <testkit/registry.h>
 #include <testkit/testkit.h>
 
 #include <win32/fileapi.h>
@@ -138,6 +139,8 @@ TEST_F(GarnoxWorkAreaFactory, TheWorkFolderIsNamedOnceFromTheWorkNameAndTheDateS
 
     setUpWorkArea();
     workArea->getProperties().setProperty("WorkName", MasterItem("abc"));
+    const std::string productKey = CoreMain::getInstance()->getProductRegistryKey(product);
+    rz::test::KeptRegistryKey kept(HKEY_CURRENT_USER, productKey);
     CRegistryKey(HKEY_CURRENT_USER)
         .CreateOrOpenKey(CoreMain::getInstance()->getProductRegistryKey(product).c_str())
         .SetValue("WorkNameType", "1");

@@ -2,7 +2,6 @@
 // inspected box and the note as commands; the tool bars' enable states over the models (pages,
 // PDF, red pen), the save question before a page turn and at closing, the red-pen bar's
 // defaults, failed shows reported, and the panes' layout by the two switches.
-#include "support/KeptRegistryKey.h"
 #include "support/PreviewPanesModel.h"
 
 #include <tarrow/AttribObserver.h>
@@ -34,6 +33,8 @@
 #include <mfc/frame.h>
 #include <ikit/images.h>
 #include <pdfctrl/pdfctrl.h>
+
+#include <testkit/registry.h>
 
 #include <gtest/gtest.h>
 
@@ -743,7 +744,7 @@ TEST_F(Panes, ADragInRedPenModeIsSavedAsAPolylineOfThePage) {
 }
 
 TEST_F(Panes, TheRedPenBarsDefaultsAreWrittenWhenItIsTurnedOffAndRangeZoomGivesWay) {
-    tarrow_test::KeptRegistryKey products(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\Tamsk\\Rillow");
+    rz::test::KeptRegistryKey products(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\Tamsk\\Rillow");
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
     const std::string key = CoreMain::getInstance()->getProductRegistryKey(product);
     ASSERT_FALSE(key.empty());

@@ -2,7 +2,6 @@
 // through relations (two steps away, relations in a ring), objects with nothing to show, the
 // commands each twin takes, page and file moves (file list, then view siblings), cascaded files,
 // the red-pen editing state and its bar settings in the registry, and a page converted later.
-#include "support/KeptRegistryKey.h"
 #include "support/PreviewPanesModel.h"
 
 #include <tarrow/Command.h>
@@ -22,6 +21,8 @@
 
 #include <mfc/wnd.h>
 #include <win32/modal.h>
+
+#include <testkit/registry.h>
 
 namespace {
 
@@ -228,7 +229,7 @@ public:
 
 TEST_F(PanesModel, RedPenStateAndItsBarSettingsInTheRegistry) {
     start();
-    tarrow_test::KeptRegistryKey products(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\Tamsk\\Rillow");
+    rz::test::KeptRegistryKey products(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\Tamsk\\Rillow");
     // the product's key: the default one below the products key
     CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\Tamsk\\Rillow");
     const std::string key = CoreMain::getInstance()->getProductRegistryKey(product);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarrow_test {
+namespace rz::test {
 
 class KeptRegistryKey {
 public:
@@ -88,4 +88,4 @@ private:
     Node m_tree;
 };
 
-}  // namespace tarrow_test
+}  // namespace rz::test
