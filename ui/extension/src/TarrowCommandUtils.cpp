@@ -19,6 +19,9 @@
 #include <tarrow/FileRegisterReciver.h>
 #include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/HacchuzuReceiver.h>
+#include <tarrow/HacchuzuReplaceReceiver.h>
+#include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
@@ -113,6 +116,8 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>}, tarrow::BothEditions},
         {{Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
+        {{Command::HacchuzuXml, &make<VirtualCommand<HacchuzuXmlReceiver>>}, tarrow::BothEditions},
+        {{Command::HacchuzuReplace, &make<VirtualCommand<HacchuzuReplaceReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},
         {{Command::DmTnxRead, &make<VirtualCommand<DmTNXReadReceiver>>}, tarrow::BothEditions},
@@ -127,6 +132,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::InputMode, &make<VirtualCommand<InputModeReceiver>>}, tarrow::BothEditions},
         {{Command::XmlUpdate, &make<VirtualCommand<XMLUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::XmlDataRepeatEdit, &make<VirtualCommand<XMLDataRepeatEditReceiver>>}, tarrow::BothEditions},
+        {{Command::Hacchuzu, &make<VirtualCommand<HacchuzuReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;

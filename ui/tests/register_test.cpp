@@ -1,0 +1,788 @@
+// The order-drawing register editor on a small ordering-documents model: a register file object
+// and drawings (RorozID 2003) laid out from a drawing schema with and without the newer
+// work-type element, one discarded copy, master 9 with the new naming's guideline keys and the
+// life-cycle choices, and a fixed clock. The subject's list, numbers and sorts; the grid's
+// headings, rows and file names; the step bar; the check report; the leave checks; the receivers
+// and the window factory.
+#include "TarrowFixture.h"
+#include "support/ScriptedBoxes.h"
+#include "support/XmlEditing.h"
+
+#include <tarrow/Command.h>
+#include <tarrow/HacchuzuReplaceReceiver.h>
+#include <tarrow/HacchuzuXmlObserver.h>
+#include <tarrow/HacchuzuXmlReceiver.h>
+#include <tarrow/HacchuzuXmlSubject.h>
+#include <tarrow/HacchuzuXmlWndController.h>
+#include <tarrow/HacchuzuXmlWndFactory.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/VirtualCommand.h>
+
+#include "CDrawThumnailWnd.h"
+#include "CHacchuzuXmlViewDlg.h"
+#include "CMediaReadSheet.h"
+
+#include <brume/CoreMain.h>
+#include <fennix/ControllerManager.h>
+#include <fennix/TParameter.h>
+#include <fennix/Reciver.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
+#include <garnox/Properties.h>
+#include <garnox/RorozRealFile.h>
+#include <moldo/RoleAccess.h>
+#include <garnox/WorkAreaManager.h>
+#include <tholm/DmCategory.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmRorozCancelDrawingFile.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <grid/VSFlexGrid.h>
+#include <grid/grid.h>
+#include <mfc/winapp.h>
+#include <win32/fileapi.h>
+#include <win32/localtime.h>
+#include <win32/modal.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <memory>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tarrow_test;
+
+namespace {
+
+const unsigned int kRegisterKind = 2002;
+const unsigned int kDrawing = 2003;
+
+// The drawing section (2) with the work type of the newer schemas (1211) or of the older (1001).
+std::string drawingSchema(bool newerWorkType) {
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<SCHEMAMST>\n<VERSIONDATA>1</VERSIONDATA>\n"
+        "<example><項目><項目名/><親項目名/><セクション/><データ型/><属性/><基準項目/><入力必須/><入力方式/>"
+        "<スペシャル/></項目></example>\n"
+        "<項目><項目名>図面ファイル情報</項目名><セクション>1</セクション><データ型>0</データ型></項目>\n"
+        "<項目><項目名>図面数</項目名><親項目名>図面ファイル情報</親項目名><セクション>1</セクション>"
+        "<データ型>2</データ型><スペシャル>1006</スペシャル></項目>\n"
+        "<項目><項目名>図面情報</項目名><セクション>2</セクション><データ型>0</データ型></項目>\n";
+    auto item = [&](const char* name, int type, int required, int form, const char* special, int base = 0) {
+        s += std::string("<項目><項目名>") + name + "</項目名><親項目名>図面情報</親項目名><セクション>2</セクション>"
+             "<データ型>" + std::to_string(type) + "</データ型><属性>0</属性><基準項目>" + std::to_string(base) +
+             "</基準項目><入力必須>" + std::to_string(required) + "</入力必須><入力方式>" + std::to_string(form) +
+             "</入力方式>" + (special[0] ? std::string("<スペシャル>") + special + "</スペシャル>" : "") + "</項目>\n";
+    };
+    if (!newerWorkType) item("工種", 1, 1, 1, "1001");
+    item("図面名", 1, 1, 0, "");
+    item("ライフサイクル", 1, 1, 1, "1002");
+    item("整理番号", 1, 2, 0, "1003");
+    item("図面種類", 1, 1, 3, "1004");
+    item("改訂履歴", 1, 1, 0, "1005");
+    item("図面番号", 2, 1, 0, "1006");
+    if (newerWorkType) item("対象工種", 1, 1, 1, "1211");
+    item("図面ファイル名", 1, 1, 2, "1", 1);
+    item("保存場所", 1, 0, 2, "1220");
+    item("備考", 1, 0, 0, "");
+    return s + "</SCHEMAMST>\n";
+}
+
+const char* const kStruct =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<StructMaster>\n"
+    "<example><roroz_object><rorozID/><typename/><roletype/><schemaSectionID/></roroz_object></example>\n"
+    "<roroz_object><rorozID>2002</rorozID><typename>DRAWINGS</typename><roletype>36</roletype>"
+    "<schemaSectionID>1</schemaSectionID></roroz_object>\n"
+    "<roroz_object><rorozID>2003</rorozID><typename>図面</typename><roletype>1048609</roletype>"
+    "<schemaSectionID>2</schemaSectionID></roroz_object>\n"
+    "</StructMaster>\n";
+
+const char* const kMaster9 =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonMaster>\n"
+    "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>\n"
+    "<masteritem><対象>DRAWING_NAME_NEW_TYPE</対象><条件>h30_03</条件><データ/><表示/></masteritem>\n"
+    "<masteritem><対象>1002</対象><条件/><データ>D</データ><表示>設計</表示></masteritem>\n"
+    "<masteritem><対象>1002</対象><条件/><データ>1</データ><表示>A</表示></masteritem>\n"
+    "</CommonMaster>\n";
+
+SYSTEMTIME& fixedNow() {
+    static SYSTEMTIME now{2013, 4, 1, 1, 9, 30, 0, 0};
+    return now;
+}
+void fixedClock(SYSTEMTIME* time) { *time = fixedNow(); }
+
+// Both controller lists as the factory leaves them.
+class ListedControllers : public ControllerManager {
+public:
+    using ControllerManager::ControllerManager;
+    bool appendDefaultController(Controller* c) override {
+        defaults.insert(c);
+        return ControllerManager::appendDefaultController(c);
+    }
+    bool appendWndController(MidWndController* c) override {
+        windows.insert(c);
+        return ControllerManager::appendWndController(c);
+    }
+    Controller* removeDefaultController(Controller* c) override {
+        defaults.erase(c);
+        return ControllerManager::removeDefaultController(c);
+    }
+    MidWndController* removeWndController(MidWndController* c) override {
+        windows.erase(c);
+        return ControllerManager::removeWndController(c);
+    }
+    std::set<const void*> defaults, windows;
+};
+
+// The observer with the naming fixed by the test.
+class NamedObserver : public HacchuzuXmlObserver {
+public:
+    bool isDrawingNameNewType() override { return newNaming(); }
+    static bool& newNaming() {
+        static bool fresh = false;
+        return fresh;
+    }
+};
+
+// An observer that takes every start and notification.
+class Quiet : public Observer {
+public:
+    bool initUpdate() override { return true; }
+    bool update(CommandParameter*) override { return true; }
+};
+
+class Register : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        NamedObserver::newNaming() = false;
+        rz::setLocalTimeSource(&fixedClock);
+        fixedNow() = SYSTEMTIME{2013, 4, 1, 1, 9, 30, 0, 0};
+        controllers = new ListedControllers(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+        drop(MANAGER_CONTROLLER);
+        add(MANAGER_CONTROLLER, controllers);
+        dmObjects = new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
+        add(MANAGER_DM_OBJECT, dmObjects);
+        dmTree = new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY});
+        add(MANAGER_DM_HIERARCHY, dmTree);
+        schemas = new OneDmSchemaManager(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER});
+        add(MANAGER_DM_SCHEMA_MASTER, schemas);
+        add(MANAGER_SCHEMA_MASTER, new NoDeliveredSchemas(MANAGER_TYPE{product, MANAGER_SCHEMA_MASTER}));
+        rules = new ChoiceRuleFactory(MANAGER_TYPE{product, MANAGER_RULES_FACTORY});
+        add(MANAGER_RULES_FACTORY, rules);
+        reading = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+        reading->setProperties(new Properties());
+        add(MANAGER_WORKAREA, reading);
+        work = new DmWorkAreaManager(MANAGER_TYPE{product, MANAGER_DM_WORKAREA});
+        work->setProperties(new Properties());
+        add(MANAGER_DM_WORKAREA, work);
+        // as a reading leaves it: the first opening ticks every drawing
+        work->initSaveList();
+        logging = new DmLoggingManager(MANAGER_TYPE{product, MANAGER_DM_LOGGING});
+        add(MANAGER_DM_LOGGING, logging);
+        logging->initialize();
+        commons = new CommonMasterManager(MANAGER_TYPE{product, MANAGER_COMMON_MASTER});
+        add(MANAGER_COMMON_MASTER, commons);
+        dir = rz::test::makeTempDir("register");
+        rz::test::writeFile(rz::join(dir, "COMMON9.XML"), kMaster9);
+        ASSERT_TRUE(commons->setMasterType(MASTER_CAD_COMMON, rz::join(dir, "COMMON9.XML")));
+        useSchema(true);
+        root = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
+        dmTree->appendChild(root, nullptr);
+        registerFile = dmObjects->create(ROROZ_TYPE{product, kRegisterKind, ROLE_CONTROLFILE | ROLE_XMLDATA}, 0);
+        dmTree->appendChild(registerFile, root->getTreeMainRef());
+    }
+    void TearDown() override {
+        rz::setModalHook(nullptr);
+        rz::setMessageBoxScript({});
+        rz::setLocalTimeSource(nullptr);
+        closeDialog();
+        TarrowFixture::TearDown();
+    }
+
+    void useSchema(bool newer) {
+        const std::string path = rz::join(dir, newer ? "SCHEMA_N.XML" : "SCHEMA_O.XML");
+        rz::test::writeFile(path, drawingSchema(newer));
+        rz::test::writeFile(rz::join(dir, "STRUCT.XML"), kStruct);
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(schema->load(path, true));
+        schemas->master = schema.get();
+        for (auto& held : rules->rule.masters) delete held.second;
+        rules->rule.masters.clear();
+        auto* schemaCopy = new SchemaMaster(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(schemaCopy->load(path, true));
+        rules->rule.masters[MASTER_SCHEMA] = schemaCopy;
+        auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+        ASSERT_TRUE(structure->load(rz::join(dir, "STRUCT.XML"), true));
+        rules->rule.masters[MASTER_STRUCT] = structure;
+    }
+
+    // A drawing under the root with its file (made on disk) and the given element values.
+    IRoroz* drawing(const std::string& file, const std::vector<std::pair<std::string, std::string>>& values,
+                    bool discarded = false) {
+        unsigned int roles = ROLE_REALFILE | ROLE_XMLDATA | (discarded ? ROLE_DM_CANCELDRAWINGFILE : 0u);
+        IRoroz* made = dmObjects->create(ROROZ_TYPE{product, kDrawing, roles}, 0);
+        auto* data = getRole<DmRorozXmlData>(made, ROLE_XMLDATA);
+        EXPECT_NE(data, nullptr);
+        if (data != nullptr) {
+            data->setSectionType(2);
+            EXPECT_TRUE(data->initData());
+            for (const auto& value : values) data->setData(value.first, value.second);
+        }
+        const std::string path = rz::join(dir, file);
+        rz::test::writeFile(path, "x");
+        if (auto* real = getRole<RorozRealFile>(made, ROLE_REALFILE)) real->setPath(path);
+        dmTree->appendChild(made, root->getTreeMainRef());
+        return made;
+    }
+    static std::string value(IRoroz* object, const std::string& name) {
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        return data != nullptr ? data->getData(name) : std::string();
+    }
+
+    // The subject started on the model, without a window.
+    std::unique_ptr<HacchuzuXmlSubject> startedSubject() {
+        auto subject = std::make_unique<HacchuzuXmlSubject>(product);
+        subject->attachObserver(new Quiet);
+        EXPECT_TRUE(subject->initUpdate());
+        return subject;
+    }
+
+    // The register editor as window type 59 makes it, initialised modelessly on the sheet.
+    CHacchuzuXmlViewDlgEx* openDialog() {
+        factory = std::make_unique<NamedFactory>();
+        record = factory->createWindow(0);
+        auto* dlg = dynamic_cast<CHacchuzuXmlViewDlgEx*>(record.wnd);
+        EXPECT_NE(dlg, nullptr);
+        if (dlg == nullptr) return nullptr;
+        dlg->setSheet(&sheet);
+        tarrow::ResourceHandleGuard resources;
+        EXPECT_TRUE(dlg->Create(CHacchuzuXmlViewDlg::IDD, nullptr));
+        return dlg;
+    }
+    void closeDialog() {
+        if (factory != nullptr && record.wnd != nullptr) {
+            if (::IsWindow(record.wnd->GetSafeHwnd())) record.wnd->DestroyWindow();
+            factory->destroyWindow(record);
+        }
+        record = WindowManager::WindowType{};
+        factory.reset();
+    }
+    HacchuzuXmlWndController* controller() { return dynamic_cast<HacchuzuXmlWndController*>(record.mvc.controller); }
+    HacchuzuXmlObserver* observer() { return dynamic_cast<HacchuzuXmlObserver*>(record.mvc.observer); }
+    HacchuzuXmlSubject* subject() { return dynamic_cast<HacchuzuXmlSubject*>(record.mvc.subject); }
+    std::vector<std::string> headings(CVSFlexGrid& grid) {
+        std::vector<std::string> out;
+        for (long c = 0; c < grid.GetCols(); ++c) out.push_back(std::string(grid.GetTextMatrix(0, c)));
+        return out;
+    }
+    void scriptBoxes(std::deque<int> replies) {
+        answers = std::move(replies);
+        rz::setMessageBoxScript(answeringInTurn(boxes, answers));
+    }
+
+    class NamedFactory
+        : public tarrow::DialogWndFactory<WndType::HacchuzuXml, NamedObserver, HacchuzuXmlSubject, HacchuzuXmlWndController> {
+    };
+
+    ListedControllers* controllers = nullptr;
+    DmObjectManager* dmObjects = nullptr;
+    DmHierarchyManager* dmTree = nullptr;
+    OneDmSchemaManager* schemas = nullptr;
+    ChoiceRuleFactory* rules = nullptr;
+    WorkAreaManager* reading = nullptr;
+    DmWorkAreaManager* work = nullptr;
+    DmLoggingManager* logging = nullptr;
+    CommonMasterManager* commons = nullptr;
+    std::unique_ptr<SchemaMaster> schema;
+    std::string dir;
+    IRoroz* root = nullptr;
+    IRoroz* registerFile = nullptr;
+    CMediaReadSheet sheet;
+    std::unique_ptr<NamedFactory> factory;
+    WindowManager::WindowType record{};
+    std::deque<int> answers;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(Register, TheSubjectNumbersAndNamesTheDrawingsThatLackThem) {
+    IRoroz* three = drawing("a.p21", {{"図面番号", "3"}, {"図面名", "甲"}});
+    IRoroz* none1 = drawing("b.p21", {{"図面名", "乙"}});
+    IRoroz* seven = drawing("c.p21", {{"図面番号", "7"}, {"図面名", "丙"}});
+    IRoroz* none2 = drawing("AB-01.sfc", {});
+    auto subject = startedSubject();
+    EXPECT_EQ(subject->getRegisterObject(), registerFile);
+    EXPECT_EQ(subject->getList(), (std::vector<unsigned int>{three->getID(), none1->getID(), seven->getID(),
+                                                              none2->getID()}));
+    EXPECT_EQ(value(none1, "図面番号"), "8");
+    EXPECT_EQ(value(none2, "図面番号"), "9");
+    EXPECT_EQ(value(none2, "図面名"), "AB-01");
+    EXPECT_EQ(value(three, "図面名"), "甲");
+    // a first opening makes every drawing a save target; without a reading the previews stay on
+    std::vector<unsigned int> saved;
+    work->getSaveList(saved);
+    EXPECT_EQ(saved, subject->getList());
+    EXPECT_TRUE(work->getPreviewMode());
+}
+
+TEST_F(Register, NumbersStopAtTheHighestThreeDigitOne) {
+    drawing("a.p21", {{"図面番号", "998"}});
+    IRoroz* first = drawing("b.p21", {});
+    IRoroz* second = drawing("c.p21", {});
+    startedSubject();
+    EXPECT_EQ(value(first, "図面番号"), "999");
+    EXPECT_EQ(value(second, "図面番号"), "");
+}
+
+TEST_F(Register, NoRegisterFileObjectStartsNothing) {
+    dmTree->remove(registerFile->getTreeMainRef());
+    drawing("a.p21", {});
+    HacchuzuXmlSubject subject(product);
+    subject.attachObserver(new Quiet);
+    EXPECT_FALSE(subject.initUpdate());
+}
+
+TEST_F(Register, SortsByNumberTextAndTreeOrder) {
+    IRoroz* ten = drawing("a.p21", {{"図面番号", "10"}, {"備考", "b"}});
+    IRoroz* nine = drawing("b.p21", {{"図面番号", "9"}, {"備考", "c"}});
+    IRoroz* x = drawing("c.p21", {{"図面番号", "x"}, {"備考", "a"}});
+    auto subject = startedSubject();
+    auto sorted = [&](const std::string& name, int direction) {
+        subject->setSortDirection(direction);
+        CommandParameter bag(COMMAND_TYPE{product, Command::DmSort, 0});
+        bag.setParameter("ElementName", new TParameter<std::string>(name));
+        EXPECT_TRUE(subject->update(&bag));
+        return subject->getList();
+    };
+    const std::vector<unsigned int> ascending{x->getID(), nine->getID(), ten->getID()};
+    const std::vector<unsigned int> descending{ten->getID(), nine->getID(), x->getID()};
+    const std::vector<unsigned int> tree{ten->getID(), nine->getID(), x->getID()};
+    EXPECT_EQ(sorted("図面番号", 1), ascending);
+    EXPECT_EQ(sorted("図面番号", 2), descending);
+    EXPECT_EQ(sorted("備考", 1), (std::vector<unsigned int>{x->getID(), ten->getID(), nine->getID()}))
+        << "text compares byte-wise";
+    EXPECT_EQ(sorted("図面番号", 0), tree);
+}
+
+TEST_F(Register, HeadingsColumnsAndColours) {
+    drawing("a.p21", {{"図面名", "甲"}});
+    drawing("b.p21", {{"図面名", "乙"}}, true);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    CVSFlexGrid& grid = dlg->m_grid;
+    const std::vector<std::string> expected{"対象", "元ファイル名", "対象工種", "図面名", "ライフサイクル", "整理番号",
+                                            "図面種類", "図面番号", "改訂履歴", "図面ファイル名", "備考", ""};
+    EXPECT_EQ(headings(grid), expected);
+    EXPECT_TRUE(grid.GetColHidden(grid.GetCols() - 1));
+    auto colour = [&](long row, long col) { return grid.GetCell(rz::grid::kCellForeColor, row, col, row, col).deref().asLong(); };
+    EXPECT_EQ(colour(0, 2), 0x0101FF);
+    EXPECT_EQ(colour(0, 5), 0xFF0101);
+    EXPECT_EQ(colour(0, 10), 0x010101);
+    EXPECT_EQ(grid.GetRows(), 3);
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, 3)), "甲");
+    EXPECT_EQ(colour(2, 2), 0xC0C0C0) << "the discarded copy is grey from column 2";
+    EXPECT_NE(colour(2, 1), 0xC0C0C0);
+    EXPECT_EQ(grid.GetCell(rz::grid::kCellChecked, 1, 0, 1, 0).deref().asLong(), rz::grid::kChecked);
+    EXPECT_TRUE(dlg->GetDlgItem(1056)->IsWindowEnabled());
+    EXPECT_EQ(dlg->IsDlgButtonChecked(1143), BST_CHECKED);
+}
+
+TEST_F(Register, AnOlderSchemaTakesItsWorkTypeAndAnEmptyListOnlyTwoHeadings) {
+    useSchema(false);
+    drawing("a.p21", {});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(std::string(dlg->m_grid.GetTextMatrix(0, 2)), "工種");
+    EXPECT_FALSE(dlg->GetDlgItem(1056)->IsWindowEnabled());
+}
+
+TEST_F(Register, AnEmptyRegisterShowsTheTwoHeadings) {
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(headings(dlg->m_grid), (std::vector<std::string>{"対象", "元ファイル名"}));
+}
+
+TEST_F(Register, FileNamesAreComposedFromTheItems) {
+    struct Case {
+        const char* name;
+        bool newNaming;
+        const char* number;
+        const char* kind;
+        const char* user;
+        const char* expected;
+    };
+    // lint-ids: specified data
+    const Case cases[] = {
+        {"old naming", false, "1", "PL", "", "D0PL001Z.P21"},
+        {"new naming with a user part", true, "1", "PL", "abc", "001D0PLZ-ABC.P21"},
+        {"new naming", true, "1", "PL", "", "001D0PLZ.P21"},
+        {"four digits", false, "1234", "PL", "", "D0PL1234Z.P21"},
+        {"no number in the text", false, "x", "PL", "", "D0PL000Z.P21"},
+        {"too short without a kind", false, "1", "", "", ""},
+        {"no drawing number", false, "", "PL", "", ""},
+    };
+    for (const Case& c : cases) {
+        closeDialog();
+        NamedObserver::newNaming() = c.newNaming;
+        IRoroz* made = drawing("x.p21", {{"図面番号", c.number}});
+        CHacchuzuXmlViewDlgEx* dlg = openDialog();
+        ASSERT_NE(dlg, nullptr);
+        auto* data = getRole<DmRorozXmlData>(made, ROLE_XMLDATA);
+        for (const auto& v : std::vector<std::pair<const char*, const char*>>{
+                 {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", c.kind}, {"改訂履歴", "Z"},
+                 {"図面番号", c.number}, {"図面ファイル名-ユーザ定義領域", c.user}})
+            data->setData(v.first, std::string(v.second));
+        const long row = dlg->m_grid.FindRow(COleVariant::i4(static_cast<long>(made->getID())), 1);
+        ASSERT_GT(row, 0) << c.name;
+        observer()->createDrawingFileName(made, row);
+        EXPECT_EQ(value(made, "図面ファイル名"), c.expected) << c.name;
+        EXPECT_EQ(std::string(dlg->m_grid.GetTextMatrix(row, 9)), c.expected) << c.name;
+        closeDialog();
+        dmTree->remove(made->getTreeMainRef());
+    }
+}
+
+TEST_F(Register, ItemsAreCutOutOfAFileName) {
+    HacchuzuXmlObserver cut;
+    EXPECT_EQ(cut.getFileNameItem("D0PL012Z.P21", 1006), "12");
+    EXPECT_EQ(cut.getFileNameItem("D0PL012Z.P21", 1004), "PL");
+    EXPECT_EQ(cut.getFileNameItem("D0PL012Z.P21", 1007), "");
+}
+
+TEST_F(Register, TheRowsOfTwelveCharacterNamesDeriveSerialAndKind) {
+    IRoroz* made = drawing("a.p21", {{"図面ファイル名", "C0PL001Z.P21"}, {"図面番号", "1"}});
+    IRoroz* shortName = drawing("b.p21", {{"図面ファイル名", "C0PL01Z.P21"}, {"図面番号", "2"}});
+    ASSERT_NE(openDialog(), nullptr);
+    EXPECT_EQ(value(made, "整理番号"), "0");
+    EXPECT_EQ(value(made, "図面種類"), "PL");
+    EXPECT_EQ(value(shortName, "図面種類"), "") << "an 11-character name derives nothing";
+}
+
+TEST_F(Register, EditingAnElementUpdatesCellCopiesAndName) {
+    IRoroz* original = drawing("a.p21", {{"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"},
+                                         {"図面番号", "1"}, {"改訂履歴", "Z"}, {"備考", "元"}});
+    IRoroz* copy = drawing("b.p21", {{"改訂履歴", "Y"}, {"図面ファイル名", "OWN00001.P21"}, {"備考", "写"}}, true);
+    getRole<DmRorozCancelDrawingFile>(copy, ROLE_DM_CANCELDRAWINGFILE)->setMotoRoroz(original);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    // its own name, which the opening composed from its items
+    getRole<DmRorozXmlData>(copy, ROLE_XMLDATA)->setData("図面ファイル名", std::string("OWN00001.P21"));
+    auto notify = [&](const std::string& name, const std::string& text) {
+        getRole<DmRorozXmlData>(original, ROLE_XMLDATA)->setData(name, text);
+        CommandParameter bag(COMMAND_TYPE{product, Command::XmlUpdate, 0});
+        bag.setParameter("IRoroz", new TParameter<IRoroz*>(original));
+        bag.setParameter("ElementName", new TParameter<std::string>(name));
+        return observer()->update(&bag);
+    };
+    EXPECT_TRUE(notify("改訂履歴", "A"));
+    EXPECT_EQ(value(copy, "備考"), "写") << "the revision never reaches the copies";
+    EXPECT_EQ(value(original, "図面ファイル名"), "D0PL001A.P21");
+    EXPECT_TRUE(notify("備考", "新"));
+    EXPECT_EQ(value(copy, "備考"), "新");
+    EXPECT_EQ(value(copy, "改訂履歴"), "Y") << "its own elements stay";
+    EXPECT_EQ(value(copy, "図面ファイル名"), "OWN00001.P21");
+    EXPECT_FALSE(notify("保存場所", "SUB")) << "an element without a column";
+}
+
+TEST_F(Register, TheStepBar) {
+    struct Case {
+        const char* name;
+        std::set<unsigned int> visited;
+        int step;
+        bool reset;
+        std::vector<int> steps, subSteps, arrows;
+        int current;
+    };
+    // lint-ids: specified data
+    const Case cases[] = {
+        {"visited 12 and 13", {12, 13}, 0, false, {1, 1, 2, 1, 0}, {1, 1, 2, 0, 0, 0},
+         {279, 278, 279, 277, 279, 278, 277, 277, 277}, 3},
+        {"step 6", {}, 6, false, {1, 1, 2, 0, 0}, {1, 1, 1, 1, 1, 2}, {279, 278, 277, 277, 279, 279, 279, 279, 278}, 6},
+        {"step 2", {}, 2, false, {1, 1, 2, 0, 0}, {1, 2, 1, 0, 0, 0}, {279, 278, 277, 277, 278, 279, 277, 277, 277}, 2},
+        {"reset on 6", {}, 6, true, {1, 1, 2, 0, 0}, {1, 1, 1, 1, 2, 0}, {279, 278, 277, 277, 279, 279, 279, 278, 277}, 5},
+    };
+    for (const Case& c : cases) {
+        closeDialog();
+        sheet.resetSteps();
+        for (unsigned int index : c.visited) sheet.insertReached(index);
+        for (unsigned int k = 1; k <= 6; ++k) sheet.eraseReachedStep(k);
+        CHacchuzuXmlViewDlgEx* dlg = openDialog();
+        ASSERT_NE(dlg, nullptr);
+        if (c.step != 0) dlg->setStepDone(c.step);
+        if (c.reset) dlg->resetFinalStep();
+        std::vector<int> steps, subSteps, arrows;
+        for (int i = 0; i < 5; ++i) steps.push_back(dlg->getStepState(i));
+        for (int i = 1; i <= 6; ++i) subSteps.push_back(dlg->getSubStepState(i));
+        for (int i = 0; i < 9; ++i) arrows.push_back(dlg->getArrowIcon(i));
+        EXPECT_EQ(steps, c.steps) << c.name;
+        EXPECT_EQ(subSteps, c.subSteps) << c.name;
+        EXPECT_EQ(arrows, c.arrows) << c.name;
+        EXPECT_EQ(dlg->getCurrentStep(), c.current) << c.name;
+        EXPECT_TRUE(sheet.isReached(100)) << c.name;
+    }
+}
+
+TEST_F(Register, TheCheckReport) {
+    const std::string conf = rz::join(CoreMain::getMasterPath(product), "CONF");
+    ASSERT_TRUE(rz::createFolderTree(conf));
+    const std::string templ = rz::join(conf, "HTML_CADCHKRESHINAGATA.html");
+    rz::test::writeFile(templ, "<p>$DATE</p>\r\n<table>$CHK_HONBUN</table>\r\n<p>$SPEC_HONBUN</p>\r\n");
+    IRoroz* made = drawing("a.p21", {});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    const std::string report = CHacchuzuXmlViewDlg::reportPath();
+    auto written = [&] {
+        std::string text;
+        rz::readWholeFile(report, text);
+        return text;
+    };
+    // lint-ids: specified data
+    struct Day {
+        WORD year, month, day;
+        const char* text;
+    } const days[] = {{2013, 4, 1, "平成25年4月1日"}, {2019, 4, 30, "平成31年4月30日"}, {2019, 5, 1, "令和1年5月1日"}};
+    for (const Day& day : days) {
+        fixedNow() = SYSTEMTIME{day.year, day.month, 0, day.day, 9, 0, 0, 0};
+        ASSERT_TRUE(dlg->createCheckResultHtml());
+        EXPECT_NE(written().find(std::string("<p>") + day.text + "</p>"), std::string::npos) << day.text;
+    }
+    EXPECT_NE(written().find("<td colspan=\"6\">エラー・注意は検出されませんでした。</td>"), std::string::npos);
+    EXPECT_EQ(std::string(dlg->m_checkList.GetItemText(0, 1)), "エラーはありませんでした。");
+    EXPECT_NE(written().find("<p><tr>\r\n<td>&nbsp</td>\r\n</tr></p>"), std::string::npos);
+
+    auto* log = dynamic_cast<CheckLogAppender*>(
+        logging->getDmCategory(LoggingManager::CHECK_LOG)->getAppender(LoggingManager::CHECK_LOG));
+    ASSERT_NE(log, nullptr);
+    auto* finding = new Properties;
+    finding->setProperty("ObjectID", MasterItem(std::to_string(made->getID())));
+    finding->setProperty("メッセージ", MasterItem(std::string("<b>&")));
+    log->getErrList().push_back(finding);
+    dlg->setGuidelineText("基準 & 版");
+    ASSERT_TRUE(dlg->createCheckResultHtml());
+    EXPECT_EQ(std::string(dlg->m_checkList.GetItemText(0, 0)), std::string(Evaluation::Error)) << "no evaluation reads as an error";
+    EXPECT_EQ(std::string(dlg->m_checkList.GetItemText(0, 1)), "a.p21");
+    EXPECT_NE(written().find("<td>1</td><td>エラー</td><td>a.p21</td><td>&lt;b&gt;&amp;</td>"), std::string::npos);
+    EXPECT_NE(written().find("基準 &amp; 版"), std::string::npos);
+
+    // a template without placeholders is copied byte for byte; a long line is one piece
+    const std::string plain = "<html>\r\nno marks\n" + std::string(3000, 'a') + "$DATE\r\n";
+    rz::test::writeFile(templ, plain);
+    ASSERT_TRUE(dlg->createCheckResultHtml());
+    EXPECT_EQ(written(), std::string(plain).replace(plain.find("$DATE"), 5, "令和1年5月1日"));
+    rz::test::writeFile(templ, "<html>\r\n");
+    ASSERT_TRUE(dlg->createCheckResultHtml());
+    EXPECT_EQ(written(), "<html>\r\n");
+    // no template: false, an empty list and no report
+    ::DeleteFile(templ.c_str());
+    EXPECT_FALSE(dlg->createCheckResultHtml());
+    EXPECT_EQ(dlg->m_checkList.GetItemCount(), 0);
+    std::string none;
+    EXPECT_FALSE(rz::readWholeFile(report, none));
+}
+
+TEST_F(Register, LeavingChecksTicksNamesAndDuplicates) {
+    struct Case {
+        const char* name;
+        bool newNaming;
+        std::vector<std::string> names;
+        bool ticked;
+        bool leaves;
+        const char* box;
+    };
+    // lint-ids: specified data
+    const Case cases[] = {
+        {"11 bytes old naming", false, {"C0PL001.P21"}, true, false, "空の図面ファイル名か不正な"},
+        {"12 bytes old naming", false, {"C0PL001Z.P21"}, true, true, nullptr},
+        {"13 bytes old naming", false, {"C0PL001ZZ.P21"}, true, false, "空の図面ファイル名か不正な"},
+        {"13 bytes new naming", true, {"001C0PLZ-A.P21"}, true, true, nullptr},
+        {"duplicate in other case", false, {"C0PL001Z.P21", "c0pl001z.p21"}, true, false, "重複する図面ファイル名"},
+        {"no tick", false, {"C0PL001Z.P21"}, false, false, "発注図書として作成する図面ファイルを"},
+    };
+    for (const Case& c : cases) {
+        closeDialog();
+        work->initSaveList();
+        NamedObserver::newNaming() = c.newNaming;
+        std::vector<IRoroz*> made;
+        for (size_t n = 0; n < c.names.size(); ++n) made.push_back(drawing("x.p21", {{"図面番号", "1"}}));
+        CHacchuzuXmlViewDlgEx* dlg = openDialog();
+        ASSERT_NE(dlg, nullptr);
+        for (size_t i = 0; i < made.size(); ++i)
+            getRole<DmRorozXmlData>(made[i], ROLE_XMLDATA)->setData("図面ファイル名", c.names[i]);
+        if (!c.ticked)
+            dlg->m_grid.SetCell(rz::grid::kCellChecked, 1, 0, 1, 0, COleVariant::i4(rz::grid::kUnchecked));
+        work->doXmlCheck();
+        boxes.clear();
+        scriptBoxes({});
+        EXPECT_EQ(controller()->onNext(), c.leaves) << c.name;
+        EXPECT_EQ(dlg->getStepResult(), c.leaves ? CHacchuzuXmlViewDlg::kNext : CHacchuzuXmlViewDlg::kCancelled) << c.name;
+        if (c.box != nullptr) {
+            ASSERT_EQ(boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes[0].find(c.box), 0u) << c.name;
+        } else {
+            EXPECT_TRUE(boxes.empty()) << c.name;
+        }
+        closeDialog();
+        for (IRoroz* object : made) dmTree->remove(object->getTreeMainRef());
+    }
+}
+
+TEST_F(Register, TheXmlCheckQuestionCancelAndTheFirstStep) {
+    drawing("x.p21", {{"図面番号", "1"}, {"図面ファイル名", "C0PL001Z.P21"}});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    getRole<DmRorozXmlData>(dmObjects->getIRoroz(subject()->getList().front()), ROLE_XMLDATA)
+        ->setData("図面ファイル名", std::string("C0PL001Z.P21"));
+    work->unXmlCheck();
+    scriptBoxes({IDNO});
+    EXPECT_FALSE(controller()->onBack());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find("図面情報のXMLチェックが最新情報で実行されていません。"), 0u);
+    // a step not visited yet does nothing
+    boxes.clear();
+    sheet.resetSteps();
+    EXPECT_TRUE(controller()->onStepConstructionInfo());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(dlg->getStepResult(), CHacchuzuXmlViewDlg::kCancelled);
+
+    scriptBoxes({IDNO, IDYES});
+    EXPECT_FALSE(controller()->onCancel()) << "No keeps the editor";
+    EXPECT_TRUE(controller()->onCancel());
+    EXPECT_EQ(dlg->getStepResult(), CHacchuzuXmlViewDlg::kCancelled);
+    scriptBoxes({IDYES});
+    EXPECT_TRUE(controller()->onStepDrawingManagement());
+    EXPECT_EQ(dlg->getStepResult(), CHacchuzuXmlViewDlg::kDrawingManagement);
+    EXPECT_EQ(sheet.getReached(), (std::set<unsigned int>{9}));
+}
+
+TEST_F(Register, MessagesAndKeysReachTheirSlots) {
+    drawing("x.p21", {});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    HacchuzuXmlWndController* c = controller();
+    // a notification other than a click, and the current step's own button, run nothing
+    CWnd* back = dlg->GetDlgItem(1049);
+    EXPECT_FALSE(c->WindowProc(WM_COMMAND, MAKEWPARAM(1049, 1), reinterpret_cast<LPARAM>(back->GetSafeHwnd())));
+    EXPECT_EQ(dlg->getStepResult(), 0);
+    CWnd* own = dlg->GetDlgItem(1076);
+    EXPECT_FALSE(c->WindowProc(WM_COMMAND, 1076, reinterpret_cast<LPARAM>(own->GetSafeHwnd())));
+    MSG escape{dlg->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(c->PreTranslateMessage(&escape));
+    // the worker's start and end
+    c->WindowProc(CDrawThumnailWnd::kConvertStarted, 0, 0);
+    EXPECT_FALSE(dlg->GetDlgItem(1049)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(1050)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(IDCANCEL)->IsWindowEnabled());
+    EXPECT_FALSE(c->checkBeforeLeave()) << "silent while a thumbnail is made";
+    c->WindowProc(CDrawThumnailWnd::kConvertEnded, 0, 0);
+    EXPECT_TRUE(dlg->GetDlgItem(1050)->IsWindowEnabled());
+    // Enter on the last row keeps it
+    dlg->m_grid.SetFocus();
+    dlg->m_grid.SetRow(1);
+    MSG enter{dlg->m_grid.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(c->PreTranslateMessage(&enter));
+    EXPECT_EQ(dlg->m_grid.GetRow(), 1);
+}
+
+TEST_F(Register, TheWindowFactoryListsTheControllerWhileTheWindowIsOpen) {
+    HacchuzuXmlWndFactory real;
+    WindowManager::WindowType made = real.createWindow(0);
+    ASSERT_NE(dynamic_cast<CHacchuzuXmlViewDlgEx*>(made.wnd), nullptr);
+    ASSERT_NE(dynamic_cast<HacchuzuXmlWndController*>(made.mvc.controller), nullptr);
+    EXPECT_EQ(controllers->windows.count(made.mvc.controller), 1u);
+    EXPECT_EQ(controllers->defaults.count(made.mvc.controller), 1u);
+    EXPECT_TRUE(real.destroyWindow(made));
+    EXPECT_TRUE(controllers->windows.empty());
+    EXPECT_TRUE(controllers->defaults.empty());
+}
+
+TEST_F(Register, TheReceivers) {
+    windows->initialize();
+    // the register's answer reaches the wizard
+    drawing("x.p21", {});
+    rz::setModalHook([](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        if (auto* dlg = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(event.window))) {
+            dlg->setStepResult(CHacchuzuXmlViewDlg::kSpecialSpec);
+            dlg->EndDialog(CHacchuzuXmlViewDlg::kSpecialSpec);
+        }
+    });
+    scriptBoxes({});
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0});
+    bag->setParameter("CWnd", new TParameter<CWnd*>(&sheet));
+    VirtualCommand<HacchuzuXmlReceiver> show(COMMAND_TYPE{product, Command::HacchuzuXml, 0});
+    show.setParameter(bag);
+    EXPECT_TRUE(show.execute());
+    EXPECT_EQ(getTParameter<int>(show.getParameter(), "GeneralInt")->getValue(), CHacchuzuXmlViewDlg::kSpecialSpec);
+    EXPECT_TRUE(windows->getWndList().empty());
+    rz::setModalHook(nullptr);
+
+    // without the sheet nothing is shown
+    VirtualCommand<HacchuzuXmlReceiver> bare(COMMAND_TYPE{product, Command::HacchuzuXml, 0});
+    bare.setParameter(new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0}));
+    EXPECT_FALSE(runInProcessCommand(&bare));
+
+    auto replace = [&](unsigned int kind, int pick, bool ok, std::string& chosen) {
+        rz::setModalHook([pick, ok](const rz::ModalEvent& event) {
+            if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+            if (auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(event.window))) {
+                if (CWnd* combo = dlg->GetDlgItem(1063)) combo->SendMessage(CB_SETCURSEL, pick, 0);
+                if (ok) dlg->SendMessage(WM_COMMAND, IDOK, 0);
+                else dlg->EndDialog(IDCANCEL);
+            }
+        });
+        auto* parameters = new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuReplace, 0});
+        parameters->setParameter("GeneralUint", new TParameter<unsigned int>(kind));
+        VirtualCommand<HacchuzuReplaceReceiver> command(COMMAND_TYPE{product, Command::HacchuzuReplace, 0});
+        command.setParameter(parameters);
+        const bool answer = command.execute();
+        chosen = command.getParameter()->isExistParameter("GeneralStr")
+                     ? getTParameter<std::string>(command.getParameter(), "GeneralStr")->getValue()
+                     : std::string("(none)");
+        rz::setModalHook(nullptr);
+        return answer;
+    };
+    std::string chosen;
+    EXPECT_FALSE(replace(1004, 0, true, chosen));
+    EXPECT_EQ(chosen, "(none)");
+    EXPECT_TRUE(replace(1002, 1, true, chosen));
+    EXPECT_EQ(chosen, "1") << "A：1 gives its data value";
+    EXPECT_FALSE(replace(1002, 1, false, chosen));
+    EXPECT_EQ(chosen, "(none)");
+}
+
+TEST_F(Register, AThumbnailGoesOnlyBelowTheDiskFolder) {
+    // lint-ids: specified data
+    for (const char* folder : {"../x", "a/b", "/abs"}) {
+        IRoroz* made = drawing("x.p21", {{"保存場所", folder}});
+        work->getProperties().setProperty("WorkPath", MasterItem(dir));
+        work->getProperties().setProperty("TempPathDisk1", MasterItem(rz::join(dir, "DISK1")));
+        DrawingThumbnailItem item(made, true);
+        std::string path;
+        ASSERT_TRUE(item.setFile(made, path));
+        EXPECT_FALSE(item.convertDrawing()) << folder;
+        EXPECT_TRUE(logged("保存フォルダ名が不正な為")) << folder;
+        EXPECT_EQ(getRole<RorozRealFile>(made, ROLE_REALFILE)->getThumbnailPath(), "") << folder;
+    }
+    // preview off: never converted; a missing file: logged as a warning
+    IRoroz* off = drawing("y.p21", {});
+    DrawingThumbnailItem quiet(off, false);
+    std::string path;
+    quiet.setFile(off, path);
+    EXPECT_TRUE(quiet.convertDrawing());
+    EXPECT_EQ(quiet.getThumbnailPath(), "");
+    ::DeleteFile(path.c_str());
+    EXPECT_TRUE(quiet.convertDrawing());
+    bool warned = false;
+    for (const fennix_test::LogRecord& entry : records)
+        if (entry.message.find("ファイルが存在しない為") == 0 && entry.priority == PRIORITY_WARNING) warned = true;
+    EXPECT_TRUE(warned);
+    CDrawThumnailWnd box;
+    box.setDisplaySize(162, 162);
+    EXPECT_FLOAT_EQ(box.getScale(), 0.81f);
+}
+
+}  // namespace
