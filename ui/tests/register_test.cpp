@@ -43,6 +43,7 @@
 #include <grid/VSFlexGrid.h>
 #include <grid/grid.h>
 #include <mfc/winapp.h>
+#include <win32/dragfullwindows.h>
 #include <win32/fileapi.h>
 #include <win32/localtime.h>
 #include <win32/modal.h>
@@ -783,6 +784,90 @@ TEST_F(Register, AThumbnailGoesOnlyBelowTheDiskFolder) {
     CDrawThumnailWnd box;
     box.setDisplaySize(162, 162);
     EXPECT_FLOAT_EQ(box.getScale(), 0.81f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Register, AMovedDrawingTakesItsNewRowAndStaysSelected) {
+    std::vector<IRoroz*> rows;
+    for (int i = 0; i < 6; ++i) rows.push_back(drawing("d" + std::to_string(i) + ".p21", {{"図面名", std::to_string(i)}}));
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    CVSFlexGrid& grid = dlg->m_grid;
+    auto move = [&](long from, IRoroz* before) {
+        IRoroz* moved = dmObjects->getIRoroz(static_cast<unsigned int>(grid.GetRowData(from).deref().asLong()));
+        grid.SetRow(from);
+        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == from);
+        CommandParameter bag(COMMAND_TYPE{product, Command::FileMove, 0});
+        bag.setParameter("IRoroz", new TParameter<IRoroz*>(moved));
+        if (before != nullptr) bag.setParameter("RorozObjectID", new TParameter<unsigned int>(before->getID()));
+        EXPECT_TRUE(observer()->update(&bag));
+        const long at = grid.FindRow(COleVariant::i4(static_cast<long>(moved->getID())), 1);
+        EXPECT_TRUE(grid.GetIsSelected(at));
+        EXPECT_EQ(std::string(grid.GetTextMatrix(at, 3)), value(moved, "図面名")) << "the texts move with the row";
+        return at;
+    };
+    EXPECT_EQ(move(5, dmObjects->getIRoroz(static_cast<unsigned int>(grid.GetRowData(2).deref().asLong()))), 2);
+    EXPECT_EQ(move(2, dmObjects->getIRoroz(static_cast<unsigned int>(grid.GetRowData(5).deref().asLong()))), 4);
+    EXPECT_EQ(move(1, nullptr), grid.GetBottomRow());
+}
+
+TEST_F(Register, OnlyFivePagesOfRowsGetTheirTextsUntilAScrollNearsThem) {
+    for (int i = 0; i < 300; ++i) drawing("d" + std::to_string(i) + ".p21", {{"図面名", "名" + std::to_string(i)}});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    CVSFlexGrid& grid = dlg->m_grid;
+    // five pages and one row of the register as it was sized when the rows were filled
+    const long bottom = observer()->getFillBottom();
+    ASSERT_EQ((bottom - 1) % 5, 0);
+    ASSERT_LT(bottom, 300) << "the fixture must be longer than five pages";
+    EXPECT_FALSE(std::string(grid.GetTextMatrix(bottom, 1)).empty());
+    EXPECT_TRUE(std::string(grid.GetTextMatrix(bottom + 1, 1)).empty());
+    EXPECT_NE(grid.GetRowData(bottom + 1).deref().asLong(), 0) << "every row knows its drawing";
+    // a register of its first size scrolls by its own pages
+    dlg->ShowWindow(SW_RESTORE);
+    const long page = grid.GetBottomRow() - grid.GetTopRow();
+    ASSERT_GT(page, 0);
+    ASSERT_GT(bottom - 4 * page, 0) << "the scroll below must lie in the list";
+    auto scroll = [&](long row) {
+        CommandParameter bag(COMMAND_TYPE{product, Command::ViewScroll, 0});
+        bag.setParameter("IRoroz", new TParameter<IRoroz*>(dmObjects->getIRoroz(observer()->getRorozObjectID(1))));
+        bag.setParameter("ViewScroll", new TParameter<long>(row));
+        bag.setParameter("ViewScrollDirection", new TParameter<unsigned int>(1));
+        return observer()->update(&bag);
+    };
+    EXPECT_TRUE(scroll(bottom - 4 * page));
+    EXPECT_EQ(observer()->getFillBottom(), bottom) << "far enough from the filled bottom";
+    EXPECT_TRUE(scroll(bottom - 4 * page + 1));
+    EXPECT_EQ(observer()->getFillBottom(), bottom + page);
+    EXPECT_FALSE(std::string(grid.GetTextMatrix(bottom + page, 1)).empty());
+}
+
+TEST_F(Register, ThePreviewSwitchFollowsTheReadingAndTheDragSettingTheActivation) {
+    reading->getProperties().setProperty("MediaReadCompleted", MasterItem(std::string("1")));
+    reading->getProperties().setProperty("NoConvert", MasterItem(std::string("1")));
+    drawing("x.p21", {});
+    BOOL drag = FALSE;
+    SystemParametersInfo(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    if (reading->isCompleted()) {
+        EXPECT_FALSE(work->getPreviewMode());
+        EXPECT_EQ(dlg->IsDlgButtonChecked(1143), BST_UNCHECKED);
+    }
+    SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &drag, 0);
+    EXPECT_FALSE(drag) << "off while the register is open";
+    dlg->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &drag, 0);
+    EXPECT_TRUE(drag) << "the user's setting while inactive";
+    dlg->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &drag, 0);
+    EXPECT_FALSE(drag);
+    closeDialog();
+    SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &drag, 0);
+    EXPECT_TRUE(drag) << "given back when the register goes";
 }
 
 }  // namespace
