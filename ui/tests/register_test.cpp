@@ -27,7 +27,9 @@
 #include <fennix/ControllerManager.h>
 #include <fennix/TParameter.h>
 #include <fennix/Reciver.h>
+#include <brume/FileInfoGetter.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/Evaluation.h>
 #include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
@@ -41,6 +43,7 @@
 #include <tholm/DmWorkAreaManager.h>
 
 #include <grid/VSFlexGrid.h>
+#include <sxf/SxfFixtures.h>
 #include <grid/grid.h>
 #include <mfc/winapp.h>
 #include <win32/dragfullwindows.h>
@@ -868,6 +871,42 @@ TEST_F(Register, ThePreviewSwitchFollowsTheReadingAndTheDragSettingTheActivation
     closeDialog();
     SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &drag, 0);
     EXPECT_TRUE(drag) << "given back when the register goes";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Register, AConversionWritesBelowTheDiskFolderAndRecordsItsPaths) {
+    const std::string disk = rz::join(dir, "DISK1");
+    ASSERT_TRUE(rz::createFolderTree(rz::join(disk, "SUB")));
+    work->getProperties().setProperty("WorkPath", MasterItem(dir));
+    work->getProperties().setProperty("TempPathDisk1", MasterItem(disk));
+    IRoroz* made = drawing("PLAN.P21", {{"保存場所", "SUB"}});
+    fixture::P21 sheet;
+    sheet.sheet("A3_horizontal", "title", 420, 297, {sheet.text("abc"), sheet.line()});
+    rz::test::writeFile(getRole<RorozRealFile>(made, ROLE_REALFILE)->getPath(), sheet.str());
+    DrawingThumbnailItem item(made, true);
+    std::string path;
+    ASSERT_TRUE(item.setFile(made, path));
+    std::string space;
+    if (!CommonFunction::isAvailableDrive(dir, 0, space, 500u)) GTEST_SKIP() << "the test disk is short of space";
+    ASSERT_TRUE(item.convertDrawing());
+    auto* file = getRole<RorozRealFile>(made, ROLE_REALFILE);
+    const std::string base = rz::join(rz::join(disk, "SUB"), "20130401093000" + std::to_string(made->getID()));
+    EXPECT_EQ(file->getThumbnailPath().rfind(base + "_P21.", 0), 0u) << file->getThumbnailPath();
+    EXPECT_EQ(file->getRedPath(), base + ".~RED");
+    EXPECT_EQ(item.getThumbnailPath(), file->getThumbnailPath());
+    EXPECT_TRUE(FileInfoGetter::isExist(file->getThumbnailPath()));
+    EXPECT_TRUE(item.createThumbnailBitmap(0.81f));
+    EXPECT_GT(item.getBitmapSize().cx, 0);
+    // a thumbnail that exists is never made again
+    const size_t before = records.size();
+    DrawingThumbnailItem again(made, true);
+    again.setFile(made, path);
+    EXPECT_TRUE(again.convertDrawing());
+    for (size_t i = before; i < records.size(); ++i)
+        EXPECT_EQ(records[i].message.find("のイメージ変換を行いました。"), std::string::npos);
 }
 
 }  // namespace
