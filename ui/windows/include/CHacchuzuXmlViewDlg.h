@@ -97,6 +97,7 @@ private:
     std::string m_guidelineText;
     int m_nInitialWidth = 0;
     int m_nInitialHeight = 0;
+    CSize m_initialClient{0, 0};
     std::vector<std::pair<UINT, CRect>> m_rects;
     CImageList m_headerImages;
     HICON m_icons[3] = {nullptr, nullptr, nullptr};

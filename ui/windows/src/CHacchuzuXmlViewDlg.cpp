@@ -49,8 +49,6 @@ const int kToolCommands = 8;
 const unsigned int kEvaluationImages = 104;
 const UINT kHeaderBitmap = 260;
 const int kGripSize = 16;
-// The frame and caption a window size holds beyond its client size.
-const int kFrameWidth = 8, kFrameHeight = 27;
 
 // The result list's columns; the report has one cell each.
 struct ResultColumn {
@@ -148,6 +146,9 @@ BOOL CHacchuzuXmlViewDlg::OnInitDialog() {
     GetWindowRect(&window);
     m_nInitialWidth = window.Width();
     m_nInitialHeight = window.Height();
+    CRect client;
+    GetClientRect(&client);
+    m_initialClient = CSize(client.Width(), client.Height());
     m_rects.clear();
     for (const Placed& placed : kPlaced) {
         CWnd* control = GetDlgItem(placed.id);
@@ -291,8 +292,9 @@ void CHacchuzuXmlViewDlg::resetFinalStep() {
 
 void CHacchuzuXmlViewDlg::layout(int width, int height) {
     if (m_grid.GetSafeHwnd() == nullptr) return;
-    const int dx = width + kFrameWidth - m_nInitialWidth;
-    const int dy = height + kFrameHeight - m_nInitialHeight;
+    // the frame's own size, not a fixed one: the window manager decides it here
+    const int dx = width - m_initialClient.cx;
+    const int dy = height - m_initialClient.cy;
     for (size_t i = 0; i < m_rects.size(); ++i) {
         CWnd* control = GetDlgItem(m_rects[i].first);
         if (control == nullptr) continue;
