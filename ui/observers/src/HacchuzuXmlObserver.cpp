@@ -165,7 +165,7 @@ bool HacchuzuXmlObserver::initList() {
     if (!initGrid()) return false;
     if (!updateList()) return false;
     m_pGrid->AutoSize(0, m_pGrid->GetCols() - 1);
-    setSaveCheck();
+    // the ticks are those updateList set from the save list
     const long hidden = m_pGrid->GetCols();
     m_pGrid->SetCols(hidden + 1);
     m_pGrid->SetColHidden(hidden, TRUE);
@@ -441,12 +441,14 @@ bool HacchuzuXmlObserver::setSaveCheck() {
     work.getSaveList(saved);
     const std::unordered_set<unsigned int> ticked(saved.begin(), saved.end());
     CVSFlexGrid* flex = grid();
-    for (long row = 1; row < flex->GetRows(); ++row) {
+    const long last = flex->GetRows() - 1;
+    for (long row = 1; row <= last; ++row) {
         const bool on = ticked.count(getRorozObjectID(row)) != 0;
         flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
                       COleVariant::i4(on ? rz::grid::kChecked : rz::grid::kUnchecked));
-        flex->SetCell(rz::grid::kCellPictureAlignment, row, 0, row, 0, COleVariant::i4(rz::grid::kAlignCenterCenter));
     }
+    if (last >= 1)
+        flex->SetCell(rz::grid::kCellPictureAlignment, 1, 0, last, 0, COleVariant::i4(rz::grid::kAlignCenterCenter));
     return true;
 }
 

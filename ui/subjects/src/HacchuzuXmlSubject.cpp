@@ -5,6 +5,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -115,11 +118,12 @@ bool HacchuzuXmlSubjectFilter::rebuildList(bool setSave) {
     if (root != nullptr) {
         RorozIDFilter drawings(kDrawingRecord, false);
         NodeIterator walk(root, true, &drawings);
+        std::unordered_set<unsigned int> listed;
         for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
             IRoroz* object = node->getReference();
             if (object == nullptr || !object->hasRole(ROLE_XMLDATA) || object->hasRole(ROLE_SCHEMA)) continue;
             // a record shown twice in the tree is one row
-            if (std::find(ids.begin(), ids.end(), object->getID()) == ids.end()) ids.push_back(object->getID());
+            if (listed.insert(object->getID()).second) ids.push_back(object->getID());
         }
     }
     if (setSave && !work.getTNXMode()) work.setSaveList(ids);
@@ -164,11 +168,22 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
     rebuildList(work.IsInitSave());
 
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    // the drawing-number element of each schema, looked up once
+    std::unordered_map<IMaster*, std::string> numberElements;
+    auto numberElement = [&](IRoroz* object, DmRorozXmlData* data) {
+        IMaster* schema = data->getSchemaMaster();
+        auto known = numberElements.find(schema);
+        if (known == numberElements.end())
+            known = numberElements.emplace(schema, DmCommonFunction::getXMLSpecialElement(object, kDrawingNumber)).first;
+        return known->second;
+    };
     long next = 0;
     for (unsigned int id : held->getList()) {
         IRoroz* object = objects.getIRoroz(id);
-        if (object == nullptr) continue;
-        const std::string number = DmCommonFunction::getXMLSpecialData(object, kDrawingNumber);
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        if (data == nullptr) continue;
+        const std::string element = numberElement(object, data);
+        const std::string number = element.empty() ? std::string() : data->getData(element);
         if (!number.empty()) next = std::max(next, leadingNumber(number));
     }
     ++next;
@@ -180,11 +195,9 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
             if (auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE))
                 data->setData("図面名", FileInfoGetter::getFileNameOnly(file->getPath()));
         }
-        if (DmCommonFunction::getXMLSpecialData(object, kDrawingNumber).empty()) {
-            if (next <= kHighestDrawingNumber) {
-                const std::string element = DmCommonFunction::getXMLSpecialElement(object, kDrawingNumber);
-                if (!element.empty()) data->setData(element, std::to_string(next));
-            }
+        const std::string element = numberElement(object, data);
+        if (element.empty() || data->getData(element).empty()) {
+            if (next <= kHighestDrawingNumber && !element.empty()) data->setData(element, std::to_string(next));
             ++next;
         }
     }
