@@ -606,3 +606,52 @@ TEST_F(Register, AConversionWritesBelowTheDiskFolderAndRecordsItsPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Register, EditingTheOlderWorkTypeEmptiesTheDrawingKind) {
+    useSchema(false);
+    IRoroz* made = drawing("x.p21", {{"図面種類", "PL"}, {"工種", "101"}});
+    ASSERT_NE(openDialog(), nullptr);
+    ASSERT_EQ(value(made, "図面種類"), "PL");
+    getRole<DmRorozXmlData>(made, ROLE_XMLDATA)->setData("工種", std::string("102"));
+    CommandParameter bag(COMMAND_TYPE{product, Command::XmlUpdate, 0});
+    bag.setParameter("IRoroz", new TParameter<IRoroz*>(made));
+    bag.setParameter("ElementName", new TParameter<std::string>(std::string("工種")));
+    EXPECT_TRUE(observer()->update(&bag));
+    EXPECT_EQ(value(made, "図面種類"), "");
+}
+
+TEST_F(Register, TheWorkerAnnouncesItsStartAndEndAlsoForAMissingFile) {
+    IRoroz* made = drawing("gone.p21", {});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    std::string path;
+    DrawingThumbnailItem item(made, true);
+    ASSERT_TRUE(item.setFile(made, path));
+    ::DeleteFile(path.c_str());
+    dlg->m_thumbnail.setNotifyWindow(dlg->GetSafeHwnd());
+    dlg->m_thumbnail.setCurrentItem(&item);
+    ASSERT_TRUE(dlg->m_thumbnail.startConvertThread());
+    // the start disables the way out until the end comes
+    bool sawBusy = false;
+    for (int i = 0; i < 200 && (dlg->m_thumbnail.isConverting() || !sawBusy); ++i) {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+            if (controller()->isThumbnailThreadRunning()) sawBusy = true;
+        }
+        if (!dlg->m_thumbnail.isConverting() && sawBusy) break;
+        Sleep(5);
+    }
+    pump();
+    EXPECT_TRUE(sawBusy);
+    EXPECT_FALSE(controller()->isThumbnailThreadRunning());
+    EXPECT_TRUE(dlg->GetDlgItem(1050)->IsWindowEnabled());
+    EXPECT_FALSE(item.hasBitmap());
+    EXPECT_TRUE(logged("ファイルが存在しない為、イメージ変換を行いませんでした。"));
+    dlg->m_thumbnail.setCurrentItem(nullptr);
+}
+
+}  // namespace
