@@ -655,3 +655,26 @@ TEST_F(Register, TheWorkerAnnouncesItsStartAndEndAlsoForAMissingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Register, ASortRefillsTheRowsWithTheirTicks) {
+    IRoroz* b = drawing("b.p21", {{"備考", "b"}});
+    IRoroz* a = drawing("a.p21", {{"備考", "a"}});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    std::vector<unsigned int> saved{a->getID()};
+    work->setSaveList(saved);
+    subject()->setSortDirection(1);
+    CommandParameter bag(COMMAND_TYPE{product, Command::DmSort, 0});
+    bag.setParameter("ElementName", new TParameter<std::string>(std::string("備考")));
+    EXPECT_TRUE(subject()->update(&bag));
+    CVSFlexGrid& grid = dlg->m_grid;
+    EXPECT_EQ(grid.GetRowData(1).deref().asLong(), static_cast<long>(a->getID()));
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, 10)), "a");
+    EXPECT_EQ(grid.GetCell(rz::grid::kCellChecked, 1, 0, 1, 0).deref().asLong(), rz::grid::kChecked);
+    EXPECT_EQ(grid.GetCell(rz::grid::kCellChecked, 2, 0, 2, 0).deref().asLong(), rz::grid::kUnchecked);
+    EXPECT_EQ(grid.GetRowData(2).deref().asLong(), static_cast<long>(b->getID()));
+}
+
+}  // namespace

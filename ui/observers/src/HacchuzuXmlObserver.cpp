@@ -339,34 +339,23 @@ long HacchuzuXmlObserver::page() {
     return std::max(0L, flex->GetBottomRow() - flex->GetTopRow());
 }
 
-bool HacchuzuXmlObserver::updateList() {
-    HacchuzuXmlSubject* held = subject();
-    if (held == nullptr) return false;
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    CVSFlexGrid* flex = grid();
-    const std::vector<unsigned int>& ids = held->getList();
-    flex->SetRows(static_cast<long>(ids.size()) + 1);
-    const double pages = static_cast<double>(page());
-    m_nFillBottom = static_cast<long>(pages * 4 + pages + 1);
-    m_nFillTop = 0;
-    long row = 1;
-    for (unsigned int id : ids) {
-        if (!setListData(objects.getIRoroz(id), row)) return false;
-        ++row;
-    }
-    setSaveCheck();
-    if (!ids.empty()) flex->Select(0, 1, 0, 1);
-    return true;
-}
+bool HacchuzuXmlObserver::updateList() { return fillRows(false); }
 
 bool HacchuzuXmlObserver::updateSortList() {
+    brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    return fillRows(true);
+}
+
+bool HacchuzuXmlObserver::fillRows(bool tickEachRow) {
     HacchuzuXmlSubject* held = subject();
     if (held == nullptr) return false;
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-    std::vector<unsigned int> saved;
-    work.getSaveList(saved);
-    const std::unordered_set<unsigned int> ticked(saved.begin(), saved.end());
+    std::unordered_set<unsigned int> ticked;
+    if (tickEachRow) {
+        std::vector<unsigned int> saved;
+        brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getSaveList(saved);
+        ticked.insert(saved.begin(), saved.end());
+    }
     CVSFlexGrid* flex = grid();
     const std::vector<unsigned int>& ids = held->getList();
     flex->SetRows(static_cast<long>(ids.size()) + 1);
@@ -376,10 +365,12 @@ bool HacchuzuXmlObserver::updateSortList() {
     long row = 1;
     for (unsigned int id : ids) {
         if (!setListData(objects.getIRoroz(id), row)) return false;
-        flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
-                      COleVariant::i4(ticked.count(id) != 0 ? rz::grid::kChecked : rz::grid::kUnchecked));
+        if (tickEachRow)
+            flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
+                          COleVariant::i4(ticked.count(id) != 0 ? rz::grid::kChecked : rz::grid::kUnchecked));
         ++row;
     }
+    if (!tickEachRow) setSaveCheck();
     if (!ids.empty()) flex->Select(0, 1, 0, 1);
     return true;
 }

@@ -120,6 +120,9 @@ protected:
     bool displayedElements(IMaster* schema, std::vector<MasterData>*& elements);
     // Rows visible in one page (bottom minus top).
     long page();
+    // One row per listed drawing, five pages of them with their texts; the ticks from the save
+    // list row by row, or all at the end.
+    bool fillRows(bool tickEachRow);
 
     CVSFlexGrid* m_pGrid = nullptr;
     long m_nFillTop = 0;
