@@ -678,3 +678,17 @@ TEST_F(Register, ASortRefillsTheRowsWithTheirTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Register, UnreadableMastersLeaveTheFileNamesOnlyAndAreLogged) {
+    drawing("x.p21", {});
+    delete rules->rule.masters[MASTER_STRUCT];
+    rules->rule.masters.erase(MASTER_STRUCT);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(headings(dlg->m_grid), (std::vector<std::string>{"対象", "元ファイル名"}));
+    EXPECT_TRUE(logged("図面情報のスキーマまたは構造マスタを読み込めませんでした。"));
+}
+
+}  // namespace

@@ -64,6 +64,7 @@ enum Special : unsigned int {
 const unsigned long kBlack = 0x010101, kRed = 0x0101FF, kBlue = 0xFF0101, kGrey = 0xC0C0C0;
 const unsigned int kXmlRole = 0x20, kFileRole = 0x01;
 const char kMasterFailed[] = "CommonMasterの初期化に失敗しました｡";
+const char kNoDrawingSchema[] = "図面情報のスキーマまたは構造マスタを読み込めませんでした。";
 const char kNewNaming[] = "DRAWING_NAME_NEW_TYPE";
 const char kUserPart[] = "図面ファイル名-ユーザ定義領域";
 // What a discarded copy keeps when its drawing changes.
@@ -306,7 +307,11 @@ bool HacchuzuXmlObserver::setSchemaHeader(long& column) {
     auto* rule = dynamic_cast<AbstractIRule*>(getRule());
     IMaster* schema = rule != nullptr ? rule->getMaster(MASTER_SCHEMA) : nullptr;
     std::vector<MasterData>* elements = nullptr;
-    if (!displayedElements(schema, elements)) return false;
+    if (!displayedElements(schema, elements)) {
+        // drawings whose masters cannot be read show their file names only
+        if (rule != nullptr) CommonFunction::errorLogging(kNoDrawingSchema);
+        return false;
+    }
     for (const MasterData& record : *elements) appendColumn(record, column);
     return true;
 }
