@@ -4,6 +4,8 @@
 #include "support/RegisterModel.h"
 
 #include <sxf/SxfFixtures.h>
+#include <win32/drives.h>
+#include <win32/registry.h>
 
 using namespace tarrow_test;
 
@@ -689,6 +691,35 @@ TEST_F(Register, UnreadableMastersLeaveTheFileNamesOnlyAndAreLogged) {
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(headings(dlg->m_grid), (std::vector<std::string>{"対象", "元ファイル名"}));
     EXPECT_TRUE(logged("図面情報のスキーマまたは構造マスタを読み込めませんでした。"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Register, AShortDiskStopsTheConversionWithItsMessage) {
+    const std::string root = rz::test::makeTempDir("shortroot");
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "fixed1", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
+                  static_cast<DWORD>(root.size() + 1));
+    RegCloseKey(key);
+    // free space of exactly twice the file and 500 MiB: not more than that, so too little
+    IRoroz* made = drawing("x.p21", {});
+    const unsigned long long needed = 2ull * 1 + 500ull * 1048576ull;
+    work->getProperties().setProperty("WorkPath", MasterItem(root));
+    work->getProperties().setProperty("TempPathDisk1", MasterItem(root));
+    ASSERT_TRUE(rz::setRootSizesForTest(root, needed, 4ull << 30));
+    DrawingThumbnailItem item(made, true);
+    std::string path;
+    item.setFile(made, path);
+    EXPECT_FALSE(item.convertDrawing());
+    EXPECT_TRUE(logged("ディスク容量が足りません。"));
+    rz::clearRootSizesForTest();
+    RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
 }
 
 }  // namespace
