@@ -5,6 +5,7 @@
 
 #include <sxf/SxfFixtures.h>
 #include <win32/drives.h>
+#include <win32/input.h>
 #include <win32/registry.h>
 
 using namespace tarrow_test;
@@ -720,6 +721,118 @@ TEST_F(Register, AShortDiskStopsTheConversionWithItsMessage) {
     EXPECT_TRUE(logged("ディスク容量が足りません。"));
     rz::clearRootSizesForTest();
     RegDeleteKey(HKEY_CURRENT_USER, "Software\\RzWin32\\MediumRoots");
+}
+
+}  // namespace
+
+namespace {
+
+// The controller with every operation of the dispatch recorded instead of run.
+class SlotsController : public HacchuzuXmlWndController {
+public:
+    using HacchuzuXmlWndController::HacchuzuXmlWndController;
+    static std::vector<std::string>& reached() {
+        static std::vector<std::string> names;
+        return names;
+    }
+    bool onStepDrawingManagement() override { return mark("onStepDrawingManagement"); }
+    bool onStepConstructionInfo() override { return mark("onStepConstructionInfo"); }
+    bool onStepSpecialSpec() override { return mark("onStepSpecialSpec"); }
+    bool onStepCreateDocuments() override { return mark("onStepCreateDocuments"); }
+    void onStepLifeCycle() override { mark("onStepLifeCycle"); }
+    void onStepRevision() override { mark("onStepRevision"); }
+    void onStepSerialNumber() override { mark("onStepSerialNumber"); }
+    void onStepFileAppend() override { mark("onStepFileAppend"); }
+    void onStepDrawingNumberCheck() override { mark("onStepDrawingNumberCheck"); }
+    void onStepXmlCheck() override { mark("onStepXmlCheck"); }
+    void onCheckAll() override { mark("onCheckAll"); }
+    void onUncheckAll() override { mark("onUncheckAll"); }
+    bool onFileAppend() override { return mark("onFileAppend"); }
+    bool onFileRemove() override { return mark("onFileRemove"); }
+    void onAddRevisionDrawing() override { mark("onAddRevisionDrawing"); }
+    void onCadStandardCheck() override { mark("onCadStandardCheck"); }
+    void onOutputCheckResult() override { mark("onOutputCheckResult"); }
+    void onCheckItemSetting() override { mark("onCheckItemSetting"); }
+    bool onBack() override { return mark("onBack"); }
+    bool onNext() override { return mark("onNext"); }
+    bool onPreviewCheck() override { return mark("onPreviewCheck"); }
+    bool onCancel() override { return !mark("onCancel"); }
+    bool saveIntermediateFile() override { return mark("saveIntermediateFile"); }
+    bool onCut() override { return mark("onCut"); }
+    bool onCopy() override { return mark("onCopy"); }
+    bool onPaste() override { return mark("onPaste"); }
+    bool onMoveUp() override { return mark("onMoveUp"); }
+    bool onMoveDown() override { return mark("onMoveDown"); }
+    bool onRenumber() override { return mark("onRenumber"); }
+    bool onAppOpen() override { return mark("onAppOpen"); }
+    void onGridDblClick() override { mark("onGridDblClick"); }
+    void onGridAfterEdit(long, long) override { mark("onGridAfterEdit"); }
+
+private:
+    bool mark(const char* name) {
+        reached().push_back(name);
+        return true;
+    }
+};
+
+class SlotsFactory
+    : public tarrow::DialogWndFactory<WndType::HacchuzuXml, NamedObserver, HacchuzuXmlSubject, SlotsController> {};
+
+TEST_F(Register, EachControlCommandAndKeyReachesItsSlot) {
+    drawing("x.p21", {});
+    SlotsFactory slots;
+    WindowManager::WindowType made = slots.createWindow(0);
+    auto* dlg = dynamic_cast<CHacchuzuXmlViewDlgEx*>(made.wnd);
+    ASSERT_NE(dlg, nullptr);
+    dlg->setSheet(&sheet);
+    {
+        tarrow::ResourceHandleGuard resources;
+        ASSERT_TRUE(dlg->Create(CHacchuzuXmlViewDlg::IDD, nullptr));
+    }
+    auto* c = dynamic_cast<SlotsController*>(made.mvc.controller);
+    ASSERT_NE(c, nullptr);
+    SlotsController::reached().clear();
+    // lint-ids: specified data
+    const std::vector<std::pair<UINT, const char*>> controls{
+        {1074, "onStepDrawingManagement"}, {1075, "onStepConstructionInfo"}, {1077, "onStepSpecialSpec"},
+        {1078, "onStepCreateDocuments"},   {1079, "onStepLifeCycle"},        {1080, "onStepRevision"},
+        {1081, "onStepSerialNumber"},      {1082, "onStepFileAppend"},       {1083, "onStepDrawingNumberCheck"},
+        {1084, "onStepXmlCheck"},          {1047, "onCheckAll"},             {1048, "onUncheckAll"},
+        {1052, "onFileAppend"},            {1053, "onFileRemove"},           {1055, "onAddRevisionDrawing"},
+        {1056, "onCadStandardCheck"},      {1057, "onOutputCheckResult"},    {1058, "onCheckItemSetting"},
+        {1049, "onBack"},                  {1050, "onNext"},                 {1143, "onPreviewCheck"},
+        {IDCANCEL, "onCancel"}};
+    std::vector<std::string> expected;
+    for (const auto& control : controls) {
+        CWnd* from = dlg->GetDlgItem(control.first);
+        ASSERT_NE(from, nullptr) << control.second;
+        const bool consumed =
+            c->WindowProc(WM_COMMAND, MAKEWPARAM(control.first, 0), reinterpret_cast<LPARAM>(from->GetSafeHwnd()));
+        EXPECT_EQ(consumed, control.first == IDCANCEL) << "a refused Cancel keeps the dialog: " << control.second;
+        expected.push_back(control.second);
+    }
+    EXPECT_EQ(SlotsController::reached(), expected);
+    // the tool bar's eight commands, and a number outside them
+    SlotsController::reached().clear();
+    for (unsigned int id = Command::RegisterSave; id <= Command::RegisterAppOpen; ++id) EXPECT_EQ(c->OnCommand(id, nullptr), 1);
+    EXPECT_EQ(c->OnCommand(0, nullptr), 0);
+    EXPECT_EQ(SlotsController::reached(), (std::vector<std::string>{"saveIntermediateFile", "onCut", "onCopy", "onPaste",
+                                                                     "onMoveUp", "onMoveDown", "onRenumber", "onAppOpen"}));
+    // Ctrl+S saves and the key still goes on to the grid; the grid's events reach their slots
+    SlotsController::reached().clear();
+    dlg->m_grid.SetFocus();
+    rz::input::key(VK_CONTROL, true);
+    pump();
+    MSG save{dlg->m_grid.GetSafeHwnd(), WM_KEYDOWN, 'S', 0, 0, {0, 0}};
+    EXPECT_FALSE(c->PreTranslateMessage(&save));
+    rz::input::key(VK_CONTROL, false);
+    pump();
+    dlg->OnControlEvent(1054, rz::grid::kDblClick, {});
+    dlg->OnControlEvent(1054, rz::grid::kAfterEdit, {COleVariant::i4(1), COleVariant::i4(3)});
+    EXPECT_EQ(SlotsController::reached(),
+              (std::vector<std::string>{"saveIntermediateFile", "onGridDblClick", "onGridAfterEdit"}));
+    dlg->DestroyWindow();
+    slots.destroyWindow(made);
 }
 
 }  // namespace
