@@ -34,7 +34,7 @@ function(roroz_tarrow_edition name)
     list(APPEND _private "${TARROW_SOURCE_DIR}/${layer}/src")
   endforeach()
   roroz_library(${name} DEST EXTENSION SOURCES ${_sources}
-                LINKS Moldo Tholm Fennix Garnox Brume Sentrel RzOutBar RzMfc RzWin32 RzTransfer RzSecrets RzImage RzGrid
+                LINKS Moldo Tholm Fennix Garnox Brume Sentrel RzOutBar RzMfc RzWin32 RzTransfer RzSecrets RzImage RzGrid Brennick
                       ${A_LINKS})
   roroz_resources(${name} "${A_RESOURCES}")
   foreach(dir ${_public})

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 icons of delivery objects, window frames and file types as .ico files (32-bit
-with alpha), and the list header's sort marks (bitmap 260).
+with alpha), the list header's sort marks (bitmap 260), the order-drawing register's marks (icon
+276, a yellow arrow pointing down from the old to the new file name; icon 280, a red triangle
+under its own step) and its tool bar's eight buttons (toolbar189.bmp on the grey the tool bar
+takes as transparent: save, cut, copy, paste, up, down, renumber, open with the application).
 
 Run from ui/res: python3 draw_icons.py. Writes icon<N>.ico (the library's icon resources) and
 app/ICON/<type>.ico (the file-type icons that the shipped registry defaults name).
@@ -115,6 +118,44 @@ def header_marks():
     return rows
 
 
+def down_arrow(c):
+    yellow, edge = (250, 210, 40), (150, 110, 0)
+    rect(c, 6, 1, 9, 8, yellow)
+    for i in range(6):
+        rect(c, 2 + i, 8 + i, 13 - i, 8 + i, yellow)
+    frame(c, 6, 1, 9, 8, edge)
+
+
+def down_triangle(c):
+    red = (220, 30, 30)
+    for i in range(7):
+        rect(c, 1 + i, 4 + i, 14 - i, 4 + i, red)
+
+
+def register_tools():
+    """Eight 16 x 16 buttons side by side on (192, 192, 192)."""
+    grey, ink, blue, red = (192, 192, 192), (40, 40, 40), (0, 0, 160), (200, 30, 30)
+    rows = [[grey] * 128 for _ in range(16)]
+
+    def put(b, x0, y0, x1, y1, col):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                rows[y][16 * b + x] = col
+
+    put(0, 2, 2, 13, 13, blue); put(0, 4, 2, 11, 6, (255, 255, 255)); put(0, 5, 9, 10, 13, grey)
+    for i in range(6):
+        put(1, 3 + i, 2 + i, 3 + i, 2 + i, ink); put(1, 12 - i, 2 + i, 12 - i, 2 + i, ink)
+    put(1, 2, 10, 5, 13, red); put(1, 10, 10, 13, 13, red)
+    put(2, 2, 2, 9, 10, ink); put(2, 3, 3, 8, 9, (255, 255, 255)); put(2, 6, 5, 13, 13, ink); put(2, 7, 6, 12, 12, (255, 255, 255))
+    put(3, 3, 3, 12, 13, (150, 110, 40)); put(3, 5, 2, 10, 4, ink); put(3, 6, 6, 13, 14, (255, 255, 255))
+    for i in range(6):
+        put(4, 7 - i, 3 + i, 8 + i, 3 + i, blue); put(5, 7 - i, 12 - i, 8 + i, 12 - i, blue)
+    put(4, 6, 9, 9, 13, blue); put(5, 6, 2, 9, 6, blue)
+    put(6, 3, 3, 4, 12, ink); put(6, 7, 3, 8, 12, ink); put(6, 11, 3, 12, 12, ink); put(6, 2, 13, 13, 13, red)
+    put(7, 2, 3, 13, 12, ink); put(7, 3, 5, 12, 11, (255, 255, 255)); put(7, 3, 3, 12, 4, blue)
+    return rows
+
+
 def make(draw):
     c = canvas()
     draw(c)
@@ -143,6 +184,8 @@ objects = {
     256: paper,                                            # PAPER
     192: lambda c: (page(c), xmlmark(c)),                  # the XML preview's frame
     210: checklist,                                        # the check-result window's frame
+    276: down_arrow,                                       # the register: old name to new name
+    280: down_triangle,                                    # the register: under its own step
 }
 types = {
     "pdf": (200, 30, 30), "xml": (40, 120, 200), "dtd": (90, 90, 200), "xsl": (40, 160, 160),
@@ -156,3 +199,4 @@ if __name__ == "__main__":
     for name, col in types.items():
         write_ico("app/ICON/%s.ico" % name, make(typed(col)))
     write_bmp("images260.bmp", header_marks(), 48, 16)
+    write_bmp("toolbar189.bmp", register_tools(), 128, 16)

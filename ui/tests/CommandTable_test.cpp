@@ -6,6 +6,9 @@
 #include <tarrow/AppEndReceiver.h>
 #include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
+#include <tarrow/HacchuzuReceiver.h>
+#include <tarrow/HacchuzuReplaceReceiver.h>
+#include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/DllInfoReceiver.h>
@@ -184,6 +187,12 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<XmlDataRepeatElementEditReceiver>*>(c) != nullptr; }},
         {"DmTNXReadReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmTNXReadReceiver>*>(c) != nullptr; }},
+        {"HacchuzuXmlReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuXmlReceiver>*>(c) != nullptr; }},
+        {"HacchuzuReplaceReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuReplaceReceiver>*>(c) != nullptr; }},
+        {"HacchuzuReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -157,7 +157,7 @@ TEST_F(TarrowFixture, TheFactoriesOfTheTwentyTypes) {
         if (std::find(tableTypes.begin(), tableTypes.end(), type) != tableTypes.end()) expectedOrder.push_back(type);
     }
     EXPECT_EQ(tableTypes, expectedOrder) << "the table keeps the order of the twenty";
-    EXPECT_EQ(tableTypes.size(), tarrow::kClientEdition ? 19u : 18u) << "the factories built so far";
+    EXPECT_EQ(tableTypes.size(), tarrow::kClientEdition ? 20u : 19u) << "the factories built so far";
 
     FactoryMapManager manager(MANAGER_TYPE{product, MANAGER_WINDOW});
     manager.initialize();

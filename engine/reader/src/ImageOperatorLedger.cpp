@@ -15,6 +15,7 @@
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
+#include <win32/htmltext.h>
 
 #include <string>
 #include <vector>
@@ -48,30 +49,7 @@ const char* const kRow =
     "\n</form>"
     "\n</tr>";
 
-// Delivered names are text of the page, never markup: the five special characters and control
-// characters become references. Every byte escaped here is below 0x40, so no double-byte
-// character is split.
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default:
-                if (b < 0x20 || b == 0x7F) {
-                    out += formatString("&#%u;", unsigned(b));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
+using rz::escapeHtml;
 
 // Copies the content of `source` into `target` (which exists). Links are skipped, never followed.
 bool copyLedgerTree(const std::string& source, const std::string& target, int depth) {

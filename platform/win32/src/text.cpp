@@ -1,4 +1,5 @@
 #include <win32/text.h>
+#include <win32/htmltext.h>
 
 #include <algorithm>
 #include <atomic>
@@ -515,4 +516,26 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR src, int srcLen, LPSTR dst
     }
     std::memcpy(dst, out.data(), out.size());
     return static_cast<int>(out.size());
+}
+
+std::string rz::escapeHtml(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default:
+            if (b < 0x20 || b == 0x7F) {
+                out += "&#" + std::to_string(unsigned(b)) + ";";
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
 }

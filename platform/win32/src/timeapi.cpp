@@ -1,5 +1,7 @@
 #include <win32/timeapi.h>
+#include <win32/localtime.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -114,8 +116,18 @@ void Sleep(DWORD milliseconds) {
     }
 }
 
+namespace {
+std::atomic<rz::LocalTimeSource> g_localTimeSource{nullptr};
+}  // namespace
+
+void rz::setLocalTimeSource(LocalTimeSource source) { g_localTimeSource.store(source); }
+
 void GetLocalTime(LPSYSTEMTIME time) {
     if (!time) return;
+    if (rz::LocalTimeSource source = g_localTimeSource.load()) {
+        source(time);
+        return;
+    }
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     struct tm t;

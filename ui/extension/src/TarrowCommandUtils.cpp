@@ -22,6 +22,9 @@
 #include <tarrow/FileRegisterReciver.h>
 #include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/HacchuzuReceiver.h>
+#include <tarrow/HacchuzuReplaceReceiver.h>
+#include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/InspectionOutputReceiver.h>
 #include <tarrow/InspectionShowReceiver.h>
@@ -122,6 +125,8 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::ShowFileList, &make<VirtualCommand<FileListShowReceiver>>}, tarrow::BothEditions},
         {{Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
+        {{Command::HacchuzuXml, &make<VirtualCommand<HacchuzuXmlReceiver>>}, tarrow::BothEditions},
+        {{Command::HacchuzuReplace, &make<VirtualCommand<HacchuzuReplaceReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},
         {{Command::DmTnxRead, &make<VirtualCommand<DmTNXReadReceiver>>}, tarrow::BothEditions},
@@ -139,6 +144,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::XmlParentNodeAppend, &make<VirtualCommand<XMLUpdateParentNodeAppendReceiver>>}, tarrow::BothEditions},
         {{Command::XmlParentNodeDelete, &make<VirtualCommand<XMLUpdateParentNodeDeleteReceiver>>}, tarrow::BothEditions},
         {{Command::XmlRepeatElementEdit, &make<VirtualCommand<XmlDataRepeatElementEditReceiver>>}, tarrow::BothEditions},
+        {{Command::Hacchuzu, &make<VirtualCommand<HacchuzuReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;

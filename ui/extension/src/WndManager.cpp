@@ -3,6 +3,7 @@
 #include <tarrow/DataCheckResultWndFactory.h>
 #include <tarrow/Edition.h>
 #include <tarrow/FileViewWndFactory.h>
+#include <tarrow/HacchuzuXmlWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/ReferenceWndFactory.h>
@@ -104,6 +105,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::ThumbnailSetting, &makeFactory<ThumNailSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::Preview, &makeFactory<PreviewWndFactory>}, tarrow::BothEditions},
         {{WndType::SearchView, &makeFactory<SearchViewWndFactory>}, tarrow::BothEditions},
+        {{WndType::HacchuzuXml, &makeFactory<HacchuzuXmlWndFactory>}, tarrow::BothEditions},
     };
     static const std::vector<FactoryRow> rows = [] {
         std::vector<FactoryRow> mine;

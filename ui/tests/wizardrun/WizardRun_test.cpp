@@ -21,13 +21,12 @@
 #include <CDmWizardPages.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
+#include <CHacchuzuXmlViewDlg.h>
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
-#include <fennix/CommandUtils.h>
-#include <fennix/ExtensionCommandType.h>
 #include <fennix/WindowManager.h>
 #include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
@@ -1338,6 +1337,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // page 14 as the register's step 2 shows it: its guidance, no file listed yet
     std::string specGuidance;
     long specRows = -1;
+    bool registerShown = false;
     auto specificationPage = [&](HWND page) {
         auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
         ASSERT_NE(specs, nullptr);
@@ -1414,6 +1414,13 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
             if (repeatDialog(sheet)) return;
+            // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
+            if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
+                registerShown = true;
+                editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
+                editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
+                return;
+            }
             // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
             if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
                 picked = true;
@@ -1465,14 +1472,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             EndDialog(sheet, IDCANCEL);
         }
     });
-    // the register of drawings answers the 特記仕様書 step
-    HMODULE registerStandIn = LoadLibrary(rz::join(ROROZ_TEST_BINARY_DIR, "testmods/" ROROZ_REGISTER_STAND_IN).c_str());
-    ASSERT_NE(registerStandIn, nullptr);
-    brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY)
-        .setExtensionCommand(ExtensionCommandType{Command::HacchuzuXml, registerStandIn, 0});
     // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
+    EXPECT_TRUE(registerShown);
     EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12, 13}) : (std::vector<int>{9, 12, 13}));
     EXPECT_EQ(caption, "発注図書作成");
     EXPECT_EQ(picked, fromStart);

@@ -38,6 +38,11 @@ public:
     void insertReached(unsigned int index) { m_reached.insert(index); }
     bool isReached(unsigned int index) const { return m_reached.count(index) != 0; }
     const std::set<unsigned int>& getReached() const { return m_reached; }
+    // The register's sub-steps reached (1 to 6).
+    void insertReachedStep(unsigned int step) { m_reachedSteps.insert(step); }
+    void eraseReachedStep(unsigned int step) { m_reachedSteps.erase(step); }
+    bool isReachedStep(unsigned int step) const { return m_reachedSteps.count(step) != 0; }
+    const std::set<unsigned int>& getReachedSteps() const { return m_reachedSteps; }
 
     void showStepControls(int showCommand);
     void paintHeader();
@@ -61,6 +66,7 @@ protected:
 
 private:
     std::set<unsigned int> m_reached;
+    std::set<unsigned int> m_reachedSteps;
     std::string m_headerTitle;
     std::string m_headerSubTitle;
     CFont* m_pTitleFont = nullptr;

@@ -1,12 +1,23 @@
 // The desktop's metrics and the rectangle helpers (see window.h).
 #include "window/internal.h"
 
+#include <win32/dragfullwindows.h>
+
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 using namespace rz::win;
 
-BOOL SystemParametersInfo(UINT action, UINT, LPVOID value, UINT) {
+namespace {
+std::atomic<bool> g_dragFullWindows{true};
+}  // namespace
+
+BOOL SystemParametersInfo(UINT action, UINT param, LPVOID value, UINT) {
+    if (action == SPI_SETDRAGFULLWINDOWS) {
+        g_dragFullWindows.store(param != 0);
+        return TRUE;
+    }
     if (!value) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -20,6 +31,7 @@ BOOL SystemParametersInfo(UINT action, UINT, LPVOID value, UINT) {
     }
     case SPI_GETMOUSEHOVERTIME: *static_cast<UINT*>(value) = 400; return TRUE;
     case SPI_GETWHEELSCROLLLINES: *static_cast<UINT*>(value) = 3; return TRUE;
+    case SPI_GETDRAGFULLWINDOWS: *static_cast<BOOL*>(value) = g_dragFullWindows.load() ? TRUE : FALSE; return TRUE;
     default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
     }
 }

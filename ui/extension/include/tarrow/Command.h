@@ -171,6 +171,15 @@ struct Command {
 
         // Ordering documents.
         HacchuzuXml = 0xA119,
+        // The order-drawing register's tool bar.
+        RegisterSave = 0xA11A,
+        RegisterCut = 0xA11B,
+        RegisterCopy = 0xA11C,
+        RegisterPaste = 0xA11D,
+        RegisterMoveUp = 0xA11E,
+        RegisterMoveDown = 0xA11F,
+        RegisterRenumber = 0xA120,
+        RegisterAppOpen = 0xA121,
         HacchuzuReplace = 0xA122,
         HacchuzuKoshu = 0xA123,
         DmImageCreate = 0xA124,
@@ -199,6 +208,7 @@ struct Command {
         FileMove = 0xA200,
         FileRegister = 0xA201,
         FileRemove = 0xA202,
+        DmSort = 0xA203,  // a lazily filled list sorted by "ElementName"
 
         // The XML data editor of the ordering documents.
         InputRule = 0xA204,

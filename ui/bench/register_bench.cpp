@@ -1,0 +1,233 @@
+// The order-drawing register's opening over N generated drawings (the subject's start and the
+// observer's initList into the dialog's grid) beside a floor that puts the same five pages of
+// texts and every row's data and colour into the same grid from a table prepared beforehand.
+// Goals: open <= 3 x floor, and open(20,000) <= 4.5 x open(5,000) (nothing searched per row).
+//
+//     TarrowRegisterBench [N...]      (5000 20000 by default)
+#include "../tests/support/OneRule.h"
+#include "../tests/support/RegisterMasters.h"
+
+#include <tarrow/HacchuzuXmlObserver.h>
+#include <tarrow/HacchuzuXmlSubject.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/ResourceManager.h>
+#include <tarrow/TarrowChangeManager.h>
+#include <tarrow/TarrowCommandUtils.h>
+#include <tarrow/WndManager.h>
+
+#include <CHacchuzuXmlViewDlg.h>
+
+#include <brume/CoreMain.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/HierarchyManager.h>
+#include <garnox/IRoroz.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterManager.h>
+#include <garnox/WorkAreaManager.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmSchemaMasterManager.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <grid/VSFlexGrid.h>
+#include <grid/grid.h>
+#include <win32/fileapi.h>
+#include <win32/folders.h>
+#include <win32/path.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const unsigned int kProduct = 4001;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class OneDmSchema : public DmSchemaMasterManager {
+public:
+    explicit OneDmSchema(MANAGER_TYPE type) : DmSchemaMasterManager(type) {}
+    void initialize() override {}
+    void reInitialize() override {}
+    SchemaMaster* getMaster(unsigned int) override { return master; }
+    SchemaMaster* getMaster(const std::string&) override { return master; }
+    SchemaMaster* master = nullptr;
+};
+
+class NoSchemas : public SchemaMasterManager {
+public:
+    explicit NoSchemas(MANAGER_TYPE type) : SchemaMasterManager(type) {}
+    void initialize() override {}
+    void reInitialize() override {}
+    SchemaMaster* getMaster(unsigned int) override { return nullptr; }
+    SchemaMaster* getMaster(const std::string&) override { return nullptr; }
+};
+
+class DrawingRules : public tarrow_test::OneRuleFactory {
+public:
+    using OneRuleFactory::OneRuleFactory;
+    IRule* getDmIRuleByRorozID(unsigned int) override { return &rule; }
+};
+
+// The product's managers and a register of `n` drawings, every one on the save list.
+struct World {
+    explicit World(int n) {
+        core->setActiveProductID(kProduct);
+        add(MANAGER_LOGGING, new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING}));
+        add(MANAGER_COMMAND_FACTORY, new TarrowCommandUtils(MANAGER_TYPE{kProduct, MANAGER_COMMAND_FACTORY}));
+        add(MANAGER_CHANGE, new TarrowChangeManager(MANAGER_TYPE{kProduct, MANAGER_CHANGE}));
+        add(MANAGER_WINDOW, new WndManager(MANAGER_TYPE{kProduct, MANAGER_WINDOW}));
+        add(MANAGER_RESOURCE, new ResourceManager(MANAGER_TYPE{kProduct, MANAGER_RESOURCE}));
+        add(MANAGER_COMMON_MASTER, new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER}));
+        auto* reading = new WorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_WORKAREA});
+        reading->setProperties(new Properties());
+        add(MANAGER_WORKAREA, reading);
+        work = new DmWorkAreaManager(MANAGER_TYPE{kProduct, MANAGER_DM_WORKAREA});
+        work->setProperties(new Properties());
+        add(MANAGER_DM_WORKAREA, work);
+        work->initSaveList();
+        objects = new DmObjectManager(MANAGER_TYPE{kProduct, MANAGER_DM_OBJECT});
+        add(MANAGER_DM_OBJECT, objects);
+        tree = new DmHierarchyManager(MANAGER_TYPE{kProduct, MANAGER_DM_HIERARCHY});
+        add(MANAGER_DM_HIERARCHY, tree);
+        schemas = new OneDmSchema(MANAGER_TYPE{kProduct, MANAGER_DM_SCHEMA_MASTER});
+        add(MANAGER_DM_SCHEMA_MASTER, schemas);
+        add(MANAGER_SCHEMA_MASTER, new NoSchemas(MANAGER_TYPE{kProduct, MANAGER_SCHEMA_MASTER}));
+        rules = new DrawingRules(MANAGER_TYPE{kProduct, MANAGER_RULES_FACTORY});
+        add(MANAGER_RULES_FACTORY, rules);
+        folder = rz::makePrivateFolder("register-bench-");
+        const std::string schemaPath = rz::join(folder, "SCHEMA.XML");
+        rz::writeFileAside(schemaPath, tarrow_test::drawingSchema(true));
+        rz::writeFileAside(rz::join(folder, "STRUCT.XML"), tarrow_test::kRegisterStruct);
+        schema = std::make_unique<SchemaMaster>(MASTER_TYPE{kProduct, MASTER_SCHEMA});
+        schema->load(schemaPath, true);
+        schemas->master = schema.get();
+        auto* ruleSchema = new SchemaMaster(MASTER_TYPE{kProduct, MASTER_SCHEMA});
+        ruleSchema->load(schemaPath, true);
+        rules->rule.masters[MASTER_SCHEMA] = ruleSchema;
+        auto* structure = new IMaster(MASTER_TYPE{kProduct, MASTER_STRUCT});
+        structure->load(rz::join(folder, "STRUCT.XML"), true);
+        rules->rule.masters[MASTER_STRUCT] = structure;
+
+        IRoroz* root = objects->create(ROROZ_TYPE{kProduct, 2000, ROLE_FOLDER}, 0);
+        tree->appendChild(root, nullptr);
+        IRoroz* file = objects->create(ROROZ_TYPE{kProduct, tarrow_test::kRegisterKind, ROLE_CONTROLFILE | ROLE_XMLDATA}, 0);
+        tree->appendChild(file, root->getTreeMainRef());
+        for (int i = 0; i < n; ++i) {
+            IRoroz* drawing = objects->create(ROROZ_TYPE{kProduct, tarrow_test::kDrawing, ROLE_REALFILE | ROLE_XMLDATA}, 0);
+            auto& data = dynamic_cast<DmRorozXmlData&>(drawing->getRole(ROLE_XMLDATA));
+            data.setSectionType(2);
+            data.initData();
+            data.setData("図面名", "図面" + std::to_string(i));
+            data.setData("図面番号", std::to_string(i % 999 + 1));
+            data.setData("ライフサイクル", std::string("D"));
+            dynamic_cast<RorozRealFile&>(drawing->getRole(ROLE_REALFILE))
+                .setPath(rz::join(folder, "D" + std::to_string(i) + ".P21"));
+            tree->appendChild(drawing, root->getTreeMainRef());
+        }
+    }
+    ~World() {
+        for (auto it = added.rbegin(); it != added.rend(); ++it) {
+            core->appendManager(MANAGER_TYPE{kProduct, it->first}, nullptr);
+            delete it->second;
+        }
+        rz::removeTree(folder, rz::tempFolder());
+    }
+    void add(unsigned int number, RorozManager* manager) {
+        core->appendManager(MANAGER_TYPE{kProduct, number}, manager);
+        added.emplace_back(number, manager);
+    }
+
+    CoreMain* core = CoreMain::getInstance();
+    std::vector<std::pair<unsigned int, RorozManager*>> added;
+    DmWorkAreaManager* work = nullptr;
+    DmObjectManager* objects = nullptr;
+    DmHierarchyManager* tree = nullptr;
+    OneDmSchema* schemas = nullptr;
+    DrawingRules* rules = nullptr;
+    std::unique_ptr<SchemaMaster> schema;
+    std::string folder;
+};
+
+struct Figures {
+    int n;
+    double open;
+    double floor;
+};
+
+Figures run(int n) {
+    World world(n);
+    tarrow::ResourceHandleGuard resources;
+    CHacchuzuXmlViewDlg dialog;
+    dialog.Create(CHacchuzuXmlViewDlg::IDD, nullptr);
+    auto* subject = new HacchuzuXmlSubject(kProduct);
+    auto* observer = new HacchuzuXmlObserver;
+    subject->attachObserver(observer);
+    observer->setTargetWindow(&dialog);
+
+    auto t0 = Clock::now();
+    subject->initUpdate();
+    const double open = msSince(t0);
+
+    // the floor: the same grid, its headings, five pages of texts and every row's data and colour
+    CVSFlexGrid& grid = dialog.m_grid;
+    const long cols = grid.GetCols();
+    const long page = grid.GetBottomRow() - grid.GetTopRow();
+    struct Row {
+        long id;
+        std::vector<std::string> texts;
+    };
+    std::vector<Row> table;
+    for (unsigned int id : subject->getList()) {
+        Row row{static_cast<long>(id), {}};
+        if (static_cast<long>(table.size()) < 5 * page + 1)
+            for (long c = 1; c < cols; ++c) row.texts.push_back(std::string(grid.GetTextMatrix(static_cast<long>(table.size()) + 1, c)));
+        table.push_back(std::move(row));
+    }
+    grid.SetRows(1);
+    t0 = Clock::now();
+    grid.SetRows(static_cast<long>(table.size()) + 1);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const long r = static_cast<long>(i) + 1;
+        for (size_t c = 0; c < table[i].texts.size(); ++c)
+            grid.SetTextMatrix(r, static_cast<long>(c) + 1, table[i].texts[c].c_str());
+        grid.SetRowData(r, COleVariant::i4(table[i].id));
+        grid.SetCell(rz::grid::kCellChecked, r, 0, r, 0, COleVariant::i4(rz::grid::kChecked));
+        grid.SetCell(rz::grid::kCellForeColor, r, 2, r, cols - 1, COleVariant::i4(0x010101));
+    }
+    const double floor = msSince(t0);
+    delete subject;
+    dialog.DestroyWindow();
+    return Figures{n, open, floor};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {5000, 20000};
+    std::vector<Figures> all;
+    for (int n : sizes) {
+        const Figures f = run(n);
+        all.push_back(f);
+        std::printf("N=%d: open %.2f ms, floor %.2f ms, ratio %.2f (goal <= 3)\n", f.n, f.open, f.floor, f.open / f.floor);
+    }
+    if (all.size() >= 2)
+        std::printf("open(%d) / open(%d): %.2f (goal <= 4.5)\n", all.back().n, all.front().n,
+                    all.back().open / all.front().open);
+    return 0;
+}

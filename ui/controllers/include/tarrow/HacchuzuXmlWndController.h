@@ -1,0 +1,146 @@
+// The controller of the order-drawing register editor (dialog 216): every button, tool-bar
+// command, key, grid event and private message of the dialog reaches one of its operations.
+// Built here: the dispatch, the keys, the tool bar's routing, hover guidance for eleven controls
+// (common master 8, condition 216), the thumbnail worker's start and end (kConvertStarted and
+// kConvertEnded disable and enable Back, Next and Cancel), the start-up and the step navigation
+// with its leave checks. The other operations keep their places and change nothing yet.
+// CHacchuzuXmlViewDlgEx is the dialog as the factory makes it, with the grid's events routed here.
+#pragma once
+
+#include <tarrow/DlgController.h>
+
+#include "CHacchuzuXmlViewDlg.h"
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+class DrawingThumbnailItem;
+class HacchuzuXmlObserver;
+class HacchuzuXmlWndController;
+class IRoroz;
+
+class CHacchuzuXmlViewDlgEx : public DlgController<CHacchuzuXmlViewDlg>::VisitorWnd {
+public:
+    CHacchuzuXmlViewDlgEx();
+    ~CHacchuzuXmlViewDlgEx() override;
+
+    // The twelve grid events, arguments unchanged, to the controller's operations.
+    BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+private:
+    HacchuzuXmlWndController* controller();
+};
+
+class HacchuzuXmlWndController : public DlgController<CHacchuzuXmlViewDlg> {
+public:
+    // BrumeException without the command factory.
+    HacchuzuXmlWndController(unsigned int productID, HacchuzuXmlObserver* observer, CHacchuzuXmlViewDlgEx* dialog);
+    // The dialog is made here (the window factory's way).
+    HacchuzuXmlWndController(unsigned int productID, Observer* observer);
+    ~HacchuzuXmlWndController() override;
+
+    int OnCommand(unsigned int commandID, void* data) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+    virtual CHacchuzuXmlViewDlgEx* getWnd();
+    virtual void releaseWnd();
+    Observer* getObserver() override;
+    Subject* getSubject() override;
+    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool showGuidance(UINT controlID, std::string& text) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    // Registers the subject for change notifications and starts it; its answer.
+    bool initUpdate() override;
+    virtual void onGridDblClick();
+    virtual void onGridAfterEdit(long row, long col);
+    virtual void onGridBeforeEdit(long row, long col, bool& cancel);
+    virtual void onGridMouseUp(short button, short shift, float x, float y);
+    virtual void onGridMouseDown(short button, short shift, float x, float y);
+    virtual void onCheckAll();
+    virtual void onUncheckAll();
+    virtual bool onToolBarCommand(unsigned int commandID);
+    virtual bool onUpdateToolBarCommand(CCmdUI* cmdUI);
+    virtual bool onStepDrawingManagement();
+    virtual bool onStepConstructionInfo();
+    virtual bool onStepSpecialSpec();
+    virtual bool onStepCreateDocuments();
+    virtual void onStepLifeCycle();
+    virtual void onStepRevision();
+    virtual void onStepSerialNumber();
+    virtual void onStepFileAppend();
+    virtual void onStepDrawingNumberCheck();
+    virtual void onStepXmlCheck();
+    virtual bool saveIntermediateFile();
+    virtual bool onCut();
+    virtual bool onCopy();
+    virtual bool onPaste();
+    virtual bool onFileAppend();
+    virtual bool onFileRemove();
+    virtual void onAddRevisionDrawing();
+    virtual void onCadStandardCheck();
+    virtual void onOutputCheckResult();
+    virtual void onCheckItemSetting();
+    virtual bool onBack();
+    virtual bool onNext();
+    virtual bool onPreviewCheck();
+    virtual bool onCancel();
+    virtual bool onRenumber();
+    virtual bool onAppOpen();
+    virtual int getInputRuleForm(long row, long col);
+    virtual bool setupCellDropDown(unsigned int objectID, long col);
+    virtual void applyCellInputMode();
+    virtual bool isRepeatElementColumn(bool& inObject);
+    virtual bool isChangedData(IRoroz* drawing, const std::string& value, const std::string& name);
+    virtual bool moveFiles(int direction);
+    virtual bool onMoveUp();
+    virtual bool onMoveDown();
+    virtual void onSize(UINT type, int width, int height);
+
+    // The other grid events and the result list, which the dialog routes too.
+    virtual void onGridBeforeMouseDown(short button, short shift, float x, float y, bool& cancel);
+    virtual void onGridBeforeMoveRow(long row, long& position);
+    virtual void onGridAfterSelChange(long oldRow, long oldCol, long newRow, long newCol);
+    virtual void onGridComboDropDown(long row, long col);
+    virtual void onGridComboCloseUp(long row, long col, bool& finish);
+    virtual void onGridAfterScroll(long oldTop, long oldLeft, long newTop, long newLeft);
+    virtual void onResultListDblClick();
+    virtual void clearCells(long row1, long row2, long col1, long col2);
+
+    // The leave checks of Back, Next and the step jumps.
+    bool checkBeforeLeave();
+    bool saveCheckList();
+    // First row with a wrong-length or empty file name, or whose name repeats an earlier one
+    // (letter case ignored); -1 when none.
+    int findInvalidFileName();
+    int findDuplicateFileName();
+    void enableNavigation(bool enable);
+    void setThumbnailBusy(bool busy);
+
+    bool isThumbnailThreadRunning() const { return m_thumbnailThreadRunning; }
+    bool isDrawingNameNewType() const { return m_drawingNameNewType; }
+    void setDrawingNameNewType(bool fresh) { m_drawingNameNewType = fresh; }
+
+protected:
+    HacchuzuXmlObserver* observer();
+    CVSFlexGrid* grid();
+    // Ends the dialog with the step result.
+    void leaveWith(int result);
+    bool jumpTo(unsigned int sheetIndex, int result);
+    // The drawing file name of a data row (special element 1).
+    std::string fileNameOfRow(long row);
+    void selectFileNameCell(long row);
+
+    HacchuzuXmlObserver* m_pHacchuzuObserver = nullptr;
+    CHacchuzuXmlViewDlgEx* m_pDialog = nullptr;
+    std::list<long> m_removedWorkTypes;
+    std::vector<long> m_selectedRowsBefore;
+    long m_dragAnchorRow = 0;
+    bool m_dragSelecting = false;
+    bool m_dropDownOpened = false;
+    bool m_thumbnailThreadRunning = false;
+    std::map<unsigned int, DrawingThumbnailItem*> m_thumbnailCache;
+    bool m_checkerAbove299 = false;
+    bool m_drawingNameNewType = false;
+};

@@ -1,0 +1,137 @@
+// The view of the order-drawing register: one grid row per drawing record of the subject's list
+// (row data = object number), column 0 the save tick, 1 the registered file name, 2 the work type
+// (special 1211, or 1001 in an older schema), then the shown elements with 1006 before 1005, and
+// one hidden column. Only five pages of rows get their texts at once; a scroll fills the next
+// page. Edits of a drawing's elements refresh its cell, its discarded copies, the items that
+// depend on the drawing kind and the composed file name. The selection services of the
+// controller answer nothing yet, except the save list from the ticks.
+#pragma once
+
+#include <fennix/Observer.h>
+
+#include <brume/MasterData.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CHacchuzuXmlViewDlg;
+class CVSFlexGrid;
+class CommandParameter;
+class HacchuzuXmlSubject;
+class IMaster;
+class IRoroz;
+class IRule;
+class StringTokenizer;
+
+// One cell of the register handed between observer and controller.
+struct XmlElementItem {
+    unsigned int objectID = 0;
+    std::string elementName;
+    std::string elementValue;
+    int number = 0;
+    std::string text;
+    int index = 0;
+};
+
+class HacchuzuXmlObserver : public Observer {
+public:
+    enum SCROLL_DIRECTION { SCROLL_UP = 0, SCROLL_DOWN = 1 };
+
+    HacchuzuXmlObserver();
+    ~HacchuzuXmlObserver() override;
+
+    bool initUpdate() override;
+    bool update(CommandParameter* parameter) override;
+    virtual unsigned int getType();
+    virtual bool refreshRow(long row);
+    virtual bool canPaste();
+    virtual bool canCopy();
+    virtual bool isValid();
+    virtual bool copyToClipboard();
+    virtual int getPasteItems(StringTokenizer& tokens, std::vector<XmlElementItem>& items);
+    virtual int getSelectedItems(std::vector<XmlElementItem>& items);
+    virtual void showFileNames(const std::string& source, const std::string& changed);
+    virtual bool isValidParameter(void* parameter);
+    // The rule of the listed drawings' kind; null without a drawing.
+    virtual IRule* getRule();
+    virtual void destroyWindow();
+    virtual bool initList();
+    virtual bool initGrid();
+    virtual bool updateList();
+    virtual bool setListData(IRoroz* object, long row);
+    virtual bool setCellDataByName(const std::string& name, const std::string& value, long row);
+    virtual bool setXMLData(IRoroz* object, long row);
+    virtual bool setHeader();
+    virtual bool setSchemaHeader(long& column);
+    virtual bool isDisplayElement(const MasterData& record);
+    virtual bool getDrawingSectionID(unsigned int& section);
+    virtual bool getDrawingSectionIDList(std::vector<unsigned int>& sections);
+    virtual void appendColumn(const MasterData& record, long& column);
+    virtual bool setRequiredColor(int required, long column);
+    virtual std::string getFileNameItem(const std::string& fileName, unsigned int special);
+    virtual bool updateElement(IRoroz* object, const std::string& name);
+    virtual bool onXMLUpdate(CommandParameter* parameter);
+    virtual bool setCellData(long row, long column, const std::string& text);
+    virtual bool IsRegister(CommandParameter* parameter);
+    virtual bool IsRemover(CommandParameter* parameter);
+    virtual bool IsScroll(CommandParameter* parameter);
+    virtual bool IsMove(CommandParameter* parameter);
+    virtual bool updateCancelDrawings(IRoroz* object, const std::string& name, const std::string& value);
+    virtual bool isValidValue(const std::string& a, const std::string& b);
+    virtual bool normalizeCADVersion(IRoroz* object, long row);
+    virtual bool isDrawingNameNewType();
+
+    // Rows and cells.
+    bool updateSortList();
+    bool setSaveCheck();
+    void setRowColor(unsigned int id, long row);
+    void setRowForeColor(long row, unsigned long colour);
+    bool updateVisibleList(CommandParameter* parameter);
+    bool calcVisibleRowData(long row, SCROLL_DIRECTION direction);
+    bool isVisibleRowData(long row, SCROLL_DIRECTION direction);
+    bool calcBackgroundRow(long row, SCROLL_DIRECTION direction, long& first, long& last);
+    unsigned int getRorozObjectID(long row);
+    std::string getCellData(long row, long column);
+    void createDrawingFileName(IRoroz* object, long row);
+    // After commands.
+    bool refreshList();
+    bool updateFileMove(CommandParameter* parameter);
+    bool changeRowData(long a, long b);
+    bool hasNoDrawingKindChoices(IRoroz* object);
+    // The ticked rows' objects as the work area's save list; their number.
+    int saveCheckList();
+
+    long getFillTop() const { return m_nFillTop; }
+    long getFillBottom() const { return m_nFillBottom; }
+    bool isOldSchema() const { return m_bOldSchema; }
+    bool isNewNameType() const { return m_bNewNameType; }
+    // The column headed by the name (from column 2); -1 when none.
+    long columnOf(const std::string& name);
+    // The file-name column (the heading of special element 1); -1 when none.
+    long fileNameColumn();
+
+protected:
+    CVSFlexGrid* grid();
+    HacchuzuXmlSubject* subject();
+    CHacchuzuXmlViewDlg* dialog();
+    // The shown element records of a schema master in column order from column 2; false when the
+    // master, the drawing section or the records cannot be read. Kept per master.
+    bool displayedElements(IMaster* schema, std::vector<MasterData>*& elements);
+    // Rows visible in one page (bottom minus top).
+    long page();
+    // One row per listed drawing, five pages of them with their texts; the ticks from the save
+    // list row by row, or all at the end.
+    bool fillRows(bool tickEachRow);
+
+    CVSFlexGrid* m_pGrid = nullptr;
+    long m_nFillTop = 0;
+    long m_nFillBottom = 0;
+    bool m_bOldSchema = false;
+    bool m_bNewNameType = false;
+
+private:
+    std::map<IMaster*, std::vector<MasterData>> m_sequences;
+    std::map<std::string, long> m_columns;
+    std::string m_fileNameElement;
+};

@@ -1,0 +1,243 @@
+#include <tarrow/HacchuzuXmlSubject.h>
+
+#include <tarrow/Command.h>
+#include <tarrow/SortFunctor.h>
+
+#include <brume/BrumeException.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+#include <garnox/IRoroz.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/Properties.h>
+#include <garnox/ROROZ_TYPE.h>
+#include <garnox/RoleTypeFilter.h>
+#include <garnox/RorozIDFilter.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/SchemaDefsType.h>
+#include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
+#include <garnox/TreeNode.h>
+#include <garnox/WorkAreaManager.h>
+#include <moldo/RoleAccess.h>
+#include <tholm/DmCommonFunction.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozXmlData.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+const unsigned int kDrawingRecord = 2003;
+const unsigned int kRegisterFileAbove = 1999;
+const auto kDrawingNumber = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1006);
+const long kHighestDrawingNumber = 999;
+
+long leadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+}  // namespace
+
+HacchuzuXmlSubject::HacchuzuXmlSubject(unsigned int productID) : Subject(productID) {}
+
+HacchuzuXmlSubject::~HacchuzuXmlSubject() = default;
+
+SubjectFilter* HacchuzuXmlSubject::createFilter() { return new HacchuzuXmlSubjectFilter(this); }
+
+HacchuzuXmlSubjectFilter::HacchuzuXmlSubjectFilter(Subject* subject) : SubjectFilter(subject) {}
+
+HacchuzuXmlSubjectFilter::~HacchuzuXmlSubjectFilter() = default;
+
+HacchuzuXmlSubject* HacchuzuXmlSubjectFilter::subject() { return dynamic_cast<HacchuzuXmlSubject*>(m_pSubject); }
+
+bool HacchuzuXmlSubjectFilter::isInclude(CommandParameter*) { return false; }
+
+bool HacchuzuXmlSubjectFilter::reserved() { return true; }
+
+bool HacchuzuXmlSubjectFilter::get(CommandParameter* parameter) {
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case Command::DmPagesReset:
+    case Command::XmlUpdate:
+    case Command::XmlDataRepeatEdit:
+    case Command::ViewScroll: return true;
+    case Command::FileMove: return IsMove(parameter) ? rebuildList(false) : true;
+    case Command::FileRegister:
+        if (IsRegister(parameter)) registerSaveTarget(parameter);
+        return true;
+    case Command::FileRemove:
+        if (IsRemover(parameter)) rebuildList(false);
+        return true;
+    case Command::DmSort: return sortList(parameter);
+    default: return false;
+    }
+}
+
+bool HacchuzuXmlSubjectFilter::IsRegister(CommandParameter* parameter) {
+    const unsigned int id = getTParameter<unsigned int>(parameter, "RorozObjectID")->getValue();
+    IRoroz* object = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
+    return object != nullptr && object->getType().rorozID == kDrawingRecord;
+}
+
+bool HacchuzuXmlSubjectFilter::IsRemover(CommandParameter* parameter) {
+    IRoroz* object = getTParameter<IRoroz*>(parameter, "IRoroz")->getValue();
+    return object != nullptr && object->getType().rorozID == kDrawingRecord;
+}
+
+bool HacchuzuXmlSubjectFilter::IsMove(CommandParameter* parameter) { return IsRemover(parameter); }
+
+bool HacchuzuXmlSubjectFilter::registerSaveTarget(CommandParameter* parameter) {
+    rebuildList(false);
+    const unsigned int id = getTParameter<unsigned int>(parameter, "RorozObjectID")->getValue();
+    brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).pushSaveList(id);
+    return true;
+}
+
+bool HacchuzuXmlSubjectFilter::appendObject(CommandParameter* parameter) {
+    HacchuzuXmlSubject* held = subject();
+    if (held == nullptr) return false;
+    held->getList().push_back(getTParameter<unsigned int>(parameter, "RorozObjectID")->getValue());
+    return true;
+}
+
+bool HacchuzuXmlSubjectFilter::rebuildList(bool setSave) {
+    HacchuzuXmlSubject* held = subject();
+    if (held == nullptr) return false;
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    std::vector<unsigned int>& ids = held->getList();
+    ids.clear();
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (root != nullptr) {
+        RorozIDFilter drawings(kDrawingRecord, false);
+        NodeIterator walk(root, true, &drawings);
+        std::unordered_set<unsigned int> listed;
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            IRoroz* object = node->getReference();
+            if (object == nullptr || !object->hasRole(ROLE_XMLDATA) || object->hasRole(ROLE_SCHEMA)) continue;
+            // a record shown twice in the tree is one row
+            if (listed.insert(object->getID()).second) ids.push_back(object->getID());
+        }
+    }
+    if (setSave && !work.getTNXMode()) work.setSaveList(ids);
+    return true;
+}
+
+bool HacchuzuXmlSubjectFilter::updateConvertFlag() {
+    WorkAreaManager& reading = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    try {
+        // without a read medium there is no "NoConvert": previews stay on
+        if (!reading.isCompleted()) {
+            work.setPreviewMode(true);
+            return true;
+        }
+        work.setPreviewMode(!reading.getProperties().getBoolProperty("NoConvert"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool HacchuzuXmlSubjectFilter::initUpdate() {
+    if (!updateConvertFlag()) return false;
+    HacchuzuXmlSubject* held = subject();
+    if (held == nullptr) return false;
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    held->setRegisterObject(nullptr);
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (root != nullptr) {
+        RoleTypeFilter files(ROLE_CONTROLFILE);
+        NodeIterator walk(root, true, &files);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            IRoroz* object = node->getReference();
+            if (object != nullptr && object->getType().rorozID > kRegisterFileAbove) {
+                held->setRegisterObject(object);
+                break;
+            }
+        }
+    }
+    if (held->getRegisterObject() == nullptr) return false;
+    rebuildList(work.IsInitSave());
+
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    // the drawing-number element of each schema, looked up once
+    std::unordered_map<IMaster*, std::string> numberElements;
+    auto numberElement = [&](IRoroz* object, DmRorozXmlData* data) {
+        IMaster* schema = data->getSchemaMaster();
+        auto known = numberElements.find(schema);
+        if (known == numberElements.end())
+            known = numberElements.emplace(schema, DmCommonFunction::getXMLSpecialElement(object, kDrawingNumber)).first;
+        return known->second;
+    };
+    long next = 0;
+    for (unsigned int id : held->getList()) {
+        IRoroz* object = objects.getIRoroz(id);
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        if (data == nullptr) continue;
+        const std::string element = numberElement(object, data);
+        const std::string number = element.empty() ? std::string() : data->getData(element);
+        if (!number.empty()) next = std::max(next, leadingNumber(number));
+    }
+    ++next;
+    for (unsigned int id : held->getList()) {
+        IRoroz* object = objects.getIRoroz(id);
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        if (data == nullptr) continue;
+        if (data->getData("図面名").empty()) {
+            if (auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE))
+                data->setData("図面名", FileInfoGetter::getFileNameOnly(file->getPath()));
+        }
+        const std::string element = numberElement(object, data);
+        if (element.empty() || data->getData(element).empty()) {
+            if (next <= kHighestDrawingNumber && !element.empty()) data->setData(element, std::to_string(next));
+            ++next;
+        }
+    }
+    return true;
+}
+
+bool HacchuzuXmlSubjectFilter::isNumberElement(const std::string& name) {
+    HacchuzuXmlSubject* held = subject();
+    if (held == nullptr || held->getList().empty()) return false;
+    try {
+        IRoroz* first = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(held->getList().front());
+        auto* data = getRole<DmRorozXmlData>(first, ROLE_XMLDATA);
+        if (data == nullptr || data->getSchemaMaster() == nullptr) return false;
+        SchemaMasterOperator schema(data->getSchemaMaster(), false);
+        if (!schema.initData()) return false;
+        const MasterData record = schema.getElement(name);
+        if (record.isNull()) return false;
+        return leadingNumber(record.getParam(SchemaMasterOperator::SCM_DATATYPE).toString()) == 2;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool HacchuzuXmlSubjectFilter::sortList(CommandParameter* parameter) {
+    HacchuzuXmlSubject* held = subject();
+    if (held == nullptr) return false;
+    const std::string name = getTParameter<std::string>(parameter, "ElementName")->getValue();
+    const int direction = held->getSortDirection();
+    if (direction == 0) return rebuildList(false);
+    std::vector<unsigned int>& ids = held->getList();
+    if (isNumberElement(name)) {
+        FileNumDmSortFunctor byNumber(name);
+        sortByKeys(ids, byNumber);
+    } else if (name == "対象") {
+        SaveDmSortFunctor bySave(name);
+        sortByKeys(ids, bySave);
+    } else {
+        XmlDataDmSortFunctor byText(name);
+        sortByKeys(ids, byText);
+    }
+    if (direction == 2) std::reverse(ids.begin(), ids.end());
+    return true;
+}

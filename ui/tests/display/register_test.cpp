@@ -1,0 +1,39 @@
+// The order-drawing register editor on screen with three drawings of the small model (one a
+// discarded copy), at the size of its template (a maximised window's size is the window
+// manager's): against its reference picture and a full repaint that changes nothing.
+#include "../support/RegisterModel.h"
+
+#include <testkit/uidriver.h>
+
+#include <gtest/gtest.h>
+
+using namespace tarrow_test;
+namespace ui = rz::test::ui;
+
+namespace {
+
+class RegisterOnScreen : public Register {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(ui::startScreen());
+        Register::SetUp();
+    }
+};
+
+TEST_F(RegisterOnScreen, TheRegisterMatchesItsPicture) {
+    drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"},
+                             {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PF"},
+                             {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    drawing("D0CS003Y.P21", {{"図面名", "横断図"}, {"改訂履歴", "Y"}}, true);
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_editor.png"));
+    EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register"));
+}
+
+}  // namespace
