@@ -1,0 +1,43 @@
+// The extension entry: its names and version, and a load that registers the print controller with
+// the controller manager, or throws without one.
+#include "support/PrintFixture.h"
+
+#include <inkra/InkraEdition.h>
+#include <inkra/PrintController.h>
+#include <inkra/PrintExtension.h>
+
+#include <brume/BrumeException.h>
+#include <fennix/ControllerManager.h>
+
+#include <win32/module.h>
+
+#include <gtest/gtest.h>
+
+extern "C" IExtension* getExtension();
+
+namespace {
+
+class PrintExtensionTest : public inkra_test::PrintFixture {};
+
+TEST_F(PrintExtensionTest, NamesItselfAndRegistersTheControllerOnLoad) {
+    IExtension* extension = getExtension();
+    ASSERT_EQ(extension, PrintExtension::getInstance());
+    const std::string name = std::string(INKRA_LIBRARY_NAME) + " Module";
+    EXPECT_EQ(extension->getName(), name);
+    EXPECT_EQ(extension->getComment(), name);
+    EXPECT_EQ(extension->getVersion(), 1000000u);
+    EXPECT_EQ(extension->getModuleHandle(), GetModuleHandle(inkra::kLibraryFile));
+
+    EXPECT_THROW(extension->load(product), BrumeException) << "no controller manager";
+
+    auto* controllers = new ControllerManager(MANAGER_TYPE{product, MANAGER_CONTROLLER});
+    add(MANAGER_CONTROLLER, controllers);
+    EXPECT_TRUE(extension->load(product));
+    EXPECT_EQ(extension->getProductID(), product);
+    // the controller answers the print commands and nothing else
+    CCmdUI* none = nullptr;
+    EXPECT_EQ(controllers->OnCmdMsg(0x1234, 0x111, nullptr, nullptr), 0);
+    (void)none;
+}
+
+}  // namespace

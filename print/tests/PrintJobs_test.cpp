@@ -1,0 +1,189 @@
+// Print jobs from the request to the PDF: the single-item printer page by page, the client's list
+// printer over two pages on portrait and landscape A4, thumbnails in a grid, the stored layout
+// default, and the application's printer put back after every job.
+#include "support/PrintJobs.h"
+
+#include <inkra/InkraEdition.h>
+#include <inkra/ThumbPrinter.h>
+
+#include <win32/emfwriter.h>
+
+#include <gtest/gtest.h>
+
+namespace inkra_test {
+BEGIN_MESSAGE_MAP(JobFrame, CFrameWnd)
+ON_MESSAGE(WM_USER, &JobFrame::OnRequest)
+END_MESSAGE_MAP()
+IMPLEMENT_DYNCREATE(JobView, CView)
+BEGIN_MESSAGE_MAP(JobView, CView)
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+}  // namespace inkra_test
+
+namespace {
+
+using inkra_test::PrintJobs;
+using inkra_test::press;
+
+// A page metafile of the conversion's own kind with one text on it.
+void pageMetafile(const std::string& path, const std::string& text) {
+    rz::EmfWriter writer(1000, 1400, 150.0);
+    writer.font(-40, 0, 400, u"IPAGothic");
+    writer.textColour(RGB(0, 0, 0));
+    writer.text(100, 200, std::u16string(text.begin(), text.end()));
+    ASSERT_TRUE(writer.save(path));
+}
+
+TEST_F(PrintJobs, AnItemPrintsEachPageOfItsFileAndPutsThePrinterBack) {
+    IRoroz* drawing = file("D01.P21", "", 3);
+    auto* real = getRole<RorozRealFile>(drawing, ROLE_REALFILE);
+    const std::string meta = rz::join(folder, "D01.P21.EMF");
+    const std::string red = rz::join(folder, "D01.RED.EMF");
+    real->setMetaPath(meta);
+    real->setRedPath(red);
+    for (int page = 1; page <= 3; ++page) pageMetafile(meta + "(P" + std::to_string(page) + ")", "PAGE" + std::to_string(page));
+    pageMetafile(red + "(P2)", "REDPEN");
+    usePaper(DMPAPER_A4, DMORIENT_LANDSCAPE);
+
+    CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+    parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
+    parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(drawing->getID()));
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(request(0xA102, parameter), 1);
+        ASSERT_NE(driver.dialog, nullptr);
+    }
+    EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{3});
+    const std::string pdf = lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(pdfPages(pdf), 3);
+    const std::string first = pdfText(pdf, 1), second = pdfText(pdf, 2), third = pdfText(pdf, 3);
+    EXPECT_NE(first.find("PAGE1"), std::string::npos) << first;
+    EXPECT_NE(first.find(utf8("[ファイル名]D01.P21")), std::string::npos) << first;
+    EXPECT_NE(first.find("1/3"), std::string::npos) << first;
+    EXPECT_NE(second.find("PAGE2"), std::string::npos) << second;
+    EXPECT_NE(second.find("REDPEN"), std::string::npos) << "the red pen of page 2 on page 2";
+    EXPECT_EQ(first.find("REDPEN"), std::string::npos) << first;
+    EXPECT_NE(third.find("3/3"), std::string::npos) << third;
+    EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
+    EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE) << "the printer the application had";
+}
+
+TEST_F(PrintJobs, AnIdNamingNoObjectIsLoggedAndThePrinterComesBack) {
+    usePaper(DMPAPER_A4, DMORIENT_LANDSCAPE);
+    CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+    parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
+    parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(987654));
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(request(0xA102, parameter), 0);
+    }
+    EXPECT_TRUE(logged("ObjectIDが不正です。"));
+    EXPECT_TRUE(rz::print::printedDocuments().empty());
+    EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE);
+}
+
+TEST_F(PrintJobs, ThumbnailsFillAGridOfTheChosenLayoutAndKeepItAsTheDefault) {
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 7; ++i) all.push_back(pictureFile("P000000" + std::to_string(i) + ".PNG")->getID());
+    {
+        inkra_test::DialogDriver driver([](HWND d) {
+            inkra_test::chooseLayout(d, "横2×縦2");
+            press(d, IDOK);
+        });
+        EXPECT_EQ(listRequest(2, all, {}), 1);
+    }
+    EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{2});
+    EXPECT_EQ(controller->thumbPrinter()->cellCount(), 7u);
+    const std::string pdf = lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdfPages(pdf), 2);
+    const std::string first = pdfText(pdf, 1), second = pdfText(pdf, 2);
+    EXPECT_NE(first.find("P0000004.PNG"), std::string::npos) << first;
+    EXPECT_EQ(first.find("P0000005.PNG"), std::string::npos) << first;
+    EXPECT_NE(second.find("P0000007.PNG"), std::string::npos) << second;
+    EXPECT_NE(second.find("2/2"), std::string::npos) << second;
+    // the chosen pattern is the portrait default now: its record last
+    const std::string common = rz::test::readFile(commonPath);
+    const size_t last = common.rfind("サムネール印刷設定デフォルト");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_NE(common.find("<条件>縦</条件><データ>2</データ><表示>2</表示>", last), std::string::npos) << utf8(common);
+}
+
+TEST_F(PrintJobs, OkWithTheDefaultLayoutLeavesTheCommonMasterAlone) {
+    std::vector<uint32_t> all{pictureFile("P0000001.PNG")->getID()};
+    const std::string before = rz::test::readFile(commonPath);
+    std::string shown;
+    {
+        inkra_test::DialogDriver driver([&](HWND d) {
+            char row[64] = {};
+            HWND list = GetDlgItem(d, 1140);
+            SendMessage(list, CB_GETLBTEXT, WPARAM(SendMessage(list, CB_GETCURSEL, 0, 0)), LPARAM(row));
+            shown = row;
+            press(d, IDOK);
+        });
+        EXPECT_EQ(listRequest(2, all, {}), 1);
+    }
+    EXPECT_EQ(shown, "横2×縦3") << "the portrait default";
+    EXPECT_EQ(rz::test::readFile(commonPath), before);
+    EXPECT_EQ(controller->thumbPrinter()->m_nColumns, 2);
+    EXPECT_EQ(controller->thumbPrinter()->m_nRows, 3);
+}
+
+TEST_F(PrintJobs, WithoutAStoredDefaultNoLayoutIsChosenAndOkStaysOff) {
+    rz::test::writeFile(commonPath, inkra_test::commonMasterText("9,9", "9,9"));
+    ASSERT_TRUE(commonMasters->setMasterType(1, commonPath));
+    std::vector<uint32_t> all{pictureFile("P0000001.PNG")->getID()};
+    BOOL okEnabled = TRUE;
+    {
+        inkra_test::DialogDriver driver([&](HWND d) {
+            okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
+            press(d, IDOK);
+            press(d, IDCANCEL);
+        });
+        EXPECT_EQ(listRequest(2, all, {}), 1);
+    }
+    EXPECT_FALSE(okEnabled);
+    EXPECT_TRUE(rz::print::printedDocuments().empty());
+}
+
+#if TARROW_CLIENT_EDITION
+TEST_F(PrintJobs, TheListOfFiftyEightObjectsTakesTwoPagesOnEitherPaper) {
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 58; ++i) all.push_back(record("記録" + std::to_string(i), std::to_string(i), "2")->getID());
+    struct Case {
+        int orientation;
+        const char* secondStarts;
+    } cases[] = {
+        // the announced count takes 57 and 37 rows a page; the frame on the 600 dpi page holds 57
+        // and 38 data rows, and decides where page 2 starts
+        {DMORIENT_PORTRAIT, "58"},
+        {DMORIENT_LANDSCAPE, "39"},
+    };
+    for (const Case& c : cases) {
+        mainFrame->announced.clear();
+        rz::print::clearPrintedDocuments();
+        usePaper(DMPAPER_A4, c.orientation);
+        {
+            inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+            EXPECT_EQ(listRequest(1, all, {}), 1);
+        }
+        EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{2}) << c.orientation;
+        const std::string pdf = lastPdf();
+        ASSERT_EQ(pdfPages(pdf), 2) << c.orientation;
+        const std::string first = pdfText(pdf, 1), second = pdfText(pdf, 2);
+        EXPECT_NE(first.find("No"), std::string::npos) << first;
+        EXPECT_NE(first.find("1/2"), std::string::npos) << first;
+        EXPECT_NE(second.find("2/2"), std::string::npos) << second;
+        // the first data row of page 2 carries its number in the whole list
+        const size_t no = second.find("No");
+        ASSERT_NE(no, std::string::npos) << second;
+        const size_t next = second.find_first_of("0123456789", no);
+        EXPECT_EQ(second.substr(next, 2), c.secondStarts) << second;
+        EXPECT_EQ(appOrientation(), c.orientation);
+    }
+}
+#endif
+
+}  // namespace
