@@ -6,6 +6,10 @@
 #include <inkra/InkraEdition.h>
 #include <inkra/ThumbPrinter.h>
 
+#include <tarrow/TarrowExtension.h>
+
+#include <fennix/FennixException.h>
+
 #include <win32/emfwriter.h>
 
 #include <gtest/gtest.h>
@@ -185,5 +189,96 @@ TEST_F(PrintJobs, TheListOfFiftyEightObjectsTakesTwoPagesOnEitherPaper) {
     }
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+using inkra_test::PrintJobs;
+using inkra_test::press;
+
+// Turns the paper in the dialog, as its printer's properties would.
+void turnPaper(HWND d, short orientation) {
+    auto* dialog = dynamic_cast<CPrintDialog*>(CWnd::FromHandle(d));
+    ASSERT_NE(dialog, nullptr);
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(dialog->m_pd.hDevMode));
+    mode->dmOrientation = orientation;
+    GlobalUnlock(dialog->m_pd.hDevMode);
+}
+
+TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
+    IRoroz* photo = pictureFile("P0000001.PNG");
+    struct Case {
+        const char* name;
+        std::vector<unsigned int> after;
+        bool restored;
+    } cases[] = {
+        {"closed", {0xE300}, true},
+        {"printed from the preview", {0xE304, 0xA103}, true},
+        {"still open", {}, false},
+    };
+    for (const Case& c : cases) {
+        usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+        CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+        parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
+        parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(photo->getID()));
+        {
+            inkra_test::DialogDriver driver([](HWND d) {
+                turnPaper(d, DMORIENT_LANDSCAPE);
+                press(d, 1026);
+            });
+            EXPECT_EQ(request(0xA102, parameter), 1) << c.name;
+        }
+        EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE) << c.name << ": the preview's printer";
+        TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_PRINT_PREVIEW;
+        for (unsigned int command : c.after) {
+            CommandParameter none(COMMAND_TYPE{product, command, 0});
+            request(command, none);
+        }
+        EXPECT_EQ(appOrientation(), c.restored ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE) << c.name;
+        EXPECT_EQ(TarrowExtension::m_eFrameMode,
+                  c.restored ? TarrowExtension::FRAME_NORMAL : TarrowExtension::FRAME_PRINT_PREVIEW)
+            << c.name;
+        EXPECT_FALSE(controller->isPreviewPrint()) << c.name;
+        // a direct print's end changes nothing
+        TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
+        CommandParameter end(COMMAND_TYPE{product, 0xA103, 0});
+        EXPECT_EQ(request(0xA103, end), 1);
+        CommandParameter close(COMMAND_TYPE{product, 0xE300, 0});
+        EXPECT_EQ(request(0xE300, close), 0) << "the preview closes itself after";
+    }
+}
+
+TEST_F(PrintJobs, ARequestWithoutItsParametersReachesTheCaller) {
+    CommandParameter empty(COMMAND_TYPE{product, 0xA102, 0});
+    EXPECT_THROW(request(0xA102, empty), FennixException);
+    CommandParameter kind(COMMAND_TYPE{product, 0xA100, 0});
+    const std::vector<uint32_t> none;
+    kind.setParameter("GeneralUint", new TParameter<unsigned int>(3));
+    kind.setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&none));
+    kind.setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&none));
+    kind.setParameter("CWnd", new TParameter<CWnd*>(view));
+    EXPECT_EQ(request(0xA100, kind), 0) << "neither the list nor the thumbnails";
+    CommandParameter other(COMMAND_TYPE{product, 0xA0FF, 0});
+    EXPECT_EQ(request(0xA0FF, other), 0);
+}
+
+TEST(PrintControllerCounts, RowsAndPagesOfTheList) {
+    struct Case {
+        int paper, orientation;
+        unsigned int items, rows, pages;
+    } cases[] = {
+        {DMPAPER_A4, DMORIENT_PORTRAIT, 58, 57, 2},
+        {DMPAPER_A4, DMORIENT_LANDSCAPE, 58, 37, 2},
+        {DMPAPER_A4, DMORIENT_PORTRAIT, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        HGLOBAL mode = rz::print::makeDevMode(rz::print::kPdfPrinter, c.paper, c.orientation);
+        EXPECT_EQ(PrintController::listRowsPerPage(c.items, mode), c.rows);
+        EXPECT_EQ(PrintController::pageCount(c.items, c.rows), c.pages);
+        GlobalFree(mode);
+    }
+    EXPECT_EQ(PrintController::pageCount(7, 6), 2u);
+}
 
 }  // namespace
