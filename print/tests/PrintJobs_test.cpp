@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace inkra_test {
 BEGIN_MESSAGE_MAP(JobFrame, CFrameWnd)
 ON_MESSAGE(WM_USER, &JobFrame::OnRequest)
@@ -280,5 +282,129 @@ TEST(PrintControllerCounts, RowsAndPagesOfTheList) {
     }
     EXPECT_EQ(PrintController::pageCount(7, 6), 2u);
 }
+
+}  // namespace
+
+#include <tarrow/IconOperator.h>
+
+#include <garnox/RorozMedia.h>
+
+namespace {
+
+using inkra_test::PrintJobs;
+using inkra_test::press;
+using tarrow_test::kFile;
+
+// The first text drawn as it is (not measured) on the page.
+const rz::rec::Entry* textEntry(const std::vector<rz::rec::Entry>& page, const std::string& text) {
+    for (const rz::rec::Entry& e : page)
+        if (e.kind == "DrawText" && e.text == text && (e.flags & DT_CALCRECT) == 0) return &e;
+    return nullptr;
+}
+
+TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
+    IRoroz* paper = make(kFile, ROLE_PAPERFILE, "紙.PDF");
+    IRoroz* missing = file("NONE.JPG", rz::join(folder, "NONE.JPG"));
+    for (IRoroz* object : {paper, missing}) {
+        rz::print::clearPrintedDocuments();
+        mainFrame->announced.clear();
+        CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+        parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
+        parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
+        {
+            inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+            EXPECT_EQ(request(0xA102, parameter), 1);
+        }
+        EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{1});
+        const auto documents = rz::print::printedDocuments();
+        ASSERT_EQ(documents.size(), 1u);
+        ASSERT_EQ(documents[0].pages.size(), 1u);
+        const std::vector<rz::rec::Entry>& page = documents[0].pages[0];
+        const rz::rec::Entry* number = textEntry(page, "1/1");
+        ASSERT_NE(number, nullptr) << rz::rec::dump(page);
+        EXPECT_EQ(number->flags, UINT(DT_CENTER | DT_SINGLELINE));
+        // the icon: 300/600 inch at 600 dpi, centred over the captions
+        const rz::rec::Entry* icon = nullptr;
+        for (const rz::rec::Entry& e : page)
+            if (e.kind == "DrawIcon") icon = &e;
+        ASSERT_NE(icon, nullptr) << object->getName() << "\n" << rz::rec::dump(page);
+        EXPECT_EQ(icon->rect.right - icon->rect.left, 300);
+        EXPECT_EQ(icon->rect.bottom - icon->rect.top, 300);
+        EXPECT_NEAR((icon->rect.left + icon->rect.right) / 2, 4960 / 2, 1);
+    }
+    EXPECT_EQ(controller->OnCommand(0, nullptr), 0);
+}
+
+#if TARROW_CLIENT_EDITION
+TEST_F(PrintJobs, TheListIsARuledTableWithDateHeadingAndPageNumber) {
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 3; ++i) all.push_back(record("記録" + std::to_string(i), std::to_string(i), "2")->getID());
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(listRequest(1, all, {}), 1);
+    }
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    const std::vector<rz::rec::Entry>& page = documents[0].pages.at(0);
+    const rz::rec::Entry* no = textEntry(page, "No");
+    ASSERT_NE(no, nullptr) << rz::rec::dump(page);
+    EXPECT_EQ(no->rect.right - no->rect.left, 236) << "10 mm at 600 dpi";
+    EXPECT_EQ(no->rect.bottom - no->rect.top, 106) << "4.5 mm";
+    const rz::rec::Entry* first = textEntry(page, "1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rect.top, no->rect.bottom) << "the first row under the title";
+    ASSERT_NE(textEntry(page, "ファイル名"), nullptr) << "no label element: the default title";
+    ASSERT_NE(textEntry(page, "記録2"), nullptr);
+    ASSERT_NE(textEntry(page, "：") , nullptr) << "no index record: the heading's colon alone";
+    const rz::rec::Entry* number = textEntry(page, "1/1");
+    ASSERT_NE(number, nullptr);
+    EXPECT_GT(number->rect.top, first->rect.bottom);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::snprintf(date, sizeof date, "%d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const rz::rec::Entry* dated = textEntry(page, date);
+    ASSERT_NE(dated, nullptr) << rz::rec::dump(page);
+    EXPECT_EQ(dated->flags, UINT(DT_RIGHT | DT_SINGLELINE));
+    EXPECT_LT(dated->rect.bottom, no->rect.top) << "above the table";
+}
+
+TEST_F(PrintJobs, AThumbnailWhoseMediumIsMissingAsksForIt) {
+    IRoroz* absent = make(kFile, ROLE_REALFILE | ROLE_MEDIA, "P0000009.JPG");
+    getRole<RorozRealFile>(absent, ROLE_REALFILE)->setOnlyPath(rz::join(folder, "P0000009.JPG"));
+    getRole<RorozMedia>(absent, ROLE_MEDIA)->setMediaNum(2);
+    std::vector<uint32_t> all{pictureFile("P0000001.PNG")->getID(), absent->getID()};
+    struct Case {
+        int answer;
+        size_t cells, documents;
+    } cases[] = {{IDABORT, 1, 0}, {IDIGNORE, 2, 1}};
+    for (const Case& c : cases) {
+        rz::print::clearPrintedDocuments();
+        controller->thumbPrinter()->clearItems();
+        usePaper(DMPAPER_A4, DMORIENT_LANDSCAPE);
+        std::vector<std::string> asked;
+        rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+            asked.push_back(call.text);
+            return c.answer;
+        });
+        {
+            inkra_test::DialogDriver driver([](HWND d) {
+                inkra_test::chooseLayout(d, "横2×縦1");
+                press(d, IDOK);
+            });
+            EXPECT_EQ(listRequest(2, all, {}), 1);
+        }
+        rz::setMessageBoxScript(nullptr);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].rfind("[2]枚目のディスクを挿入してください。\n【対象ファイル】", 0), 0u) << asked[0];
+        EXPECT_EQ(controller->thumbPrinter()->cellCount(), c.cells);
+        EXPECT_EQ(rz::print::printedDocuments().size(), c.documents);
+        EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE) << "the printer put back";
+        if (c.answer == IDIGNORE)
+            EXPECT_EQ(controller->thumbPrinter()->cells().back()->m_hIcon, IconOperator().getHicon(std::string("NOFILE")));
+    }
+}
+#endif
 
 }  // namespace
