@@ -24,8 +24,7 @@
 #include <win32/printer.h>
 #include <win32/text.h>
 
-#include <cairo-pdf.h>
-#include <pango/pangocairo.h>
+#include "../../platform/win32/bench/PdfFloor.h"
 
 #include <chrono>
 #include <cstdio>
@@ -74,52 +73,31 @@ double ours(const std::vector<unsigned int>& ids, int& pages, int& rowsPerPage) 
 
 double floorRun(const std::vector<std::string>& names, int rowsPerPage, const std::string& file) {
     auto start = std::chrono::steady_clock::now();
-    const double points = 72.0 / 600;
-    cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 4960 * points, 7015 * points);
-    cairo_surface_set_device_scale(pdf, points, points);
-    cairo_t* cr = cairo_create(pdf);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_from_string("IPAMincho");
-    pango_font_description_set_absolute_size(desc, 75 * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
-    const auto text = [&](const std::string& cp932, int x, int y) {
-        const std::string utf8 = rz::toUtf8(cp932);
-        pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
-        cairo_move_to(cr, x, y);
-        pango_cairo_show_layout(cr, layout);
-    };
-    const int left = 354, top = 472, right = 4724, rowHeight = 106;
-    const int pages = (int(names.size()) + rowsPerPage - 1) / rowsPerPage;
-    for (int p = 0; p < pages; ++p) {
-        text("2026/12/30", right - 500, top - 189);
-        text("工事名称：検査用工事", left, top - 189);
-        text("No", left + 80, top + 20);
-        text("ファイル名", left + 2000, top + 20);
-        cairo_set_line_width(cr, 9);
-        cairo_rectangle(cr, left, top, right - left, (rowsPerPage + 1) * rowHeight);
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, 4);
-        for (int row = 0; row < rowsPerPage; ++row) {
-            const size_t at = size_t(p * rowsPerPage + row);
-            if (at >= names.size()) break;
-            const int y = top + (row + 1) * rowHeight;
-            text(std::to_string(at + 1), left + 80, y + 20);
-            text(names[at], left + 260, y + 20);
-            cairo_move_to(cr, left, y + rowHeight);
-            cairo_line_to(cr, right, y + rowHeight);
-            cairo_stroke(cr);
+    {
+        rz::bench::PdfFloor floor(file);
+        const int left = 354, top = 472, right = 4724, rowHeight = 106;
+        const int bottom = top + (rowsPerPage + 1) * rowHeight;
+        const int pages = (int(names.size()) + rowsPerPage - 1) / rowsPerPage;
+        for (int p = 0; p < pages; ++p) {
+            floor.text("2026/12/30", right - 500, top - 189);
+            floor.text("工事名称：検査用工事", left, top - 189);
+            floor.text("No", left + 80, top + 20);
+            floor.text("ファイル名", left + 2000, top + 20);
+            for (int x : {left, right}) floor.line(x, top, x, bottom, 9);
+            for (int y : {top, top + rowHeight, bottom}) floor.line(left, y, right, y, 9);
+            for (int row = 0; row < rowsPerPage; ++row) {
+                const size_t at = size_t(p * rowsPerPage + row);
+                if (at >= names.size()) break;
+                const int y = top + (row + 1) * rowHeight;
+                floor.text(std::to_string(at + 1), left + 80, y + 20);
+                floor.text(names[at], left + 260, y + 20);
+                floor.line(left, y + rowHeight, right, y + rowHeight, 4);
+            }
+            floor.line(left + 236, top, left + 236, bottom, 4);
+            floor.text(std::to_string(p + 1) + "/" + std::to_string(pages), 2400, 6700);
+            floor.page();
         }
-        cairo_move_to(cr, left + 236, top);
-        cairo_line_to(cr, left + 236, top + (rowsPerPage + 1) * rowHeight);
-        cairo_stroke(cr);
-        text(std::to_string(p + 1) + "/" + std::to_string(pages), 2400, 6700);
-        cairo_show_page(cr);
     }
-    pango_font_description_free(desc);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_finish(pdf);
-    cairo_surface_destroy(pdf);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

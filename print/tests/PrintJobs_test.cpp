@@ -401,10 +401,51 @@ TEST_F(PrintJobs, AThumbnailWhoseMediumIsMissingAsksForIt) {
         EXPECT_EQ(controller->thumbPrinter()->cellCount(), c.cells);
         EXPECT_EQ(rz::print::printedDocuments().size(), c.documents);
         EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE) << "the printer put back";
-        if (c.answer == IDIGNORE)
-            EXPECT_EQ(controller->thumbPrinter()->cells().back()->m_hIcon, IconOperator().getHicon(std::string("NOFILE")));
+        if (c.answer == IDIGNORE) {
+            EXPECT_EQ(controller->thumbPrinter()->cells().back()->m_hIcon,
+                      IconOperator().getHicon(std::string("NOFILE")));
+        }
     }
 }
 #endif
+
+}  // namespace
+
+#include <tarrow/PreviewPanes.h>
+
+namespace {
+
+using inkra_test::PrintJobs;
+
+// A preview whose red pen was changed and not saved.
+class UnsavedPreview : public Preview {
+public:
+    UnsavedPreview() { m_modify = true; }
+};
+
+TEST_F(PrintJobs, UnsavedRedPenIsToldBeforeThePreviewedItemPrints) {
+    IRoroz* photo = pictureFile("P0000001.PNG");
+    UnsavedPreview preview;
+    std::vector<std::string> told;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        told.push_back(call.text);
+        return IDOK;
+    });
+    CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+    parameter.setParameter("CWnd", new TParameter<CWnd*>(&preview));
+    parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(photo->getID()));
+    bool asked = false;
+    {
+        inkra_test::DialogDriver driver([&](HWND d) {
+            asked = true;
+            inkra_test::press(d, IDCANCEL);
+        });
+        EXPECT_EQ(request(0xA102, parameter), 1);
+    }
+    rz::setMessageBoxScript(nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "｢朱書き保存｣が行なわれていないため、保存前の朱書き部分は印刷に反映されません。"});
+    EXPECT_TRUE(asked) << "then the print dialog as usual";
+}
 
 }  // namespace
