@@ -40,4 +40,19 @@ TEST_F(PrintExtensionTest, NamesItselfAndRegistersTheControllerOnLoad) {
     (void)none;
 }
 
+TEST(PrintExtensionLoad, TheLibraryTracesItsLoadAndItsEnd) {
+    setenv("ROROZ_DEBUG", "1", 1);
+    std::string out, err;
+    const int status = rz::test::runProcess({INKRA_LOAD_PROBE, INKRA_LIBRARY}, out, err);
+    unsetenv("ROROZ_DEBUG");
+    EXPECT_EQ(status, 0) << err;
+    const std::string name = INKRA_LIBRARY_NAME;
+    const size_t start = err.find(name + ".DLL Initializing!\n");
+    const size_t end = err.find(name + ".DLL Terminating!\n");
+    ASSERT_NE(start, std::string::npos) << err;
+    ASSERT_NE(end, std::string::npos) << err;
+    EXPECT_LT(start, end);
+    EXPECT_NE(err.find("getExtension found"), std::string::npos) << err;
+}
+
 }  // namespace
