@@ -74,6 +74,24 @@ TEST_F(PrintJobs, AnItemPrintsEachPageOfItsFileAndPutsThePrinterBack) {
     EXPECT_NE(third.find("3/3"), std::string::npos) << third;
     EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
     EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE) << "the printer the application had";
+    // page 1 puts the name on the left half beside the attributes; later pages centre it alone
+    const auto documents = rz::print::printedDocuments();
+    const auto& pages = documents.back().pages;
+    ASSERT_EQ(pages.size(), 3u);
+    const std::string name = "[ファイル名]D01.P21";
+    for (size_t p = 0; p < 3; ++p) {
+        const rz::rec::Entry* caption = nullptr;
+        for (const rz::rec::Entry& e : pages[p])
+            if (e.kind == "DrawText" && e.text == name && (e.flags & DT_CALCRECT) == 0) caption = &e;
+        ASSERT_NE(caption, nullptr) << p;
+        if (p == 0) {
+            EXPECT_EQ(caption->flags, UINT(DT_SINGLELINE));
+            EXPECT_LE(caption->rect.right, 7015 / 2);
+        } else {
+            EXPECT_EQ(caption->flags, UINT(DT_CENTER | DT_SINGLELINE)) << p;
+            EXPECT_GT(caption->rect.right, 7015 / 2) << p;
+        }
+    }
 }
 
 TEST_F(PrintJobs, AnIdNamingNoObjectIsLoggedAndThePrinterComesBack) {
