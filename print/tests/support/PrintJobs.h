@@ -25,6 +25,8 @@
 
 #include <testkit/testkit.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -79,12 +81,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Answers the print dialog when it starts (once); a nested dialog is cancelled.
+// Answers the print dialog when it starts (once); a nested dialog is cancelled, and a dialog that
+// the steps left open is cancelled as a failure rather than waited for.
 class DialogDriver {
 public:
     explicit DialogDriver(std::function<void(HWND)> steps) {
         rz::setModalHook([this, steps](const rz::ModalEvent& e) {
-            if (e.kind != rz::ModalKind::Dialog || e.phase != rz::ModalPhase::Started) return;
+            if (e.kind != rz::ModalKind::Dialog) return;
+            if (e.phase == rz::ModalPhase::Idle && e.window == dialog) {
+                ADD_FAILURE() << "the print dialog was left open";
+                EndDialog(e.window, IDCANCEL);
+                return;
+            }
+            if (e.phase != rz::ModalPhase::Started) return;
             if (dialog == nullptr) {
                 dialog = e.window;
                 steps(e.window);
