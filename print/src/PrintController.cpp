@@ -34,6 +34,7 @@
 #include <garnox/WorkdefMasterOperator.h>
 #include <moldo/RoleAccess.h>
 
+#include <mfc/cmdui.h>
 #include <mfc/gdi.h>
 #include <mfc/printinfo.h>
 #include <mfc/view.h>
@@ -129,8 +130,11 @@ PrintController::~PrintController() {
 }
 
 int PrintController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    (void)cmdUI;
-    return 0;
+    // the views offer 印刷 while a printing extension takes their requests
+    if (cmdUI == nullptr) return 0;
+    if (cmdUI->m_nID != Command::PrintFileList && cmdUI->m_nID != Command::PrintPreviewedFile) return 0;
+    cmdUI->Enable(TRUE);
+    return 1;
 }
 
 int PrintController::OnCommand(unsigned int commandID, void* data) {

@@ -8,6 +8,7 @@
 
 #include <brume/BrumeException.h>
 #include <fennix/ControllerManager.h>
+#include <tarrow/CommandFunctions.h>
 
 #include <win32/module.h>
 
@@ -34,10 +35,11 @@ TEST_F(PrintExtensionTest, NamesItselfAndRegistersTheControllerOnLoad) {
     add(MANAGER_CONTROLLER, controllers);
     EXPECT_TRUE(extension->load(product));
     EXPECT_EQ(extension->getProductID(), product);
-    // the controller answers the print commands and nothing else
-    CCmdUI* none = nullptr;
+    // the controller answers the print commands and nothing else, and offers 印刷 to the views
     EXPECT_EQ(controllers->OnCmdMsg(0x1234, 0x111, nullptr, nullptr), 0);
-    (void)none;
+    EXPECT_TRUE(isCommandAvailable(0xA100));
+    EXPECT_TRUE(isCommandAvailable(0xA102));
+    EXPECT_FALSE(isCommandAvailable(0xA101));
 }
 
 TEST(PrintExtensionLoad, TheLibraryTracesItsLoadAndItsEnd) {

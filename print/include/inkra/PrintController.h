@@ -37,6 +37,7 @@ public:
     PrintController& operator=(const PrintController&) = delete;
 
     int OnCommand(unsigned int commandID, void* data) override;
+    // Enables the requests of the file list (0xA100) and the preview (0xA102); nothing else.
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
     // Whether the object's guideline is the main control of a kind-3 spec of the work's spec class.
     virtual bool isSpecControlItem(IRoroz* object);
