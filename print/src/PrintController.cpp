@@ -91,8 +91,6 @@ CWnd* mainWindow() { return AfxGetMainWnd(); }
 
 CWnd* parentWindow() { return mainWindow(); }
 
-}  // namespace
-
 // Puts the saved printer back when a flow leaves before its preview opened.
 class PrinterRestore {
 public:
@@ -109,6 +107,8 @@ private:
     std::function<void()> m_restore;
     bool m_armed = false;
 };
+
+}  // namespace
 
 PrintController::PrintController(unsigned int productID)
     : Controller(productID),
