@@ -19,6 +19,7 @@
 #include <mfc/afx.h>
 
 #include <win32/combobox.h>
+#include <win32/fileapi.h>
 #include <win32/modal.h>
 #include <win32/printer.h>
 #include <win32/text.h>
@@ -27,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,16 +225,28 @@ protected:
         return request(0xA100, parameter);
     }
 
+    // A program of the search path, as the shell would find it.
+    static std::string onPath(const std::string& program) {
+        const char* path = std::getenv("PATH");
+        std::string folders = path != nullptr ? path : "";
+        for (size_t at = 0; at <= folders.size();) {
+            const size_t end = std::min(folders.find(':', at), folders.size());
+            const std::string candidate = folders.substr(at, end - at) + "/" + program;
+            if (end > at && _access(candidate.c_str(), 0) == 0) return candidate;
+            at = end + 1;
+        }
+        return program;
+    }
     // The texts of each page of a PDF, as poppler reads them (layout kept), and its page count.
     static std::string pdfText(const std::string& pdf, int page) {
         std::string out, err;
         const int status = rz::test::runProcess(
-            {"/usr/bin/pdftotext", "-layout", "-f", std::to_string(page), "-l", std::to_string(page), utf8(pdf), "-"}, out, err);
+            {onPath("pdftotext"), "-layout", "-f", std::to_string(page), "-l", std::to_string(page), utf8(pdf), "-"}, out, err);
         return status == 0 ? out : "pdftotext failed: " + err;
     }
     static int pdfPages(const std::string& pdf) {
         std::string out, err;
-        if (rz::test::runProcess({"/usr/bin/pdfinfo", utf8(pdf)}, out, err) != 0) return -1;
+        if (rz::test::runProcess({onPath("pdfinfo"), utf8(pdf)}, out, err) != 0) return -1;
         const size_t at = out.find("Pages:");
         return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
     }
