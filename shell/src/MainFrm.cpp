@@ -99,6 +99,8 @@ LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
         if (lParam != 0) {
             bar->SetWindowText(reinterpret_cast<LPCTSTR>(lParam));
         } else if (wParam != 0) {
+            // while a print preview is open, the system menu's Close closes the preview
+            if (wParam == AFX_IDS_SCCLOSE && m_lpfnCloseProc != nullptr) wParam = AFX_IDS_PREVIEW_CLOSE;
             // One byte more than the receiver is told of, so the text always ends.
             char text[PROMPT_REQUEST::PROMPT_TEXT_SIZE + 1] = {};
             PROMPT_REQUEST request{text, static_cast<UINT>(wParam)};

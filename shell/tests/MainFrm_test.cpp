@@ -272,6 +272,15 @@ TEST_F(OmbrelMainFrame, CommandsAndUpdatesInTheRangeReachTheControllers) {
               static_cast<LRESULT>(0x6001));
     statusBar.GetWindowText(shown);
     EXPECT_EQ(shown, CString("explicit"));
+    // in a print preview the system menu's Close is the preview's
+    frame->m_lpfnCloseProc = [](CFrameWnd*) {};
+    frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_SCCLOSE);
+    statusBar.GetWindowText(shown);
+    EXPECT_EQ(shown, CString("prompt " + std::to_string(AFX_IDS_PREVIEW_CLOSE)).GetString());
+    frame->m_lpfnCloseProc = nullptr;
+    frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_SCCLOSE);
+    statusBar.GetWindowText(shown);
+    EXPECT_EQ(shown, CString("prompt " + std::to_string(AFX_IDS_SCCLOSE)).GetString());
 
     statusBar.DestroyWindow();
     frame->DestroyWindow();

@@ -11,8 +11,7 @@
 #include <win32/text.h>
 #include <win32/wingdi.h>
 
-#include <cairo-pdf.h>
-#include <pango/pangocairo.h>
+#include "PdfFloor.h"
 
 #include <chrono>
 #include <cstdio>
@@ -67,35 +66,17 @@ double ours(const std::vector<std::vector<std::string>>& table, int& pages) {
 
 double floorRun(const std::vector<std::vector<std::string>>& table, const std::string& file) {
     auto start = std::chrono::steady_clock::now();
-    const double points = 72.0 / 600;
-    cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 4960 * points, 7015 * points);
-    cairo_surface_set_device_scale(pdf, points, points);
-    cairo_t* cr = cairo_create(pdf);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_from_string("IPAMincho");
-    pango_font_description_set_absolute_size(desc, 75 * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
-    cairo_set_line_width(cr, 4);
-    for (size_t r = 0; r < table.size();) {
-        for (int line = 0; line < kRowsPerPage && r < table.size(); ++line, ++r) {
-            const int y = 600 + line * kRowHeight;
-            for (int c = 0; c < 4; ++c) {
-                const std::string utf8 = rz::toUtf8(table[r][c]);
-                pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
-                cairo_move_to(cr, 300 + kColumns[c], y + 20);
-                pango_cairo_show_layout(cr, layout);
+    {
+        rz::bench::PdfFloor floor(file);
+        for (size_t r = 0; r < table.size();) {
+            for (int line = 0; line < kRowsPerPage && r < table.size(); ++line, ++r) {
+                const int y = 600 + line * kRowHeight;
+                for (int c = 0; c < 4; ++c) floor.text(table[r][c], 300 + kColumns[c], y + 20);
+                floor.line(300, y + kRowHeight, 4660, y + kRowHeight, 4);
             }
-            cairo_move_to(cr, 300, y + kRowHeight);
-            cairo_line_to(cr, 4660, y + kRowHeight);
-            cairo_stroke(cr);
+            floor.page();
         }
-        cairo_show_page(cr);
     }
-    pango_font_description_free(desc);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_finish(pdf);
-    cairo_surface_destroy(pdf);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -39,6 +39,11 @@ TEST(RecordingPrinter, ADocumentKeepsEachPageItsOwnCalls) {
         ASSERT_GT(StartPage(dc), 0);
         EXPECT_EQ(StartPage(dc), SP_ERROR);
         DrawText(dc, text, -1, &box, DT_SINGLELINE);
+        // the clip of a drawing call goes with it: the whole page stays drawable
+        RECT clip{0, 0, 0, 0};
+        GetClipBox(dc, &clip);
+        EXPECT_EQ(clip.right, page.cx) << text;
+        EXPECT_EQ(clip.bottom, page.cy) << text;
         ASSERT_GT(EndPage(dc), 0);
     }
     EXPECT_EQ(EndPage(dc), SP_ERROR) << "no page open";

@@ -34,6 +34,10 @@ struct CCreateContext {
     CWnd* m_pCurrentFrame = nullptr;
 };
 
+// The prompt identifiers of the system menu's Close and of the print preview's Close.
+#define AFX_IDS_SCCLOSE 0xEF06u
+#define AFX_IDS_PREVIEW_CLOSE 0xF005u
+
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
@@ -50,6 +54,8 @@ public:
     UINT m_nIDLastMessage = 0;
     UINT m_nIdleFlags = 0;
     CString m_strTitle;
+    // Set while a print preview is open in the frame: what its Close does.
+    void (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd) = nullptr;
 
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                         const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,

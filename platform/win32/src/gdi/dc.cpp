@@ -604,7 +604,8 @@ BOOL RestoreDC(HDC dc, int saved) {
     for (int i = level - 1; i < n; ++i) releaseSelections(d->saved[static_cast<size_t>(i)]);
     retainSelections(d->state);
     d->saved.resize(static_cast<size_t>(level - 1));
-    if (d->kind == DCObject::Memory && d->state.bitmapObject)
+    // a memory DC shows its bitmap; a printer DC keeps its page whatever bitmap it holds
+    if (d->kind == DCObject::Memory && d->state.bitmapObject && d->printerPage.cx == 0)
         d->visible = Region(RECT{0, 0, d->state.bitmapObject->width, d->state.bitmapObject->height});
     return TRUE;
 }

@@ -1,0 +1,17 @@
+// The edition this printing library is built for: the user-interface library it links decides
+// (VeskTarrow brings TARROW_CLIENT_EDITION=1). Code that asks for the library's own module goes by
+// kLibraryFile.
+#pragma once
+
+#include <tarrow/Edition.h>
+
+#if TARROW_CLIENT_EDITION
+#define INKRA_LIBRARY_NAME "VeskInkra"
+#else
+#define INKRA_LIBRARY_NAME "Inkra"
+#endif
+
+namespace inkra {
+constexpr bool kClientEdition = TARROW_CLIENT_EDITION != 0;
+constexpr const char kLibraryFile[] = INKRA_LIBRARY_NAME ".dll";
+}  // namespace inkra

@@ -1,0 +1,86 @@
+// The print controller: answers the print commands of the views (0xA09F a page, 0xA100 the file
+// list, 0xA102 the previewed item, 0xA103 the end of printing) and the print preview's Close
+// (0xE300) and Print (0xE304). A request shows its print dialog, fills a printer, makes the
+// dialog's printer the application's, announces the page count (0xA101) and starts the view's
+// print or preview. The application's printer is put back on every way out of a flow but a
+// preview, which gets it back when it closes or when the printing started from it ends.
+#pragma once
+
+#include <inkra/InkraEdition.h>
+
+#include <fennix/Controller.h>
+
+#include <win32/clipboard.h>
+#include <win32/types.h>
+
+#include <cstdint>
+#include <vector>
+
+class CCmdUI;
+class CWnd;
+class IRoroz;
+class PrintDialogLayout;
+class PrintDialogBase;
+class ThumbPrinter;
+#if TARROW_CLIENT_EDITION
+class Printer;
+class PrinterSingle;
+#else
+class Printer;
+#endif
+
+class PrintController : public Controller {
+public:
+    explicit PrintController(unsigned int productID);
+    ~PrintController() override;
+    PrintController(const PrintController&) = delete;
+    PrintController& operator=(const PrintController&) = delete;
+
+    int OnCommand(unsigned int commandID, void* data) override;
+    // Enables the requests of the file list (0xA100) and the preview (0xA102); nothing else.
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+    // Whether the object's guideline is the main control of a kind-3 spec of the work's spec class.
+    virtual bool isSpecControlItem(IRoroz* object);
+
+    unsigned int printMode() const { return m_nPrintMode; }
+    bool isPreviewPrint() const { return m_bPreviewPrint; }
+    Printer* printer() const { return m_pPrinter; }
+    ThumbPrinter* thumbPrinter() const { return m_pThumbPrinter; }
+#if TARROW_CLIENT_EDITION
+    PrinterSingle* printerSingle() const { return m_pPrinterSingle; }
+#endif
+
+    // The list rows that a page of the dialog's paper holds (tenths of a millimetre): 57 on
+    // portrait A4, 37 on landscape; 0 without a paper.
+    static unsigned int listRowsPerPage(unsigned int count, HGLOBAL devMode);
+    static unsigned int pageCount(unsigned int items, unsigned int rows);
+
+protected:
+    bool printPage(void* data);
+    bool printFileList(void* data);
+    bool printPreviewedItem(void* data);
+    bool endPrinting();
+    bool previewClosed();
+    bool previewPrint();
+
+    bool printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
+                   DWORD options, WORD range);
+    bool printItems(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
+                    DWORD options, WORD range);
+    bool printThumbnails(CWnd* view, const std::vector<uint32_t>& all);
+
+    bool installDialogPrinter(PrintDialogBase& dialog);
+    bool restorePrinter();
+    void announcePageCount(unsigned int pages);
+    void startPrintJob(PrintDialogBase& dialog, CWnd* view);
+
+    unsigned int m_nPrintMode = 0;
+    Printer* m_pPrinter;
+#if TARROW_CLIENT_EDITION
+    PrinterSingle* m_pPrinterSingle;
+#endif
+    ThumbPrinter* m_pThumbPrinter;
+    HGLOBAL m_hSavedDevNames = nullptr;
+    HGLOBAL m_hSavedDevMode = nullptr;
+    bool m_bPreviewPrint = false;
+};

@@ -1,0 +1,34 @@
+#include <inkra/PrintUnits.h>
+
+#include <mfc/gdi.h>
+
+#include <win32/wingdi.h>
+#include <win32/window.h>
+
+namespace inkra {
+
+namespace {
+int resolution(CDC* dc, int index) {
+    if (dc == nullptr) return 0;
+    return GetDeviceCaps(static_cast<HDC>(measureDC(dc)), index);
+}
+}  // namespace
+
+void* measureDC(CDC* dc) {
+    if (dc == nullptr) return nullptr;
+    return dc->m_hAttribDC != nullptr ? dc->m_hAttribDC : dc->m_hDC;
+}
+
+int GetMmPixelX(CDC* dc, double millimetres) {
+    return static_cast<int>(resolution(dc, LOGPIXELSX) * millimetres * 10) / 254;
+}
+
+int GetMmPixelY(CDC* dc, double millimetres) {
+    return static_cast<int>(resolution(dc, LOGPIXELSY) * millimetres * 10) / 254;
+}
+
+long L2D_X(CDC* dc, long length) { return MulDiv(int(length), resolution(dc, LOGPIXELSX), 600); }
+
+long L2D_Y(CDC* dc, long length) { return MulDiv(int(length), resolution(dc, LOGPIXELSY), 600); }
+
+}  // namespace inkra
