@@ -2,6 +2,8 @@
 
 #include <win32/path.h>
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 namespace rz::detail {
@@ -49,6 +51,22 @@ std::string executableFolder() {
     std::string exe = executablePath();
     size_t slash = exe.rfind('/');
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+std::vector<std::string> pathFolders() {
+    std::vector<std::string> folders;
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return folders;
+    const std::string list = rz::programPath(path);
+    size_t start = 0;
+    for (;;) {
+        const size_t colon = list.find(':', start);
+        std::string folder = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        if (!folder.empty()) folders.push_back(std::move(folder));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    return folders;
 }
 
 }  // namespace rz::detail
