@@ -2,6 +2,8 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
+#include <tarrow/FileExtensions.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/RorozCasts.h>
@@ -252,14 +254,11 @@ FileAppOpenReceiver::FileAppOpenReceiver(MacroMement* mement, CommandParameter* 
 
 FileAppOpenReceiver::~FileAppOpenReceiver() = default;
 
+#if !TARROW_CLIENT_EDITION
 bool FileAppOpenReceiver::isDrawingFile(const std::string& path) {
-    const std::string ext = FileInfoGetter::getExt(path);
-    for (const char* drawing : {"P21", "SFC", "P2Z", "SFZ", "BFO"})
-        if (ext.size() == strlen(drawing) &&
-            std::equal(ext.begin(), ext.end(), drawing, [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
-            return true;
-    return false;
+    return tarrow::hasExtensionOf(path, {"P21", "SFC", "P2Z", "SFZ", "BFO"});
 }
+#endif
 
 std::string FileAppOpenReceiver::cadProgramPath() {
     std::string folder, exe;
