@@ -5,6 +5,8 @@
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
+#include <tarrow/Edition.h>
+
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileCheckListBoxSubject.h>
@@ -189,7 +191,8 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         EXPECT_TRUE(controller->showGuidance(1020, guidance));
         EXPECT_EQ(guidance, "選んだ条件で検索し、見つかったファイルを検索結果に表示します。");
         guidance = "kept";
-        EXPECT_FALSE(controller->showGuidance(1003, guidance));
+        // the client edition answers for every control
+        EXPECT_EQ(controller->showGuidance(1003, guidance), tarrow::kClientEdition);
         EXPECT_EQ(guidance, "kept");
 
         // the text checks: "+ +" refused, attribute data without an item refused
