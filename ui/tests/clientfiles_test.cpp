@@ -11,6 +11,7 @@
 #include <tarrow/Command.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/IconOperator.h>
+#include <tarrow/ReferenceController.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/WndType.h>
 
@@ -19,6 +20,9 @@
 #include <garnox/CommonMasterManager.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozRelate.h>
+#include <garnox/ViewHierarchy.h>
+
+#include <mfc/cmdui.h>
 
 #include <win32/fileapi.h>
 #include <win32/header.h>
@@ -186,6 +190,34 @@ TEST_F(ClientFileList, AFileOnAnotherDiscIsAskedForUpToThreeTimes) {
     EXPECT_TRUE(boxes.empty() || boxes[0] != "[2]枚目のディスクを挿入してください。");
 }
 
+// The file search is offered only for a completed reading shown in the search view (type 2).
+TEST_F(ClientFileList, TheFileSearchIsOfferedInTheSearchViewOfACompletedReading) {
+    struct EnableUI : CCmdUI {
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+        bool enabled = true;
+    };
+    ReferenceController reference(product);
+    auto offered = [&] {
+        EnableUI ui;
+        ui.m_nID = 0x6068;
+        EXPECT_EQ(reference.OnUpdateCmdUI(&ui), 1);
+        return ui.enabled;
+    };
+    const struct {
+        const char* name;
+        bool completed;
+        ViewHierarchy::VIEW_TYPE view;
+        bool offered;
+    } cases[] = {{"no reading", false, ViewHierarchy::SEARCH_VIEW, false},
+                 {"the inspection view", true, ViewHierarchy::INSPECTION_VIEW, false},
+                 {"the search view", true, ViewHierarchy::SEARCH_VIEW, true}};
+    for (const auto& c : cases) {
+        workArea->completed = c.completed;
+        ASSERT_TRUE(views->setActiveView(c.view)) << c.name;
+        EXPECT_EQ(offered(), c.offered) << c.name;
+    }
+}
+
 // ---- the XML preview ----
 
 const char kSheet[] =
@@ -204,7 +236,8 @@ protected:
         const char* path = std::getenv("PATH");
         oldPath = path != nullptr ? path : "";
         msxmlFolder = rz::test::makeTempDir("msxml");
-        ::setenv("PATH", "/usr/bin:/bin", 1);
+        // a search path without an MSXML parser
+        ::setenv("PATH", rz::osPath(rz::test::makeTempDir("nomsxml")).c_str(), 1);
     }
     void TearDown() override {
         ::setenv("PATH", oldPath.c_str(), 1);
@@ -212,7 +245,7 @@ protected:
     }
     void installMsxml() {
         rz::test::writeFile(rz::join(msxmlFolder, "msxml6.dll"), "");
-        ::setenv("PATH", (rz::osPath(msxmlFolder) + ":/usr/bin:/bin").c_str(), 1);
+        ::setenv("PATH", rz::osPath(msxmlFolder).c_str(), 1);
     }
     std::string oldPath;
     std::string msxmlFolder;

@@ -109,6 +109,8 @@ ReferenceWndController* searchController(WindowManager& windows) {
 }
 
 TEST(RealRead, TheSampleIsSearchedAndTheSearchReleased) {
+    // the client edition offers the file search only in the search view, which its menus never show
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the search from the inspection view is the general edition's";
     runRealReadChild("RealReadChild.TheSampleIsSearchedAndTheSearchReleased", "design_h20_05_findings");
 }
 
@@ -191,8 +193,7 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         EXPECT_TRUE(controller->showGuidance(1020, guidance));
         EXPECT_EQ(guidance, "選んだ条件で検索し、見つかったファイルを検索結果に表示します。");
         guidance = "kept";
-        // the client edition answers for every control
-        EXPECT_EQ(controller->showGuidance(1003, guidance), tarrow::kClientEdition);
+        EXPECT_FALSE(controller->showGuidance(1003, guidance));
         EXPECT_EQ(guidance, "kept");
 
         // the text checks: "+ +" refused, attribute data without an item refused

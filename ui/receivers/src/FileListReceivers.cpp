@@ -279,9 +279,11 @@ bool FileAppOpenReceiver::openWithCadProgram(const std::string& path) {
         }
         const std::string program = cadProgramPath();
         if (program.empty() || !FileInfoGetter::isExist(program)) return false;
-        // an argument vector, never a command line a shell would read
-        std::string commandLine = rz::joinCommandLine({program, path});
-        const std::string folder = FileInfoGetter::getParentPath(path);
+        // an argument vector, never a command line a shell would read; the program gets the
+        // disk's spelling, not the work area's upper-cased key
+        const std::string file = rz::diskSpelling(path);
+        std::string commandLine = rz::joinCommandLine({program, file});
+        const std::string folder = FileInfoGetter::getParentPath(file);
         STARTUPINFO startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
