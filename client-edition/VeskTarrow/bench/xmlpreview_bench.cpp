@@ -52,6 +52,7 @@ const char* const kSchema =
     "</SCHEMAMST>\r\n";
 
 const char* const kDtd =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
     "<!ELEMENT drawingdata (図面情報)*>\n"
     "<!ELEMENT 図面情報 (図面名,図面ファイル名,図面番号,縮尺)>\n"
     "<!ELEMENT 図面名 (#PCDATA)>\n<!ELEMENT 図面ファイル名 (#PCDATA)>\n"
@@ -157,6 +158,11 @@ int main(int argc, char** argv) {
     const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
     World world(n);
     // without an MSXML parser on the search path the styled form is transformed here
+    char xsltproc[260] = {};
+    if (SearchPath(nullptr, "xsltproc", nullptr, sizeof xsltproc, xsltproc, nullptr) == 0) {
+        std::fprintf(stderr, "no xsltproc on the search path\n");
+        return 1;
+    }
     double show = 1e30, again = 1e30, floor = 1e30;
     for (int run = 0; run < kRuns; ++run) {
         XmlPreviewSubject subject(kProduct);
@@ -178,7 +184,7 @@ int main(int argc, char** argv) {
         again = std::min(again, msSince(start));
 
         start = Clock::now();
-        HANDLE process = rz::startHiddenProgram({"xsltproc", "--nonet", "-o", rz::join(world.work, "floor.html"),
+        HANDLE process = rz::startHiddenProgram({xsltproc, "--nonet", "-o", rz::join(world.work, "floor.html"),
                                                  rz::join(world.master, "DRAWING.XSL"), world.drawing});
         DWORD code = 1;
         if (process != nullptr) {
