@@ -190,16 +190,7 @@ TEST_F(FileListWindow, HeaderClicksCycleTheDirection) {
     IRoroz* abc = record("Xabc", "abc", "0", "abc");
     listNode({ten, nine, abc});
     subject->setSortDirection(SORT_NONE);
-    auto click = [&](int column) {
-        NMLISTVIEW nm{};
-        nm.hdr.hwndFrom = list->GetSafeHwnd();
-        nm.hdr.idFrom = 1058;
-        nm.hdr.code = LVN_COLUMNCLICK;
-        nm.iItem = -1;
-        nm.iSubItem = column;
-        LRESULT result = 0;
-        controller->onColumnClick(&nm, &result);
-    };
+    auto click = [&](int column) { clickColumn(column); };
     auto order = [&] { return subject->getFileList(); };
     const std::vector<unsigned int> numeric{abc->getID(), nine->getID(), ten->getID()};
     click(kData);
@@ -237,18 +228,11 @@ TEST_F(FileListWindow, TheIconColumnMarksItsDirectionAndKeepsTheOrder) {
     EXPECT_EQ(headerImage(kData), 2) << "the default order";
     subject->setSortDirection(SORT_NONE);
     const std::vector<unsigned int> before = subject->getFileList();
-    NMLISTVIEW nm{};
-    nm.hdr.hwndFrom = list->GetSafeHwnd();
-    nm.hdr.idFrom = 1058;
-    nm.hdr.code = LVN_COLUMNCLICK;
-    nm.iItem = -1;
-    nm.iSubItem = kIcon;
-    LRESULT result = 0;
-    controller->onColumnClick(&nm, &result);
+    clickColumn(kIcon);
     EXPECT_EQ(headerImage(kIcon), 6);
     EXPECT_EQ(headerImage(kData), -1);
     EXPECT_EQ(subject->getFileList(), before);
-    controller->onColumnClick(&nm, &result);
+    clickColumn(kIcon);
     EXPECT_EQ(headerImage(kIcon), 7);
     std::vector<unsigned int> descending = before;
     if (!tarrow::kClientEdition) std::reverse(descending.begin(), descending.end());

@@ -211,6 +211,9 @@ TEST_F(ClientFileList, TheFileSearchIsOfferedInTheSearchViewOfACompletedReading)
     } cases[] = {{"no reading", false, ViewHierarchy::SEARCH_VIEW, false},
                  {"the inspection view", true, ViewHierarchy::INSPECTION_VIEW, false},
                  {"the search view", true, ViewHierarchy::SEARCH_VIEW, true}};
+    // both views built
+    node(nullptr, 1, "検査");
+    node(nullptr, 2, "検索", ViewNode::KIND_FOLDER, ViewHierarchy::SEARCH_VIEW);
     for (const auto& c : cases) {
         workArea->completed = c.completed;
         ASSERT_TRUE(views->setActiveView(c.view)) << c.name;

@@ -6,6 +6,8 @@
 // Goal: each of ours <= 1.5 x floor.
 //
 //     VeskTarrowXmlPreviewBench [N]      (20000 by default)
+#include "../../../ui/tests/support/ManagementData.h"
+
 #include <tarrow/Command.h>
 #include <tarrow/XmlPreviewSubject.h>
 
@@ -78,21 +80,6 @@ bool writeFile(const std::string& path, const std::string& text) {
     return out.create(path) && out.write(text.data(), text.size()) && out.close();
 }
 
-// The management file's XML role: its schema master and its file.
-class ManagementData : public RorozXmlData {
-public:
-    ManagementData(SchemaMaster* schema, const std::string& path)
-        : RorozXmlData(ROROZ_TYPE{kProduct, kControlKind, ROLE_XMLDATA}), m_schema(schema) {
-        m_file.setPath(path);
-    }
-    SchemaMaster* getSchemaMaster() override { return m_schema; }
-    ControlXmlFile* getControlFile() override { return &m_file; }
-
-private:
-    SchemaMaster* m_schema;
-    ControlXmlFile m_file;
-};
-
 struct World {
     explicit World(int n) {
         core->setActiveProductID(kProduct);
@@ -123,7 +110,7 @@ struct World {
         writeFile(drawing, xml);
         object = objects->create(ROROZ_TYPE{kProduct, kControlKind, ROLE_CONTROLFILE | ROLE_INSPECTIONINFO}, 0);
         object->setName("DRAWING.XML");
-        object->addRole(new ManagementData(schema, drawing));
+        object->addRole(new tarrow_test::ManagementData(schema, drawing));
     }
     ~World() {
         for (auto it = added.rbegin(); it != added.rend(); ++it) {

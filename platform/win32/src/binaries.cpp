@@ -53,20 +53,22 @@ std::string executableFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-std::vector<std::string> pathFolders() {
-    std::vector<std::string> folders;
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return folders;
-    const std::string list = rz::programPath(path);
+std::vector<std::string> splitList(const std::string& list, const char* separators) {
+    std::vector<std::string> parts;
     size_t start = 0;
     for (;;) {
-        const size_t colon = list.find(':', start);
-        std::string folder = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        if (!folder.empty()) folders.push_back(std::move(folder));
-        if (colon == std::string::npos) break;
-        start = colon + 1;
+        const size_t end = list.find_first_of(separators, start);
+        std::string part = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty()) parts.push_back(std::move(part));
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
-    return folders;
+    return parts;
+}
+
+std::vector<std::string> pathFolders() {
+    const char* path = std::getenv("PATH");
+    return path != nullptr ? splitList(rz::programPath(path), ":") : std::vector<std::string>();
 }
 
 }  // namespace rz::detail

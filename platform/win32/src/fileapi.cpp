@@ -678,15 +678,7 @@ DWORD SearchPathA(LPCSTR path, LPCSTR fileName, LPCSTR extension, DWORD size, LP
     if (extension != nullptr && rz::extension(name).empty()) name += extension;
     std::vector<std::string> folders;
     if (path != nullptr) {
-        const std::string list = path;
-        size_t start = 0;
-        for (;;) {
-            const size_t end = list.find_first_of(";:", start);
-            std::string folder = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!folder.empty()) folders.push_back(rz::normaliseSeparators(folder));
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
+        for (const std::string& folder : rz::detail::splitList(path, ";:")) folders.push_back(rz::normaliseSeparators(folder));
     } else {
         folders.push_back(rz::detail::executableFolder());
         for (std::string& folder : rz::detail::pathFolders()) folders.push_back(std::move(folder));

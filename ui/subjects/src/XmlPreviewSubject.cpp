@@ -123,6 +123,15 @@ bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
         FileInfoGetter::getParentPath(before) == preview->getFolderIfMade()) {
         DeleteFileA(before.c_str());
     }
+    return takeShown(object, display, styleSheetCopy, schemaCopy, parameter);
+}
+
+#endif
+
+bool XmlPreviewSubjectFilter::takeShown(IRoroz* object, const std::string& display, const std::string& styleSheetCopy,
+                                        const std::string& schemaCopy, CommandParameter* parameter) {
+    XmlPreviewSubject* preview = subject();
+    if (preview == nullptr) return false;
     preview->setDisplayPath(display);
     preview->setStyleSheetCopy(styleSheetCopy);
     preview->setSchemaCopy(schemaCopy);
@@ -131,8 +140,6 @@ bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
     preview->setInspectedFlag(info != nullptr && info->isInspectionFlag());
     return loadLabel(parameter);
 }
-
-#endif
 
 bool XmlPreviewSubjectFilter::prepareStyleFiles(IRoroz* object, std::string& styleSheetCopy, std::string& schemaCopy) {
     auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);

@@ -192,6 +192,17 @@ protected:
             if (r.id == id) out.push_back(r);
         return out;
     }
+    // A click on the column's header, as the list reports it.
+    void clickColumn(int column) {
+        NMLISTVIEW nm{};
+        nm.hdr.hwndFrom = list->GetSafeHwnd();
+        nm.hdr.idFrom = 1058;
+        nm.hdr.code = LVN_COLUMNCLICK;
+        nm.iItem = -1;
+        nm.iSubItem = column;
+        LRESULT result = 0;
+        controller->onColumnClick(&nm, &result);
+    }
     void select(std::initializer_list<int> rows) {
         list->SetItemState(-1, 0, LVIS_SELECTED);
         for (int row : rows) list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);

@@ -13,7 +13,6 @@
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
-#include <garnox/RorozInspectionInfo.h>
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
@@ -79,13 +78,7 @@ bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
     std::string display;
     if (!render(object, preview->getDisplayMode() == XmlPreviewSubject::STYLESHEET_DISPLAY, styleSheetCopy, display))
         return false;
-    preview->setDisplayPath(display);
-    preview->setStyleSheetCopy(styleSheetCopy);
-    preview->setSchemaCopy(schemaCopy);
-    preview->setShownObjectID(object->getID());
-    auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
-    preview->setInspectedFlag(info != nullptr && info->isInspectionFlag());
-    return loadLabel(parameter);
+    return takeShown(object, display, styleSheetCopy, schemaCopy, parameter);
 }
 
 bool XmlPreviewSubjectFilter::changeDisplayMode(CommandParameter* parameter) {

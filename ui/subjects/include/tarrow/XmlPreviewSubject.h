@@ -93,4 +93,7 @@ public:
 
 private:
     XmlPreviewSubject* subject();
+    // The subject shows `display` of the object with those copies, its inspected mark and label.
+    bool takeShown(IRoroz* object, const std::string& display, const std::string& styleSheetCopy,
+                   const std::string& schemaCopy, CommandParameter* parameter);
 };
