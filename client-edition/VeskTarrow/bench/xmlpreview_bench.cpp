@@ -6,6 +6,7 @@
 // Goal: each of ours <= 1.5 x floor.
 //
 //     VeskTarrowXmlPreviewBench [N]      (20000 by default)
+#include "../../../ui/bench/ProductManagers.h"
 #include "../../../ui/tests/support/ManagementData.h"
 
 #include <tarrow/Command.h>
@@ -82,10 +83,8 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 struct World {
     explicit World(int n) {
-        core->setActiveProductID(kProduct);
-        add(MANAGER_LOGGING, new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING}));
-        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
-        add(MANAGER_OBJECT, objects);
+        managers.add(MANAGER_LOGGING, new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING}));
+        objects = managers.add(MANAGER_OBJECT, new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT}));
         root = rz::makePrivateFolder("xmlpreview-bench-");
         master = rz::join(root, "MASTER");
         work = rz::join(root, "WORK");
@@ -113,20 +112,11 @@ struct World {
         object->addRole(new tarrow_test::ManagementData(schema, drawing));
     }
     ~World() {
-        for (auto it = added.rbegin(); it != added.rend(); ++it) {
-            core->appendManager(MANAGER_TYPE{kProduct, it->first}, nullptr);
-            delete it->second;
-        }
         delete schema;
         rz::removeTree(root, rz::tempFolder());
     }
-    void add(unsigned int number, RorozManager* manager) {
-        core->appendManager(MANAGER_TYPE{kProduct, number}, manager);
-        added.emplace_back(number, manager);
-    }
 
-    CoreMain* core = CoreMain::getInstance();
-    std::vector<std::pair<unsigned int, RorozManager*>> added;
+    tarrow_bench::ProductManagers managers{kProduct};
     ObjectManager* objects = nullptr;
     SchemaMaster* schema = nullptr;
     IRoroz* object = nullptr;
