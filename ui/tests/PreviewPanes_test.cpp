@@ -950,6 +950,26 @@ TEST_F(Panes, PageTurnsKeepToTheirBoundsAndAFileNotThereShowsItsPicture) {
     EXPECT_EQ(pane->showView(1.0), Preview::NOT_IN_WORK_AREA);
 }
 
+// The client edition keeps a page's red-pen layer while its window is open: the page shown again
+// reads no red-pen file (one damaged meanwhile goes unnoticed), the general edition reads it anew.
+TEST_F(Panes, APageShownAgainReadsItsRedPenFileAgainOnlyInTheGeneralEdition) {
+    const std::string page = picture("P.PNG", pngBytes());
+    const std::string red = picture("P.RED(P1)", "");
+    ASSERT_TRUE(DeleteFileA(red.c_str()));
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN) << "an empty red-pen layer";
+    const long first = pane->getDispCtrl()->GetLayer(1).GetImageHandle();
+    EXPECT_NE(first, 0);
+    rz::test::writeFile(red, "<?xml version=\"1.0\"?><svg width=\"64\" height=\"48\"><circle/></svg>");
+    const Preview::PREVIEW_RESULT again = showPage(pane, page, red);
+    if (tarrow::kClientEdition) {
+        EXPECT_EQ(again, Preview::SHOWN);
+        EXPECT_EQ(pane->getDispCtrl()->GetLayer(1).GetImageHandle(), first) << "the kept layer";
+    } else {
+        EXPECT_EQ(again, Preview::PAGE_UNREADABLE) << "the damaged file read";
+    }
+    EXPECT_TRUE(pane->ClearVector());
+}
+
 TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
     const std::string page = picture("P.PNG", pngBytes());
     const std::string red = picture("P.RED(P1)", "<?xml version=\"1.0\"?><svg width=\"64\" height=\"48\"><circle/></svg>");
