@@ -12,10 +12,14 @@
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/IconOperator.h>
 #include <tarrow/ReferenceController.h>
+#include <tarrow/SearchViewReceiver.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/WndType.h>
 
 #include <FileListCtrl.h>
+
+#include <brume/CoreMain.h>
+#include <fennix/MacroMement.h>
 
 #include <garnox/CommonMasterManager.h>
 #include <garnox/RorozMedia.h>
@@ -219,6 +223,19 @@ TEST_F(ClientFileList, TheFileSearchIsOfferedInTheSearchViewOfACompletedReading)
         ASSERT_TRUE(views->setActiveView(c.view)) << c.name;
         EXPECT_EQ(offered(), c.offered) << c.name;
     }
+}
+
+// The search view's command without the window manager shows nothing and answers false.
+TEST_F(ClientFileList, TheSearchViewWithoutTheWindowManagerIsRefused) {
+    auto p = tarrow_test::bag(Command::SearchView);
+    MacroMement mement;
+    SearchViewReceiver receiver(&mement, p.get());
+    // out of the registry for the call, kept for the fixture's end
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WINDOW}, nullptr);
+    const bool shown = receiver.action();
+    CoreMain::getInstance()->appendManager(MANAGER_TYPE{product, MANAGER_WINDOW}, windows);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(p->isExistParameter("WndType"));
 }
 
 // ---- the XML preview ----
