@@ -1380,7 +1380,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     char noFile[] = "";
     theApp.m_lpCmdLine = noFile;
     ASSERT_TRUE(theApp.InitInstance());
-    if (!fromStart) ASSERT_EQ(lastLine, kReadDone);
+    if (!fromStart) {
+        ASSERT_EQ(lastLine, kReadDone);
+    }
     CWnd* main = theApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     HWND mainWindow = main->GetSafeHwnd();
