@@ -9,6 +9,8 @@
 // of a drawn one; no picture decoded outside the visible rows + 2.
 //
 //     TarrowBench filewindow [N...]      (1000 and 100000 by default)
+#include "ProductManagers.h"
+
 #include <tarrow/FileListSubject.h>
 #include <tarrow/ThumbNailViewObserver.h>
 #include <CXTQReferView.h>
@@ -79,13 +81,11 @@ rz::image::Raster picture(int w, int h, int seed) {
 
 struct World {
     explicit World(int n) {
-        core->setActiveProductID(kProduct);
-        add(MANAGER_LOGGING, new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING}));
-        objects = new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT});
-        add(MANAGER_OBJECT, objects);
+        managers.add(MANAGER_LOGGING, new LoggingManager(MANAGER_TYPE{kProduct, MANAGER_LOGGING}));
+        objects = managers.add(MANAGER_OBJECT, new ObjectManager(MANAGER_TYPE{kProduct, MANAGER_OBJECT}));
         folder = rz::makePrivateFolder("filewindow-bench-");
-        auto* masters = new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER});
-        add(MANAGER_COMMON_MASTER, masters);
+        auto* masters =
+            managers.add(MANAGER_COMMON_MASTER, new CommonMasterManager(MANAGER_TYPE{kProduct, MANAGER_COMMON_MASTER}));
         const std::string common = rz::join(folder, "COMMON.XML");
         rz::FileWriter out;
         out.create(common) && out.write(kCommon, sizeof kCommon - 1) && out.close();
@@ -108,19 +108,10 @@ struct World {
     }
     ~World() {
         delete subject;
-        for (auto it = added.rbegin(); it != added.rend(); ++it) {
-            core->appendManager(MANAGER_TYPE{kProduct, it->first}, nullptr);
-            delete it->second;
-        }
         rz::removeTree(folder, rz::tempFolder());
     }
-    void add(unsigned int number, RorozManager* manager) {
-        core->appendManager(MANAGER_TYPE{kProduct, number}, manager);
-        added.emplace_back(number, manager);
-    }
 
-    CoreMain* core = CoreMain::getInstance();
-    std::vector<std::pair<unsigned int, RorozManager*>> added;
+    tarrow_bench::ProductManagers managers{kProduct};
     ObjectManager* objects = nullptr;
     FileListViewSubject* subject = nullptr;
     std::vector<std::string> pictures;

@@ -3,6 +3,7 @@
 // passes, the search result, and command Command::CheckItem marking an object inspected.
 #include "support/FileListModel.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/Command.h>
 #include <tarrow/FileListSubject.h>
@@ -189,6 +190,7 @@ TEST_F(FileListFilter, NoCreatedHierarchyAndNoRuleForTheKind) {
 // reverse, the type column only reversed, the label column by rank, "検査" inspected first; a sort
 // meant for another window changes nothing; SORT_NONE lists the node again in its default order.
 TEST_F(FileListFilter, HeaderSorts) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's columns (the client's: FileListWindow)";
     buildView();
     IRoroz* ten = record("X10", "10", "0", "10");
     IRoroz* nine = record("X9", "9", "0", "9");

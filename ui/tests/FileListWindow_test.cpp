@@ -4,9 +4,12 @@
 #include "support/FileListWindow.h"
 
 #include <testkit/uidriver.h>
+#include <algorithm>
 #include <win32/fileapi.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
+#include <tarrow/FileListColumns.h>
 #include <tarrow/WndType.h>
 
 namespace ui = rz::test::ui;
@@ -19,24 +22,37 @@ using tarrow_test::kFile;
 using tarrow_test::kFolder;
 using tarrow_test::kRecord;
 
+// The editions' fixed columns: the general edition's box, label and icon, the client's icon.
+const int kData = filelist::kFirstDataColumn;
+const int kIcon = filelist::kIconColumn;
+const int kLabel = filelist::kLabelColumn;
+
+std::vector<std::string> withFixed(std::vector<std::string> data) {
+    std::vector<std::string> all = tarrow::kClientEdition ? std::vector<std::string>{""}
+                                                          : std::vector<std::string>{"検査", "", ""};
+    all.insert(all.end(), data.begin(), data.end());
+    return all;
+}
+
 TEST_F(FileListWindow, EmptyNodeAndPlainFiles) {
     ViewNode* top = node(nullptr, 1, "検査");
     node(top, 10, "空");
     ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
     ASSERT_TRUE(observer->createList(nullptr));
-    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", ""}));
-    EXPECT_EQ(headerImage(1), 0);
-    EXPECT_EQ(headerImage(2), 1);
+    EXPECT_EQ(headers(), withFixed({}));
+    expectPlainFixedMarks();
 
     IRoroz* pdf = realFile("A.PDF", 121958);  // 119.1 KB
     fileNode(node(top, 11, "図面"), pdf);
     ASSERT_TRUE(show(11));
-    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", "", "ファイル名", "サイズ(KB)", "更新日時"}));
-    EXPECT_EQ(list->GetItemText(0, 3), "A.PDF");
-    EXPECT_EQ(list->GetItemText(0, 4), "120");
-    EXPECT_FALSE(std::string(list->GetItemText(0, 5)).empty());
-    EXPECT_EQ(subImage(0, 2), static_cast<int>(IconOperator().getImageIndex(pdf)));
-    EXPECT_EQ(subImage(0, 1), -1);
+    EXPECT_EQ(headers(), withFixed({"ファイル名", "サイズ(KB)", "更新日時"}));
+    EXPECT_EQ(list->GetItemText(0, kData), "A.PDF");
+    EXPECT_EQ(list->GetItemText(0, kData + 1), "120");
+    EXPECT_FALSE(std::string(list->GetItemText(0, kData + 2)).empty());
+    EXPECT_EQ(subImage(0, kIcon), static_cast<int>(IconOperator().getImageIndex(pdf)));
+    if (kLabel >= 0) {
+        EXPECT_EQ(subImage(0, kLabel), -1);
+    }
     EXPECT_EQ(list->GetItemData(0), pdf->getID());
     // the user-file role adds the path
     IRoroz* user = realFile("B.PDF", 10, ROLE_USERFILE);
@@ -49,8 +65,11 @@ TEST_F(FileListWindow, EmptyNodeAndPlainFiles) {
         "<roroz_object><rorozID>1205</rorozID><roletype>81921</roletype></roroz_object>\r\n</StructMaster>\r\n");
     ASSERT_TRUE(show(12));
     EXPECT_EQ(headers().back(), "パス");
-    EXPECT_EQ(list->GetItemText(0, 6), rz::join(folder, "B.PDF").c_str());
-    EXPECT_EQ(subImage(0, 1), static_cast<int>(IconOperator().getImageIndex(std::string("LABEL"))));
+    EXPECT_EQ(list->GetItemText(0, kData + 3), rz::join(folder, "B.PDF").c_str());
+    // the client edition's list shows no labels
+    if (kLabel >= 0) {
+        EXPECT_EQ(subImage(0, kLabel), static_cast<int>(IconOperator().getImageIndex(std::string("LABEL"))));
+    }
     EXPECT_TRUE(list->GetExtendedStyle() & LVS_EX_CHECKBOXES);
 }
 
@@ -71,22 +90,23 @@ TEST_F(FileListWindow, ListedFilesTheDeliveryLacksAreGhosted) {
     ASSERT_EQ(list->GetItemCount(), 3);
     std::vector<std::string> rows;
     for (int row = 0; row < list->GetItemCount(); ++row)
-        rows.push_back(std::string(list->GetItemText(row, 3)) + ((list->GetItemState(row, LVIS_CUT) & LVIS_CUT) ? " cut" : ""));
+        rows.push_back(std::string(list->GetItemText(row, kData)) + ((list->GetItemState(row, LVIS_CUT) & LVIS_CUT) ? " cut" : ""));
     EXPECT_EQ(rows, (std::vector<std::string>{"A.PDF", "B.PDF cut", "C.PDF cut"}));
 }
 
 // Records: the master's columns in its order, the default order by B then A with the ascending
-// mark on column 3; a listed object without inspection information takes the boxes away.
+// mark on the first data column; a listed object without inspection information takes the boxes away.
 TEST_F(FileListWindow, RecordColumnsDefaultOrderAndBoxes) {
     IRoroz* r1 = record("R1", "2", "1", "t1");
     IRoroz* r2 = record("R2", "1", "1", "t2");
     IRoroz* r3 = record("R3", "3", "0", "t3");
     listNode({r1, r2, r3});
-    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", "", "A", "T", "B"}));
+    EXPECT_EQ(headers(), withFixed({"A", "T", "B"}));
     EXPECT_EQ(subject->getFileList(), (std::vector<unsigned int>{r3->getID(), r2->getID(), r1->getID()}));
-    EXPECT_EQ(list->GetItemText(0, 3), "3");
-    EXPECT_EQ(list->GetItemText(2, 4), "t1");
-    EXPECT_EQ(headerImage(3), 2);
+    EXPECT_EQ(list->GetItemText(0, kData), "3");
+    EXPECT_EQ(list->GetItemText(2, kData + 1), "t1");
+    EXPECT_EQ(headerImage(kData), 2);
+    expectPlainFixedMarks();
     EXPECT_EQ(subject->getSortDirection(), SORT_ASCENDING);
     EXPECT_TRUE(subject->getDefaultSort());
     // row 0 was selected with the rows; a command naming no object leaves nothing selected
@@ -105,12 +125,12 @@ TEST_F(FileListWindow, MediumImageViewAlignsNumericColumnsRight) {
     fileNode(top, r1, ViewNode::KIND_FILE, ViewHierarchy::IMAGE_VIEW);
     ASSERT_TRUE(views->setActiveView(ViewHierarchy::IMAGE_VIEW));
     ASSERT_TRUE(show(1));
-    EXPECT_EQ(headers(), (std::vector<std::string>{"検査", "", "", "A", "T", "B"}));
+    EXPECT_EQ(headers(), withFixed({"A", "T", "B"}));
     LVCOLUMN column{};
     column.mask = LVCF_FMT;
-    list->GetColumn(3, &column);
+    list->GetColumn(kData, &column);
     EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_RIGHT);
-    list->GetColumn(4, &column);
+    list->GetColumn(kData + 1, &column);
     EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_LEFT);
 }
 
@@ -135,7 +155,7 @@ TEST_F(FileListWindow, RowsAreFilledAsTheyComeIntoView) {
         return rows;
     };
     EXPECT_EQ(filledRows(), range(0, 40));
-    EXPECT_EQ(list->GetItemText(41, 3), "");
+    EXPECT_EQ(list->GetItemText(41, kData), "");
     EXPECT_EQ(list->GetItemData(2999), many[2999]->getID());
     EXPECT_TRUE(list->GetCheck(2000)) << "a row not filled has its box";
     EXPECT_FALSE(list->GetCheck(1999));
@@ -144,7 +164,7 @@ TEST_F(FileListWindow, RowsAreFilledAsTheyComeIntoView) {
     std::vector<int> expected = range(0, 40);
     for (int i : range(980, 1039)) expected.push_back(i);
     EXPECT_EQ(filledRows(), expected);
-    EXPECT_EQ(list->GetItemText(1000, 3), "F1000");
+    EXPECT_EQ(list->GetItemText(1000, kData), "F1000");
     list->SetFocus();
     list->SendMessage(WM_KEYDOWN, VK_END, 0);
     for (int i : range(2960, 2999)) expected.push_back(i);
@@ -170,30 +190,20 @@ TEST_F(FileListWindow, HeaderClicksCycleTheDirection) {
     IRoroz* abc = record("Xabc", "abc", "0", "abc");
     listNode({ten, nine, abc});
     subject->setSortDirection(SORT_NONE);
-    auto click = [&](int column) {
-        NMLISTVIEW nm{};
-        nm.hdr.hwndFrom = list->GetSafeHwnd();
-        nm.hdr.idFrom = 1058;
-        nm.hdr.code = LVN_COLUMNCLICK;
-        nm.iItem = -1;
-        nm.iSubItem = column;
-        LRESULT result = 0;
-        controller->onColumnClick(&nm, &result);
-    };
+    auto click = [&](int column) { clickColumn(column); };
     auto order = [&] { return subject->getFileList(); };
     const std::vector<unsigned int> numeric{abc->getID(), nine->getID(), ten->getID()};
-    click(3);
+    click(kData);
     EXPECT_EQ(subject->getSortDirection(), SORT_ASCENDING);
     EXPECT_EQ(order(), numeric);
-    EXPECT_EQ(headerImage(3), 2);
+    EXPECT_EQ(headerImage(kData), 2);
     EXPECT_EQ(list->GetItemData(0), abc->getID());
-    click(3);
+    click(kData);
     EXPECT_EQ(subject->getSortDirection(), SORT_DESCENDING);
     EXPECT_EQ(order(), (std::vector<unsigned int>{ten->getID(), nine->getID(), abc->getID()}));
-    EXPECT_EQ(headerImage(3), 3);
-    EXPECT_EQ(headerImage(1), 0);
-    EXPECT_EQ(headerImage(2), 1);
-    click(3);
+    EXPECT_EQ(headerImage(kData), 3);
+    expectPlainFixedMarks();
+    click(kData);
     EXPECT_EQ(subject->getSortDirection(), SORT_NONE);
     std::vector<Ran> sorts = ranOf(Command::SortByColumn);
     ASSERT_EQ(sorts.size(), 3u);
@@ -204,9 +214,29 @@ TEST_F(FileListWindow, HeaderClicksCycleTheDirection) {
     EXPECT_EQ(order(), numeric);  // the node's order in its default order (A is sorted first)
     EXPECT_TRUE(subject->getDefaultSort());
     recorder->failSort = true;
-    click(1);
+    click(kData + 1);
     EXPECT_EQ(subject->getSortDirection(), SORT_NONE);
     EXPECT_EQ(ranOf(Command::SortByColumn).back().values["SortDirection"], "1");
+}
+
+// The icon column sorts nothing: its header shows 6, then 7, and the data column's arrow goes;
+// the client edition's rows keep their order (the general edition's are reversed going down).
+TEST_F(FileListWindow, TheIconColumnMarksItsDirectionAndKeepsTheOrder) {
+    IRoroz* ten = record("X10", "10", "0", "10");
+    IRoroz* nine = record("X9", "9", "0", "9");
+    listNode({ten, nine});
+    EXPECT_EQ(headerImage(kData), 2) << "the default order";
+    subject->setSortDirection(SORT_NONE);
+    const std::vector<unsigned int> before = subject->getFileList();
+    clickColumn(kIcon);
+    EXPECT_EQ(headerImage(kIcon), 6);
+    EXPECT_EQ(headerImage(kData), -1);
+    EXPECT_EQ(subject->getFileList(), before);
+    clickColumn(kIcon);
+    EXPECT_EQ(headerImage(kIcon), 7);
+    std::vector<unsigned int> descending = before;
+    if (!tarrow::kClientEdition) std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(subject->getFileList(), descending);
 }
 
 // Selecting one row tells its id, two rows 0; the row state follows (not "selected without
@@ -278,7 +308,8 @@ TEST_F(FileListWindow, SelectionChecksAndStatus) {
 }
 
 // The context menu: the selection's kind, the view mode, the window and the point; nothing when
-// nothing is selected (still consumed). Enter previews one row and leaves two alone.
+// nothing is selected (still consumed). Enter previews one row (the client edition opens its
+// file) and leaves two alone.
 TEST_F(FileListWindow, ContextMenuAndEnter) {
     IRoroz* pdf = realFile("A.PDF", 10);
     IRoroz* dir = make(kFolder, ROLE_FOLDER | ROLE_INSPECTIONINFO, "DATA");
@@ -302,16 +333,17 @@ TEST_F(FileListWindow, ContextMenuAndEnter) {
         EXPECT_EQ(v["CWnd"], "yes");
         EXPECT_EQ(v["CPoint"], "40,50");
     }
+    const unsigned int opening = tarrow::kClientEdition ? Command::FileAppOpen : Command::FilePreview;
     MSG enter{list->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
     select({0});
     recorder->ran_.clear();
     EXPECT_TRUE(controller->PreTranslateMessage(&enter));
-    ASSERT_EQ(ranOf(Command::FilePreview).size(), 1u);
-    EXPECT_EQ(ranOf(Command::FilePreview)[0].values["RorozObjectID"], std::to_string(pdf->getID()));
+    ASSERT_EQ(ranOf(opening).size(), 1u);
+    EXPECT_EQ(ranOf(opening)[0].values["RorozObjectID"], std::to_string(pdf->getID()));
     select({0, 1});
     recorder->ran_.clear();
     EXPECT_FALSE(controller->PreTranslateMessage(&enter));
-    EXPECT_TRUE(ranOf(Command::FilePreview).empty());
+    EXPECT_TRUE(ranOf(opening).empty());
 }
 
 // A refresh after a listed file left the node keeps the remaining selection and the top row;
@@ -343,7 +375,7 @@ TEST_F(FileListWindow, RefreshKeepsSelectionAndTopRow) {
     auto* p = new CommandParameter(COMMAND_TYPE{product, Command::SortByColumn, 0});
     p->setParameter("WndType", new TParameter<unsigned int>(WndType::FileList));
     p->setParameter("WndKey", new TParameter<unsigned int>(8));
-    p->setParameter("GeneralInt", new TParameter<int>(3));
+    p->setParameter("GeneralInt", new TParameter<int>(kData));
     p->setParameter("GeneralStr", new TParameter<std::string>("ファイル名"));
     p->setParameter("SortDirection", new TParameter<SORT_DIRECTION>(SORT_DESCENDING));
     std::unique_ptr<CommandParameter> owned(p);

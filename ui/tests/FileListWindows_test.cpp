@@ -129,7 +129,8 @@ TEST_F(FileListWindows, ANodeOpensAsAListWithItsPanes) {
     auto* list = dynamic_cast<FileListCtrl*>(table[2].wnd);
     EXPECT_EQ(list->GetItemCount(), 2);
     EXPECT_EQ(list->GetDlgCtrlID(), 1058);
-    EXPECT_EQ(list->GetExtendedStyle() & 0x27u, 0x27u);
+    // grid lines, sub-item images, full rows; the general edition adds check boxes
+    EXPECT_EQ(list->GetExtendedStyle() & 0x27u, tarrow::kClientEdition ? 0x23u : 0x27u);
     EXPECT_TRUE(list->IsWindowVisible());
     EXPECT_FALSE(table[3].wnd->IsWindowVisible());
     EXPECT_EQ(::GetFocus(), list->GetSafeHwnd());
@@ -206,13 +207,27 @@ TEST_F(FileListWindows, SelectionFeedsTheRelatedList) {
     ASSERT_EQ(relateList->GetItemCount(), 1) << "the folder without XML data is left out";
     EXPECT_EQ(std::string(relateList->GetItemText(0, 0)), "REL.PDF");
     EXPECT_EQ(relateList->GetItemData(0), related->getID());
-    // Enter there previews the one item
+    // Enter there previews the one item (the client edition opens its file)
     relateList->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     auto* relateController = dynamic_cast<RelateListCtrlController*>(frameOf(10)->getWindowTypes()[5].mvc.controller);
     ASSERT_NE(relateController, nullptr);
     MSG enter{relateList->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    rz::shell::clearRecordedOpens();
     EXPECT_TRUE(relateController->PreTranslateMessage(&enter));
-    EXPECT_NE(windows->getWndType(WndType::Preview, related->getID()).wnd, nullptr) << "Command::FilePreview opened the preview";
+    if (tarrow::kClientEdition) {
+        ASSERT_EQ(rz::shell::recordedOpens().size(), 1u);
+        EXPECT_EQ(rz::shell::recordedOpens()[0].target, rz::join(folder, "REL.PDF"));
+        EXPECT_EQ(windows->getWndType(WndType::Preview, related->getID()).wnd, nullptr);
+        // a double click with two selected opens nothing
+        relateList->InsertItem(1, "B");
+        relateList->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        rz::shell::clearRecordedOpens();
+        relateController->onLButtonDblClk(0, 5, 5);
+        EXPECT_TRUE(rz::shell::recordedOpens().empty());
+    } else {
+        EXPECT_NE(windows->getWndType(WndType::Preview, related->getID()).wnd, nullptr)
+            << "Command::FilePreview opened the preview";
+    }
 }
 
 TEST_F(FileListWindows, ToolBarRulesFollowModeAndSelection) {
@@ -870,8 +885,14 @@ TEST_F(FileListWindows, OpeningDrawingsAndOtherFiles) {
     ASSERT_EQ(rz::shell::recordedOpens().size(), 1u);
     EXPECT_EQ(rz::shell::recordedOpens()[0].target, rz::join(folder, "D1.P21"));
     MacroMement mement;
-    EXPECT_TRUE(FileAppOpenReceiver(&mement, nullptr).isDrawingFile("a.sfz"));
-    EXPECT_FALSE(FileAppOpenReceiver(&mement, nullptr).isDrawingFile("a.pdf"));
+    // the client edition opens zipped drawings through the desktop
+    const bool zipped = !tarrow::kClientEdition;
+    const struct {
+        const char* path;
+        bool drawing;
+    } kinds[] = {{"a.P21", true}, {"D0PL001Z.p21", true}, {"a.Sfc", true}, {"a.bfo", true},
+                 {"a.sfz", zipped}, {"x.P2Z", zipped}, {"a.pdf", false}, {"a.DXF", false}};
+    for (const auto& k : kinds) EXPECT_EQ(FileAppOpenReceiver(&mement, nullptr).isDrawingFile(k.path), k.drawing) << k.path;
 
     // the registered program with a trailing separator in its folder
     const std::string stubFolder = rz::test::makeTempDir("cad");
@@ -899,6 +920,14 @@ TEST_F(FileListWindows, OpeningDrawingsAndOtherFiles) {
     EXPECT_EQ(written, "cwd=" + rz::osPath(folder) + "\narg=" + rz::osPath(rz::join(ROROZ_CAD_STUB_DIR, "CadStub")) + "\narg=" +
                            rz::osPath(oddPath) + "\n");
     EXPECT_TRUE(rz::shell::recordedOpens().empty()) << "the CAD program, not the desktop";
+    if (tarrow::kClientEdition) {
+        // with the CAD program registered, a zipped drawing still goes to the desktop
+        IRoroz* zippedDrawing = file("x.P2Z");
+        EXPECT_TRUE(open(zippedDrawing));
+        ASSERT_EQ(rz::shell::recordedOpens().size(), 1u);
+        EXPECT_EQ(rz::shell::recordedOpens()[0].target, rz::join(folder, "x.P2Z"));
+        rz::shell::clearRecordedOpens();
+    }
     // "caddefault" 1: the desktop opens drawings
     const std::string productKey = CoreMain::getInstance()->getProductRegistryKey(product);
     if (!productKey.empty()) {

@@ -4,6 +4,7 @@
 // defaults, failed shows reported, and the panes' layout by the two switches.
 #include "support/PreviewPanesModel.h"
 
+#include <tarrow/Edition.h>
 #include <tarrow/AttribObserver.h>
 #include <tarrow/Command.h>
 #include <tarrow/PreviewObserver.h>
@@ -39,6 +40,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// An empty page: the general edition stops at its size, the client edition hands it to the kit.
+const char* const kEmptyPage = tarrow::kClientEdition ? "プレビューファイルのロードに失敗しました。"
+                                                      : "ファイルサイズが0KBのため処理を中止します。";
 
 using tarrow_test::AttribModel;
 using tarrow_test::bag;
@@ -290,7 +295,7 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
         const char* logged;
     };
     const Case cases[] = {{nullptr, 0, Preview::PAGE_MISSING, "プレビューファイルが見つかりません。"},
-                          {"", 0, Preview::PAGE_UNREADABLE, "ファイルサイズが0KBのため処理を中止します。"},
+                          {"", 0, Preview::PAGE_UNREADABLE, kEmptyPage},
                           {"plain text", 10, Preview::PAGE_UNREADABLE, "プレビューファイルのロードに失敗しました。"}};
     const std::string page = rz::join(folder, "A.PNG.EMF(P1)");
     for (const Case& c : cases) {
@@ -832,7 +837,7 @@ TEST_F(Panes, PagesOfEachKindAreDrawnAndTheRestRefusedWithTheirResults) {
         {"P.EMF", "A.sfc", Preview::SHOWN, 0, 0, nullptr},  // a drawing: black, whatever the case
         {"CUT.JPG", "A.JPG", Preview::PAGE_UNREADABLE, -1, 0, "プレビューファイルのロードに失敗しました。"},
         {"HUGE.TIF", "A.TIF", Preview::PAGE_UNREADABLE, -1, 0, "プレビューファイルのロードに失敗しました。"},
-        {"EMPTY.PNG", "A.PNG", Preview::PAGE_UNREADABLE, -1, 0, "ファイルサイズが0KBのため処理を中止します。"},
+        {"EMPTY.PNG", "A.PNG", Preview::PAGE_UNREADABLE, -1, 0, kEmptyPage},
         {"NONE.PNG", "A.PNG", Preview::PAGE_MISSING, -1, 0, "プレビューファイルが見つかりません。"},
     };
     CIkDisp* display = pane->getDispCtrl();
@@ -850,10 +855,34 @@ TEST_F(Panes, PagesOfEachKindAreDrawnAndTheRestRefusedWithTheirResults) {
             EXPECT_TRUE(logged(c.logged)) << c.page;
         }
     }
-    // the pane holds no image after the refusals but the last's layers, and none once freed
+    // the pane holds no image after the refusals but the last's layers, and none once freed (the
+    // client edition keeps the red-pen layers until the pane closes)
     pane->freeImage();
     EXPECT_EQ(display->GetImageHandle(), 0);
-    EXPECT_TRUE(pane->getVectorHandles().empty());
+    EXPECT_EQ(pane->getVectorHandles().empty(), !tarrow::kClientEdition);
+}
+
+// A drawing the conversion made a metafile of (its mark in the description) takes the picture of
+// the same name beside it, ".JPG", as the base below the drawing; without one nothing is below.
+TEST_F(Panes, AConvertedDrawingTakesItsPictureBesideIt) {
+    pane->MoveWindow(0, 0, 600, 400);
+    rz::EmfWriter converted(640, 480, 96.0, u"Orvane DrawToDCFromFile");
+    converted.pen(RGB(0, 0, 0), 1);
+    converted.polyline({{10, 10}, {600, 400}});
+    ASSERT_TRUE(converted.save(rz::join(folder, "D1.P21.EMF")));
+    ASSERT_TRUE(converted.save(rz::join(folder, "D2.P21.EMF")));
+    ASSERT_TRUE(rz::image::writeJpeg(rz::join(folder, "D1.P21.jpg"), rzimage_samples::halves(120, 80), 90));
+    CIkDisp* display = pane->getDispCtrl();
+    ASSERT_EQ(showPage(pane, rz::join(folder, "D1.P21.EMF"), std::string(), "D1.P21"), Preview::SHOWN);
+    std::shared_ptr<const ikit::Image> base = ikit::findImage(static_cast<uint32_t>(display->GetImageHandle()));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->width, 120);
+    EXPECT_EQ(base->height, 80);
+    EXPECT_NE(display->GetLayer(0).GetImageHandle(), 0) << "the drawing above it";
+    EXPECT_EQ(static_cast<COLORREF>(display->GetProperty(DISPID_BACKCOLOR).asLong()), 0u);
+    ASSERT_EQ(showPage(pane, rz::join(folder, "D2.P21.EMF"), std::string(), "D2.P21"), Preview::SHOWN);
+    EXPECT_EQ(display->GetImageHandle(), 0);
+    EXPECT_NE(display->GetLayer(0).GetImageHandle(), 0);
 }
 
 TEST_F(Panes, ZoomFollowsTheWindowFromFitAndStopsAtItsLimits) {
@@ -924,6 +953,26 @@ TEST_F(Panes, PageTurnsKeepToTheirBoundsAndAFileNotThereShowsItsPicture) {
     EXPECT_EQ(pane->showView(1.0), Preview::NOT_IN_WORK_AREA);
 }
 
+// The client edition keeps a page's red-pen layer while its window is open: the page shown again
+// reads no red-pen file (one damaged meanwhile goes unnoticed), the general edition reads it anew.
+TEST_F(Panes, APageShownAgainReadsItsRedPenFileAgainOnlyInTheGeneralEdition) {
+    const std::string page = picture("P.PNG", pngBytes());
+    const std::string red = picture("P.RED(P1)", "");
+    ASSERT_TRUE(DeleteFileA(red.c_str()));
+    ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN) << "an empty red-pen layer";
+    const long first = pane->getDispCtrl()->GetLayer(1).GetImageHandle();
+    EXPECT_NE(first, 0);
+    rz::test::writeFile(red, "<?xml version=\"1.0\"?><svg width=\"64\" height=\"48\"><circle/></svg>");
+    const Preview::PREVIEW_RESULT again = showPage(pane, page, red);
+    if (tarrow::kClientEdition) {
+        EXPECT_EQ(again, Preview::SHOWN);
+        EXPECT_EQ(pane->getDispCtrl()->GetLayer(1).GetImageHandle(), first) << "the kept layer";
+    } else {
+        EXPECT_EQ(again, Preview::PAGE_UNREADABLE) << "the damaged file read";
+    }
+    EXPECT_TRUE(pane->ClearVector());
+}
+
 TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
     const std::string page = picture("P.PNG", pngBytes());
     const std::string red = picture("P.RED(P1)", "<?xml version=\"1.0\"?><svg width=\"64\" height=\"48\"><circle/></svg>");
@@ -946,12 +995,6 @@ TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
     ASSERT_TRUE(pane->ClearVector());
     EXPECT_FALSE(rz::fileExists(red));
     EXPECT_TRUE(layer()->shapes.empty());
-    // a layer that cannot be written: logged, and still to be saved
-    const std::string nowhere = rz::join(folder, "NO/SUCH/P.RED(P1)");
-    ASSERT_EQ(showPage(pane, page, nowhere), Preview::SHOWN);
-    EXPECT_FALSE(pane->SaveVector());
-    EXPECT_TRUE(logged("朱書き情報の保存に失敗しました。"));
-    EXPECT_TRUE(pane->getModify());
     // a save that fails over an existing file leaves that file as it was
     ASSERT_EQ(showPage(pane, page, red), Preview::SHOWN);
     ASSERT_TRUE(ikit::replaceImage(static_cast<uint32_t>(pane->getDispCtrl()->GetLayer(1).GetImageHandle()), marked));
@@ -964,6 +1007,12 @@ TEST_F(Panes, ADamagedRedPenFileRefusesThePageUntilItIsCleared) {
     std::string after;
     ASSERT_TRUE(rz::readWholeFile(red, after));
     EXPECT_EQ(after, before);
+    // a layer that cannot be written: logged, and still to be saved
+    const std::string nowhere = rz::join(folder, "NO/SUCH/P.RED(P1)");
+    ASSERT_EQ(showPage(pane, page, nowhere), Preview::SHOWN);
+    EXPECT_FALSE(pane->SaveVector());
+    EXPECT_TRUE(logged("朱書き情報の保存に失敗しました。"));
+    EXPECT_TRUE(pane->getModify());
 }
 
 TEST_F(Panes, TheAttributePaneLaysOutItsControlsByThirds) {

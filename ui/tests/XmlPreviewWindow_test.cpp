@@ -5,6 +5,7 @@
 
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -54,6 +55,7 @@ public:
 using XmlPreviewWindows = tarrow_test::XmlPreviewModel;
 
 TEST_F(XmlPreviewWindows, AManagementFileOpensOnItsHtmlPreviewWithTheStyleFilesCopied) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition shows the work area's HTML preview";
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);
     ASSERT_NE(w.view, nullptr);
@@ -84,6 +86,7 @@ TEST_F(XmlPreviewWindows, AManagementFileOpensOnItsHtmlPreviewWithTheStyleFilesC
 }
 
 TEST_F(XmlPreviewWindows, TheFormsSwitchBetweenAnXmlCopyAndTheHtmlPreview) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition shows the work area's HTML preview";
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);
     ASSERT_NE(w.controller, nullptr);
@@ -124,6 +127,7 @@ TEST_F(XmlPreviewWindows, TheFormsSwitchBetweenAnXmlCopyAndTheHtmlPreview) {
 }
 
 TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's bar has the inspected box";
     auto* info = getRole<RorozInspectionInfo>(index, ROLE_INSPECTIONINFO);
     ASSERT_NE(info, nullptr);
     info->setLabelInfo("check the orderer's name");
@@ -159,6 +163,7 @@ TEST_F(XmlPreviewWindows, LabelIconAndInspectedBoxFollowTheShownObjectOnly) {
 }
 
 TEST_F(XmlPreviewWindows, ToolBarCommandsMarkAskForTheLabelAndPrint) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's bar has the inspected mark";
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);
     ASSERT_NE(w.controller, nullptr);
@@ -180,6 +185,7 @@ TEST_F(XmlPreviewWindows, ToolBarCommandsMarkAskForTheLabelAndPrint) {
 }
 
 TEST_F(XmlPreviewWindows, EachWindowHasItsOwnCopiesAndTheFilesOwnStylesheetComesFirst) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition prefers the delivery's stylesheet";
     IRoroz* second = management("SECOND.XML");
     rz::test::writeFile(rz::join(workFolder, "INDEX_D.XSL"), "the delivery's stylesheet");
     ASSERT_TRUE(preview(index));
@@ -198,6 +204,7 @@ TEST_F(XmlPreviewWindows, EachWindowHasItsOwnCopiesAndTheFilesOwnStylesheetComes
 }
 
 TEST_F(XmlPreviewWindows, AnXmlCopyShowsThroughTheSheetItNamesBesideIt) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "opened on the general edition's HTML preview";
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);
     ASSERT_NE(w.view, nullptr);
@@ -245,6 +252,7 @@ TEST_F(XmlPreviewWindows, AnXmlCopyShowsThroughTheSheetItNamesBesideIt) {
 }
 
 TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "opened on the general edition's HTML preview";
     ASSERT_TRUE(preview(index));
     Window w = windowOf(index);
     ASSERT_NE(w.view, nullptr);
@@ -267,6 +275,7 @@ TEST_F(XmlPreviewWindows, WhatCannotBeShownLeavesTheViewAsItWas) {
 // is not what is shown. Other delivered files, and an XML file the delivery lacks, keep the file
 // preview.
 TEST_F(XmlPreviewWindows, ADeliveredXmlDataFileOpensAsItIs) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition shows a data file without the styled form";
     const std::string bed = rz::join(workFolder, "BED0001.XML");
     rz::test::writeFile(bed, "<?xml version=\"1.0\"?><ボーリング/>");
     const auto delivered = [&](const std::string& name, const std::string& path) {

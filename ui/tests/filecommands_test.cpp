@@ -6,6 +6,7 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/FileRegisterReciver.h>
 
 #include <fennix/FennixException.h>
@@ -194,10 +195,18 @@ TEST_F(FileCommands, ExtensionsOfDrawings) {
     MacroMement mement;
     CommandParameter bag(COMMAND_TYPE{product, Command::FileRegister, 0});
     FileRegisterReciver receiver(&mement, &bag);
-    for (const char* path : {"/a/b.P21", "/a/b.p2z", "/a/b.Dxf", "/a/b.bfox", "/a/b.JWW"})
-        EXPECT_TRUE(receiver.checkExt(path)) << path;
-    for (const char* path : {"/a/b.pdf", "/a/b", "/a/b.P21.txt", "/a/b.BFOXX"})
-        EXPECT_FALSE(receiver.checkExt(path)) << path;
+    // the client edition registers no zipped drawing
+    const bool zipped = !tarrow::kClientEdition;
+    const struct {
+        const char* path;
+        bool drawing;
+    } cases[] = {
+        {"/a/b.P21", true},     {"/a/b.Dxf", true},      {"/a/b.JWW", true},        {"/a/b.dwg", true},
+        {"/a/b.sfc", true},     {"/a/b.JWC", true},      {"/a/b.BFO", true},        {"/a/b.p2z", zipped},
+        {"/a/b.SFZ", zipped},   {"/a/b.bfox", zipped},   {"/a/b.pdf", false},       {"/a/b", false},
+        {"/a/b.P21.txt", false}, {"/a/b.BFOXX", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(receiver.checkExt(c.path), c.drawing) << c.path;
 }
 
 TEST_F(FileCommands, MovesAmongSiblings) {

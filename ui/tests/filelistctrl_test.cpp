@@ -5,6 +5,8 @@
 #include <testkit/uidriver.h>
 
 #include "FileListCtrl.h"
+
+#include <tarrow/FileListColumns.h>
 #include "FileListView.h"
 
 #include <mfc/afx.h>
@@ -50,13 +52,14 @@ TEST_F(FileList, SelectedRowKeepsThePlainLookInTheFirstThreeColumns) {
     ui::repaint(list.GetSafeHwnd());
     CRect row;
     list.GetItemRect(1, &row, LVIR_BOUNDS);
-    int fourth = 40 * 3;
+    // the fixed columns (three in the general edition, the icon's in the client) stay plain
+    const int fourth = 40 * filelist::kFirstDataColumn;
     int highlighted = 0, plainColumns = 0;
     for (const rz::rec::Entry& e : ui::paintedOfKind(list.GetSafeHwnd(), "FillRect")) {
         if (e.rect.top != row.top || e.color != GetSysColor(COLOR_BTNFACE)) continue;
         (e.rect.left >= fourth ? highlighted : plainColumns) += 1;
     }
-    EXPECT_EQ(highlighted, 1);
+    EXPECT_EQ(highlighted, 4 - filelist::kFirstDataColumn) << "each data column";
     EXPECT_EQ(plainColumns, 0);
 }
 

@@ -5,6 +5,8 @@
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
+#include <tarrow/Edition.h>
+
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileCheckListBoxSubject.h>
@@ -107,6 +109,8 @@ ReferenceWndController* searchController(WindowManager& windows) {
 }
 
 TEST(RealRead, TheSampleIsSearchedAndTheSearchReleased) {
+    // the client edition offers the file search only in the search view, which its menus never show
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the search from the inspection view is the general edition's";
     runRealReadChild("RealReadChild.TheSampleIsSearchedAndTheSearchReleased", "design_h20_05_findings");
 }
 

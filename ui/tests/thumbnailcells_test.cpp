@@ -6,6 +6,8 @@
 
 #include <CXTQReferView.h>
 
+#include <brume/IMaster.h>
+#include <brume/ManagerAccess.h>
 #include <garnox/CommonMasterManager.h>
 
 #include <testkit/uidriver.h>
@@ -125,6 +127,38 @@ TEST_F(ThumbnailCells, AListedFileTheDeliveryLacksShowsItsMediumOrItsKindGhosted
         EXPECT_EQ(text, c.text);
         // the kind's icon is drawn and washed into the window's colour
         EXPECT_EQ(inside(entries, box, "AlphaBlend").size(), c.ghost ? 1u : 0u);
+    }
+}
+
+// The label area's height is LOGPIXELSY (96 headless) x the master's maximum / 6: a maximum
+// that is no number gives none (and the grid still lays out), no record keeps 4.
+TEST_F(ThumbnailCells, TheLabelAreaFollowsTheMastersMaximum) {
+    const struct {
+        const char* name;
+        const char* record;  // null: no record
+        int lines;
+        int height;
+    } cases[] = {{"ten", "10", 10, 160}, {"no number", "abc", 0, 0}, {"no record", nullptr, 4, 64}};
+    auto& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    for (const auto& c : cases) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<CommonData>\n"
+                           "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example><items>\n";
+        if (c.record != nullptr)
+            text += std::string("<masteritem><対象>サムネール表示最大</対象><条件/><データ>") + c.record +
+                    "</データ><表示/></masteritem>\n";
+        text += "</items></CommonData>\n";
+        const std::string common = rz::test::makeTempDir("common") + "/COMMON.XML";
+        rz::test::writeFile(common, text);
+        auto* master = new IMaster(MASTER_TYPE{product, 1});
+        ASSERT_TRUE(master->load(common, true)) << c.name;
+        ASSERT_TRUE(masters.setMasterType(1, master)) << c.name;
+        auto* made = new CXTQReferView;  // a view deletes itself with its window
+        ASSERT_TRUE(made->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), frame, 0xE901, nullptr))
+            << c.name;
+        EXPECT_EQ(made->getLineCount(), c.lines) << c.name;
+        EXPECT_EQ(made->getLabelHeight(), c.height) << c.name;
+        made->MoveWindow(0, 0, 500, 300);
+        made->DestroyWindow();
     }
 }
 

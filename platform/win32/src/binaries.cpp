@@ -2,6 +2,8 @@
 
 #include <win32/path.h>
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 namespace rz::detail {
@@ -49,6 +51,24 @@ std::string executableFolder() {
     std::string exe = executablePath();
     size_t slash = exe.rfind('/');
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+std::vector<std::string> splitList(const std::string& list, const char* separators) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = list.find_first_of(separators, start);
+        std::string part = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty()) parts.push_back(std::move(part));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::vector<std::string> pathFolders() {
+    const char* path = std::getenv("PATH");
+    return path != nullptr ? splitList(rz::programPath(path), ":") : std::vector<std::string>();
 }
 
 }  // namespace rz::detail

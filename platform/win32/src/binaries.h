@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rz::detail {
 
@@ -15,5 +16,9 @@ std::string programFileName(const std::string& name);
 // The running program's own file and folder (program form).
 std::string executablePath();
 std::string executableFolder();
+// The parts of a list between any of the separators, in order, empty parts left out.
+std::vector<std::string> splitList(const std::string& list, const char* separators);
+// The folders of PATH in their order (program form), empty entries left out.
+std::vector<std::string> pathFolders();
 
 }  // namespace rz::detail

@@ -3,6 +3,8 @@
 #include <win32/path.h>
 #include <win32/text.h>
 
+#include "binaries.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -665,6 +667,43 @@ BOOL PathFileExistsA(LPCSTR path) { return path && rz::pathExists(path) ? TRUE :
 
 BOOL PathIsDirectoryA(LPCSTR path) {
     return path && rz::folderExists(path) ? static_cast<BOOL>(FILE_ATTRIBUTE_DIRECTORY) : FALSE;
+}
+
+DWORD SearchPathA(LPCSTR path, LPCSTR fileName, LPCSTR extension, DWORD size, LPSTR buffer, LPSTR* filePart) {
+    if (fileName == nullptr || *fileName == '\0') {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::string name = rz::normaliseSeparators(fileName);
+    if (extension != nullptr && rz::extension(name).empty()) name += extension;
+    std::vector<std::string> folders;
+    if (path != nullptr) {
+        for (const std::string& folder : rz::detail::splitList(path, ";:")) folders.push_back(rz::normaliseSeparators(folder));
+    } else {
+        folders.push_back(rz::detail::executableFolder());
+        for (std::string& folder : rz::detail::pathFolders()) folders.push_back(std::move(folder));
+    }
+    std::string found;
+    if (rz::isAbsolute(name)) {
+        if (rz::fileExists(name)) found = name;
+    } else {
+        for (const std::string& folder : folders) {
+            if (folder.empty()) continue;
+            const std::string candidate = rz::join(folder, name);
+            if (rz::fileExists(candidate)) {
+                found = rz::diskSpelling(candidate);
+                break;
+            }
+        }
+    }
+    if (found.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return 0;
+    }
+    if (buffer == nullptr || size <= found.size()) return static_cast<DWORD>(found.size() + 1);
+    std::memcpy(buffer, found.c_str(), found.size() + 1);
+    if (filePart != nullptr) *filePart = buffer + (found.size() - rz::fileName(found).size());
+    return static_cast<DWORD>(found.size());
 }
 
 int _access(const char* path, int mode) {

@@ -117,17 +117,7 @@ std::string findProgram(const std::string& name, bool searchFolders) {
     if (file.empty()) return std::string();
     if (rz::detail::hasFolderPart(file) || !searchFolders) return isExecutableFile(file) ? file : std::string();
     std::vector<std::string> folders{rz::detail::executableFolder(), "."};
-    if (const char* path = std::getenv("PATH")) {
-        std::string list = rz::programPath(path);
-        size_t start = 0;
-        for (;;) {
-            size_t colon = list.find(':', start);
-            std::string folder = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-            if (!folder.empty()) folders.push_back(folder);
-            if (colon == std::string::npos) break;
-            start = colon + 1;
-        }
-    }
+    for (std::string& folder : rz::detail::pathFolders()) folders.push_back(std::move(folder));
     for (const std::string& folder : folders) {
         if (folder.empty()) continue;
         std::string candidate = folder + "/" + file;

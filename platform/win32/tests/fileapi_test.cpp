@@ -742,3 +742,28 @@ TEST_F(Files, TheHiddenMarkIsKeptWithTheFileAndCleared) {
     ASSERT_TRUE(SetFileAttributesA(p("data.xml").c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributesA(p("data.xml").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
+
+// The program's folder comes before PATH; a name without extension takes the one given; the name is
+// found without regard to case; a short buffer is told the size it needs.
+TEST_F(Files, SearchPathLooksInTheProgramsFolderThenPath) {
+    mkdir("first");
+    mkdir("second");
+    write("second/msxml6.dll");
+    write("first/Other.TXT");
+    const std::string list = rz::osPath(p("first")) + ":" + rz::osPath(p("second"));
+    rz::test::ScopedEnvironment path({{"PATH", list.c_str()}});
+    char found[260] = {};
+    LPSTR part = nullptr;
+    EXPECT_EQ(SearchPath(nullptr, "msxml6", ".dll", sizeof found, found, &part), p("second/msxml6.dll").size());
+    EXPECT_EQ(std::string(found), p("second/msxml6.dll"));
+    EXPECT_EQ(std::string(part), "msxml6.dll");
+    EXPECT_GT(SearchPath(nullptr, "other.txt", ".dll", sizeof found, found, nullptr), 0u) << "the name has its extension";
+    EXPECT_EQ(std::string(found), p("first/Other.TXT")) << "the disk's spelling";
+    char tiny[4] = {};
+    EXPECT_EQ(SearchPath(nullptr, "msxml6.dll", nullptr, sizeof tiny, tiny, nullptr), p("second/msxml6.dll").size() + 1);
+    EXPECT_EQ(SearchPath(nullptr, "msxml3", ".dll", sizeof found, found, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    // an explicit list of folders
+    EXPECT_GT(SearchPath(p("second").c_str(), "MSXML6.DLL", nullptr, sizeof found, found, nullptr), 0u);
+    EXPECT_EQ(SearchPath(p("first").c_str(), "msxml6.dll", nullptr, sizeof found, found, nullptr), 0u);
+}

@@ -119,7 +119,11 @@ bool FileListCtrlController::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 bool FileListCtrlController::PreTranslateMessage(MSG* pMsg) {
     if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_pWnd->GetSafeHwnd() != nullptr &&
         m_pWnd->GetSelectedCount() == 1) {
+#if TARROW_CLIENT_EDITION
+        openSelectedFile();
+#else
         preview();
+#endif
         return true;
     }
     return false;
@@ -211,7 +215,11 @@ void FileListCtrlController::onLButtonDblClk(UINT flags, int x, int y) {
     (void)flags;
     (void)x;
     (void)y;
+#if TARROW_CLIENT_EDITION
+    if (hasSelection()) openSelectedFile();
+#else
     if (hasSelection()) preview();
+#endif
 }
 
 void FileListCtrlController::onLButtonDown(UINT flags, int x, int y) {

@@ -1,4 +1,5 @@
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/ReferenceController.h>
 #include <tarrow/ViewSwitch.h>
 
@@ -28,6 +29,16 @@ const unsigned int kConditionClear = 0x606B;
 const unsigned int kCloseAll = 0x61F5;
 const int kInspectionView = 0;
 const int kSearchView = 2;
+
+// Whether the active view is of the type; false when it cannot be told.
+bool activeViewIs(int type) {
+    try {
+        ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getActiveView();
+        return view != nullptr && view->getViewType() == type;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -84,7 +95,10 @@ bool ReferenceController::onConditionClear(void*) {
 
 bool ReferenceController::onUpdateReference(CCmdUI* cmdUI) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    cmdUI->Enable(workArea.isCompleted() ? TRUE : FALSE);
+    bool enable = workArea.isCompleted();
+    // the client edition searches only while the search view is shown
+    if (tarrow::kClientEdition && enable) enable = activeViewIs(kSearchView);
+    cmdUI->Enable(enable ? TRUE : FALSE);
     return true;
 }
 
@@ -92,10 +106,7 @@ bool ReferenceController::onUpdateReferenceRelease(CCmdUI* cmdUI) {
     bool enable = false;
     try {
         WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-        if (workArea.isCompleted()) {
-            ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getActiveView();
-            enable = view != nullptr && view->getViewType() == kSearchView;
-        }
+        enable = workArea.isCompleted() && activeViewIs(kSearchView);
     } catch (...) {
         enable = false;
     }

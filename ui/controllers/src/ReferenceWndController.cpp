@@ -1,5 +1,6 @@
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/FileCheckListBoxSubject.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/OutputDialog.h>
@@ -117,10 +118,11 @@ bool ReferenceWndController::showGuidance(UINT controlID, std::string& text) {
     for (UINT id : kControls) {
         if (id != controlID) continue;
         std::string found;
-        if (tarrow::guidanceText(std::to_string(controlID), "137", found)) text = found;
+        if (tarrow::dialogGuidanceText(std::to_string(controlID), "137", found)) text = found;
         return true;
     }
-    return false;
+    // the client edition answers for every control, leaving the text of one it does not know
+    return tarrow::kClientEdition;
 }
 
 bool ReferenceWndController::initUpdate() {

@@ -424,7 +424,11 @@ bool RelateListCtrlController::showGuidance(UINT controlID, std::string& text) {
 
 bool RelateListCtrlController::PreTranslateMessage(MSG* pMsg) {
     if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+#if TARROW_CLIENT_EDITION
+        openSelectedFile();
+#else
         preview();
+#endif
         return true;
     }
     return false;
@@ -443,7 +447,11 @@ void RelateListCtrlController::onLButtonDblClk(UINT flags, int x, int y) {
     (void)flags;
     (void)x;
     (void)y;
+#if TARROW_CLIENT_EDITION
+    openSelectedFile();
+#else
     preview();
+#endif
 }
 
 bool RelateListCtrlController::preview() {

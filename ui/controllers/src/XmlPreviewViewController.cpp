@@ -37,7 +37,9 @@ int XmlPreviewViewController::OnCommand(unsigned int commandID, void*) {
     case ID_XP_XMLFORM: done = showXmlForm(); break;
     case ID_XP_STYLESHEETFORM: done = showStylesheetForm(); break;
     case ID_XP_TAG: done = openTagSetting(); break;
+#if !TARROW_CLIENT_EDITION  // the client edition's bar has no inspected mark
     case ID_XP_INSPECTED: done = toggleInspected(); break;
+#endif
     case ID_XP_PRINT: done = print(); break;
     default: return 0;
     }
@@ -51,7 +53,9 @@ int XmlPreviewViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     case ID_XP_XMLFORM: done = updateXmlFormUI(cmdUI); break;
     case ID_XP_STYLESHEETFORM: done = updateStylesheetFormUI(cmdUI); break;
     case ID_XP_TAG: done = updateTagUI(cmdUI); break;
+#if !TARROW_CLIENT_EDITION  // the client edition's bar has no inspected mark
     case ID_XP_INSPECTED: done = updateInspectedUI(cmdUI); break;
+#endif
     case ID_XP_PRINT: done = updatePrintUI(cmdUI); break;
     default: return 0;
     }

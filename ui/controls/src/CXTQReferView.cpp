@@ -438,11 +438,11 @@ int CXTQReferView::SetScrollPosEx(int bar, int pos, int redraw) {
 }
 
 int CXTQReferView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    (void)lpCreateStruct;
+    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
     try {
+        // a value that is no number gives no label area (every division by it is guarded)
         for (const MasterData& record : commonRecords("サムネール表示最大")) {
-            const int lines = std::atoi(field(record, CommonMasterOperator::DRT_DATA).c_str());
-            if (lines > 0) m_nLineCount = lines;
+            m_nLineCount = std::max(0, std::atoi(field(record, CommonMasterOperator::DRT_DATA).c_str()));
             break;
         }
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "FileListCtrl.h"
 
+#include <tarrow/FileListColumns.h>
+
 #include <win32/customdraw.h>
 #include <win32/input.h>
 
@@ -23,8 +25,8 @@ void FileListCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {
     case CDDS_PREPAINT: *pResult = CDRF_NOTIFYITEMDRAW; break;
     case CDDS_ITEMPREPAINT: *pResult = CDRF_NOTIFYSUBITEMDRAW; break;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-        // the check box, label and type columns keep their plain look on a selected row
-        if (draw->iSubItem >= 0 && draw->iSubItem <= 2) draw->nmcd.uItemState = CDIS_DEFAULT;
+        // the fixed columns (box, label, type) keep their plain look on a selected row
+        if (draw->iSubItem >= 0 && draw->iSubItem < filelist::kFirstDataColumn) draw->nmcd.uItemState = CDIS_DEFAULT;
         break;
     default: break;
     }

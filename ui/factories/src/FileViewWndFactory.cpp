@@ -1,5 +1,6 @@
 #include <tarrow/FileViewWndFactory.h>
 
+#include <tarrow/Edition.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/FileListObservers.h>
@@ -27,6 +28,9 @@
 namespace {
 
 const WindowManager::WindowType kNoWindow{0, nullptr, 0, MVC_Type()};
+
+// the client edition's list marks nothing inspected
+const DWORD kListBoxes = tarrow::kClientEdition ? 0 : LVS_EX_CHECKBOXES;
 
 const DWORD kListStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LVS_SHAREIMAGELISTS | LVS_SHOWSELALWAYS | LVS_REPORT;
@@ -130,7 +134,7 @@ WindowManager::WindowType FileViewWndFactory::createWindow(unsigned int key) {
         FileListCtrl* list = listController->getVisitorWnd();
         frameController->setWindowType(2, WindowManager::WindowType{type, list, 2, MVC_Type(listObserver, nullptr, listController)});
         if (!list->Create(kListStyle, area, view, 1058)) return fail();
-        list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES |
+        list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | kListBoxes |
                                LVS_EX_FULLROWSELECT);
         listObserver->setTargetWindow(list);
         listController->setWindowType(type, key);

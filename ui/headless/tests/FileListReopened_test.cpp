@@ -5,6 +5,7 @@
 // node ids are unique in each view) to the file the parent names; asked to, it checks the first
 // row's box as the user does and saves the work area.
 #include <FileListCtrl.h>
+#include <tarrow/FileListColumns.h>
 #include <tarrow/Command.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FileListCtrlObserver.h>
@@ -149,7 +150,7 @@ TEST(RorozReadCheckFileListChild, ListsTheIndexFileOfTheReopenedWorkArea) {
         IRoroz* object = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(static_cast<unsigned int>(list->GetItemData(row)));
         out += "row\t" + (object != nullptr ? rz::toUtf8(object->getName()) : std::string("?")) +
                (list->GetCheck(row) ? "\tchecked" : "\tnot checked");
-        for (int column = 3; column < list->GetHeaderCtrl()->GetItemCount(); ++column) {
+        for (int column = filelist::kFirstDataColumn; column < list->GetHeaderCtrl()->GetItemCount(); ++column) {
             out += "\t" + rz::toUtf8(list->GetItemText(row, column).GetString());
         }
         out += "\n";

@@ -4,6 +4,8 @@
 // work folder behind; a per-user master of an older stamp is replaced before the run reads it.
 #include "SamplePdf.h"
 
+#include <tarrow/Edition.h>
+
 #include <moldo/InspectListCreaterImpl.h>
 #include <moldo/MokurokuCreaterImpl.h>
 #include <moldo/SerializeOperator.h>
@@ -1351,7 +1353,9 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
     const std::string first = listed(true);
     const std::regex row(u8"row\tINDEX_D\\.XML\tnot checked\t石狩川護岸詳細設計業務\t0123456789\t2008\t1\t土木200805-01\t"
                          u8"[0-9]+\t[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?\n");
-    const std::string columns = u8"column\t検査\ncolumn\t\ncolumn\t\ncolumn\t業務名称\ncolumn\t設計書コード\n"
+    // the client edition's list: the icon column alone before the data
+    const std::string fixed = tarrow::kClientEdition ? u8"column\t\n" : u8"column\t検査\ncolumn\t\ncolumn\t\n";
+    const std::string columns = fixed + u8"column\t業務名称\ncolumn\t設計書コード\n"
                                 u8"column\t発注年度\ncolumn\tメディア番号\ncolumn\t適用要領基準\ncolumn\tサイズ(KB)\n"
                                 u8"column\t更新日時\n";
     const std::string ids = "repeated ids, image: none\nrepeated ids, inspection: none\n";

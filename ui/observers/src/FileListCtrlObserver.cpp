@@ -1,4 +1,5 @@
 #include <tarrow/Command.h>
+#include <tarrow/FileListColumns.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/IconOperator.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -96,15 +97,26 @@ private:
     bool m_was;
 };
 
+// A new row of the object's id, not filled: where the file-type icon is the row's own image (the
+// client edition's column 0), that image is -1 until the row is filled.
+LVITEM bareRow(IRoroz* object) {
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.pszText = const_cast<LPSTR>("");
+    item.lParam = static_cast<LPARAM>(object->getID());
+    if (filelist::kIconColumn == 0) {
+        item.mask |= LVIF_IMAGE;
+        item.iImage = -1;
+    }
+    return item;
+}
+
 // A row past the first pages as its object and box, for appending with the others; false for a
 // row without inspection information while the list has boxes: setItem takes the boxes away.
 bool hiddenRow(IRoroz* object, bool boxes, std::vector<LVITEM>& rows) {
     auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
     if (info == nullptr && boxes) return false;
-    LVITEM item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.pszText = const_cast<LPSTR>("");
-    item.lParam = static_cast<LPARAM>(object->getID());
+    LVITEM item = bareRow(object);
     if (info != nullptr && boxes) {
         item.mask |= LVIF_STATE;
         item.stateMask = LVIS_STATEIMAGEMASK;
@@ -196,14 +208,12 @@ bool FileListCtrlObserver::createColumns() {
         if (list == nullptr || subject == nullptr) return false;
         list->DeleteAllItems();
         for (int c = list->GetHeaderCtrl()->GetItemCount() - 1; c >= 0; --c) list->DeleteColumn(c);
-        list->InsertColumn(0, "検査", LVCFMT_LEFT, 40);
-        list->InsertColumn(1, "", LVCFMT_IMAGE, 30);
-        list->InsertColumn(2, "", LVCFMT_IMAGE, 30);
+        insertFixedColumns(*list);
         setSortMark(SORT_NONE, -1);
         m_fileColumns = m_pathColumn = false;
         const int viewType = activeViewType();
-        if (isInspectionType(viewType)) createInspectColumns(3);
-        else if (viewType == ViewHierarchy::IMAGE_VIEW) createSchemaColumns(3);
+        if (isInspectionType(viewType)) createInspectColumns(filelist::kFirstDataColumn);
+        else if (viewType == ViewHierarchy::IMAGE_VIEW) createSchemaColumns(filelist::kFirstDataColumn);
         else return false;
         if (subject->getFileCount() > 0) {
             IRoroz* first = getManager<ObjectManager>().getIRoroz(subject->getFileList().front());
@@ -227,7 +237,7 @@ bool FileListCtrlObserver::createColumns() {
                 }
             }
         }
-        if (subject->getDefaultSort()) setSortMark(SORT_ASCENDING, 3);
+        if (subject->getDefaultSort()) setSortMark(SORT_ASCENDING, filelist::kFirstDataColumn);
         return true;
     } catch (...) {
         return false;
@@ -386,11 +396,8 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
             auto* info = getRole<RorozInspectionInfo>(object, ROLE_INSPECTIONINFO);
             // while the rows are built, the row number and the box style are known here
             const bool boxes = m_building ? m_boxes : (list->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
-            LVITEM item{};
-            item.mask = LVIF_TEXT | LVIF_PARAM;
+            LVITEM item = bareRow(object);
             item.iItem = m_building ? m_nextRow : list->GetItemCount();
-            item.pszText = const_cast<LPSTR>("");
-            item.lParam = static_cast<LPARAM>(object->getID());
             if (info != nullptr && boxes) {
                 // the box comes with the row: no change to notify
                 item.mask |= LVIF_STATE;
@@ -405,20 +412,23 @@ bool FileListCtrlObserver::setItem(IRoroz* object, ITEM_MODE mode, int row) {
             }
             if (mode == ITEM_INSERT) return true;
         }
-        const std::string label = labelImage(object, std::string());
         IconOperator icons;
-        setSubImage(*list, row, 1, label.empty() ? -1 : static_cast<int>(icons.getImageIndex(label)));
-        setSubImage(*list, row, 2, static_cast<int>(icons.getImageIndex(object)));
+        if (filelist::kLabelColumn >= 0) {
+            const std::string label = labelImage(object, std::string());
+            setSubImage(*list, row, filelist::kLabelColumn, label.empty() ? -1 : static_cast<int>(icons.getImageIndex(label)));
+        }
+        setSubImage(*list, row, filelist::kIconColumn, static_cast<int>(icons.getImageIndex(object)));
         const int viewType = activeViewType();
         if (!isInspectionType(viewType) && viewType != ViewHierarchy::IMAGE_VIEW) return false;
         if (m_xmlDataColumns) {
             auto* xml = getRole<RorozXmlData>(object, ROLE_XMLDATA);
             const std::vector<std::string>& names = isInspectionType(viewType) ? m_inspectColumns : m_schemaColumns;
             for (size_t i = 0; i < names.size(); ++i) {
-                list->SetItemText(row, 3 + static_cast<int>(i), xml != nullptr ? xml->getData(names[i]).c_str() : "");
+                list->SetItemText(row, filelist::kFirstDataColumn + static_cast<int>(i),
+                                  xml != nullptr ? xml->getData(names[i]).c_str() : "");
             }
         } else {
-            list->SetItemText(row, 3, object->getName().c_str());
+            list->SetItemText(row, filelist::kFirstDataColumn, object->getName().c_str());
         }
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
         // a file its management file lists but the delivery lacks stays listed, ghosted; the disk
@@ -469,7 +479,7 @@ bool FileListCtrlObserver::fillVisibleItems(bool toEnd) {
         ObjectManager& objects = getManager<ObjectManager>();
         for (int row = start; row < end; ++row, ++at) {
             if (at >= ids.size() || static_cast<unsigned int>(list->GetItemData(row)) != ids[at]) return false;
-            if (subImage(*list, row, 2) >= 0) continue;
+            if (subImage(*list, row, filelist::kIconColumn) >= 0) continue;
             IRoroz* object = objects.getIRoroz(ids[at]);
             if (object == nullptr || !setItem(object, ITEM_FILL_EXISTING, row)) return false;
         }
@@ -506,6 +516,7 @@ bool FileListCtrlObserver::reload() {
 }
 
 bool FileListCtrlObserver::updateLabelImages(CommandParameter* parameter) {
+    if (filelist::kLabelColumn < 0) return true;  // a list without labels shows no change
     try {
         CListCtrl* list = listCtrl();
         if (list == nullptr) return false;
@@ -515,7 +526,7 @@ bool FileListCtrlObserver::updateLabelImages(CommandParameter* parameter) {
             const int row = findItem(id);
             IRoroz* object = row >= 0 ? objects.getIRoroz(id) : nullptr;
             if (object == nullptr || !object->hasRole(ROLE_INSPECTIONINFO)) continue;
-            setSubImage(*list, row, 1, static_cast<int>(icons.getImageIndex(labelImage(object, "NONE"))));
+            setSubImage(*list, row, filelist::kLabelColumn, static_cast<int>(icons.getImageIndex(labelImage(object, "NONE"))));
         }
         return true;
     } catch (...) {
@@ -566,6 +577,23 @@ bool FileListCtrlObserver::selectItems(CommandParameter* parameter) {
     }
 }
 
+#if !TARROW_CLIENT_EDITION
+void FileListCtrlObserver::insertFixedColumns(CListCtrl& list) {
+    list.InsertColumn(0, "検査", LVCFMT_LEFT, 40);
+    list.InsertColumn(filelist::kLabelColumn, "", LVCFMT_IMAGE, 30);
+    list.InsertColumn(filelist::kIconColumn, "", LVCFMT_IMAGE, 30);
+}
+
+bool FileListCtrlObserver::fixedColumnImage(int item, int column, SORT_DIRECTION direction, int& image) {
+    if (item != filelist::kLabelColumn && item != filelist::kIconColumn) return false;
+    const bool label = item == filelist::kLabelColumn;
+    const int sorted = label ? 4 : 6;
+    image = item != column || direction == SORT_NONE ? (label ? 0 : 1)
+                                                     : sorted + (direction == SORT_DESCENDING ? 1 : 0);
+    return true;
+}
+#endif
+
 bool FileListCtrlObserver::setSortMark(SORT_DIRECTION direction, int column) {
     CListCtrl* list = listCtrl();
     if (list == nullptr) return false;
@@ -578,11 +606,8 @@ bool FileListCtrlObserver::setSortMark(SORT_DIRECTION direction, int column) {
         item.mask = HDI_FORMAT | HDI_IMAGE;
         item.iImage = -1;
         item.fmt = align;
-        if (i == 1 || i == 2) {
-            const int base = i == 1 ? 0 : 1;
-            const int sorted = i == 1 ? 4 : 6;
+        if (fixedColumnImage(i, column, direction, item.iImage)) {
             item.fmt |= HDF_IMAGE;
-            item.iImage = i != column || direction == SORT_NONE ? base : sorted + (direction == SORT_DESCENDING ? 1 : 0);
         } else {
             item.fmt |= HDF_STRING;
             if (i == column && direction != SORT_NONE) {

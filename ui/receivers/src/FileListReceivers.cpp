@@ -2,6 +2,8 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
+#include <tarrow/FileExtensions.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/RorozCasts.h>
@@ -252,14 +254,11 @@ FileAppOpenReceiver::FileAppOpenReceiver(MacroMement* mement, CommandParameter* 
 
 FileAppOpenReceiver::~FileAppOpenReceiver() = default;
 
+#if !TARROW_CLIENT_EDITION
 bool FileAppOpenReceiver::isDrawingFile(const std::string& path) {
-    const std::string ext = FileInfoGetter::getExt(path);
-    for (const char* drawing : {"P21", "SFC", "P2Z", "SFZ", "BFO"})
-        if (ext.size() == strlen(drawing) &&
-            std::equal(ext.begin(), ext.end(), drawing, [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
-            return true;
-    return false;
+    return tarrow::hasExtensionOf(path, {"P21", "SFC", "P2Z", "SFZ", "BFO"});
 }
+#endif
 
 std::string FileAppOpenReceiver::cadProgramPath() {
     std::string folder, exe;
@@ -280,9 +279,11 @@ bool FileAppOpenReceiver::openWithCadProgram(const std::string& path) {
         }
         const std::string program = cadProgramPath();
         if (program.empty() || !FileInfoGetter::isExist(program)) return false;
-        // an argument vector, never a command line a shell would read
-        std::string commandLine = rz::joinCommandLine({program, path});
-        const std::string folder = FileInfoGetter::getParentPath(path);
+        // an argument vector, never a command line a shell would read; the program gets the
+        // disk's spelling, not the work area's upper-cased key
+        const std::string file = rz::diskSpelling(path);
+        std::string commandLine = rz::joinCommandLine({program, file});
+        const std::string folder = FileInfoGetter::getParentPath(file);
         STARTUPINFO startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};

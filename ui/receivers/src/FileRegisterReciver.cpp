@@ -1,5 +1,7 @@
 #include <tarrow/FileRegisterReciver.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/Edition.h>
+#include <tarrow/FileExtensions.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
@@ -159,12 +161,11 @@ TreeNode* FileRegisterReciver::getInsertNode(TreeNode* parent) {
     return nullptr;
 }
 
+#if !TARROW_CLIENT_EDITION
 bool FileRegisterReciver::checkExt(std::string path) {
-    const std::string ext = FileInfoGetter::getExt(path);
-    for (const char* drawing : {"P21", "P2Z", "DXF", "DWG", "SFC", "SFZ", "JWC", "JWW", "BFO", "BFOX"})
-        if (_mbsicmp(ext.c_str(), drawing) == 0) return true;
-    return false;
+    return tarrow::hasExtensionOf(path, {"P21", "P2Z", "DXF", "DWG", "SFC", "SFZ", "JWC", "JWW", "BFO", "BFOX"});
 }
+#endif
 
 bool FileRegisterReciver::checkRegistFilePath(IRoroz* parent, std::string path) {
     TreeNode* node = parent != nullptr ? parent->getTreeMainRef() : nullptr;

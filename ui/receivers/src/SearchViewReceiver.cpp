@@ -20,7 +20,10 @@ SearchViewReceiver::~SearchViewReceiver() = default;
 unsigned int SearchViewReceiver::createKey() { return 0; }
 
 bool SearchViewReceiver::action() {
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    // without the window manager nothing is shown, and nothing else is done
+    auto* manager = brume::findActiveManager<WindowManager>(MANAGER_WINDOW);
+    if (manager == nullptr) return false;
+    WindowManager& windows = *manager;
     const unsigned int key = createKey();
     try {
         WindowManager::WindowType open = windows.getWndType(WndType::SearchView, key);

@@ -1,4 +1,6 @@
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
+#include <tarrow/FileListColumns.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/FileListSubjectFilter.h>
 #include <tarrow/PreviewSubjectFilters.h>
@@ -203,13 +205,15 @@ bool FileListSubjectFilter::sortAction(CommandParameter* parameter) {
         const int column = getTParameter<int>(parameter, "GeneralInt")->getValue();
         if (direction == SORT_NONE) return initList(parameter, true);
         std::unique_ptr<KeyedSortFunctor> functor;
-        if (getSchemaNumValueData(name) == VAL_NUMBER) functor = std::make_unique<FileNumSortFunctor>(name);
-        else if (column == 1) functor = std::make_unique<InspectionInfoSortFunctor>(name);
-        else if (column == 2) functor = nullptr;  // the file-type icons have no order
+        if (column == filelist::kIconColumn) functor = nullptr;  // the file-type icons have no order
+        else if (getSchemaNumValueData(name) == VAL_NUMBER) functor = std::make_unique<FileNumSortFunctor>(name);
+        else if (column == filelist::kLabelColumn) functor = std::make_unique<InspectionInfoSortFunctor>(name);
         else if (name == "検査") functor = std::make_unique<InspectionSortFunctor>(name);
         else if (name == "サイズ(KB)") functor = std::make_unique<FileSizeSortFunctor>(name);
         else if (name == "更新日時") functor = std::make_unique<FileUpdateTimeSortFunctor>(name);
         else functor = std::make_unique<XmlDataSortFunctor>(name);
+        // the client edition's icon column gives no new order at all
+        if (functor == nullptr && tarrow::kClientEdition) return true;
         if (functor != nullptr) sortList(*functor);
         if (direction == SORT_DESCENDING) {
             FileListSubject::FILE_LIST& list = m_pFileList->getFileList();

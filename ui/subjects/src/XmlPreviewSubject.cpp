@@ -39,6 +39,7 @@ std::string namePart(const std::string& name) {
     return FileInfoGetter::getFileName(name);
 }
 
+#if !TARROW_CLIENT_EDITION
 // The work area's own folder may be shown in the web view (its HTML previews live there).
 void allowWorkArea(const std::string& htmlPath) {
     std::string root;
@@ -51,6 +52,7 @@ void allowWorkArea(const std::string& htmlPath) {
     if (root.empty()) root = FileInfoGetter::getParentPath(htmlPath);
     if (!root.empty()) rz::display::addWebRoot(root);
 }
+#endif
 
 }  // namespace
 
@@ -96,6 +98,7 @@ bool XmlPreviewSubjectFilter::get(CommandParameter* parameter) {
     }
 }
 
+#if !TARROW_CLIENT_EDITION
 bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
     IRoroz* object = getManager<ObjectManager>().getIRoroz(objectIDOf(parameter));
     XmlPreviewSubject* preview = subject();
@@ -120,6 +123,15 @@ bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
         FileInfoGetter::getParentPath(before) == preview->getFolderIfMade()) {
         DeleteFileA(before.c_str());
     }
+    return takeShown(object, display, styleSheetCopy, schemaCopy, parameter);
+}
+
+#endif
+
+bool XmlPreviewSubjectFilter::takeShown(IRoroz* object, const std::string& display, const std::string& styleSheetCopy,
+                                        const std::string& schemaCopy, CommandParameter* parameter) {
+    XmlPreviewSubject* preview = subject();
+    if (preview == nullptr) return false;
     preview->setDisplayPath(display);
     preview->setStyleSheetCopy(styleSheetCopy);
     preview->setSchemaCopy(schemaCopy);
@@ -149,7 +161,8 @@ bool XmlPreviewSubjectFilter::prepareStyleFiles(IRoroz* object, std::string& sty
     const std::string schemaName = namePart(schema->getSchemaName());
     if (styleSheetName.empty() || schemaName.empty()) return false;
     std::string styleSheetSource;
-    if (file != nullptr) {
+    // the client edition renders with the guideline's stylesheet, never a delivered one
+    if (file != nullptr && !tarrow::kClientEdition) {
         const std::string own = CommonFunction::getJoinPath(FileInfoGetter::getParentPath(file->getPath()), styleSheetName);
         if (rz::fileExists(own)) styleSheetSource = own;
     }
@@ -208,6 +221,7 @@ bool XmlPreviewSubjectFilter::getHtmlPath(IRoroz* object, std::string& path) {
     return true;
 }
 
+#if !TARROW_CLIENT_EDITION
 bool XmlPreviewSubjectFilter::changeDisplayMode(CommandParameter* parameter) {
     IRoroz* object = getManager<ObjectManager>().getIRoroz(objectIDOf(parameter));
     XmlPreviewSubject* preview = subject();
@@ -229,6 +243,8 @@ bool XmlPreviewSubjectFilter::changeDisplayMode(CommandParameter* parameter) {
     preview->setDisplayPath(display);
     return done;
 }
+
+#endif
 
 bool XmlPreviewSubjectFilter::setInspectedFlag(CommandParameter* parameter) {
     IRoroz* object = getManager<ObjectManager>().getIRoroz(objectIDOf(parameter));

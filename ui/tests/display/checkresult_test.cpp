@@ -235,6 +235,7 @@ protected:
 };
 
 TEST_F(XmlPreviewOnScreen, TheViewAsksOnlyForFilesOfTheWorkAreaAndItsOwnFolder) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition shows the work area's HTML preview";
     const std::string secret = rz::join(folder, "SECRET.TXT");
     rz::test::writeFile(secret, "TOPSECRET");
     // a preview whose document names a file elsewhere through an external entity

@@ -3,6 +3,8 @@
 // selection of three marks all three in one macro; the wheel fills the rows it brings into view.
 #include "../support/FileListWindow.h"
 
+#include <tarrow/Edition.h>
+
 #include <testkit/uidriver.h>
 
 #include <tarrow/Command.h>
@@ -40,6 +42,7 @@ protected:
 };
 
 TEST_F(FileListOnScreen, SixRowsSortedDescendingLookAsTheyShould) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the general edition's columns (the client's: filewindow_client.png)";
     std::vector<IRoroz*> rows;
     for (int i = 0; i < 6; ++i) {
         // records of delivered files, so that the type column shows their files' icons

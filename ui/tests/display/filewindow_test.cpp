@@ -51,9 +51,10 @@ TEST_F(FileWindowOnScreen, AListAndItsMenuOnScreen) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetItemCount(), 3);
     ui::pumpUntilIdle();
+    // the client edition's list: the icon column alone before the data, no check boxes
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
-                                         tarrow_test::editionPicture("filewindow_list")));
+                                         (tarrow::kClientEdition ? "filewindow_client.png" : "filewindow_list.png")));
 
     // one real file, no conversion: 印刷, separator, コピー, プレビュー, APP起動, 付箋, 関連表示 (the
     // client's 印刷, separator, APP起動, 関連表示)

@@ -6,6 +6,7 @@
 #include "FileListModel.h"
 
 #include <tarrow/Command.h>
+#include <tarrow/FileListColumns.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FileListCtrlObserver.h>
 #include <tarrow/FileListSubject.h>
@@ -57,12 +58,13 @@ inline std::map<std::string, std::string> valuesOf(CommandParameter* p) {
 }
 
 // The user interface's factory that records what runs; the commands of later windows (0x7000,
-// Command::FilePreview) are plain notifications here.
+// Command::FilePreview, Command::FileAppOpen) are plain notifications here.
 class RecordingFactory : public TarrowCommandUtils {
 public:
     using TarrowCommandUtils::TarrowCommandUtils;
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0x7000 || id == Command::FilePreview) return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
+        if (id == 0x7000 || id == Command::FilePreview || id == Command::FileAppOpen)
+            return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
         return TarrowCommandUtils::createCommand(id);
     }
     bool inProcessCommand(ICommand* command) override {
@@ -176,12 +178,30 @@ protected:
         list->GetItem(&item);
         return item.iImage;
     }
-    bool filled(int row) { return subImage(row, 2) >= 0; }
+    bool filled(int row) { return subImage(row, filelist::kIconColumn) >= 0; }
+    // The fixed columns' header images when the list is sorted by none of them.
+    void expectPlainFixedMarks() {
+        if (filelist::kLabelColumn >= 0) {
+            EXPECT_EQ(headerImage(filelist::kLabelColumn), 0);
+        }
+        EXPECT_EQ(headerImage(filelist::kIconColumn), 1);
+    }
     std::vector<Ran> ranOf(unsigned int id) {
         std::vector<Ran> out;
         for (const Ran& r : recorder->ran_)
             if (r.id == id) out.push_back(r);
         return out;
+    }
+    // A click on the column's header, as the list reports it.
+    void clickColumn(int column) {
+        NMLISTVIEW nm{};
+        nm.hdr.hwndFrom = list->GetSafeHwnd();
+        nm.hdr.idFrom = 1058;
+        nm.hdr.code = LVN_COLUMNCLICK;
+        nm.iItem = -1;
+        nm.iSubItem = column;
+        LRESULT result = 0;
+        controller->onColumnClick(&nm, &result);
     }
     void select(std::initializer_list<int> rows) {
         list->SetItemState(-1, 0, LVIS_SELECTED);

@@ -209,12 +209,14 @@ public:
     // The medium the parent gave read by the reading job (without the data check: nor the
     // inspection view, as the check page writes them), then announced with the reading's
     // properties (Command::MediaReadComplete) as the wizard does at its end; false, with a failure, when it was not read.
-    bool read(bool dataCheck = true) {
+    // `specClass`: the class of the guideline read by (the design sample fits the agency's
+    // guideline and the client's).
+    bool read(bool dataCheck = true, const char* specClass = "国土交通省/土木/設計") {
         readcheck::ReadRequest request;
         request.dataCheck = dataCheck;
         request.inspectCreate = dataCheck;
         request.media.push_back(std::getenv(kRealReadMedium));
-        request.specClass = "国土交通省/土木/設計";  // the sample fits the agency's guideline and the client's
+        request.specClass = specClass;
         readcheck::ReadResult& result = lastRead;
         if (!readcheck::readMedia(request, result)) {
             ADD_FAILURE() << "not read";

@@ -3,6 +3,7 @@
 // and an MDI main frame in which command Command::FilePreview opens its preview (window type 32).
 #pragma once
 
+#include "ManagementData.h"
 #include "RecordingCommands.h"
 #include "FileListModel.h"
 
@@ -46,20 +47,6 @@ const char* const kManagementSchema =
     "<example><項目><項目名/><親項目名/><データ型/><基準項目/><属性/><セクション/></項目></example>\r\n"
     "</SCHEMAMST>\r\n";
 
-// The management file's XML role: its schema master and its parsed file.
-class ManagementData : public RorozXmlData {
-public:
-    ManagementData(SchemaMaster* schema, const std::string& path)
-        : RorozXmlData(ROROZ_TYPE{0, 0, ROLE_XMLDATA}), m_schema(schema) {
-        m_file.setPath(path);
-    }
-    SchemaMaster* getSchemaMaster() override { return m_schema; }
-    ControlXmlFile* getControlFile() override { return &m_file; }
-
-private:
-    SchemaMaster* m_schema;
-    ControlXmlFile m_file;
-};
 
 class XmlPreviewModel : public FileListModel {
 protected:

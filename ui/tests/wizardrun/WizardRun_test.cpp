@@ -17,6 +17,10 @@
 #include <tarrow/Command.h>
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/WndType.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/FileListCtrlController.h>
+#include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
 #include <CRepeatParentDlg.h>
@@ -26,11 +30,24 @@
 #include <DataCheckResultTabCtrl.h>
 
 #include <brume/CoreMain.h>
+#include <brume/CRegistryKey.h>
 #include <brume/ManagerAccess.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/CommandUtils.h>
+#include <fennix/MacroMement.h>
+#include <fennix/MidWndController.h>
+#include <fennix/TParameter.h>
+#include <fennix/ExtensionCommandType.h>
 #include <fennix/WindowManager.h>
 #include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/ViewNodeKindFilter.h>
+#include <garnox/ViewNodeIterator.h>
+#include <garnox/ViewHierarchyManager.h>
+#include <garnox/ViewHierarchy.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/ObjectManager.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
@@ -49,9 +66,11 @@
 
 #include <outbar/GfxOutBarCtrl.h>
 
+#include <mfc/listctrl.h>
 #include <mfc/propsheet.h>
 #include <mfc/toolbar.h>
 #include <win32/fileapi.h>
+#include <win32/input.h>
 #include <win32/listview.h>
 #include <win32/mbstring.h>
 #include <win32/modal.h>
@@ -71,6 +90,8 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -449,6 +470,85 @@ void expectCheckResultShowsTheWorkArea() {
     EXPECT_EQ(tab->GetCurSel(), firstCounted < 0 ? 0 : firstCounted);
 }
 
+// The client's drawings browsed after its reading: the 検査 tree's folder of D0PL001Z.P21 opens as
+// window 30; Enter on the drawing's row starts the CAD program (the stand-in writes its working
+// folder and arguments); the drawing management file opens in the XML preview, rendered with the
+// guideline's stylesheet in the window's own folder.
+void browseTheClientsDrawings(const std::string& stubOutput) {
+    ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY)
+                              .getView(ViewHierarchy::INSPECTION_VIEW);
+    ASSERT_NE(view, nullptr);
+    ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    ViewNodeKindFilter files(std::set<ViewNode::NodeKind>{ViewNode::KIND_FILE, ViewNode::KIND_XML}, false);
+    std::unique_ptr<ViewNodeIterator> nodes(view->createNodeIterator(view->getRoot(), &files));
+    ASSERT_NE(nodes, nullptr);
+    ViewNode* drawingNode = nullptr;
+    IRoroz* drawing = nullptr;
+    IRoroz* management = nullptr;
+    for (ViewNode* node = nodes->getNext(); node != nullptr; node = nodes->getNext()) {
+        IRoroz* object = objects.getIRoroz(node->getReferenceID());
+        if (object == nullptr) continue;
+        if (drawing == nullptr && _mbsicmp(object->getName().c_str(), "D0PL001Z.P21") == 0) {
+            drawing = object;
+            drawingNode = node;
+        }
+        if (management == nullptr && object->hasRole(ROLE_CONTROLFILE) &&
+            _mbsicmp(object->getName().c_str(), "DRAWING.XML") == 0) {
+            management = object;
+        }
+    }
+    ASSERT_NE(drawing, nullptr) << "the drawing in the 検査 tree";
+    const unsigned int folder = drawingNode->getParentNode()->getNodeID();
+    auto* show = new CommandParameter(COMMAND_TYPE{tarrow_test::kProduct, Command::ShowFileList, 0});
+    show->setParameter("ViewNodeID", new TParameter<unsigned int>(folder));
+    ASSERT_TRUE(executeCommand(Command::ShowFileList, show));
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows.getWndType(WndType::FileList, folder).mvc.controller);
+    ASSERT_NE(frame, nullptr) << "window 30 of the drawing's folder";
+    auto* list = dynamic_cast<CListCtrl*>(frame->getWindowTypes()[2].wnd);
+    auto* listController = dynamic_cast<FileListCtrlController*>(
+        static_cast<MidWndController*>(frame->getWindowTypes()[2].mvc.controller));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(listController, nullptr);
+    int row = -1;
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        list->SetItemState(i, 0, LVIS_SELECTED);
+        if (static_cast<unsigned int>(list->GetItemData(i)) == drawing->getID()) row = i;
+    }
+    ASSERT_GE(row, 0) << "the drawing's row";
+    list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    MSG enter{list->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(listController->PreTranslateMessage(&enter));
+    ASSERT_TRUE(ui::pumpUntil(
+        [&] {
+            const std::string text = rz::fileExists(stubOutput) ? rz::test::readFile(stubOutput) : std::string();
+            return std::count(text.begin(), text.end(), '\n') >= 3;
+        },
+        20000))
+        << "the CAD program did not start";
+    const std::string path = dynamic_cast<RorozRealFile&>(drawing->getRole(ROLE_REALFILE)).getPath();
+    const std::string written = rz::test::readFile(stubOutput);
+    EXPECT_NE(written.find("\narg=" + rz::osPath(rz::diskSpelling(path)) + "\n"), std::string::npos) << written;
+    EXPECT_EQ(written.compare(0, 4, "cwd="), 0) << written;
+
+    ASSERT_NE(management, nullptr) << "the drawing management file";
+    // the preview command's XML form: window 32 on the management file
+    CommandParameter preview(COMMAND_TYPE{tarrow_test::kProduct, Command::FilePreview, 0});
+    preview.setParameter("RorozObjectID", new TParameter<unsigned int>(management->getID()));
+    MacroMement mement;
+    FilePreviewReceiver receiver(&mement, &preview);
+    EXPECT_TRUE(receiver.showXmlPreview(management));
+    auto* xmlFrame = dynamic_cast<ChildFrameWndFactory::FrameController*>(
+        windows.getWndType(WndType::XmlPreview, management->getID()).mvc.controller);
+    ASSERT_NE(xmlFrame, nullptr) << "window 32";
+    auto* subject = dynamic_cast<XmlPreviewSubject*>(xmlFrame->getWindowTypes()[0].mvc.subject);
+    ASSERT_NE(subject, nullptr);
+    const std::string own = subject->getFolderIfMade();
+    EXPECT_EQ(subject->getDisplayPath(), own + "/DRAWING.XML.html");
+    EXPECT_NE(rz::test::readFile(subject->getDisplayPath()).find("<"), std::string::npos);
+    EXPECT_EQ(rz::fileName(subject->getStyleSheetCopy()), "DRAW03.XSL");
+}
+
 // The child's side: the shell started as its program starts it, driven through the wizard.
 TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const char* medium = std::getenv(kMedium);
@@ -598,6 +698,16 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     EXPECT_EQ(lastLine, kReadDone);
 
     expectCheckResultShowsTheWorkArea();
+    if (variant == "ClientMedium") {
+        // the CAD program registered as the machine's: the stand-in that writes its arguments
+        const std::string stubOutput = rz::join(rz::test::makeTempDir("cadstub"), "argv.txt");
+        CRegistryKey(HKEY_LOCAL_MACHINE)
+            .CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版")
+            .SetValue("InstallPath", ROROZ_CAD_STUB_DIR);
+        CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版").SetValue("Exe", "CadStub");
+        rz::test::ScopedEnvironment stub({{"ROROZ_CAD_STUB_OUT", rz::osPath(stubOutput).c_str()}});
+        browseTheClientsDrawings(stubOutput);
+    }
 
     // closing the main window saves the work area and ends the shell
     main->SendMessage(WM_CLOSE);

@@ -1,5 +1,8 @@
 #include <tarrow/PreviewPanes.h>
 
+#include <tarrow/Edition.h>
+#include <tarrow/FileExtensions.h>
+
 #include <tarrow/ImagingKit.h>
 
 #include <brume/CoreMain.h>
@@ -159,12 +162,9 @@ F kitEntry(tarrow::ikit::Library library, const char* name) {
     return tarrow::ikit::function<F>(library, name);
 }
 
+// A delivered CAD drawing: its vector picture is drawn on black.
 bool isVectorDrawing(const std::string& realFile) {
-    const std::string ext = extensionOf(realFile);
-    for (const char* kind : {"SFC", "P21", "DXF", "DWG", "JWC", "JWW"})
-        if (_mbsicmp(reinterpret_cast<const unsigned char*>(ext.c_str()), reinterpret_cast<const unsigned char*>(kind)) == 0)
-            return true;
-    return false;
+    return tarrow::hasExtensionOf(realFile, {"SFC", "P21", "DXF", "DWG", "JWC", "JWW"});
 }
 
 // The metafile mark of the conversion library's pages.
@@ -354,7 +354,8 @@ Preview::PREVIEW_RESULT Preview::LoadImageFile(double zoom) {
         CommonFunction::errorLogging(format("プレビューファイルが見つかりません。[%s]", m_rasterFile));
         return PAGE_MISSING;
     }
-    if (size == 0) {
+    // the client edition hands an empty file to the kit like any other
+    if (size == 0 && !tarrow::kClientEdition) {
         CommonFunction::errorLogging(format("ファイルサイズが0KBのため処理を中止します。[%s]", m_rasterFile));
         return PAGE_UNREADABLE;
     }
@@ -401,11 +402,14 @@ Preview::PREVIEW_RESULT Preview::LoadImageFile(double zoom) {
         m_pDisp->SetImageHandle(loaded);
         m_pDisp->SetBackColor(0xFFFFFF);
     } else if (kind == 2 || kind == 3) {
+        // the kit reads a metafile as a vector picture: a converted drawing's picture goes below
+        if (marked) setConvertedBase(false);
         CIkLayer layer = m_pDisp->GetLayer(0);
         layer.SetImageHandle(loaded);
         layer.SetVisible(true);
         m_pDisp->SetBackColor(isVectorDrawing(m_realFileName) ? 0 : 0xFFFFFF);
     } else {
+        if (marked) setConvertedBase(true);
         CIkLayer layer = m_pDisp->GetLayer(0);
         layer.SetImageHandle(loaded);
         layer.SetVisible(true);
@@ -448,6 +452,24 @@ Preview::PREVIEW_RESULT Preview::LoadImageFile(double zoom) {
     return SHOWN;
 }
 
+void Preview::setConvertedBase(bool blank) {
+    // the conversion writes the drawing's picture beside its metafile, of the same name
+    const std::string picture = rz::join(rz::parentPath(m_rasterFile), rz::fileStem(m_rasterFile) + ".JPG");
+    long base = 0;
+    if (rz::fileExists(picture)) {
+        auto load = kitEntry<IKFileLoadProc>(tarrow::ikit::IK6FILE, "IKFileLoad");
+        base = load != nullptr ? static_cast<long>(load(picture.c_str(), 0, 0, 0, 0, 0, 0, 0)) : 0;
+        if (base == 0) {
+            CommonFunction::errorLogging(format("プレビューファイルのロードに失敗しました。[%s]", m_rasterFile));
+            return;
+        }
+    } else if (blank) {
+        auto create = kitEntry<IKCreateImageProc>(tarrow::ikit::IK6COM, "IKCreateImage");
+        base = create != nullptr ? static_cast<long>(create(1000, 1000, 1, 0, 0, 0, 0, 0, 0, 0)) : 0;
+    }
+    if (base != 0) m_pDisp->SetImageHandle(base);
+}
+
 bool Preview::freeImage() {
     if (m_pDisp == nullptr || m_pCommon == nullptr) return true;
     if (const long main = m_pDisp->GetImageHandle()) {
@@ -462,17 +484,23 @@ bool Preview::freeImage() {
         picture.SetImageHandle(0);
     }
     CIkLayer annotations = m_pDisp->GetLayer(1);
-    for (const auto& entry : m_vectorHandles) {
-        if (entry.second == 0) continue;
-        m_pCommon->SetImageHandle(entry.second);
-        m_pCommon->FreeImage();
-    }
-    m_vectorHandles.clear();
+    // the client edition keeps the red-pen layers of the window's files until it closes
+    if (!tarrow::kClientEdition) releaseVectorHandles();
     annotations.SetImageHandle(0);
     m_pFile->SetImageHandle(0);
     m_pCommon->SetImageHandle(0);
     m_modify = false;
     return true;
+}
+
+void Preview::releaseVectorHandles() {
+    for (const auto& entry : m_vectorHandles) {
+        if (entry.second == 0 || m_pCommon == nullptr) continue;
+        m_pCommon->SetImageHandle(entry.second);
+        m_pCommon->FreeImage();
+    }
+    m_vectorHandles.clear();
+    if (m_pCommon != nullptr) m_pCommon->SetImageHandle(0);
 }
 
 bool Preview::StockVectorHandle() {
@@ -767,6 +795,7 @@ bool Preview::turnPdfPage(int step) {
 
 void Preview::OnDestroy() {
     freeImage();
+    releaseVectorHandles();
     if (m_pDisp != nullptr) {
         m_pDisp->SetMousePointer(0);
         m_pDisp->SetMouseIcon("");

@@ -93,6 +93,15 @@ BOOL MakeSureDirectoryPathExists(LPCSTR path);
 BOOL PathFileExistsA(LPCSTR path);
 BOOL PathIsDirectoryA(LPCSTR path);  // FILE_ATTRIBUTE_DIRECTORY when true
 
+// The first file named `fileName` (with `extension`, its dot included, added when the name has
+// none) in the folders of `path` (';' or ':' between them) or, without `path`, in the program's
+// folder and then the folders of PATH. The name is taken as it stands: no Windows binary name is
+// mapped to ours. Answers the length written to `buffer`, the size needed (including the zero)
+// when `size` is too small, 0 (ERROR_FILE_NOT_FOUND) when there is none; `filePart`, when given,
+// points at the file name in `buffer`.
+DWORD SearchPathA(LPCSTR path, LPCSTR fileName, LPCSTR extension, DWORD size, LPSTR buffer, LPSTR* filePart);
+inline DWORD SearchPath(LPCSTR p, LPCSTR f, LPCSTR e, DWORD n, LPSTR b, LPSTR* fp) { return SearchPathA(p, f, e, n, b, fp); }
+
 inline DWORD GetFileAttributes(LPCSTR p) { return GetFileAttributesA(p); }
 inline BOOL GetFileAttributesEx(LPCSTR p, GET_FILEEX_INFO_LEVELS l, LPVOID i) { return GetFileAttributesExA(p, l, i); }
 inline BOOL SetFileAttributes(LPCSTR p, DWORD a) { return SetFileAttributesA(p, a); }

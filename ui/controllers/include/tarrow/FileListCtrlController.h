@@ -1,11 +1,13 @@
 // Turns the user's actions on a file list (window types 30 and 34) into commands and
-// notifications: double click and Enter preview a file (Command::FilePreview), the context menu asks for the
+// notifications: double click and Enter preview a file (Command::FilePreview; the client edition opens
+// it, Command::FileAppOpen), the context menu asks for the
 // file-information menu (0x7000), a ticked box marks objects inspected (Command::CheckItem, one macro for a
 // selection), a header click sorts (Command::SortByColumn), selection changes are told to the window's other
 // panes (Command::SelectedObjectChanged, Command::ListSelectionChanged), scrolling fills the rows coming into view; the main frame's message
 // line says how many files are registered or selected.
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/WndController.h>
 
@@ -31,6 +33,11 @@ public:
     virtual bool setWindowType(unsigned int type, unsigned int key);
     virtual bool hasSelection();
     virtual bool hasMultipleSelection();
+#if TARROW_CLIENT_EDITION
+    // The object holding the file of a listed object: a real file itself, a related virtual
+    // file's first real related object; null otherwise.
+    virtual IRoroz* getRealFile(IRoroz* object);
+#endif
     virtual bool isItemSelected(int row);
     virtual bool setCheckForSelection(bool check);
     virtual bool setCheck(int row, bool check);
@@ -52,6 +59,10 @@ public:
     virtual bool onDetailList();
     virtual bool notifySelection(CListCtrl* pList, NMLISTVIEW* pNMListView);
     virtual bool notifyItemState(CListCtrl* pList, NMLISTVIEW* pNMListView, UINT state);
+#if TARROW_CLIENT_EDITION
+    // Command::FileAppOpen for the first selected row's file; false when nothing is run.
+    virtual bool openSelectedFile();
+#endif
 
 protected:
     FileListCtrlObserver* observer();

@@ -25,6 +25,11 @@ bool putGuidanceText(ICommand* command, const std::string& text);
 // empty, the condition; false without one, or when the master is missing or cannot be read.
 bool guidanceText(const std::string& target, const std::string& condition, std::string& text);
 
+// The guidance of a control of a dialog (the control's id and the dialog's resource id, both in
+// decimal): the general edition's records name the dialog under "条件", the client edition's list
+// it among the ids of "データ". False as guidanceText.
+bool dialogGuidanceText(const std::string& control, const std::string& dialog, std::string& text);
+
 // Runs the guidance command at once through the command factory; false when it fails or no
 // factory is there (a missing factory never ends the caller's message handling).
 bool runGuidance(ICommand* command);

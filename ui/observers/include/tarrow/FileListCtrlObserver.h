@@ -1,5 +1,6 @@
 // Draws a file-list window's rows into its FileListCtrl from the window's FileListViewSubject:
-// the fixed columns (inspected box, label mark, file type), data columns from the masters of the
+// the fixed columns (inspected box, label mark, file type; the client edition's file type alone,
+// tarrow/FileListColumns.h), data columns from the masters of the
 // listed objects' rule, the file columns; check boxes, label and type images, sort marks in the
 // header. Only the first two pages of rows are filled when the list is built; fillVisibleItems
 // fills the others as they come into view. The window factory gives the control its header image
@@ -72,6 +73,11 @@ protected:
     std::string labelImage(IRoroz* object, const std::string& none);
 
 private:
+    // The columns left of the data columns (filelist::kFirstDataColumn of them).
+    void insertFixedColumns(CListCtrl& list);
+    // For a fixed column shown as an image (label mark, file type), true with its header image:
+    // plain, or sorted by `direction` when it is the sorted `column`.
+    static bool fixedColumnImage(int item, int column, SORT_DIRECTION direction, int& image);
     int insertDataColumn(int position, const std::string& name, int format);
     // The data columns from `position`: "ファイル名" for objects without XML data; else `add`
     // over the master the first listed object brings, then over each loaded rule's master

@@ -53,7 +53,8 @@ public:
     FileAppOpenReceiver(MacroMement* mement, CommandParameter* parameter);
     ~FileAppOpenReceiver() override;
     bool action() override;
-    // "P21", "SFC", "P2Z", "SFZ" or "BFO", any case.
+    // "P21", "SFC", "P2Z", "SFZ" or "BFO", any case; the client edition's drawings are "P21",
+    // "SFC" and "BFO" alone (its zipped forms open through the desktop).
     virtual bool isDrawingFile(const std::string& path);
     // The CAD program named by the machine's registry, started with [program, path] in the
     // file's folder; false (silently) when there is none or it does not start.

@@ -30,7 +30,8 @@ public:
     virtual bool appendFile(std::string path);
     // The first child of the node whose object is a folder; null when none.
     virtual TreeNode* getInsertNode(TreeNode* parent);
-    // A drawing file's extension (P21, P2Z, DXF, DWG, SFC, SFZ, JWC, JWW, BFO, BFOX), any case.
+    // A drawing file's extension (P21, P2Z, DXF, DWG, SFC, SFZ, JWC, JWW, BFO, BFOX), any case; in the
+    // client edition P21, DXF, DWG, SFC, JWC, JWW and BFO (no zipped forms).
     virtual bool checkExt(std::string path);
     // False when a real-file child of the parent already has the path, compared without case.
     virtual bool checkRegistFilePath(IRoroz* parent, std::string path);

@@ -4,6 +4,7 @@
 // (mode 0700, made on first use) for the copies; it goes with the subject, copies included.
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/PreviewSubjects.h>
 
 #include <fennix/SubjectFilter.h>
@@ -65,10 +66,16 @@ public:
     virtual bool loadLabel(CommandParameter* parameter);
     virtual bool changeDisplayMode(CommandParameter* parameter);
     virtual bool unusedRequest(CommandParameter* parameter);  // false
+#if TARROW_CLIENT_EDITION
+    // Whether an MSXML parser library ("msxml3.dll" to "msxml6.dll") lies on the search path:
+    // the view then renders the XML with its stylesheet itself. Asked at every rendering.
+    virtual bool isMsxmlInstalled();
+#endif
 
     // The stylesheet and schema of the object's schema master copied into the window's folder:
     // the stylesheet from the management file's own folder when there is one, else from the
-    // master folder; the schema from the master folder.
+    // master folder (the client edition always takes the guideline's, the master's); the schema
+    // from the master folder.
     bool prepareStyleFiles(IRoroz* object, std::string& styleSheetCopy, std::string& schemaCopy);
     // The window's folder with a final '/'; GarnoxException when it cannot be made.
     std::string getTempFolder();
@@ -76,7 +83,17 @@ public:
     bool copyXmlFile(IRoroz* object, std::string& path);
     // The HTML preview path of the management file (in the work area).
     bool getHtmlPath(IRoroz* object, std::string& path);
+#if TARROW_CLIENT_EDITION
+    // The client edition renders into the window's folder: the raw form is a copy of the XML;
+    // the styled form (management files only) is the copy naming the stylesheet copy where the
+    // view renders XML itself, else the copy transformed to "<name>.html" (the copy then goes;
+    // a failed transformation keeps it). False with nothing rendered on failure.
+    bool render(IRoroz* object, bool styled, const std::string& styleSheetCopy, std::string& path);
+#endif
 
 private:
     XmlPreviewSubject* subject();
+    // The subject shows `display` of the object with those copies, its inspected mark and label.
+    bool takeShown(IRoroz* object, const std::string& display, const std::string& styleSheetCopy,
+                   const std::string& schemaCopy, CommandParameter* parameter);
 };

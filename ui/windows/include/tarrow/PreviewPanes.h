@@ -153,7 +153,8 @@ public:
     virtual bool dispReduce();
     virtual bool dispAll();
     virtual bool dispMag();
-    // Releases every image the pane holds.
+    // Releases every image the pane holds (the client edition keeps the red-pen layers, released
+    // by ClearVector and when the pane closes).
     bool freeImage();
     double getZoom() const;
     double getZoomMax() const { return m_zoomMax; }
@@ -218,6 +219,10 @@ private:
     void OnProgressIkfile1(short percent);
     void frameOff();
     CRect pictureRect() const;
+    // A converted drawing's base picture: its ".JPG" beside the metafile, else (with `blank`) a
+    // blank page of 1000 x 1000.
+    void setConvertedBase(bool blank);
+    void releaseVectorHandles();
 
     CIkDisp* m_pDisp = nullptr;
     CPdf* m_pPdf = nullptr;
