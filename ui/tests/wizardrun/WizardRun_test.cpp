@@ -43,6 +43,9 @@
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
+#include "../support/DrawingExtensions.h"
+#include "../support/SpecTreeVersion.h"
+
 #include <grid/VSFlexGrid.h>
 #include <grid/grid.h>
 
@@ -68,6 +71,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -833,6 +838,237 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     EXPECT_FALSE(IsWindow(mainWindow));
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+// The client's drawing-file-type choice between readings, as a person goes, headless: the shell,
+// started on a copy of the application folder, reads the client's drawing delivery (P21 drawings)
+// through its wizard, with the findings of the batch reading of another copy. The choice
+// (0x62BD) with SFC and OK leaves the drawing guideline's extension masters listing SFC alone,
+// and the same medium read again has a finding of its own for each P21 drawing; P21 chosen again,
+// a third reading has the first one's findings. Then the management-item settings (0x612F) with a
+// version of the client's drawing guideline unticked and OK: the item-check master holds every
+// shipped record but that one.
+const char kChoiceMedium[] = "ROROZ_CHOICE_MEDIUM";
+const char kChoiceBatch[] = "ROROZ_CHOICE_BATCH";
+const char kChoiceShipped[] = "ROROZ_CHOICE_SHIPPED";
+const char kClientDrawings[] = "drawing_vesk_h19_04_findings";
+
+TEST(DrawingFileTypeWizardRun, TheChoiceReachesTheNextReading) {
+    if (!tarrow::kClientEdition) GTEST_SKIP() << "the drawing-file-type choice is the client edition's";
+    const std::string batchMedium = copySample(kClientDrawings, "batchmedium");
+    const Roots batch;
+    {
+        rz::test::ScopedEnvironment roots({{"HOME", batch.home.c_str()},
+                                           {"XDG_CONFIG_HOME", batch.config.c_str()},
+                                           {"XDG_DATA_HOME", batch.data.c_str()},
+                                           {"TMPDIR", batch.temp.c_str()}});
+        std::string out, err;
+        ASSERT_EQ(rz::test::runProcess({"/usr/bin/timeout", "-s", "KILL", "300", appDir() + "/RorozReadCheck",
+                                        "--product", std::to_string(tarrow_test::kProduct), "--convert", "--class",
+                                        kClientClass, batchMedium},
+                                       out, err),
+                  0)
+            << out << err;
+    }
+    const std::string batchWork = workFolderBelow(batch.temp);
+    ASSERT_FALSE(batchWork.empty());
+
+    const std::string app = rz::test::makeTempDir("app") + "/app";
+    fs::copy(rz::osPath(appDir()), rz::osPath(app), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const std::string shipped = tarrow_test::productFolder(app + "/Master");
+    const std::map<std::string, std::string> shippedBefore = contents(shipped);
+    const std::string medium = copySample(kClientDrawings, "medium");
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    {
+        rz::test::ScopedEnvironment asked({{"ROROZ_APP_DIR", app.c_str()},
+                                           {kChoiceMedium, medium.c_str()},
+                                           {kChoiceBatch, (batchWork + "/WORK/CHECKRESULT.DXML").c_str()},
+                                           {kChoiceShipped, shipped.c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "DrawingFileTypeWizardRunChild.ChoosesBetweenReadings");
+    }
+    EXPECT_EQ(contents(medium), before) << "the medium is read only";
+    EXPECT_EQ(contents(shipped), shippedBefore) << "the settings go to the per-user master";
+}
+
+// The records ("<masteritem>…</masteritem>") of a common-layout master, in their order.
+std::vector<std::string> masterRecords(const std::string& file) {
+    std::vector<std::string> records;
+    const std::string text = rz::test::readFile(file);
+    for (size_t at = text.find("<masteritem>"); at != std::string::npos; at = text.find("<masteritem>", at + 1)) {
+        const size_t end = text.find("</masteritem>", at);
+        if (end == std::string::npos) break;
+        records.push_back(text.substr(at, end - at));
+    }
+    return records;
+}
+
+TEST(DrawingFileTypeWizardRunChild, ChoosesBetweenReadings) {
+    const char* medium = std::getenv(kChoiceMedium);
+    if (medium == nullptr) GTEST_SKIP() << "started by DrawingFileTypeWizardRun";
+    const std::string root = std::getenv(kMediaRoot);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(key, "MediaInfoRootPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
+                            static_cast<DWORD>(root.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    // the next wizard reads the medium unless told not to (the start's is cancelled); the
+    // choice's dialog takes the form `pick` (1154 SFC, 1156 P21) and OK
+    bool reading = false;
+    int wizards = 0, pick = 0, choiceDialogs = 0;
+    std::string lastLine, shownForm;
+    HWND shownPage = nullptr, shownSheet = nullptr, choiceShown = nullptr;
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        if (std::string(call.text) == "媒体読込を中止します。よろしいですか？") return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    const std::function<void(const rz::ModalEvent&)> hook = [&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            if (GetDlgItem(sheet, 1154) == nullptr || sheet == choiceShown) return;
+            choiceShown = sheet;
+            ++choiceDialogs;
+            shownForm = IsDlgButtonChecked(sheet, 1154) ? "SFC" : IsDlgButtonChecked(sheet, 1156) ? "P21" : "none";
+            CWnd::FromHandle(sheet)->CheckRadioButton(1154, 1156, pick);
+            click(sheet, IDOK);
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (sheet != shownSheet) {
+            shownSheet = sheet;
+            ++wizards;
+            if (!reading) {
+                click(sheet, IDCANCEL);
+                return;
+            }
+        }
+        switch (index) {
+        case 0:  // the start page: 媒体チェック
+            press(page, 1047);
+            break;
+        case 1:  // the design page: the medium's folder typed
+            press(page, 1015);
+            SetDlgItemText(page, 1016, medium);
+            click(sheet, ID_WIZNEXT);
+            break;
+        case 5: {  // the guideline choice: the client's
+            HWND list = GetDlgItem(page, 1032);
+            const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                char text[256] = {};
+                SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                if (std::string(text).find("発注者") == 0) SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            }
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            click(sheet, ID_WIZNEXT);
+            break;
+        }
+        case 17:
+        case 2: click(sheet, ID_WIZNEXT); break;
+        default: break;
+        }
+    };
+    rz::setModalHook(hook);
+
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    CWnd* main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    HWND mainWindow = main->GetSafeHwnd();
+    ui::pumpUntilIdle();
+    ASSERT_EQ(wizards, 1) << "the start's wizard";
+
+    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+    // a reading through the menu's 媒体読込: the findings of its check results
+    auto read = [&](const char* what) {
+        reading = true;
+        lastLine.clear();
+        const int was = wizards;
+        ask(Way::Menu, mainWindow);
+        EXPECT_TRUE(ui::pumpUntil([&] { return wizards > was; }, 240000)) << what;
+        ui::pumpUntilIdle(100, 10000);
+        reading = false;
+        EXPECT_EQ(lastLine, kReadDone) << what;
+        EXPECT_TRUE(workArea.isCompleted()) << what;
+        return findingKeys(workArea.getProperties().getProperty("WorkPath").toString() + "/WORK/CHECKRESULT.DXML");
+    };
+    auto choose = [&](int form) {
+        pick = form;
+        const int was = choiceDialogs;
+        SendMessage(mainWindow, WM_USER, 0x62BD, 0);
+        ui::pumpUntilIdle();
+        EXPECT_EQ(choiceDialogs, was + 1) << "the choice's dialog";
+    };
+    const std::string masters = CoreMain::getMasterPath(tarrow_test::kProduct);
+
+    const std::vector<std::string> batch = findingKeys(std::getenv(kChoiceBatch));
+    ASSERT_FALSE(batch.empty());
+    const std::vector<std::string> shippedForm = read("as shipped");
+    EXPECT_EQ(shippedForm, batch);
+
+    choose(1154);
+    EXPECT_EQ(shownForm, "P21") << "the shipped masters list P21 first";
+    for (const char* master : {"VESK/DRAWING/H19_04/EXT.XML", "VESK/DRAWING/H21_04/EXT.XML"})
+        EXPECT_EQ(tarrow_test::drawingExtensions(master), std::vector<std::string>{"SFC"}) << master;
+    std::vector<std::string> sfc = read("with SFC chosen"), shippedSorted = shippedForm, added;
+    std::sort(sfc.begin(), sfc.end());
+    std::sort(shippedSorted.begin(), shippedSorted.end());
+    std::set_difference(sfc.begin(), sfc.end(), shippedSorted.begin(), shippedSorted.end(), std::back_inserter(added));
+    for (const char* drawing : {"D0PL001Z.P21", "D1PL002Z.P21", "D1PL008Z.P21", "D5XX005Z.P21"}) {
+        EXPECT_TRUE(std::any_of(added.begin(), added.end(),
+                                [drawing](const std::string& found) { return found.find(drawing) != std::string::npos; }))
+            << drawing << " " << ::testing::PrintToString(added);
+    }
+
+    choose(1156);
+    EXPECT_EQ(shownForm, "SFC");
+    for (const char* master : {"VESK/DRAWING/H19_04/EXT.XML", "VESK/DRAWING/H21_04/EXT.XML"})
+        EXPECT_EQ(tarrow_test::drawingExtensions(master), std::vector<std::string>{"P21"}) << master;
+    EXPECT_EQ(read("with P21 chosen again"), batch);
+
+    // a version of the client's drawing guideline unticked in the management-item settings, which
+    // offer the item checks once no reading is open (閉じる)
+    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6002, 0), 0);
+    ui::pumpUntil([&] { return !workArea.isCompleted(); }, 30000);
+    ASSERT_FALSE(workArea.isCompleted());
+    const std::string itemChecks = masters + "/CONF/ITEMCHECK.XML";
+    const std::string unticked =
+        "<masteritem><対象>/発注者/土木/設計</対象><条件>DRAWING.XML/2007/04</条件><データ/><表示/>";
+    std::vector<std::string> expected = masterRecords(std::string(std::getenv(kChoiceShipped)) + "/CONF/ITEMCHECK.XML");
+    const auto gone = std::find(expected.begin(), expected.end(), unticked);
+    ASSERT_NE(gone, expected.end());
+    expected.erase(gone);
+    EXPECT_TRUE(tarrow_test::untickAndConfirm(mainWindow, "DRAWING.XML", "2007/04", [](CSchemaMstDlg& dialog) {
+        tarrow_test::selectClass(dialog.m_categoryTree, {"発注者", "土木", "設計"});
+    }));
+    rz::setModalHook(hook);
+    // the records, in whatever order the settings write them
+    std::vector<std::string> after = masterRecords(itemChecks), gained, lost;
+    std::sort(after.begin(), after.end());
+    std::sort(expected.begin(), expected.end());
+    std::set_difference(after.begin(), after.end(), expected.begin(), expected.end(), std::back_inserter(gained));
+    std::set_difference(expected.begin(), expected.end(), after.begin(), after.end(), std::back_inserter(lost));
+    EXPECT_TRUE(gained.empty() && lost.empty())
+        << "gained " << ::testing::PrintToString(gained) << "; lost " << ::testing::PrintToString(lost);
+
+    main->SendMessage(WM_CLOSE);
+    ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
+    EXPECT_FALSE(IsWindow(mainWindow));
+    rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(theApp.ExitInstance(), 0);
 }
