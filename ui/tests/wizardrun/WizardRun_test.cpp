@@ -1023,12 +1023,16 @@ TEST(DrawingFileTypeWizardRunChild, ChoosesBetweenReadings) {
     std::sort(sfc.begin(), sfc.end());
     std::sort(shippedSorted.begin(), shippedSorted.end());
     std::set_difference(sfc.begin(), sfc.end(), shippedSorted.begin(), shippedSorted.end(), std::back_inserter(added));
-    for (const char* drawing : {"D0PL001Z.P21", "D1PL002Z.P21", "D1PL008Z.P21", "D5XX005Z.P21"}) {
-        const auto names = [drawing](const std::string& found) {
-            return found.find(drawing) != std::string::npos;
-        };
-        EXPECT_TRUE(std::any_of(added.begin(), added.end(), names)) << drawing << " " << ::testing::PrintToString(added);
+    // the drawing-extension finding for each P21 drawing, and for no other file
+    std::vector<std::string> p21;
+    for (const std::string& found : added) {
+        if (found.find(";メッセージ=DRAWINGフォルダに拡張子P21のファイルは置けません。;") == std::string::npos) continue;
+        const size_t name = found.find("ファイル名=") + std::string("ファイル名=").size();
+        p21.push_back(found.substr(name, found.find(';', name) - name));
     }
+    std::sort(p21.begin(), p21.end());
+    EXPECT_EQ(p21, (std::vector<std::string>{"D0PL001Z.P21", "D1PL002Z.P21", "D1PL008Z.P21", "D5XX005Z.P21"}))
+        << ::testing::PrintToString(added);
 
     choose(1156);
     EXPECT_EQ(shownForm, "SFC");
