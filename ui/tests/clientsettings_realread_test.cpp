@@ -324,31 +324,11 @@ TEST(RealReadChild, AFaultyChoiceSectionOrMasterWritesNothing) {
 
 namespace {
 
-// Tree 1001's item of the class path "a/b/c"; null without one.
-HTREEITEM classItem(CTreeCtrl& tree, const std::vector<std::string>& path) {
-    HTREEITEM at = nullptr;
-    for (const std::string& name : path) {
-        HTREEITEM child = at == nullptr ? tree.GetRootItem() : tree.GetChildItem(at);
-        while (child != nullptr && std::string(tree.GetItemText(child).GetString()) != name)
-            child = tree.GetNextSiblingItem(child);
-        if (child == nullptr) return nullptr;
-        at = child;
-    }
-    return at;
-}
-
 std::vector<std::string> roots(CTreeCtrl& tree) {
     std::vector<std::string> names;
     for (HTREEITEM g = tree.GetRootItem(); g != nullptr; g = tree.GetNextSiblingItem(g))
         names.push_back(tree.GetItemText(g).GetString());
     return names;
-}
-
-// Selects the class in tree 1001 afresh (the top item first), which fills tree 1005.
-void selectClass(CTreeCtrl& tree, const std::vector<std::string>& path) {
-    tree.SelectItem(tree.GetRootItem());
-    tree.SelectItem(classItem(tree, path));
-    ui::pumpUntilIdle();
 }
 
 std::string indication(const std::string& records) {

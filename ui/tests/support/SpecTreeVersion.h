@@ -11,8 +11,29 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarrow_test {
+
+// The class tree's (1001) item of the class path "a/b/c"; null without one.
+inline HTREEITEM classItem(CTreeCtrl& tree, const std::vector<std::string>& path) {
+    HTREEITEM at = nullptr;
+    for (const std::string& name : path) {
+        HTREEITEM child = at == nullptr ? tree.GetRootItem() : tree.GetChildItem(at);
+        while (child != nullptr && std::string(tree.GetItemText(child).GetString()) != name)
+            child = tree.GetNextSiblingItem(child);
+        if (child == nullptr) return nullptr;
+        at = child;
+    }
+    return at;
+}
+
+// Selects the class in the class tree afresh (the top item first), which fills tree 1005.
+inline void selectClass(CTreeCtrl& tree, const std::vector<std::string>& path) {
+    tree.SelectItem(tree.GetRootItem());
+    tree.SelectItem(classItem(tree, path));
+    rz::test::ui::pumpUntilIdle();
+}
 
 // The version item under the guideline's item; null without one.
 inline HTREEITEM versionItem(CTreeCtrl& tree, const std::string& guideline, const std::string& version) {
