@@ -108,17 +108,10 @@ template <class O, class S, class C>
 struct OwnPage {
     static bool make(MediaReadWndFactory& factory, unsigned int product, int page,
                      bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
-        auto* observer = new O;
-        auto* subject = new S(product);
-        subject->attachObserver(observer);
-        C* controller = nullptr;
-        try {
-            controller = new C(product, observer);
-        } catch (const std::exception&) {
-            delete subject;
-            return false;
-        }
-        return (factory.*add)(product, page, observer, subject, controller, controller->getVisitorWnd());
+        return tarrow::makeWizardPart<O, S, C>(
+            product, [&](Observer* observer, Subject* subject, Controller* controller, CWnd* window) {
+                return (factory.*add)(product, page, observer, subject, controller, window);
+            });
     }
 };
 
