@@ -44,15 +44,6 @@ T* partWindow(const tarrow::WizardParts& parts, int key) {
 
 }  // namespace
 
-MediaReadWndFactory::MediaReadWndFactory() = default;
-
-MediaReadWndFactory::~MediaReadWndFactory() = default;
-
-bool MediaReadWndFactory::addEntry(unsigned int, int page, Observer* observer, Subject* subject,
-                                   Controller* controller, CWnd* window) {
-    return tarrow::recordWizardPart(m_pageTable, WndType::MediaRead, page, observer, subject, controller, window);
-}
-
 bool MediaReadWndFactory::createMediaReadSheetWndController(unsigned int productID) {
     return makePart<MediaReadSheetObserver, MediaReadSheetSubject, MediaReadSheetWndController>(
         m_pageTable, productID, ClientWizardPage::Sheet);
@@ -93,9 +84,7 @@ bool MediaReadWndFactory::createOrderDocsPage(unsigned int, int) { return true; 
 
 WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     const WindowManager::WindowType none{0, nullptr, 0, MVC_Type()};
-    // an earlier build that stopped half-way leaves nothing behind
-    if (!m_pageTable.empty()) destroyWindow(none);
-    const unsigned int product = CoreMain::getInstance()->getActiveProductID();
+    const unsigned int product = startBuild();
     createMediaReadSheetWndController(product);
     createMediaReadDesignPageController(product);
     createMediaReadMidstPageController(product);
@@ -119,9 +108,4 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     if (sheetController == nullptr) return none;
     sheetController->setPageList(m_pageTable);
     return m_pageTable[ClientWizardPage::Sheet];
-}
-
-bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
-    tarrow::tearDownWizardParts(m_pageTable, "媒体読込ウィザードの破棄: マネージャが存在しません。");
-    return true;
 }
