@@ -118,9 +118,8 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
 bool readThroughTheClientWizard(HANDLE& shell, Placed& frame, const std::string& choice) {
     std::string medium;
     if (!startOnCopy(shell, "drawing_vesk_h19_04_findings", true, medium)) return false;
-    // the client's sheet has no step display: it is lower than the general one
     Placed sheet;
-    if (!waitForWindow("", sheet, 20, [](const Placed& p) { return p.width > 500 && p.height > 400 && p.width < 700; })) {
+    if (!waitForWindow("", sheet, 20, &isSheet)) {
         ADD_FAILURE() << "no wizard";
         return false;
     }
