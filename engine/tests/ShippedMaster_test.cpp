@@ -162,7 +162,8 @@ TEST_F(ShippedMaster, ConfigurationNamesTheCommonMastersOfManagerThree) {
         EXPECT_FALSE(rz::isAbsolute(rz::normaliseSeparators(master.second.second))) << master.second.second;
         EXPECT_NE(common(master.first), nullptr) << master.second.second;
     }
-    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 6, 7, 8, 112}));
+    // no PDF settings (112): the client's reading registers those of the guideline it reads
+    EXPECT_EQ(numbers, (std::vector<unsigned int>{1, 3, 4, 6, 7, 8}));
 
     CommonMasterOperator settings(common(1), false);
     ASSERT_TRUE(settings.initData());

@@ -300,6 +300,7 @@ protected:
 };
 
 TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
     int reached = -1;
     std::string shown, checkFile;
@@ -369,6 +370,7 @@ TEST_F(DesignPage, WithoutAMediumTheListOffersTheFileSystem) {
 }
 
 TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     const std::string root = rz::test::makeTempDir("x");
     rz::test::writeFile(root + "/index_d.xml", indexFile(true));
     HKEY key = nullptr;
@@ -407,6 +409,7 @@ TEST_F(DesignPage, ARootOfTheListIsShownWithItsLabelAndSearchedForTheIndex) {
 }
 
 TEST_F(DesignPage, TypedFoldersAndFiles) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     ASSERT_TRUE(rz::createFolderTree(medium + "/DISK1"));
     rz::test::writeFile(medium + "/DISK1/INDEX_D.XML", indexFile(true));
     const std::string empty = rz::test::makeTempDir("empty");
@@ -464,6 +467,7 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
 }
 
 TEST_F(DesignPage, RefusedManagementFilesKeepThePage) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     std::string utf16 = "\xFF\xFE";
     for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><INDEX/>")) {
         utf16 += c;
@@ -506,6 +510,7 @@ TEST_F(DesignPage, RefusedManagementFilesKeepThePage) {
 }
 
 TEST_F(DesignPage, OneGuidelineLeadsByTheModeAndTwoToTheChoice) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
     struct Case {
         int guidelines;
@@ -536,6 +541,8 @@ TEST_F(DesignPage, OneGuidelineLeadsByTheModeAndTwoToTheChoice) {
     }
 }
 
+// the client edition estimates the space its own way (its own tests)
+#if !TARROW_CLIENT_EDITION
 TEST_F(DesignPage, TheSpaceEstimate) {
     rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));  // three media
     MediaReadSheetSubject sheetModel(product);
@@ -574,8 +581,10 @@ TEST_F(DesignPage, TheSpaceEstimate) {
     EXPECT_EQ(boxes.size(), 1u);
     model.detachObserver(&question);
 }
+#endif
 
 TEST_F(DesignPage, TheRequestOfAFolderOutsideEveryGuideline) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     const std::string empty = rz::test::makeTempDir("plain");
     MediaReadSheetSubject sheetModel(product);
     sheetModel.setTargetFile(empty + "/");
@@ -618,6 +627,7 @@ std::string rememberedRoot(unsigned int product) {
 }
 
 TEST_F(DesignPage, BrowseRemembersItsFolderAndTheCheckerReadsItsGuidance) {
+    SKIP_IN_CLIENT_EDITION("its folder picker");
     CoreMain::setHokan(product, 2, "user", "password");
     const std::string conf = CoreMain::getMasterPath(product) + "/CONF";
     ASSERT_TRUE(rz::createFolderTree(conf));
@@ -719,6 +729,7 @@ size_t showingFolders() {
 }
 
 TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     setMasters("1", 1);
     std::string shipped;
     ASSERT_TRUE(rz::readWholeFile(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4003/CONF/webmap.htm", shipped));
@@ -807,6 +818,7 @@ TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsConfirmedWithItsMapAndProject) 
 // Without the map the folder still shows its project page; only a Yes to the question that
 // follows reaches the reading page, and nothing is written before it.
 TEST_F(DesignPage, AFolderOutsideEveryGuidelineIsReadOnlyAfterItsPageAndAYes) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     setMasters("1", 1);
     const std::string folder = rz::test::makeTempDir("Mixed");
     rz::test::writeFile(folder + "/Photo.JPG", "x");
@@ -886,6 +898,7 @@ const char* const kIndexXsl = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 )";
 
 TEST_F(DesignPage, AValidIndexIsConfirmedWithItsManagementFileOnly) {
+    SKIP_IN_CLIENT_EDITION("its design page");
     setMasters("0", 1);
     const std::string masterFolder = CoreMain::getMasterPath(product);
     ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SCHEMA"));
@@ -1175,6 +1188,7 @@ std::string record(const char* key, const char* extra = "") {
 }
 
 TEST_F(GuidelineChoice, TheRememberedChoiceIsMarkedAndAClickMovesTheMark) {
+    SKIP_IN_CLIENT_EDITION("its guideline choice");
     remember(record("KEY-B"));
     std::vector<std::string> labels;
     std::vector<int> first, afterClick;
@@ -1208,6 +1222,7 @@ TEST_F(GuidelineChoice, TheRememberedChoiceIsMarkedAndAClickMovesTheMark) {
 }
 
 TEST_F(GuidelineChoice, ARecordWithAForeignConditionMarksNothingAndNextStays) {
+    SKIP_IN_CLIENT_EDITION("its guideline choice");
     remember(record("KEY-B", "<条件>他</条件>"));
     std::vector<int> first;
     int reached = -1;
@@ -1222,6 +1237,7 @@ TEST_F(GuidelineChoice, ARecordWithAForeignConditionMarksNothingAndNextStays) {
 }
 
 TEST_F(GuidelineChoice, APresetOfSixPartsDecidesAndOtherPresetsAreIgnored) {
+    SKIP_IN_CLIENT_EDITION("its guideline choice");
     remember(record("KEY-A"));
     struct Case {
         std::string preset;
@@ -1243,6 +1259,7 @@ TEST_F(GuidelineChoice, APresetOfSixPartsDecidesAndOtherPresetsAreIgnored) {
 }
 
 TEST_F(GuidelineChoice, SavingTwiceLeavesOneRecord) {
+    SKIP_IN_CLIENT_EDITION("its guideline choice");
     remember(record("KEY-A") + record("KEY-B"));
     onPageSix({[&](HWND) {
                    CCheckListBox& list = selectionController->getVisitorWnd()->m_list;
@@ -1293,6 +1310,7 @@ protected:
 };
 
 TEST_F(DocumentChoice, TheGuidelinesFoldersAreOfferedOnceAndTheTickedKeysLent) {
+    SKIP_IN_CLIENT_EDITION("its document choice");
     setMasters("0", 1);
     std::vector<std::string> shown;
     std::list<std::string> lentSelected, lentOffered;
@@ -1321,6 +1339,7 @@ TEST_F(DocumentChoice, TheGuidelinesFoldersAreOfferedOnceAndTheTickedKeysLent) {
 }
 
 TEST_F(DocumentChoice, UntickedByTheMasterAndNothingTickedKeepsThePage) {
+    SKIP_IN_CLIENT_EDITION("its document choice");
     extraCommon = "  <masteritem><対象>選択項目チェック</対象><データ>0</データ></masteritem>\n";
     setMasters("0", 1);
     std::vector<std::string> shown;
@@ -1428,6 +1447,7 @@ protected:
 };
 
 TEST_F(ShippedWizard, ASampleDeliveryLeadsThroughTheGuidelineToItsDocuments) {
+    SKIP_IN_CLIENT_EDITION("its page sequence");
     std::vector<std::string> guidelines, documents;
     int reachedSix = -1, reachedEighteen = -1;
     EXPECT_TRUE(open("", {toDesignPage(), typed(sample("design_h20_05_ok")), next(),
@@ -1462,6 +1482,7 @@ TEST_F(ShippedWizard, ASampleDeliveryLeadsThroughTheGuidelineToItsDocuments) {
 }
 
 TEST_F(ShippedWizard, AnIndexWithoutItsMediumNumberIsRefused) {
+    SKIP_IN_CLIENT_EDITION("its page sequence");
     roroz_samples::SampleMedia table;
     ASSERT_TRUE(table.readTable(rz::test::readFile(std::string(ROROZ_TEST_SOURCE_DIR) + "/tables/index_h20_05_no_media_number.tsv")))
         << table.error();
@@ -1560,6 +1581,7 @@ TEST_F(DesignPage, TheConfirmationStepRefusesBrokenFilesAndMastersAndKeepsToItsF
 }
 
 TEST_F(DocumentChoice, WithoutTheCommonMasterTheActivationIsLoggedAndThePageStays) {
+    SKIP_IN_CLIENT_EDITION("its document choice");
     setMasters("0", 1);
     bool activated = true;
     int reached = -1;
@@ -1626,6 +1648,7 @@ TEST_F(DocumentChoice, TheCopyOnlyOptionGoesOnWithNothingTickedAndTypeOneHandsOv
 }
 
 TEST_F(GuidelineChoice, WithoutTheSelectionMasterTheCandidatesAreOfferedUnmarked) {
+    SKIP_IN_CLIENT_EDITION("its guideline choice");
     // master 6 is never loaded: the candidates are offered unmarked, saving writes nothing, and a
     // candidate chosen by hand leads on
     std::vector<int> first;
@@ -1656,6 +1679,7 @@ TEST_F(GuidelineChoice, WithoutTheSelectionMasterTheCandidatesAreOfferedUnmarked
 namespace {
 
 TEST_F(DocumentChoice, AConfirmedDeliveryHandsTypeOneItsKeepValuesAndRegistration) {
+    SKIP_IN_CLIENT_EDITION("its document choice");
     setMasters("0", 1);
     const std::string masterFolder = CoreMain::getMasterPath(product);
     ASSERT_TRUE(rz::createFolderTree(masterFolder + "/SCHEMA"));

@@ -714,6 +714,7 @@ protected:
 };
 
 TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
+    SKIP_IN_CLIENT_EDITION("its eighteen pages");
     MediaReadWndFactory factory;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -827,6 +828,7 @@ TEST_F(WizardWindows, ATearDownWithoutTheControllerManagerStillDeletesEverything
 class NextMediumDialog : public TarrowFixture {};
 
 TEST_F(NextMediumDialog, APatternIsNumberedAndAMissingFileKeepsTheDialogOpen) {
+    SKIP_IN_CLIENT_EDITION("the medium number put into the typed pattern");
     const std::string root = rz::test::makeTempDir("disks");
     ASSERT_TRUE(rz::createFolderTree(root + "/2"));
     rz::test::writeFile(root + "/2/INDEX_D.XML", "<INDEX/>");

@@ -2,6 +2,8 @@
 // detail button from its check box, the guideline list keeps one tick and Space ticks nothing,
 // a click on a document line's text toggles its tick while a move by the keys does not, and the
 // viewer page offers no Next.
+#include "support/TestEdition.h"
+
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
 
@@ -148,6 +150,7 @@ TEST_F(WizardPages, TheViewerPageHasNoNext) {
 namespace {
 
 TEST_F(WizardPages, ThePdfSizeEditFollowsItsRadioButtons) {
+    SKIP_IN_CLIENT_EDITION("its PDF page in the reading wizard");
     CMediaReadOptionPage before;
     CMediaReadSetPDF pdf;
     sheet.AddPage(&before);

@@ -20,6 +20,7 @@
 
 namespace {
 
+#if !TARROW_CLIENT_EDITION
 const char* const kRootValue = "MediaReadRootPath";
 
 std::string productKey() {
@@ -57,6 +58,7 @@ void rememberFolder(const std::string& folder) {
     } catch (const std::exception&) {
     }
 }
+#endif
 
 }  // namespace
 
@@ -99,6 +101,11 @@ bool MediaReadDesignPageController::WindowProc(UINT message, WPARAM wParam, LPAR
     } else if (code == 0 && is(1084)) {
         tarrow::guardedWizardStep([this] { onCheckedMap(); });
     }
+#if TARROW_CLIENT_EDITION
+    else if (code == 0 && is(1153)) {
+        tarrow::guardedWizardStep([this] { onChkDataCheck(); });
+    }
+#endif
     return false;
 }
 
@@ -147,15 +154,11 @@ void MediaReadDesignPageController::onCheckedMap() {
     subject->setDispMap(p->IsDlgButtonChecked(1084) == BST_CHECKED);
 }
 
+#if !TARROW_CLIENT_EDITION
 void MediaReadDesignPageController::onClickedRef() {
-    CMediaReadDesignPage* p = page();
+    std::string documents;
+    CMediaReadDesignPage* p = fileModeForBrowse(documents);
     if (p == nullptr) return;
-    p->SendMessage(WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(p->GetSafeHwnd(), 1015)));
-    p->CheckDlgButton(1015, BST_CHECKED);
-    p->CheckDlgButton(1013, BST_UNCHECKED);
-
-    char documents[MAX_PATH] = {};
-    SHGetFolderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
     const std::string remembered = rememberedFolder();
     CString typed;
     p->GetDlgItemText(1016, typed);
@@ -171,6 +174,19 @@ void MediaReadDesignPageController::onClickedRef() {
         rememberFolder(chosen);
     }
     if (MediaReadDesignPageSubject* subject = design()) subject->setCheckTarget(MediaReadDesignPageSubject::CHECK_FILE);
+}
+#endif
+
+CMediaReadDesignPage* MediaReadDesignPageController::fileModeForBrowse(std::string& documents) {
+    CMediaReadDesignPage* p = page();
+    if (p == nullptr) return nullptr;
+    p->SendMessage(WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(p->GetSafeHwnd(), 1015)));
+    p->CheckDlgButton(1015, BST_CHECKED);
+    p->CheckDlgButton(1013, BST_UNCHECKED);
+    char folder[MAX_PATH] = {};
+    SHGetFolderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder);
+    documents = folder;
+    return p;
 }
 
 void MediaReadDesignPageController::inProcessGeneralStrCommand(COMMAND_TYPE command, std::string value) {

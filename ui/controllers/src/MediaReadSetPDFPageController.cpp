@@ -2,7 +2,15 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
+#include <tarrow/WndType.h>
+
+#include "CMediaReadSheet.h"
+
+#include <brume/ManagerAccess.h>
+#include <fennix/WindowManager.h>
+#include <garnox/RorozNumbers.h>
 
 #include <brume/IMaster.h>
 #include <brume/MasterData.h>
@@ -33,11 +41,28 @@ int MediaReadSetPDFPageController::OnUpdateCmdUI(CCmdUI*) {
     return 1;
 }
 
+#if TARROW_CLIENT_EDITION
+// Enter closes the window: the sheet presses Cancel (which saves) and ends with IDOK.
+bool MediaReadSetPDFPageController::PreTranslateMessage(MSG* message) {
+    if (message == nullptr || message->message != WM_KEYDOWN || message->wParam != VK_RETURN) return false;
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    if (auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(WndType::PdfSetting, 0))) {
+        sheet->SendMessage(PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        sheet->EndDialog(IDOK);
+    }
+    return true;
+}
+#else
 bool MediaReadSetPDFPageController::PreTranslateMessage(MSG*) {
     return false;
 }
+#endif
 
 bool MediaReadSetPDFPageController::initUpdate() {
+#if TARROW_CLIENT_EDITION
+    // the window of its own: its model joins the change manager and takes its master first
+    tarrow::initPageSubject(getSubject());
+#endif
     if (auto* subject = dynamic_cast<MediaReadCheckPageBaseSubject*>(getSubject())) subject->initObserverUpdate();
     return true;
 }

@@ -46,6 +46,7 @@ private:
     CCmdTarget* m_target;
 };
 
+#if !TARROW_CLIENT_EDITION
 bool firstPassDone() {
     CHostApp* host = AfxGetHostApp();
     return host == nullptr || host->firstPassDone();
@@ -53,6 +54,36 @@ bool firstPassDone() {
 
 void setFirstPassDone() {
     if (CHostApp* host = AfxGetHostApp()) host->setFirstPassDone(true);
+}
+#endif
+
+// Next asked of the pages for the active page; null, after the message, when it cannot run.
+std::unique_ptr<ICommand> askPagesForNext(unsigned int product, CMediaReadSheet* sheet, CPropertyPage* page,
+                                         int activeIndex) {
+    WIZ_PARAM record;
+    record.currentPage = static_cast<uint32_t>(activeIndex + 1);
+    record.nextPage = 0;
+    record.sheet = sheet;
+    record.page = page;
+    CommandParameter* bag = tarrow::wizParameter(product, Command::WizardNext, record);
+    std::unique_ptr<CommandParameter> ownedBag(bag);
+    std::unique_ptr<ICommand> next(createDefaultCommand(COMMAND_TYPE{product, Command::WizardNext, 0}, bag));
+    if (next) ownedBag.release();
+    if (!next || !runInProcessCommand(next.get())) {
+        AfxMessageBox("予期せぬエラーが発生しました。", MB_ICONWARNING | MB_OK);
+        return nullptr;
+    }
+    return next;
+}
+
+// The chosen page told it is active, with the "GeneralUint" that a page added to Next.
+void announceActivation(unsigned int product, ICommand& next, const WIZ_PARAM& chosen) {
+    CommandParameter* activation = tarrow::wizParameter(product, Command::PageActivated, chosen);
+    if (next.getParameter()->isExistParameter("GeneralUint")) {
+        const unsigned int value = getTParameter<unsigned int>(next.getParameter(), "GeneralUint")->getValue();
+        activation->setParameter("GeneralUint", new TParameter<unsigned int>(value));
+    }
+    runDefaultCommand(product, Command::PageActivated, activation);
 }
 
 }  // namespace
@@ -184,6 +215,26 @@ bool MediaReadSheetWndController::initUpdate() {
 #endif
 }
 
+#if TARROW_CLIENT_EDITION
+// The client's wizard steps in sight and by the page's answer alone: no bad-index end, no step
+// display, no automatic steps.
+void MediaReadSheetWndController::onNext() {
+    CMediaReadSheet* s = sheet();
+    if (s == nullptr) return;
+    WaitCursor wait(s);
+    CPropertyPage* page = s->GetActivePage();
+    if (page != nullptr && page->GetSafeHwnd() != nullptr &&
+        ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeNext, 0, 0) != 0)
+        return;
+    std::unique_ptr<ICommand> next = askPagesForNext(m_productID, s, page, s->GetActiveIndex());
+    if (!next) return;
+    const WIZ_PARAM chosen = tarrow::wizParam(next->getParameter());
+    if (chosen.nextPage == 0) return;
+    m_activeIndex = chosen.nextPage - 1;
+    s->SetActivePage(static_cast<int>(m_activeIndex));
+    announceActivation(m_productID, *next, chosen);
+}
+#else
 void MediaReadSheetWndController::onNext() {
     CMediaReadSheet* s = sheet();
     if (s == nullptr) return;
@@ -197,17 +248,8 @@ void MediaReadSheetWndController::onNext() {
         s->ShowWindow(SW_SHOW);
         return;
     }
-    WIZ_PARAM record;
-    record.currentPage = static_cast<uint32_t>(activeIndex + 1);
-    record.nextPage = 0;
-    record.sheet = s;
-    record.page = page;
-    CommandParameter* bag = tarrow::wizParameter(m_productID, Command::WizardNext, record);
-    std::unique_ptr<CommandParameter> ownedBag(bag);
-    std::unique_ptr<ICommand> next(createDefaultCommand(COMMAND_TYPE{m_productID, Command::WizardNext, 0}, bag));
-    if (next) ownedBag.release();
-    if (!next || !runInProcessCommand(next.get())) {
-        AfxMessageBox("予期せぬエラーが発生しました。", MB_ICONWARNING | MB_OK);
+    std::unique_ptr<ICommand> next = askPagesForNext(m_productID, s, page, activeIndex);
+    if (!next) {
         s->ShowWindow(SW_SHOW);
         return;
     }
@@ -227,12 +269,7 @@ void MediaReadSheetWndController::onNext() {
     s->insertReached(index);
     onShowButton(index);
 
-    CommandParameter* activation = tarrow::wizParameter(m_productID, Command::PageActivated, chosen);
-    if (next->getParameter()->isExistParameter("GeneralUint")) {
-        const unsigned int value = getTParameter<unsigned int>(next->getParameter(), "GeneralUint")->getValue();
-        activation->setParameter("GeneralUint", new TParameter<unsigned int>(value));
-    }
-    runDefaultCommand(m_productID, Command::PageActivated, activation);
+    announceActivation(m_productID, *next, chosen);
     s->ShowWindow(SW_SHOW);
 
     bool step = false;
@@ -257,6 +294,7 @@ void MediaReadSheetWndController::onNext() {
         s->PostMessage(PSM_PRESSBUTTON, 1, 0);
     }
 }
+#endif
 
 #if !TARROW_CLIENT_EDITION
 void MediaReadSheetWndController::onBack() {

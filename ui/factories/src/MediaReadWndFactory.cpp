@@ -1,5 +1,7 @@
 #include <tarrow/MediaReadWndFactory.h>
 
+#include <tarrow/Edition.h>
+
 #include <tarrow/CheckBoxTreeViewController.h>
 #include <tarrow/CheckBoxTreeViewObserver.h>
 #include <tarrow/CheckBoxTreeViewSubject.h>
@@ -82,6 +84,7 @@
 #include <exception>
 #include <memory>
 
+#if !TARROW_CLIENT_EDITION
 namespace {
 
 // A page whose own logic this build does not have: the page pattern's answers on window T.
@@ -108,17 +111,10 @@ template <class O, class S, class C>
 struct OwnPage {
     static bool make(MediaReadWndFactory& factory, unsigned int product, int page,
                      bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
-        auto* observer = new O;
-        auto* subject = new S(product);
-        subject->attachObserver(observer);
-        C* controller = nullptr;
-        try {
-            controller = new C(product, observer);
-        } catch (const std::exception&) {
-            delete subject;
-            return false;
-        }
-        return (factory.*add)(product, page, observer, subject, controller, controller->getVisitorWnd());
+        return tarrow::makeWizardPart<O, S, C>(
+            product, [&](Observer* observer, Subject* subject, Controller* controller, CWnd* window) {
+                return (factory.*add)(product, page, observer, subject, controller, window);
+            });
     }
 };
 
@@ -129,17 +125,11 @@ struct TreeEntry {
     static CCheckBoxTreeView* make(MediaReadWndFactory& factory, unsigned int product,
                                    bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*,
                                                                     CWnd*)) {
-        auto* observer = new CheckBoxTreeViewObserver;
-        auto* subject = new CheckBoxTreeViewSubject(product);
-        subject->attachObserver(observer);
-        C* controller = nullptr;
-        try {
-            controller = new C(product, observer);
-        } catch (const std::exception&) {
-            delete subject;
-            return nullptr;
-        }
-        if (!(factory.*add)(product, -1, observer, subject, controller, controller->getVisitorWnd())) return nullptr;
+        const bool made = tarrow::makeWizardPart<CheckBoxTreeViewObserver, CheckBoxTreeViewSubject, C>(
+            product, [&](Observer* observer, Subject* subject, Controller* controller, CWnd* window) {
+                return (factory.*add)(product, -1, observer, subject, controller, window);
+            });
+        if (!made) return nullptr;
         const WindowManager::WindowType& last = factory.getPageTable().rbegin()->second;
         if (last.mvc.subject != nullptr) {
             brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(last.mvc.subject);
@@ -150,16 +140,23 @@ struct TreeEntry {
 };
 
 }  // namespace
+#endif
 
 MediaReadWndFactory::MediaReadWndFactory() = default;
 
 MediaReadWndFactory::~MediaReadWndFactory() = default;
+
+unsigned int MediaReadWndFactory::startBuild() {
+    if (!m_pageTable.empty()) destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()});
+    return CoreMain::getInstance()->getActiveProductID();
+}
 
 bool MediaReadWndFactory::addEntry(unsigned int, int page, Observer* observer, Subject* subject,
                                    Controller* controller, CWnd* window) {
     return tarrow::recordWizardPart(m_pageTable, WndType::MediaRead, page, observer, subject, controller, window);
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadWndFactory::createMediaReadSheetWndController(unsigned int productID) {
     auto* observer = new MediaReadSheetObserver;
     auto* subject = new MediaReadSheetSubject(productID);
@@ -273,9 +270,7 @@ bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) {
 
 WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     const WindowManager::WindowType none{0, nullptr, 0, MVC_Type()};
-    // an earlier build that stopped half-way leaves nothing behind
-    if (!m_pageTable.empty()) destroyWindow(none);
-    const unsigned int product = CoreMain::getInstance()->getActiveProductID();
+    const unsigned int product = startBuild();
     createMediaReadSheetWndController(product);
     createMediaReadDesignPageController(product);
     createMediaReadOptionPageController(product);
@@ -344,6 +339,7 @@ WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     sheetController->setPageList(m_pageTable);
     return m_pageTable[WizardPage::Sheet];
 }
+#endif
 
 bool MediaReadWndFactory::destroyWindow(WindowManager::WindowType) {
     tarrow::tearDownWizardParts(m_pageTable, "媒体読込ウィザードの破棄: マネージャが存在しません。");

@@ -1,5 +1,7 @@
 #include <tarrow/MediaReadDesignPageObserver.h>
 
+#include <tarrow/Edition.h>
+
 #include <tarrow/Command.h>
 #include <tarrow/CommonMasterValues.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
@@ -52,6 +54,7 @@ bool testKeepAddin() {
     return CoreMain::getInstance()->getTestKeepAddinActiveFlg();
 }
 
+#if !TARROW_CLIENT_EDITION
 bool firstPassDone() {
     CHostApp* host = AfxGetHostApp();
     return host != nullptr && host->firstPassDone();
@@ -68,6 +71,7 @@ bool outsideReadingWanted(const std::string& folder) {
         rz::diskSpelling(folder).c_str(), copied ? "作業領域に複写して" : "");
     return AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
+#endif
 
 }  // namespace
 
@@ -91,6 +95,7 @@ bool MediaReadDesignPageObserver::onPageCommand(unsigned int commandID, CommandP
     }
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadDesignPageObserver::initUpdate() {
     CMediaReadDesignPage* window = page();
     MediaReadDesignPageSubject* subject = design();
@@ -123,6 +128,7 @@ bool MediaReadDesignPageObserver::initUpdate() {
     }
     return true;
 }
+#endif
 
 bool MediaReadDesignPageObserver::updateEditDesFile() {
     CMediaReadDesignPage* window = page();
@@ -145,6 +151,28 @@ bool MediaReadDesignPageObserver::SetColumnData() {
     return true;
 }
 
+bool MediaReadDesignPageObserver::readableManagementFile(const std::string& checkFile) {
+    const std::string bare = FileInfoGetter::getFileName(checkFile);
+    XmlFileInfoReader reader(checkFile);
+    if (reader.checkEncode() != 2) {
+        const std::string text = formatString(
+            "%sの文字コードがUnicodeのため媒体読込を行なうことができません。\n%sの文字コードをSHIFT-JISへ変更を行なってください。",
+            bare.c_str(), bare.c_str());
+        AfxMessageBox(text.c_str(), MB_ICONSTOP);
+        return false;
+    }
+    unsigned int number = 0, count = 0;
+    reader.getMediaInfo(number, count);
+    if (number == 0 || count == 0) {
+        const std::string text = formatString(
+            "%sより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。\n%sの内容確認を行なってください。",
+            bare.c_str(), bare.c_str());
+        AfxMessageBox(text.c_str(), MB_ICONSTOP);
+        return false;
+    }
+    return true;
+}
+
 bool MediaReadDesignPageObserver::checkDiskSize() {
     MediaReadDesignPageSubject* subject = design();
     if (subject == nullptr) return false;
@@ -155,6 +183,7 @@ bool MediaReadDesignPageObserver::checkDiskSize() {
                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) {
     CMediaReadDesignPage* window = page();
     MediaReadDesignPageSubject* subject = design();
@@ -195,23 +224,7 @@ bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) 
     }
 
     const std::string bare = FileInfoGetter::getFileName(checkFile);
-    XmlFileInfoReader reader(checkFile);
-    if (reader.checkEncode() != 2) {
-        const std::string text = formatString(
-            "%sの文字コードがUnicodeのため媒体読込を行なうことができません。\n%sの文字コードをSHIFT-JISへ変更を行なってください。",
-            bare.c_str(), bare.c_str());
-        AfxMessageBox(text.c_str(), MB_ICONSTOP);
-        return false;
-    }
-    unsigned int number = 0, count = 0;
-    reader.getMediaInfo(number, count);
-    if (number == 0 || count == 0) {
-        const std::string text = formatString(
-            "%sより｢メディア番号｣、または｢メディア総枚数｣のデータを取得できません。\n%sの内容確認を行なってください。",
-            bare.c_str(), bare.c_str());
-        AfxMessageBox(text.c_str(), MB_ICONSTOP);
-        return false;
-    }
+    if (!readableManagementFile(checkFile)) return false;
     const size_t candidates = subject->getSpecList(0).size();
     // a page entered without a mode reads the medium as a check does
     const int mode = subject->getModeDesignType() == MediaReadDesignPageSubject::MODE_NONE
@@ -242,6 +255,7 @@ bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) 
     }
     return finish(next);
 }
+#endif
 
 int MediaReadDesignPageObserver::dispMap() {
     auto* subject = design();

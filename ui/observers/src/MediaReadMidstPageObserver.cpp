@@ -2,6 +2,7 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/ImageReadThread.h>
 
 #include "CMediaReadMidstPage.h"
@@ -51,20 +52,24 @@ unsigned int activeProduct() {
     return core != nullptr ? core->getActiveProductID() : 0;
 }
 
+#if !TARROW_CLIENT_EDITION
 unsigned int appType() {
     CoreMain* core = CoreMain::getInstance();
     return core != nullptr ? core->getAppType(core->getActiveProductID()) : 0;
 }
+#endif
 
 ThreadManager& threads() {
     return brume::activeManager<ThreadManager>(MANAGER_THREAD);
 }
 
+#if !TARROW_CLIENT_EDITION
 // The automatic Finish: it fires once.
 void pressFinish(HWND sheet, UINT, UINT_PTR id, DWORD) {
     KillTimer(sheet, id);
     ::PostMessage(sheet, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
 }
+#endif
 
 }  // namespace
 
@@ -246,7 +251,12 @@ bool MediaReadMidstPageObserver::cancelProc() {
     CMediaReadSheet* wizard = sheet();
     if (wizard == nullptr) return false;
     if (CWnd* cancel = wizard->GetDlgItem(IDCANCEL)) cancel->EnableWindow(TRUE);
+#if TARROW_CLIENT_EDITION
+    // the client wizard starts again from its design page
+    wizard->SetActivePage(0);
+#else
     wizard->SetActivePage(1);
+#endif
     return true;
 }
 
@@ -326,12 +336,14 @@ void MediaReadMidstPageObserver::readEnded() {
         auto* parameter = new CommandParameter();
         parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
         runDefaultCommand(product, Command::MediaReadComplete, parameter);
+#if !TARROW_CLIENT_EDITION
         CHostApp* host = AfxGetHostApp();
         const bool keepOpen = host != nullptr && host->keepWizardOpen();
         CMediaReadSheet* wizard = sheet();
         if (wizard != nullptr && (appType() == 2 || !keepOpen)) {
             ::SetTimer(wizard->GetSafeHwnd(), product, kFinishDelay, &pressFinish);
         }
+#endif
     });
 }
 
@@ -343,8 +355,13 @@ void MediaReadMidstPageObserver::readFailed() {
     onPage([this](CMediaReadMidstPage& target) {
         deleteData();
         target.m_stcStatus.SetWindowText(kReadFailed);
+#if TARROW_CLIENT_EDITION
+        // the client page says so in every mode and stays where it is
+        AfxMessageBox(kReadFailed, MB_ICONWARNING);
+#else
         if (appType() != 1) AfxMessageBox(kReadFailed, MB_ICONWARNING);
         target.PostMessage(kPageStopped, 0, 0);
+#endif
     });
 }
 

@@ -1,5 +1,8 @@
 #include <tarrow/MediaReadYSelectPageObserver.h>
 
+#include <tarrow/Edition.h>
+#include <tarrow/WndType.h>
+
 #include <tarrow/Command.h>
 #include <tarrow/MediaReadYSelectPageSubject.h>
 #include <tarrow/WIZ_PARAM.h>
@@ -40,6 +43,11 @@ bool MediaReadYSelectPageObserver::getNextPageIndex(CommandParameter* parameter)
     auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
     if (subject == nullptr) return false;
     if (!isSomethingChecked()) return true;
+#if TARROW_CLIENT_EDITION
+    // the reading page follows at once
+    tarrow::setNextPage(parameter, ClientWizardPage::Reading);
+    return true;
+#else
     uint32_t next = tarrow::wizParam(parameter).nextPage;
     if (subject->m_nPageMode != 2) {
         parameter->deleteParameter("GeneralUint");
@@ -48,4 +56,5 @@ bool MediaReadYSelectPageObserver::getNextPageIndex(CommandParameter* parameter)
     }
     tarrow::setNextPage(parameter, next);
     return true;
+#endif
 }

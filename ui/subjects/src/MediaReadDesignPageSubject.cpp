@@ -1,3 +1,4 @@
+#include <tarrow/Edition.h>
 #include <tarrow/MediaReadDesignPageSubject.h>
 
 #include <tarrow/Command.h>
@@ -46,20 +47,25 @@
 
 namespace {
 
+#if !TARROW_CLIENT_EDITION
 const char* const kNoIndexFile = "指定されたフォルダにINDEXファイルが存在しません。";
+#endif
 const char* const kNoTempFolder = "テンポラリフォルダの取得に失敗しました。";
 const char* const kUnknownWork = "不明な業務または工事";
+#if !TARROW_CLIENT_EDITION
 const int64_t kMediumBytes = int64_t(5) << 27;  // 640 MiB
 const int64_t kReserveBytes = 31457280;         // 30 MiB
-
-unsigned int appType() {
-    CoreMain* core = CoreMain::getInstance();
-    return core->getAppType(core->getActiveProductID());
-}
+#endif
 
 std::string withSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
+}
+
+#if !TARROW_CLIENT_EDITION
+unsigned int appType() {
+    CoreMain* core = CoreMain::getInstance();
+    return core->getAppType(core->getActiveProductID());
 }
 
 // The last record's value of the target is 1.
@@ -75,6 +81,7 @@ std::string commonMasterPath() {
     }
     return std::string();
 }
+#endif
 
 void deleteLogged(const std::string& path) {
     if (path.empty()) return;
@@ -121,6 +128,7 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b) {
 }
 
 MediaReadDesignPageSubject::MediaReadDesignPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {
+#if !TARROW_CLIENT_EDITION
     if (appType() == 1) {
         setKeepSeed(std::string());
         setAutoRegistFlg(true);
@@ -139,9 +147,15 @@ MediaReadDesignPageSubject::MediaReadDesignPageSubject(unsigned int productID) :
         setKeepSeed(std::string(1, static_cast<char>(0xFF)));
         setAutoRegistFlg(false);
     }
+#endif
 }
 
+#if TARROW_CLIENT_EDITION
+// the guideline is chosen anew for the next wizard
+MediaReadDesignPageSubject::~MediaReadDesignPageSubject() { m_nActiveSpecIndex = -1; }
+#else
 MediaReadDesignPageSubject::~MediaReadDesignPageSubject() = default;
+#endif
 
 SubjectFilter* MediaReadDesignPageSubject::createFilter() {
     return new MediaReadDesignPageSubjectFilter(this);
@@ -159,6 +173,7 @@ std::string MediaReadDesignPageSubject::getTempFileName(const std::string&) {
     return name;
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadDesignPageSubject::getData(Properties* properties) {
     if (properties == nullptr) return false;
     const std::string target = getTargetFile();
@@ -178,6 +193,37 @@ bool MediaReadDesignPageSubject::getData(Properties* properties) {
 bool MediaReadDesignPageSubject::managementFileData(Properties* properties, const std::string& target,
                                                     const std::string& imagePath) {
     const SPEC_INFO spec = getActiveSpecInfo();
+    std::string workName;
+    std::string number;
+    if (!readManagementFile(target, spec, workName, &number)) return false;
+    if (!number.empty()) properties->setProperty("Bango", MasterItem(number));
+    properties->setProperty("ImagePath", MasterItem(imagePath));
+    properties->setProperty("SpecClass", MasterItem(spec.specClass));
+    properties->setProperty("SpecKey", MasterItem(spec.specKey));
+    properties->setProperty("WorkName", MasterItem(workName));
+    return true;
+}
+
+void MediaReadDesignPageSubject::outsideGuidelineData(Properties* properties, const std::string& imagePath) {
+    const auto put = [properties](const char* key, const std::string& value) { properties->setProperty(key, MasterItem(value)); };
+    put("ImagePath", imagePath);
+    put("SpecClass", "基準外/基準外/基準外");
+    put("SpecKey", "基準外");
+    put("WorkName", "");
+    put("NonStandardReg", "1");
+    put("DataCheck", "0");
+    put("InspectCreate", "0");
+    const bool copy = commonFlag("媒体イメージコピー");
+    const bool thumbnails = copy && commonFlag("サムネール作成");
+    put("MediaCopy", copy ? "1" : "0");
+    put("NoConvert", thumbnails ? "0" : "1");
+    put("ConvertWait", thumbnails ? "1" : "0");
+    putStorageValues(*this, *properties);
+}
+#endif
+
+bool MediaReadDesignPageSubject::readManagementFile(const std::string& target, const SPEC_INFO& spec,
+                                                    std::string& workName, std::string* numberOut) {
     SpecOperator specs;
     specs.setClassPath(("/" + spec.specClass).c_str());
     std::string relative;
@@ -209,7 +255,6 @@ bool MediaReadDesignPageSubject::managementFileData(Properties* properties, cons
         AfxMessageBox(text.c_str(), MB_ICONWARNING | MB_OK);
         throw FennixException(text);
     }
-    std::string workName;
     std::string number;
     bool numberFound = false;
     try {
@@ -227,7 +272,7 @@ bool MediaReadDesignPageSubject::managementFileData(Properties* properties, cons
         } else {
             workName = found.item(0).getFirstChild().getValue();
         }
-        if (CoreMain::getInstance()->getTestKeepAddinActiveFlg()) {
+        if (numberOut != nullptr && CoreMain::getInstance()->getTestKeepAddinActiveFlg()) {
             std::vector<std::string> parts;
             CommonFunction::getTokenMBString(spec.specClass, parts, '/');
             std::string name;
@@ -247,29 +292,8 @@ bool MediaReadDesignPageSubject::managementFileData(Properties* properties, cons
     document.reset();
     deleteLogged(copy);
     deleteLogged(dtdCopy);
-    if (numberFound) properties->setProperty("Bango", MasterItem(number));
-    properties->setProperty("ImagePath", MasterItem(imagePath));
-    properties->setProperty("SpecClass", MasterItem(spec.specClass));
-    properties->setProperty("SpecKey", MasterItem(spec.specKey));
-    properties->setProperty("WorkName", MasterItem(workName));
+    if (numberFound) *numberOut = number;
     return true;
-}
-
-void MediaReadDesignPageSubject::outsideGuidelineData(Properties* properties, const std::string& imagePath) {
-    const auto put = [properties](const char* key, const std::string& value) { properties->setProperty(key, MasterItem(value)); };
-    put("ImagePath", imagePath);
-    put("SpecClass", "基準外/基準外/基準外");
-    put("SpecKey", "基準外");
-    put("WorkName", "");
-    put("NonStandardReg", "1");
-    put("DataCheck", "0");
-    put("InspectCreate", "0");
-    const bool copy = commonFlag("媒体イメージコピー");
-    const bool thumbnails = copy && commonFlag("サムネール作成");
-    put("MediaCopy", copy ? "1" : "0");
-    put("NoConvert", thumbnails ? "0" : "1");
-    put("ConvertWait", thumbnails ? "1" : "0");
-    putStorageValues(*this, *properties);
 }
 
 // --- filter ---
@@ -283,6 +307,7 @@ MediaReadDesignPageSubject* MediaReadDesignPageSubjectFilter::design() {
     return dynamic_cast<MediaReadDesignPageSubject*>(m_pSubject);
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadDesignPageSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
@@ -291,6 +316,7 @@ bool MediaReadDesignPageSubjectFilter::get(CommandParameter* parameter) {
     default: return getPageCommand(parameter);
     }
 }
+#endif
 
 bool MediaReadDesignPageSubjectFilter::onSetActive(CommandParameter* parameter) {
     if (!MediaReadPageBaseSubjectFilter::onSetActive(parameter)) return false;
@@ -306,6 +332,7 @@ void MediaReadDesignPageSubjectFilter::_initUpdate_setTargetFile(MediaReadDesign
     subject->setTargetFile(path);
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadDesignPageSubjectFilter::initUpdate() {
     MediaReadDesignPageSubject* subject = design();
     if (subject == nullptr) return false;
@@ -319,6 +346,7 @@ bool MediaReadDesignPageSubjectFilter::initUpdate() {
     if (!path.empty()) subject->setCheckTarget(MediaReadDesignPageSubject::CHECK_FILE);
     return true;
 }
+#endif
 
 bool MediaReadDesignPageSubjectFilter::onEditDesFile(CommandParameter* parameter) {
     MediaReadDesignPageSubject* subject = design();
@@ -327,6 +355,7 @@ bool MediaReadDesignPageSubjectFilter::onEditDesFile(CommandParameter* parameter
     return true;
 }
 
+#if !TARROW_CLIENT_EDITION
 bool MediaReadDesignPageSubjectFilter::findIndexFile(const std::string& folder, std::string& found, bool& masterReady) {
     std::vector<std::string> names;
     masterReady = tarrow::commonMasterValues("INDEX管理ファイル", names) && !names.empty();
@@ -444,3 +473,4 @@ bool MediaReadDesignPageSubjectFilter::isExistFile(const std::string& pattern, s
     FindClose(search);
     return true;
 }
+#endif

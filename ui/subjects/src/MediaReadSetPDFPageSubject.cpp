@@ -1,6 +1,8 @@
 #include <tarrow/MediaReadSetPDFPageSubject.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/MediaReadDataCheckPageObserver.h>
 #include <tarrow/MediaReadSheetWndController.h>
 
@@ -89,10 +91,15 @@ bool MediaReadSetPDFPageSubjectFilter::isInclude(CommandParameter*) {
 }
 
 bool MediaReadSetPDFPageSubjectFilter::initUpdate() {
+#if TARROW_CLIENT_EDITION
+    // the client's window has nothing to show without the master: it answers nothing
+    return initData();
+#else
     // a master that is missing or does not load leaves the page without settings, not without
     // its commands: Next, Back and Cancel still work
     initData();
     return true;
+#endif
 }
 
 bool MediaReadSetPDFPageSubjectFilter::initData() {
@@ -106,6 +113,20 @@ bool MediaReadSetPDFPageSubjectFilter::initData() {
     return true;
 }
 
+#if TARROW_CLIENT_EDITION
+bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) {
+    MediaReadCheckPageBaseSubjectFilter::onSetActive(parameter);
+    return false;
+}
+
+// Closing the window saves the master, whichever page the request names.
+bool MediaReadSetPDFPageSubjectFilter::onCancel(CommandParameter*) {
+    const unsigned int product = m_pSubject->getProductID();
+    runDefaultCommand(product, Command::SavePdfSetting,
+                      new CommandParameter(COMMAND_TYPE{product, Command::SavePdfSetting, 0}));
+    return false;
+}
+#else
 bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) {
     if (!MediaReadCheckPageBaseSubjectFilter::onSetActive(parameter)) return false;
     auto* subject = dynamic_cast<MediaReadSetPDFPageSubject*>(m_pSubject);
@@ -126,6 +147,7 @@ bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) 
     subject->m_nNextPage = observer->isDSelect() ? 8 : 3;
     return initData();
 }
+#endif
 
 bool MediaReadSetPDFPageSubjectFilter::onSave(CommandParameter*) {
     IMaster* master = loadedMaster(m_pSubject);

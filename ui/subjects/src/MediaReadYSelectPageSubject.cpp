@@ -1,5 +1,7 @@
 #include <tarrow/MediaReadYSelectPageSubject.h>
 
+#include <tarrow/Edition.h>
+
 #include <brume/CoreMain.h>
 #include <brume/IMaster.h>
 
@@ -22,9 +24,14 @@ namespace {
 
 const char* const kChooseOne = "使用する要領・基準を選択してください。";
 
-unsigned int appType() {
+// The checker application type chooses without being told; the client edition always tells.
+bool tellToChoose() {
+#if TARROW_CLIENT_EDITION
+    return true;
+#else
     CoreMain* core = CoreMain::getInstance();
-    return core->getAppType(core->getActiveProductID());
+    return core->getAppType(core->getActiveProductID()) != 1;
+#endif
 }
 
 // A remembered record for the candidate: management file, guideline class, control name, and each of
@@ -40,6 +47,19 @@ bool rememberedFor(const MasterData& record, const SPEC_INFO& spec) {
         if (value != spec.dtdFileName && value != spec.dtdVersion && value != spec.specKey) return false;
     }
     return true;
+}
+
+// Each candidate with a remembered record becomes the active guideline and is marked.
+void preselect(MediaReadYSelectPageSubject& subject, IndexSelectMasterOperator& remembered,
+               const std::vector<SPEC_INFO>& candidates) {
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        for (unsigned int r = 1; r <= remembered.getCount(); ++r) {
+            if (!rememberedFor(remembered.indexOf(r), candidates[i])) continue;
+            MediaReadPageBaseSubject::m_nActiveSpecIndex = static_cast<int>(i);
+            subject.setSpecCheck(static_cast<int>(i), true);
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -99,7 +119,7 @@ bool MediaReadYSelectPageSubjectFilter::onSetActive(CommandParameter* parameter)
 
 bool MediaReadYSelectPageSubjectFilter::onNext(CommandParameter* parameter) {
     if (!MediaReadPageBaseSubjectFilter::onNext(parameter)) return false;
-    if (!findCheckedSpec() && appType() != 1) AfxMessageBox(kChooseOne, MB_ICONINFORMATION | MB_OK);
+    if (!findCheckedSpec() && tellToChoose()) AfxMessageBox(kChooseOne, MB_ICONINFORMATION | MB_OK);
     return true;
 }
 
@@ -129,6 +149,19 @@ bool MediaReadYSelectPageSubjectFilter::createSpecList() {
             std::make_pair(position == MediaReadPageBaseSubject::m_nActiveSpecIndex, ministry + " " + name + " " + date);
     }
 
+#if TARROW_CLIENT_EDITION
+    // without the guideline-choice master nothing is preselected, and the page says so
+    try {
+        IMaster* master = CommonFunction::getCommonMaster(6);
+        if (master == nullptr) return false;
+        IndexSelectMasterOperator remembered(master, false);
+        if (!remembered.initData()) return false;
+        preselect(*subject, remembered, candidates);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+#else
     CHostApp* host = AfxGetHostApp();
     if (host != nullptr && !host->indexPresetDone()) {
         std::vector<std::string> parts;
@@ -153,25 +186,19 @@ bool MediaReadYSelectPageSubjectFilter::createSpecList() {
         if (master == nullptr) return true;
         IndexSelectMasterOperator remembered(master, false);
         if (!remembered.initData()) return true;
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            for (unsigned int r = 1; r <= remembered.getCount(); ++r) {
-                if (!rememberedFor(remembered.indexOf(r), candidates[i])) continue;
-                MediaReadPageBaseSubject::m_nActiveSpecIndex = static_cast<int>(i);
-                subject->setSpecCheck(static_cast<int>(i), true);
-                break;
-            }
-        }
+        preselect(*subject, remembered, candidates);
     } catch (const std::exception&) {
         return true;
     }
     return true;
+#endif
 }
 
 bool MediaReadYSelectPageSubjectFilter::saveSpecSelection(CommandParameter*) {
     MediaReadYSelectPageSubject* subject = selection();
     if (subject == nullptr) return false;
     if (!findCheckedSpec()) {
-        if (appType() != 1) AfxMessageBox(kChooseOne, MB_ICONINFORMATION | MB_OK);
+        if (tellToChoose()) AfxMessageBox(kChooseOne, MB_ICONINFORMATION | MB_OK);
         return true;
     }
     try {

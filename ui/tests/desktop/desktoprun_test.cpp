@@ -119,6 +119,8 @@ private:
 };
 
 TEST(DesktopRun, OneSessionOfTheShell) {
+    GTEST_SKIP() << "drives the general edition's reading wizard (start page, typed folder), which "
+                    "the client edition no longer shows";
     ASSERT_TRUE(ui::startScreen());
     ShellSession session;
     ASSERT_TRUE(session.start());
@@ -245,6 +247,9 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     session.finish(frame);
 }
 
+// Where the client's wizard sheet has its キャンセル.
+const int kCancelX = 538, kCancelY = 466;
+
 // The frame as a person first sees it: the wizard cancelled, the client's five menus, its two tool
 // buttons and its side bar; Alt+H, A shows the version information, Return closes it.
 TEST(DesktopRun, TheFrameAndItsVersionInformation) {
@@ -257,7 +262,7 @@ TEST(DesktopRun, TheFrameAndItsVersionInformation) {
     Placed sheet;
     ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
     Sleep(700);
-    clickAt(sheet, 538, 531);
+    clickAt(sheet, kCancelX, kCancelY);
     Placed question;
     ASSERT_TRUE(waitForWindow("", question, 10, &isMessageBox)) << "キャンセル did not ask the Cancel question";
     keyInto(question, "y");

@@ -4,6 +4,7 @@
 // stylesheet output does not run in the web view.
 #include "../TarrowFixture.h"
 #include "../support/GuidelineMasters.h"
+#include "../support/TestEdition.h"
 #include "../support/WizardFactory.h"
 
 #include <tarrow/MediaReadDesignPageController.h>
@@ -92,6 +93,7 @@ protected:
 };
 
 TEST_F(DesignOnScreen, TheMediumIsChosenAndTypedWithRealInput) {
+    SKIP_IN_CLIENT_EDITION("its design page on the screen");
     master(1, "COMMON.XML", R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <CommonMaster>
   <example><masteritem><対象/><条件/><データ/></masteritem></example>

@@ -1,7 +1,9 @@
 // A reading on screen as a person does it: the shell started as the run command starts it, the
 // storage location taken as proposed, the medium's folder typed on the design page, the national
 // guideline ticked and Return pressed through the document and start pages. The frame then shows
-// the check-result window as the reference picture does, and Alt+F4 ends the shell. After such a
+// the check-result window as the reference picture does, and Alt+F4 ends the shell. The client
+// edition's shell is started on its drawing delivery's index file: its guideline page is the
+// reference picture, the 発注者 guideline is chosen, and Return and 完了 end in its findings. After such a
 // reading 検査資料作成 opens from the menu as its reference picture shows it, a click unticks an
 // item's check cell, and キャンセル then asks one question. 検索 opens from the menu as its picture
 // shows it; a file-name search for "PDF" then shows its result window in the frame, whose title
@@ -39,16 +41,16 @@ using namespace tarrow_screen;
 const int kFileNameX = 34, kFileNameY = 270;
 const int kSearchTextX = 175, kSearchTextY = 214;
 
-// The shell started on a copy of the sample (by default the H20_05 design delivery with findings)
-// as the run command starts it, the storage location taken as proposed and the sample read through
-// the wizard; false, with a failure, when the frame does not come back.
-bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sample = "design_h20_05_findings") {
+// The shell started as the run command starts it on a copy of the sample (with its index file
+// named on the command line when `named`), in a home of its own, the storage location taken as
+// proposed; false, with a failure, when it does not start or does not ask.
+bool startOnCopy(HANDLE& shell, const std::string& sample, bool named, std::string& medium) {
     const char* built = std::getenv("ROROZ_APP_DIR");
     if (built == nullptr) {
         ADD_FAILURE() << "no application folder";
         return false;
     }
-    const std::string medium = rz::test::makeTempDir("medium") + "/" + sample;
+    medium = rz::test::makeTempDir("medium") + "/" + sample;
     fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium),
              fs::copy_options::recursive);
     const std::string home = rz::test::makeTempDir("home");
@@ -61,7 +63,9 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
                                            {"XDG_DATA_HOME", data.c_str()},
                                            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
                                            {"ROROZ_START_WAIT", "0"}});
-        shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
+        std::vector<std::string> command = {std::string(built) + "/" + tarrow_test::kShell};
+        if (named) command.push_back(medium + "/INDEX_D.XML");
+        shell = rz::startHiddenProgram(command);
     }
     if (!shell) {
         ADD_FAILURE() << "the shell did not start";
@@ -74,42 +78,60 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
         return false;
     }
     keyInto(storage, "Return");
+    return true;
+}
+
+// The shell started on a copy of the sample (by default the H20_05 design delivery with findings)
+// as the run command starts it, the storage location taken as proposed and the sample read through
+// the wizard; false, with a failure, when the frame does not come back.
+bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sample = "design_h20_05_findings") {
+    std::string medium;
+    if (!startOnCopy(shell, sample, false, medium)) return false;
     // the design page: "ファイルを指定", the folder typed, Return
     Placed sheet;
     if (!waitForWindow("", sheet, 20, &isSheet)) {
         ADD_FAILURE() << "no wizard";
         return false;
     }
-    // the client's start carries no start mode: its wizard opens on the start page, whose
-    // 媒体チェック goes on to the design page
-    if (tarrow::kClientEdition) {
-        Sleep(700);
-        clickAt(sheet, 92, 109);
-        Sleep(700);
-    }
     clickAt(sheet, 31, 252);
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", medium});
     xdotool({"key", "Return"});
-    // under the client product two guidelines fit: the box says so (named after the product, as
-    // the frame is, so it is told apart by its size), then the national one is ticked on its page;
-    // the general product has the national one alone and goes on to the documents
-    if (tarrow::kClientEdition) {
-        Placed box;
-        if (!waitForWindow("", box, 20, &isBox)) {
-            ADD_FAILURE() << "no guideline question";
-            return false;
-        }
-        keyInto(box, "Return");
-        if (!waitForWindow("", sheet, 20, &isSheet)) return false;
-        Sleep(700);  // the guideline page, shown after the box
-        clickAt(sheet, 31, 121);
-        xdotool({"key", "Return"});
-    }
+    // the general product has the national guideline alone and goes on to the documents
     Sleep(1000);
     keyInto(sheet, "Return");  // the documents, as offered
     Sleep(1000);
     keyInto(sheet, "Return");  // "開始 >"
+    if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
+        ADD_FAILURE() << "the frame did not come back";
+        return false;
+    }
+    Sleep(3000);  // the check-result window and the last paint of the bars
+    return true;
+}
+
+// The client's reading as the run command starts it on the client's drawing delivery: the index
+// file named on the command line, the storage location taken as proposed, the design page going
+// on by itself to the guideline page (its picture `choice`), the 発注者 guideline (the second)
+// chosen and Return, then Finish once the reading is done; false, with a failure, when the frame
+// does not come back.
+bool readThroughTheClientWizard(HANDLE& shell, Placed& frame, const std::string& choice) {
+    std::string medium;
+    if (!startOnCopy(shell, "drawing_vesk_h19_04_findings", true, medium)) return false;
+    Placed sheet;
+    if (!waitForWindow("", sheet, 20, &isSheet)) {
+        ADD_FAILURE() << "no wizard";
+        return false;
+    }
+    Sleep(1500);  // the design page's own Next, then the guideline page
+    RECT area{sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height};
+    EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area), choice));
+    clickAt(sheet, 31, 121);
+    xdotool({"key", "Down"});
+    Sleep(300);
+    keyInto(sheet, "Return");
+    Sleep(8000);  // the reading
+    keyInto(sheet, "Return");  // 完了
     if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
         ADD_FAILURE() << "the frame did not come back";
         return false;
@@ -210,11 +232,15 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
     Placed frame;
     // the reading ends in the check-result window: the frame is back on the screen with it (the
     // window is a child of it)
-    if (readThroughTheWizard(shell, frame)) {
+    const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
+    const bool read = tarrow::kClientEdition
+                          ? readThroughTheClientWizard(shell, frame, references + "client_wizard_select.png")
+                          : readThroughTheWizard(shell, frame);
+    if (read) {
         RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_result_" +
-                                             (tarrow::kClientEdition ? "client" : "general") + ".png"));
+                                         references + (tarrow::kClientEdition ? "client_wizard_result.png"
+                                                                              : "wizard_result_general.png")));
         keyInto(frame, "alt+F4");
     }
     ASSERT_TRUE(shell);

@@ -280,8 +280,11 @@ void press(HWND parent, int id) {
 
 // Whether the wizard's page (at its index) is newly shown, which makes it the shown one; the
 // reading page's last log line is taken meanwhile, until the end finishes the wizard by itself.
+// The reading page's index: the client's wizard has three pages.
+const int kReadingIndex = tarrow::kClientEdition ? 2 : 3;
+
 bool isNewPage(HWND page, int index, HWND& shownPage, std::string& lastLine) {
-    if (index == 3) {
+    if (index == kReadingIndex) {
         const std::string line = lastLogLine(page);
         if (!line.empty()) lastLine = line;
     }
@@ -324,6 +327,23 @@ std::vector<Variant> variants() {
 }
 
 void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
+
+// The guideline choice: the first item that begins with `wanted` is selected (which ticks it
+// alone), then Next; every item's text goes into `offered`.
+void chooseGuideline(HWND page, HWND sheet, const std::string& wanted, std::vector<std::string>& offered) {
+    HWND list = GetDlgItem(page, 1032);
+    const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+    int chosen = -1;
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        offered.push_back(text);
+        if (chosen < 0 && offered.back().find(wanted) == 0) chosen = i;
+    }
+    SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    click(sheet, ID_WIZNEXT);
+}
 
 class WizardReading : public ::testing::TestWithParam<Variant> {};
 
@@ -407,9 +427,17 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     ASSERT_FALSE(batchRequest.empty());
     EXPECT_EQ(wizardRequest["ImagePath"], variant.twoMedia ? medium + "/DISK1" : medium);
     EXPECT_EQ(batchRequest["ImagePath"], variant.twoMedia ? batchMedium + "/DISK1" : batchMedium);
-    for (const char* key :
-         {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy", "NoConvert", "ConvertWait"}) {
-        EXPECT_EQ(wizardRequest[key], batchRequest[key]) << key;
+    std::vector<const char*> same = {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate"};
+    // the client's wizard reads straight from the medium without converting; the batch reading
+    // of this test converts
+    if (!tarrow::kClientEdition) same.insert(same.end(), {"MediaCopy", "NoConvert", "ConvertWait"});
+    for (const char* key : same) EXPECT_EQ(wizardRequest[key], batchRequest[key]) << key;
+    if (tarrow::kClientEdition) {
+        EXPECT_EQ(wizardRequest["MediaCopy"], "0");
+        EXPECT_EQ(wizardRequest["NoConvert"], "1");
+        EXPECT_EQ(wizardRequest.count("ConvertWait"), 0u);
+        EXPECT_EQ(wizardRequest["PDF_SIZE_CHECK"], "1");
+        EXPECT_EQ(wizardRequest["PDF_SIZE"], "10");
     }
     for (const auto& field : batchRequest) {
         if (field.first.compare(0, 8, "CheckID:") == 0) {
@@ -586,15 +614,44 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     bool secondNamed = false;
     // a delivery of two media: its index file as a "%n" pattern, which finds the second medium by
     // itself, or its first medium's folder, after which the next-medium dialog asks for the second
-    const std::string first = variant == "SecondMediumByItsPattern"       ? std::string(medium) + "/DISK%n/INDEX_D.XML"
-                              : variant == "SecondMediumNamedInTheDialog" ? std::string(medium) + "/DISK1"
-                                                                          : std::string(medium);
+    std::string first = variant == "SecondMediumByItsPattern"       ? std::string(medium) + "/DISK%n/INDEX_D.XML"
+                        : variant == "SecondMediumNamedInTheDialog" ? std::string(medium) + "/DISK1"
+                                                                    : std::string(medium);
+    // the client's wizard is named the management file itself, and its next-medium dialog takes
+    // the path as typed
+    if (tarrow::kClientEdition) first += "/INDEX_D.XML";
+    const std::string secondTyped =
+        tarrow::kClientEdition ? second + "/DISK2/INDEX_D.XML" : second + "/DISK%n/INDEX_D.XML";
     // page n of the wizard sits at index n - 1: 2, then 6 (two guidelines fit), 18, 3 and 4
     std::vector<int> visited;
     std::vector<std::string> guidelines;
     std::string lastLine;
     HWND shownPage = nullptr;
     const DWORD deadline = GetTickCount() + 120000;
+    // the client's pages: the design page (the index file named, "開始 >"), the guideline choice
+    // and the reading page
+    const auto clientStep = [&](HWND page, HWND sheet, int index) {
+        switch (index) {
+        case 0:
+            if (phase == kReadingCancelled) {
+                phase = kWizardCancelled;
+                click(sheet, IDCANCEL);
+                break;
+            }
+            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+            SetDlgItemText(page, 1016, first.c_str());
+            click(sheet, ID_WIZNEXT);
+            break;
+        case 1: chooseGuideline(page, sheet, wanted, guidelines); break;
+        case 2:
+            if (cancelling) {
+                phase = kReadingCancelled;
+                click(sheet, IDCANCEL);
+            }
+            break;
+        default: break;
+        }
+    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -603,7 +660,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             // the next-medium dialog: the second medium's place as a "%n" path
             if (!second.empty() && !secondNamed && GetDlgItem(sheet, 1059) != nullptr) {
                 secondNamed = true;
-                SetDlgItemText(sheet, 1059, (second + "/DISK%n/INDEX_D.XML").c_str());
+                SetDlgItemText(sheet, 1059, secondTyped.c_str());
                 click(sheet, IDOK);
                 return;
             }
@@ -620,8 +677,21 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             EndDialog(sheet, IDCANCEL);
             return;
         }
+        if (tarrow::kClientEdition && index == kReadingIndex && page == shownPage) {
+            // the client's wizard waits for Finish once the reading is done
+            const std::string line = lastLogLine(page);
+            if (!line.empty()) lastLine = line;
+            if (lastLine == kReadDone && IsWindowEnabled(GetDlgItem(sheet, ID_WIZFINISH))) {
+                click(sheet, ID_WIZFINISH);
+                return;
+            }
+        }
         if (!isNewPage(page, index, shownPage, lastLine)) return;
         visited.push_back(index);
+        if (tarrow::kClientEdition) {
+            clientStep(page, sheet, index);
+            return;
+        }
         switch (index) {
         case 0:  // the start page (the client's start carries no start mode): 媒体チェック
             SendMessage(page, WM_COMMAND, MAKEWPARAM(1047, BN_CLICKED),
@@ -639,21 +709,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             SetDlgItemText(page, 1016, first.c_str());
             click(sheet, ID_WIZNEXT);
             break;
-        case 5: {  // the guideline choice: the national one
-            HWND list = GetDlgItem(page, 1032);
-            const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
-            int chosen = -1;
-            for (int i = 0; i < count; ++i) {
-                char text[256] = {};
-                SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-                guidelines.push_back(text);
-                if (chosen < 0 && guidelines.back().find(wanted) == 0) chosen = i;
-            }
-            SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-            SendMessage(page, WM_COMMAND, MAKEWPARAM(1032, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-            click(sheet, ID_WIZNEXT);
+        case 5:  // the guideline choice: the national one
+            chooseGuideline(page, sheet, wanted, guidelines);
             break;
-        }
         case 17:  // the documents to check, as offered
         case 2:  // the start page: "開始 >"
             click(sheet, ID_WIZNEXT);
@@ -675,11 +733,12 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     rz::setModalHook(nullptr);
 
     EXPECT_EQ(guidelines.size(), kGuidelinePage ? 2u : 0u);
+    // the client's guideline page is left only once a guideline is ticked
     EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "使用する要領・基準を選択してください。") != boxes.end(),
-              kGuidelinePage);
+              kGuidelinePage && !tarrow::kClientEdition);
     std::vector<int> pages = kGuidelinePage ? std::vector<int>{1, 5, 17, 2, 3} : std::vector<int>{1, 17, 2, 3};
-    // without a start mode the client's wizard opens on its start page
-    if (tarrow::kClientEdition) pages.insert(pages.begin(), 0);
+    // the client's wizard: its design page, the guideline choice and the reading page
+    if (tarrow::kClientEdition) pages = {0, 1, 2};
     EXPECT_EQ(secondNamed, !second.empty()) << "the next-medium dialog";
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     CWnd* main = theApp.m_pMainWnd;
@@ -688,7 +747,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     if (cancelling) {
         // the reading rolled back to the design page, the wizard cancelled there: nothing to show
         std::vector<int> back = pages;
-        back.push_back(1);
+        back.push_back(tarrow::kClientEdition ? 0 : 1);
         EXPECT_EQ(visited, back);
         EXPECT_EQ(phase, kWizardCancelled);
         EXPECT_EQ(windows.getWndType(WndType::CheckResult, 0).wnd, nullptr);
@@ -820,8 +879,15 @@ struct WizardWatch {
     std::string lastLine;
 
     // The index of the sheet's page when it is newly shown, else -1; `opened`: in a new wizard.
+    // The client's wizard stays on its reading page until Finish, pressed here once the reading is done.
     int newPage(HWND sheet, HWND page, bool& opened) {
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (tarrow::kClientEdition && index == kReadingIndex && page == shownPage) {
+            const std::string line = lastLogLine(page);
+            if (!line.empty()) lastLine = line;
+            if (lastLine == kReadDone && IsWindowEnabled(GetDlgItem(sheet, ID_WIZFINISH))) click(sheet, ID_WIZFINISH);
+            return -1;
+        }
         if (!isNewPage(page, index, shownPage, lastLine)) return -1;
         opened = sheet != shownSheet;
         if (opened) {
@@ -847,6 +913,18 @@ void registerMediaRoot(const std::string& registered) {
 // on the start page, the medium's folder typed on the design page, the guideline whose name
 // starts with `guideline` taken, the documents and the start page passed.
 void answerReadingPage(HWND sheet, HWND page, int index, const std::string& medium, const char* guideline) {
+    if (tarrow::kClientEdition) {
+        // the client's pages: the medium's index file named, then the guideline chosen
+        std::vector<std::string> offered;
+        if (index == 0) {
+            press(page, 1015);
+            SetDlgItemText(page, 1016, (medium + "/INDEX_D.XML").c_str());
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 1) {
+            chooseGuideline(page, sheet, guideline, offered);
+        }
+        return;
+    }
     switch (index) {
     case 0: press(page, 1047); break;
     case 1:
@@ -1274,6 +1352,7 @@ std::vector<std::string> changedPaths(const std::map<std::string, Listed>& befor
 }
 
 TEST(MediaList, TheMediaReadBeforeAreListedDeletedAndOpened) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's wizard has no media-information page";
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     const std::string first = copySample("design_h20_05_findings", "first");

@@ -3,6 +3,8 @@
 // or folder named in 1016 (typed, or chosen through Browse, which the controller runs). The map
 // choice, the terms-of-use link, the industry type and the automatic registration are hidden;
 // for the checker application type the page shows the product's guidance text in 1158.
+// The client edition's template has none of those, and its check box 1153 "検査を行う"; it is the
+// wizard's first page (Next "開始 >", no Back).
 #pragma once
 
 #include "CURLStatic.h"
@@ -16,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class CMediaReadSheet;
 
 class CMediaReadDesignPage : public CPropertyPageEx {
     DECLARE_DYNCREATE(CMediaReadDesignPage)
@@ -55,6 +59,10 @@ protected:
 
 private:
     void fillRoots();
+    // The brushes and the list of roots; false without the list.
+    bool initRoots();
+    // The list or the file enabled as the radio buttons say; the wizard sheet, or null.
+    CMediaReadSheet* enableChoice();
 
     // The root path of each entry of 1014, which the entry's item data points to; kept until the
     // window is destroyed (or the page object, whichever comes first).

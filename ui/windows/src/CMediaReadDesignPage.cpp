@@ -1,5 +1,7 @@
 #include "CMediaReadDesignPage.h"
 
+#include <tarrow/Edition.h>
+
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
 
@@ -28,6 +30,7 @@ IMPLEMENT_DYNCREATE(CMediaReadDesignPage, CPropertyPageEx)
 
 namespace {
 
+#if !TARROW_CLIENT_EDITION
 unsigned int appType() {
     CoreMain* core = CoreMain::getInstance();
     return core != nullptr ? core->getAppType(core->getActiveProductID()) : 0;
@@ -36,6 +39,7 @@ unsigned int appType() {
 void hide(CWnd* page, UINT id) {
     if (CWnd* control = page->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
 }
+#endif
 
 }  // namespace
 
@@ -50,12 +54,30 @@ CMediaReadDesignPage::CMediaReadDesignPage() : CPropertyPageEx(IDD) {}
 
 CMediaReadDesignPage::~CMediaReadDesignPage() = default;
 
+#if !TARROW_CLIENT_EDITION
 void CMediaReadDesignPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageEx::DoDataExchange(pDX);
     DDX_Control(pDX, 1014, m_listRoots);
     DDX_Control(pDX, 1016, m_editFile);
     DDX_Control(pDX, 1075, m_comboIndustry);
     DDX_CBString(pDX, 1075, m_strIndustryCode);
+}
+#endif
+
+bool CMediaReadDesignPage::initRoots() {
+    CPropertyPageEx::OnInitDialog();
+    m_windowBrush.CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+    m_faceBrush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    if (GetDlgItem(1014) == nullptr) return false;
+    fillRoots();
+    return true;
+}
+
+CMediaReadSheet* CMediaReadDesignPage::enableChoice() {
+    const bool fromList = IsDlgButtonChecked(1013) == BST_CHECKED;
+    if (CWnd* list = GetDlgItem(1014)) list->EnableWindow(fromList);
+    if (CWnd* edit = GetDlgItem(1016)) edit->EnableWindow(!fromList);
+    return tarrow::wizardSheetOf(this);
 }
 
 void CMediaReadDesignPage::fillRoots() {
@@ -87,12 +109,9 @@ void CMediaReadDesignPage::fillRoots() {
     list->SetCurSel(0);
 }
 
+#if !TARROW_CLIENT_EDITION
 BOOL CMediaReadDesignPage::OnInitDialog() {
-    CPropertyPageEx::OnInitDialog();
-    m_windowBrush.CreateSolidBrush(GetSysColor(COLOR_WINDOW));
-    m_faceBrush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (GetDlgItem(1014) == nullptr) return FALSE;
-    fillRoots();
+    if (!initRoots()) return FALSE;
 
     if (CWnd* placeholder = GetDlgItem(1155)) {
         m_urlTerms.createFromStatic(placeholder, 1156, nullptr, "利用規約", WS_CHILD | WS_VISIBLE);
@@ -117,6 +136,7 @@ BOOL CMediaReadDesignPage::OnInitDialog() {
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     return TRUE;
 }
+#endif
 
 std::string CMediaReadDesignPage::checkerGuidance(const std::string& masterFolder) {
     const std::string file = rz::join(rz::join(masterFolder, "CONF"), "CHECKER_GUIDANCE.TXT");
@@ -136,11 +156,9 @@ std::string CMediaReadDesignPage::checkerGuidance(const std::string& masterFolde
     return replaceAll(text, "%VERSION%", version);
 }
 
+#if !TARROW_CLIENT_EDITION
 BOOL CMediaReadDesignPage::OnSetActive() {
-    const bool fromList = IsDlgButtonChecked(1013) == BST_CHECKED;
-    if (CWnd* list = GetDlgItem(1014)) list->EnableWindow(fromList);
-    if (CWnd* edit = GetDlgItem(1016)) edit->EnableWindow(!fromList);
-    CMediaReadSheet* sheet = tarrow::wizardSheetOf(this);
+    CMediaReadSheet* sheet = enableChoice();
     if (sheet == nullptr) return 0;
     // a wizard that opens on this page has nothing before it to go back to
     const bool back = sheet->GetPageIndex(this) != sheet->getStartPageIndex();
@@ -151,6 +169,7 @@ BOOL CMediaReadDesignPage::OnSetActive() {
     sheet->setHeaderTitle("読込媒体を指定してください。");
     return CPropertyPageEx::OnSetActive();
 }
+#endif
 
 void CMediaReadDesignPage::OnRad01Select() {
     if (CWnd* list = GetDlgItem(1014)) list->EnableWindow(TRUE);

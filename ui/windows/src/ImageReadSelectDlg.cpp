@@ -1,5 +1,7 @@
 #include "ImageReadSelectDlg.h"
 
+#include <tarrow/Edition.h>
+
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/StringUtil.h>
@@ -68,10 +70,13 @@ void ImageReadSelectDlg::OnOK() {
     m_xmlFilePath = static_cast<const char*>(typed);
     m_hensu = false;
     m_baseFile = m_xmlFilePath;
+#if !TARROW_CLIENT_EDITION
+    // the client edition looks the path up as typed
     if (m_xmlFilePath.find("%n") != std::string::npos) {
         m_hensu = true;
         m_xmlFilePath = replaceAll(m_xmlFilePath, "%n", formatString("%d", static_cast<int>(m_num)));
     }
+#endif
     WIN32_FIND_DATAA data;
     HANDLE found = FindFirstFileA(m_xmlFilePath.c_str(), &data);
     if (found == INVALID_HANDLE_VALUE) {

@@ -2,8 +2,11 @@
 // the page's model; Browse picks a folder (opening at the remembered "MediaReadRootPath", the
 // typed text or the user's documents folder) and remembers it; the map choice goes to the work
 // area. Hover guidance for the page's controls 1013 to 1020. It never moves the wizard.
+// The client edition's page switches the data check with 1153, and Browse picks an index file
+// ("INDEX選択", the file names of COMMON.XML's "INDEX管理ファイル" as the filter).
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/MediaReadPageController.h>
 
 #include "CMediaReadDesignPage.h"
@@ -32,9 +35,17 @@ public:
     virtual void onClickedRef();
     virtual void onUpdateDesigFile();
     virtual void onCheckedMap();
+#if TARROW_CLIENT_EDITION
+    virtual void onChkDataCheck();
+    // "name|name|" for each index file name of COMMON.XML; empty without any.
+    virtual std::string getFilterString();
+#endif
 
 private:
     MediaReadDesignPageSubject* design();
     CMediaReadDesignPage* page();
+    // Browse first switches the page to the named file; the page (null without one) and the
+    // user's documents folder.
+    CMediaReadDesignPage* fileModeForBrowse(std::string& documents);
     void inProcessGeneralStrCommand(COMMAND_TYPE command, std::string value);
 };

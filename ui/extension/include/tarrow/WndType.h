@@ -55,3 +55,14 @@ struct WizardPage {
         LastPage = SpecChoice,
     };
 };
+
+// The client edition's reading wizard: its three pages, each key the page's number (its index in
+// the sheet plus one).
+struct ClientWizardPage {
+    enum Id : int {
+        Sheet = 0,
+        Design = 1,
+        SpecSelect = 2,
+        Reading = 3,
+    };
+};

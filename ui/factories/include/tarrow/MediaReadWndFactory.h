@@ -51,6 +51,8 @@ public:
     const PageTable& getPageTable() const { return m_pageTable; }
 
 protected:
+    // Takes down what an earlier build that stopped half-way left; the active product.
+    unsigned int startBuild();
     // Registers the controller and enters the record under `page` (-1: the next number); an entry
     // already there stays. On failure the three objects are deleted and false answered.
     bool addEntry(unsigned int productID, int page, Observer* observer, Subject* subject, Controller* controller,

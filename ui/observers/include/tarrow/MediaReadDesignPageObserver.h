@@ -9,6 +9,8 @@
 
 #include <tarrow/MediaReadPageBaseObserver.h>
 
+#include <string>
+
 class MediaReadDesignPageSubject;
 class CMediaReadDesignPage;
 
@@ -30,6 +32,9 @@ protected:
     virtual int dispMap();
 
 private:
+    // False, with the stop message, for a management file in UTF-16 or one without its medium
+    // number or count of media.
+    bool readableManagementFile(const std::string& checkFile);
     MediaReadDesignPageSubject* design();
     CMediaReadDesignPage* page();
 

@@ -4,8 +4,12 @@
 // file, or accepts a folder as data outside every guideline, makes it the wizard's check file and
 // estimates the space), the page's activation (the design mode it was entered with) and the
 // typed file name (Command::DesignFileEdited).
+// The client edition's page names a drive or a management file only, switches the data check
+// ("検査を行う", on at the start) and writes the guideline's PDF, check-list and CAD settings with
+// its keys; a drive without an index file marks the subject for good (no later space question).
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
 
@@ -17,6 +21,8 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b);
 
 // The fourteen storage-registration values of the subject ("KeepContractNumber" … "KeepProjectOutline").
 void putStorageValues(MediaReadPageBaseSubject& subject, Properties& properties);
+
+class CommonMasterManager;
 
 class MediaReadDesignPageSubject : public MediaReadPageBaseSubject {
 public:
@@ -55,6 +61,16 @@ public:
     void setDriveName(std::string value) { m_driveName = std::move(value); }
     bool getMReadErr() const { return m_readError; }
     void setMReadErr(bool value) { m_readError = value; }
+#if TARROW_CLIENT_EDITION
+    // The guideline's check-list master (111) and its class's CAD settings master (114), in the
+    // master folder; empty when the guideline or its class names none.
+    virtual std::string getCheckListMasterPath();
+    virtual std::string getCADDefMasterPath();
+    // The "CheckID:%u" and the CAD keys of the active guideline; false when its master is missing
+    // or does not read.
+    bool SetCheckListMstTargetMaster(CommonMasterManager* masters, Properties* properties);
+    bool SetCADDefMstTargetMaster(CommonMasterManager* masters, Properties* properties);
+#endif
 
 protected:
     SubjectFilter* createFilter() override;
@@ -63,6 +79,14 @@ protected:
     std::string getTempPath();
     // A new empty file "DEN….tmp" in that folder; `name` is not used.
     std::string getTempFileName(const std::string& name);
+
+    // The guideline's schema master loaded, the management file and the guideline's DTD copied
+    // into this step's private folder (removed afterwards) and the contract name read from it;
+    // false without a schema master or when a copy fails. FennixException when the copy does not
+    // load or the name cannot be read. `number` (may be null) takes the work's number where the
+    // running product asks for one.
+    bool readManagementFile(const std::string& target, const SPEC_INFO& spec, std::string& workName,
+                            std::string* number);
 
 private:
     bool managementFileData(Properties* properties, const std::string& target, const std::string& imagePath);
@@ -98,12 +122,21 @@ public:
     virtual bool initialize();
     // Command Command::DesignFileEdited: the file name from "GeneralStr".
     virtual bool onEditDesFile(CommandParameter* parameter);
+#if TARROW_CLIENT_EDITION
+    // The space estimate, 30 MiB whatever the medium (nothing is converted), against the free
+    // space of the filesystem that holds the medium-information root.
+    virtual bool getDiskInfo();
+    // The first file matching the pattern (wildcards, any case) with its folder and its name as
+    // the file system spells it; "%n" is a part of the name like any other.
+    virtual bool isExistFile(const std::string& pattern, std::string& found, bool showMessage);
+#else
     // The space estimate: media count × factor × 640 MiB + 30 MiB against the free space where the
     // media information lives.
     virtual bool getDiskInfo(bool managed);
     // The first file matching the pattern ("%n" read as 1; wildcards, any case): its folder joined
     // with its name as the file system spells it.
     virtual bool isExistFile(const std::string& pattern, std::string& found, bool showMessage);
+#endif
 
 private:
     MediaReadDesignPageSubject* design();

@@ -4,8 +4,11 @@
 // request's "PDF_SIZE_CHECK", "PDF_SIZE", "PDF_BOOKMARK_CHECK", "PDF_FONT_CHECK" and
 // "PDF_YOUSHISIZE_CHECK" (a switch "1" when its value reads as a number other than 0; the limit
 // as stored).
+// The client edition's page is window type 62 alone, with the size check only: its master must be
+// there, and closing the window saves it.
 #pragma once
 
+#include <tarrow/Edition.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 
 #include <string>
@@ -31,8 +34,15 @@ public:
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
+#if TARROW_CLIENT_EDITION
+    // The page base's activation; false (the page shows what it showed).
+    bool onSetActive(CommandParameter* parameter) override;
+    // Saves the master (Command::SavePdfSetting); false, so the window closes.
+    bool onCancel(CommandParameter* parameter) override;
+#else
     // The page base's activation, then the next page from page 5's choice and the master.
     bool onSetActive(CommandParameter* parameter) override;
+#endif
 
     virtual bool onSave(CommandParameter* parameter);
     // The manager's master 112; false when it holds none.

@@ -109,7 +109,8 @@ inline void keyInto(const Placed& window, const std::string& key) {
 }
 
 // The wizard's sheet and a message box, told apart from the frame by their size.
-inline bool isSheet(const Placed& p) { return p.width > 500 && p.height > 500 && p.width < 700; }
+// The reading wizard's sheet (the client's, without a step display, is the lower one).
+inline bool isSheet(const Placed& p) { return p.width > 500 && p.height > 400 && p.width < 700; }
 inline bool isBox(const Placed& p) { return p.width < 500 && p.height < 200; }
 
 }  // namespace tarrow_screen
