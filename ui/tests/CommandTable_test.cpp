@@ -10,6 +10,8 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/DmImageReceivers.h>
+#include <tarrow/DmCloseReceiver.h>
+#include <tarrow/DmTNXCreateReceiver.h>
 #include <tarrow/DmTNXReadReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
@@ -168,6 +170,9 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<XMLDataRepeatEditReceiver>*>(c) != nullptr; }},
         {"DmTNXReadReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<DmTNXReadReceiver>*>(c) != nullptr; }},
+        {"DmTNXCreateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DmTNXCreateReceiver>*>(c) != nullptr; }},
+        {"DmCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<DmCloseReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -10,6 +10,8 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/DmImageReceivers.h>
+#include <tarrow/DmCloseReceiver.h>
+#include <tarrow/DmTNXCreateReceiver.h>
 #include <tarrow/DmTNXReadReceiver.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
@@ -114,6 +116,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::RedInfoUpdate, &make<VirtualCommand<RedInfoUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
+        {{Command::DmTnxCreate, &make<VirtualCommand<DmTNXCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},
         {{Command::DmTnxRead, &make<VirtualCommand<DmTNXReadReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>}, tarrow::BothEditions},
@@ -127,6 +130,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::InputMode, &make<VirtualCommand<InputModeReceiver>>}, tarrow::BothEditions},
         {{Command::XmlUpdate, &make<VirtualCommand<XMLUpdateReceiver>>}, tarrow::BothEditions},
         {{Command::XmlDataRepeatEdit, &make<VirtualCommand<XMLDataRepeatEditReceiver>>}, tarrow::BothEditions},
+        {{Command::DmClose, &make<VirtualCommand<DmCloseReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;

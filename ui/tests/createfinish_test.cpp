@@ -1,0 +1,593 @@
+// The last two pages of the ordering-documents wizard and the commands that end its work: page
+// 15 (destination and medium size, the making of the documents), page 16 (summary, the
+// intermediate work file, closing), saving the intermediate work file and closing the work.
+#include "support/DrawingsWizard.h"
+#include "support/TestEdition.h"
+
+#include <tarrow/DmCloseReceiver.h>
+#include <tarrow/DmCreateSelectPageController.h>
+#include <tarrow/DmCreateSelectPageObserver.h>
+#include <tarrow/DmCreateSelectPageSubject.h>
+#include <tarrow/DmFinishPageController.h>
+#include <tarrow/DmFinishPageObserver.h>
+#include <tarrow/DmFinishPageSubject.h>
+#include <tarrow/DmTNXCreateReceiver.h>
+
+#include <brume/MasterData.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterOperator.h>
+#include <garnox/LogPriority.h>
+#include <tholm/DmHierarchyManager.h>
+#include <tholm/DmObjectManager.h>
+
+#include <win32/shlobj.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tarrow_test {
+namespace {
+
+const char kUnwritable[] = "/proc/self/fdinfo";
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A command as the tests see it: how often it ran, with how many guideline records, and its
+// answer. The making of the documents tells the Dm work area the number of media.
+struct Runs {
+    std::vector<size_t> specs;
+    bool answer = true;
+};
+template <int Kind>
+Runs& runs() {
+    static Runs made;
+    return made;
+}
+enum { kCreate, kSave };
+Runs& createRuns() { return runs<kCreate>(); }
+Runs& saveRuns() { return runs<kSave>(); }
+
+template <int Kind>
+class Recorded : public Reciver {
+public:
+    Recorded(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
+    bool action() override {
+        runs<Kind>().specs.push_back(m_pParameter->getParameter("SpecInfo")->size());
+        if (Kind == kCreate)
+            brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA)
+                .getProperties()
+                .setProperty("MediaMaxNum", MasterItem(std::string("1")));
+        return runs<Kind>().answer;
+    }
+};
+
+class CreateFinish : public DrawingsWizard {
+protected:
+    void SetUp() override {
+        DrawingsWizard::SetUp();
+        createRuns() = Runs();
+        saveRuns() = Runs();
+        makeEndPages();
+        dmHierarchy = new DmHierarchyManager(MANAGER_TYPE{product, MANAGER_DM_HIERARCHY});
+        add(MANAGER_DM_HIERARCHY, dmHierarchy);
+        dmObjects = new DmObjectManager(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
+        add(MANAGER_DM_OBJECT, dmObjects);
+        dmWorkArea->initialize();
+        // the shipped master 9, in a copy of the test's own
+        dmCommon = rz::join(rz::test::makeTempDir("dmcommon"), "DMCOMMON.XML");
+        rz::test::writeFile(dmCommon, fileText(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4001/CONF/DMCOMMON.XML"));
+        ASSERT_TRUE(CommonFunction::getCommonMaster(MASTER_CAD_COMMON)->load(dmCommon, true));
+        guidelines();
+        commands->standIn = [this](unsigned int id) -> ICommand* {
+            if (id == Command::DmImageCreate)
+                return new VirtualCommand<Recorded<kCreate>>(COMMAND_TYPE{product, id, 0});
+            if (id == Command::DmTnxCreate && recordSaves)
+                return new VirtualCommand<Recorded<kSave>>(COMMAND_TYPE{product, id, 0});
+            return nullptr;
+        };
+        destination = rz::test::makeTempDir("dest");
+        // a work folder where the Dm work area makes its own
+        workFolder = rz::join(rz::join(media->getMediaInfoRootPath(), "_ROROZ_DM"), "20260101000000");
+        ASSERT_TRUE(rz::createFolderTree(rz::join(workFolder, "WORK")));
+        dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(workFolder));
+    }
+
+    // The wizard with the real pages 15 and 16 besides those of the drawings.
+    void makeEndPages() {
+        makeWizard();
+        auto earlier = wizard->realPage;
+        wizard->realPage = [this, earlier](unsigned int number, RealPage& page) {
+            if (number == 15)
+                return real<DmCreateSelectPageObserver, DmCreateSelectPageSubject, DmCreateSelectPageController>(page);
+            if (number == 16) return real<DmFinishPageObserver, DmFinishPageSubject, DmFinishPageController>(page);
+            return earlier(number, page);
+        };
+    }
+    // The guidelines of the ordering documents, as an intermediate work file gives them (the
+    // wizard forgets them when it opens).
+    static void guidelines() {
+        MediaReadPageBaseSubject::m_specInfo.specClass = "国土交通省/土木/工事";
+        MediaReadPageBaseSubject::m_specInfo.specKey = "H20_05";
+        MediaReadPageBaseSubject::m_specInfo.controlName = "DRAWINGS.XML";
+        MediaReadPageBaseSubject::m_specInfo.fileName = "DRAWINGS.XML";
+        MediaReadPageBaseSubject::m_IndexCreateInfo = MediaReadPageBaseSubject::m_specInfo;
+        MediaReadPageBaseSubject::m_IndexCreateInfo.controlName = "INDEX_C.XML";
+        MediaReadPageBaseSubject::m_IndexCreateInfo.fileName = "INDEX_C.XML";
+    }
+    CDmCreateSelectPage* createPage() { return page<CDmCreateSelectPage>(15); }
+    CDmFinishPage* finishPage() { return page<CDmFinishPage>(16); }
+    DmCreateSelectPageSubject* createSubject() {
+        auto* controller = controllerOf<DmCreateSelectPageController>(createPage());
+        return controller != nullptr ? dynamic_cast<DmCreateSelectPageSubject*>(controller->getSubject()) : nullptr;
+    }
+    DmFinishPageSubject* finishSubject() {
+        auto* controller = controllerOf<DmFinishPageController>(finishPage());
+        return controller != nullptr ? dynamic_cast<DmFinishPageSubject*>(controller->getSubject()) : nullptr;
+    }
+    HWND sheetWindow() { return sheet()->GetSafeHwnd(); }
+    std::vector<std::string> sizes() {
+        std::vector<std::string> out;
+        CComboBox& combo = createPage()->m_mediaSize;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            CString text;
+            combo.GetLBText(i, text);
+            out.push_back(std::string(text));
+        }
+        return out;
+    }
+    std::string sizeText() {
+        CString text;
+        createPage()->m_mediaSize.GetWindowText(text);
+        return std::string(text);
+    }
+    // Destination and size typed, then Next.
+    std::function<void(HWND)> next(const std::string& folder, const std::string& size) {
+        return [this, folder, size](HWND) {
+            guidelines();
+            createPage()->SetDlgItemText(1133, folder.c_str());
+            createPage()->m_mediaSize.SetWindowText(size.c_str());
+            click(sheetWindow(), ID_WIZNEXT);
+        };
+    }
+    // Answers the next folder or save dialog with `path`; an empty path cancels it.
+    std::function<void(HWND)> dialogAnswer(const std::string& path, bool folder) {
+        return [this, path, folder](HWND d) {
+            char caption[64] = {};
+            GetWindowText(d, caption, sizeof caption);
+            captions.push_back(caption);
+            if (path.empty()) {
+                PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+                return;
+            }
+            if (folder)
+                SendMessage(d, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+            else
+                SetDlgItemText(d, 1152, path.c_str());
+            PostMessage(d, WM_COMMAND, IDOK, 0);
+        };
+    }
+    std::function<void(HWND)> choose(const std::string& folder) { return dialogAnswer(folder, true); }
+    std::function<void(HWND)> saveAs(const std::string& path) { return dialogAnswer(path, false); }
+    bool loggedAt(const std::string& text, int priority) {
+        std::lock_guard<std::mutex> guard(recordLock);
+        for (const fennix_test::LogRecord& record : records)
+            if (record.message.find(text) != std::string::npos && record.priority == priority) return true;
+        return false;
+    }
+    std::vector<MasterData> history() {
+        std::vector<MasterData> found;
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_CAD_COMMON), false);
+        if (common.initData()) common.getData(found, "固定メディアサイズ", "history");
+        return found;
+    }
+
+    DmHierarchyManager* dmHierarchy = nullptr;
+    DmObjectManager* dmObjects = nullptr;
+    std::string dmCommon;
+    std::string destination;
+    std::string workFolder;
+    std::vector<std::string> captions;
+    bool recordSaves = true;
+};
+
+TEST_F(CreateFinish, PageFifteenOffersTheShippedSizesAndStartsTheMaking) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    open(14, {[&](HWND) {
+                  ASSERT_NE(createPage(), nullptr);
+                  EXPECT_EQ(text(createPage()->GetSafeHwnd(), 1078), "発注図書作成先を指定してください。");
+                  EXPECT_EQ(sizes(), (std::vector<std::string>{"650", "700", "4700"}));
+                  EXPECT_EQ(createPage()->m_mediaSize.GetCurSel(), 0);
+                  EXPECT_EQ(text(sheetWindow(), ID_WIZNEXT), "作成開始");
+                  EXPECT_EQ(sheet()->getHeaderTitle(), "発注図を作成する元となるフォルダを指定してください。");
+              },
+              cancelled()});
+}
+
+TEST_F(CreateFinish, BrowsingTakesOnlyAWritableFolderOfAtMostSixtyBytes) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    std::string name = "/";
+    while (destination.size() + name.size() < 61) name += "d";
+    const std::string tooLong = destination + name;
+    const std::string longest = tooLong.substr(0, 60);
+    ASSERT_TRUE(rz::createFolderTree(tooLong));
+    ASSERT_TRUE(rz::createFolderTree(longest));
+    const std::string holding = rz::join(destination, "holding");
+    ASSERT_TRUE(rz::createFolderTree(holding));
+    const std::string probe = rz::join(holding, "_orvane_den_order.txt");
+    rz::test::writeFile(probe, "our own");
+    const std::string unwritable =
+        std::string("指定されたフォルダに対して書込権限がありません。発注図書作成先フォルダを変更してください。\n") +
+        kUnwritable;
+    const std::string longPath =
+        "指定した作成先場所のパス(文字列)が長い文字列となるため、ファイルをコピーできずに失敗する可能性があります｡\n"
+        "作成先場所のパス(文字列)を短い場所(文字列)に変更してください。";
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string shown;  // 1133 afterwards
+        std::string box;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"writable", destination, destination, ""},         {"read-only", kUnwritable, destination, unwritable},
+        {"61 bytes", tooLong, destination, longPath},       {"60 bytes", longest, longest, ""},
+        {"holding the probe's name", holding, holding, ""},
+    };
+    std::vector<std::function<void(HWND)>> steps;
+    for (const Case& c : cases) {
+        steps.push_back([this](HWND) {
+            boxes.clear();
+            click(createPage()->GetSafeHwnd(), 1074);
+        });
+        steps.push_back(choose(c.folder));
+        steps.push_back([this, c](HWND) {
+            EXPECT_EQ(text(createPage()->GetSafeHwnd(), 1133), c.shown) << c.name;
+            EXPECT_EQ(createSubject()->getCreateFolder(), c.shown) << c.name;
+            EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box}) << c.name;
+            if (!c.box.empty()) {
+                EXPECT_TRUE(loggedAt(c.box, PRIORITY_WARNING)) << c.name;
+            }
+        });
+    }
+    steps.push_back(cancelled());
+    open(14, steps);
+    EXPECT_EQ(captions.size(), cases.size());
+    EXPECT_EQ(captions.front(), "発注図書作成場所指定");
+    // the probe touched nothing of the folder's
+    EXPECT_EQ(fileText(probe), "our own");
+    std::vector<std::string> left;
+    WIN32_FIND_DATAA entry{};
+    HANDLE find = FindFirstFileA((holding + "/*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            if (std::string(entry.cFileName) != "." && std::string(entry.cFileName) != "..")
+                left.push_back(entry.cFileName);
+        } while (FindNextFileA(find, &entry));
+        FindClose(find);
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"_orvane_den_order.txt"}));
+}
+
+TEST_F(CreateFinish, NextRefusesAnythingButAFolderAndASizeWithinTheBounds) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    const std::string file = rz::join(destination, "a.txt");
+    rz::test::writeFile(file, "x");
+    const char* const noFolder = "発注図書作成先に存在するフォルダ名称を入力してください。";
+    const char* const notDigits = "メディアサイズを半角数値で入力してください。";
+    const char* const range = "メディアサイズを 11 MB ～ 4700 MB までの範囲で入力してください。";
+    struct Case {
+        std::string folder, size;
+        const char* box;
+    };
+    const std::vector<Case> cases = {
+        {file, "650", noFolder},
+        {rz::join(destination, "gone"), "650", noFolder},
+        {destination, "", range},
+        {destination, "0", range},
+        {destination, "20000", range},
+        {destination, "650MB", notDigits},
+        {destination, "６５０", notDigits},
+        {destination, " 650", notDigits},
+        {destination, "99999999999999999999", range},
+    };
+    std::vector<std::function<void(HWND)>> steps;
+    for (const Case& c : cases) {
+        steps.push_back([this](HWND) { boxes.clear(); });
+        steps.push_back(next(c.folder, c.size));
+        steps.push_back([this, c](HWND) {
+            EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.folder << " [" << c.size << "]";
+            EXPECT_EQ(active(), 14) << c.size;
+        });
+    }
+    steps.push_back(cancelled());
+    open(14, steps);
+    EXPECT_TRUE(createRuns().specs.empty());
+    EXPECT_TRUE(history().empty());
+}
+
+TEST_F(CreateFinish, ATypedSizeIsKeptOnceAndTheResetTakesItOutButKeepsTheDestination) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    createRuns().answer = false;
+    open(14, {next(destination, "0700"), next(destination, "0700"),
+              [&](HWND) {
+                  EXPECT_EQ(createRuns().specs, (std::vector<size_t>{3, 3}));
+                  EXPECT_EQ(sizes(), (std::vector<std::string>{"650", "700", "4700", "0700"}));
+                  EXPECT_EQ(createSubject()->getMediaSize(), 700);
+                  const std::string kept = fileText(dmCommon);
+                  EXPECT_EQ(occurrences(kept, "<データ>0700</データ>"), 1u);
+                  EXPECT_EQ(occurrences(kept, "<条件>history</条件>"), 1u);
+                  createSubject()->setCreateFolder(destination);
+                  click(createPage()->GetSafeHwnd(), 1076);
+              },
+              [&](HWND) {
+                  EXPECT_TRUE(history().empty());
+                  EXPECT_EQ(sizes(), (std::vector<std::string>{"650", "700", "4700"}));
+                  EXPECT_EQ(sizeText(), "650");
+                  EXPECT_EQ(text(createPage()->GetSafeHwnd(), 1133), destination);
+              },
+              cancelled()});
+}
+
+TEST_F(CreateFinish, ASizeThatCannotBeKeptIsLoggedAndTheMakingGoesOn) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    // the master's folder is gone once it was read: it cannot be written back
+    ASSERT_TRUE(DeleteFileA(dmCommon.c_str()));
+    ASSERT_TRUE(RemoveDirectoryA(rz::parentPath(dmCommon).c_str()));
+    createRuns().answer = false;
+    open(14, {next(destination, "800"),
+              [&](HWND) {
+                  EXPECT_EQ(createRuns().specs.size(), 1u);
+                  EXPECT_EQ(sizes().size(), 3u);
+                  EXPECT_TRUE(history().empty());
+              },
+              cancelled()});
+    EXPECT_TRUE(loggedAt("メディアサイズを共通マスタに保存できませんでした。", PRIORITY_ERROR));
+}
+
+TEST_F(CreateFinish, AValidNextMakesTheDocumentsAndPageSixteenSumsThemUp) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    open(14, {next(destination, "650"),
+              [&](HWND) {
+                  EXPECT_EQ(createRuns().specs, std::vector<size_t>{3});
+                  ASSERT_EQ(active(), 15);
+                  HWND summary = finishPage()->GetSafeHwnd();
+                  EXPECT_EQ(text(summary, 1079), destination);
+                  EXPECT_EQ(text(summary, 1080), "2008/05 国土交通省 CAD製図基準(案)");
+                  EXPECT_EQ(text(summary, 1081), "650　MB");
+                  EXPECT_EQ(text(summary, 1082), "1　枚");
+                  EXPECT_EQ(text(sheetWindow(), ID_WIZNEXT), "完了");
+                  EXPECT_FALSE(::IsWindowVisible(GetDlgItem(sheetWindow(), ID_WIZBACK)));
+                  EXPECT_FALSE(::IsWindowVisible(GetDlgItem(sheetWindow(), IDCANCEL)));
+                  EXPECT_EQ(IsDlgButtonChecked(summary, 1084), BST_UNCHECKED);
+              },
+              cancelled()});
+}
+
+TEST_F(CreateFinish, FinishingKeepsTheWorkFolderOnlyWhenItIsStillNeeded) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    struct Case {
+        const char* name;
+        bool fromTnx, ticked;
+        int answer;  // to the discard question; 0: none asked
+        bool saveAnswer;
+        bool kept;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"from a folder, box clear", false, false, 0, true, false, true},
+        {"from a folder, box ticked", false, true, 0, true, true, true},
+        {"from a file, box clear, No", true, false, IDNO, true, true, true},
+        {"from a file, box clear, Yes", true, false, IDYES, true, false, true},
+        {"box ticked, the save fails", false, true, 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(rz::createFolderTree(rz::join(workFolder, "WORK")));
+        if (!dmWorkArea->isProperties()) dmWorkArea->setProperties(new Properties());
+        dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(workFolder));
+        dmWorkArea->setTNXSaveMode(c.fromTnx);
+        saveRuns() = Runs();
+        saveRuns().answer = c.saveAnswer;
+        boxes.clear();
+        answers.clear();
+        if (c.answer != 0) answers.push_back(c.answer);
+        const size_t closes = commands->count(Command::DmClose);
+        open(14, {next(destination, "650"),
+                  [&](HWND) {
+                      ASSERT_EQ(active(), 15);
+                      if (c.ticked) {
+                          CheckDlgButton(finishPage()->GetSafeHwnd(), 1084, BST_CHECKED);
+                          click(finishPage()->GetSafeHwnd(), 1084);
+                      }
+                  },
+                  [&](HWND) {
+                      EXPECT_EQ(finishSubject()->isSaveTNX(), c.ticked);
+                      click(sheetWindow(), ID_WIZNEXT);
+                  },
+                  [&](HWND) {
+                      EXPECT_EQ(saveRuns().specs.size(), c.ticked ? 1u : 0u);
+                      const bool asked = std::find(boxes.begin(), boxes.end(),
+                                                   "現在作業中の一時データを破棄しますか？") != boxes.end();
+                      EXPECT_EQ(asked, c.answer != 0);
+                      EXPECT_EQ(rz::folderExists(workFolder), c.kept);
+                      EXPECT_EQ(commands->count(Command::DmClose) - closes, c.closed ? 1u : 0u);
+                      if (c.closed) {
+                          // every page back at its start, the wizard at page 1 with Next in its place
+                          EXPECT_EQ(active(), 0);
+                          EXPECT_EQ(createSubject()->getCreateFolder(), "");
+                          EXPECT_EQ(createSubject()->getMediaSize(), 650);
+                          EXPECT_FALSE(finishSubject()->isSaveTNX());
+                          RECT now{};
+                          ::GetWindowRect(GetDlgItem(sheetWindow(), ID_WIZNEXT), &now);
+                          ::ScreenToClient(sheetWindow(), reinterpret_cast<POINT*>(&now));
+                          EXPECT_EQ(now.left, finishPage()->getNextRect().left);
+                      } else {
+                          EXPECT_EQ(active(), 15);
+                      }
+                  },
+                  cancelled()});
+        wizard->release();
+        makeEndPages();
+    }
+}
+
+TEST_F(CreateFinish, FinishingAfterAMediumReadingEndsTheSheet) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    readDelivery();
+    const bool answer = open(14, {next(destination, "650"), [&](HWND) { click(sheetWindow(), ID_WIZNEXT); }});
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(commands->count(Command::DmClose), 1u);
+    EXPECT_FALSE(rz::folderExists(workFolder));
+}
+
+// --- the intermediate work file ---
+
+class TnxSave : public CreateFinish {
+protected:
+    void SetUp() override {
+        CreateFinish::SetUp();
+        recordSaves = false;
+        saved = rz::test::makeTempDir("tnx");
+        // a page that answers the collection of the pages' data, as the open wizard's do
+        collecting = std::make_unique<DmCreateSelectPageSubject>(product);
+        collecting->attachObserver(new Quiet);
+        ASSERT_TRUE(collecting->initUpdate());
+        tarrowChanges->appendSubject(collecting.get());
+    }
+    void TearDown() override {
+        tarrowChanges->removeSubject(collecting.get());
+        CreateFinish::TearDown();
+    }
+    bool save() {
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::DmTnxCreate, 0});
+        bag->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&MediaReadPageBaseSubject::m_specInfo));
+        bag->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&MediaReadPageBaseSubject::m_IndexCreateInfo));
+        std::unique_ptr<ICommand> command(commands->createCommand(Command::DmTnxCreate));
+        if (command == nullptr) return false;
+        command->setParameter(bag);
+        return command->execute();
+    }
+    std::string tnxName() {
+        Properties& work = dmWorkArea->getProperties();
+        return work.isExistPropety("DmTNXName") ? work.getProperty("DmTNXName").toString() : std::string();
+    }
+    std::string saved;
+    struct Quiet : Observer {
+        bool initUpdate() override { return true; }
+        bool update(CommandParameter*) override { return true; }
+    };
+    std::unique_ptr<DmCreateSelectPageSubject> collecting;
+};
+
+TEST_F(TnxSave, AFirstSaveAsksForTheFileAndASecondOffersToOverwriteIt) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    const std::string path = rz::join(saved, "WORK.TNX");
+    rz::test::ui::driveModal({saveAs(path)});
+    ASSERT_TRUE(save());
+    EXPECT_EQ(captions.size(), 1u);
+    EXPECT_EQ(tnxName(), path);
+    const std::string written = fileText(path);
+    EXPECT_NE(written.find("<dennodata"), std::string::npos);
+    EXPECT_NE(written.find("version=\"1.0\""), std::string::npos);
+    EXPECT_TRUE(rz::folderExists(workFolder));
+
+    // Yes: the same file again
+    answers = {IDYES};
+    boxes.clear();
+    EXPECT_TRUE(save());
+    EXPECT_EQ(boxes, (std::vector<std::string>{"現在設定中の中間ファイル(TNX)に上書き保存しますか？",
+                                               "中間ファイル(TNX)の上書き保存を正常に終了しました。"}));
+    EXPECT_EQ(captions.size(), 1u);
+
+    // No: the dialog, and the new file is the work's from now on
+    const std::string other = rz::join(saved, "OTHER.TNX");
+    answers = {IDNO};
+    rz::test::ui::driveModal({saveAs(other)});
+    EXPECT_TRUE(save());
+    EXPECT_EQ(captions.size(), 2u);
+    EXPECT_EQ(tnxName(), other);
+    EXPECT_TRUE(rz::pathExists(other));
+}
+
+TEST_F(TnxSave, NoFileGoesIntoTheFolderOfTheWorkFolders) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    const std::string temporary = rz::parentPath(workFolder);
+    const std::string inside = rz::join(temporary, "IN.TNX");
+    const std::string beside = rz::join(temporary + "2", "BESIDE.TNX");
+    ASSERT_TRUE(rz::createFolderTree(temporary + "2"));
+    rz::test::ui::driveModal({saveAs(inside)});
+    EXPECT_FALSE(save());
+    EXPECT_EQ(boxes, std::vector<std::string>{"中間ファイルは[" + temporary +
+                                              "]の一時フォルダ内には保存できません。\n別の場所を指定してください。"});
+    EXPECT_FALSE(rz::pathExists(inside));
+    EXPECT_EQ(tnxName(), "");
+
+    rz::test::ui::driveModal({saveAs(beside)});
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(rz::pathExists(beside));
+}
+
+TEST_F(TnxSave, ACancelledDialogSavesNothing) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    rz::test::ui::driveModal({saveAs("")});
+    EXPECT_FALSE(save());
+    EXPECT_EQ(tnxName(), "");
+}
+
+// --- closing ---
+
+class DmClose : public CreateFinish {
+protected:
+    bool close() {
+        std::unique_ptr<ICommand> command(commands->createCommand(Command::DmClose));
+        if (command == nullptr) return false;
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, Command::DmClose, 0}));
+        return command->execute();
+    }
+    void fillTree() {
+        IRoroz* folder = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
+        folder->setName("ORDER");
+        dmHierarchy->appendChild(folder, nullptr);
+    }
+};
+
+TEST_F(DmClose, TheWorkFolderGoesUnlessItIsKeptAndEveryManagerStartsAgain) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "destroyed");
+        ASSERT_TRUE(rz::createFolderTree(rz::join(workFolder, "WORK")));
+        if (!dmWorkArea->isProperties()) dmWorkArea->setProperties(new Properties());
+        dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(workFolder));
+        dmWorkArea->setTNXSaveMode(keep);
+        fillTree();
+        EXPECT_TRUE(close());
+        EXPECT_EQ(rz::folderExists(workFolder), keep);
+        EXPECT_EQ(dmHierarchy->getRoot() == nullptr || dmHierarchy->getRoot()->getFirstChild() == nullptr, true);
+        EXPECT_FALSE(dmWorkArea->getTNXSaveMode());
+        EXPECT_EQ(commands->count(0x8000) > 0, true);
+    }
+}
+
+TEST_F(DmClose, AMissingManagerIsLoggedAndTheRestStillRuns) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    fillTree();
+    drop(MANAGER_DM_LOGGING);
+    dmLogging = nullptr;
+    EXPECT_TRUE(close());
+    EXPECT_TRUE(loggedAt("[No]18", PRIORITY_WARNING));
+    EXPECT_TRUE(dmHierarchy->getRoot() == nullptr || dmHierarchy->getRoot()->getFirstChild() == nullptr);
+    EXPECT_FALSE(rz::folderExists(workFolder));
+}
+
+}  // namespace
+}  // namespace tarrow_test
