@@ -19,6 +19,7 @@
 #include <garnox/LogPriority.h>
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozCancelDrawingFile.h>
 
 #include <win32/shlobj.h>
 
@@ -210,6 +211,34 @@ TEST_F(CreateFinish, PageFifteenOffersTheShippedSizesAndStartsTheMaking) {
                   EXPECT_EQ(createPage()->m_mediaSize.GetCurSel(), 0);
                   EXPECT_EQ(text(sheetWindow(), ID_WIZNEXT), "作成開始");
                   EXPECT_EQ(sheet()->getHeaderTitle(), "発注図を作成する元となるフォルダを指定してください。");
+              },
+              cancelled()});
+}
+
+TEST_F(CreateFinish, TheShippedGuidanceNamesTheControlsOfBothPages) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    ASSERT_TRUE(CommonFunction::getCommonMaster(MASTER_GUIDANCE)
+                    ->load(std::string(ROROZ_BUILT_APP_DIR) + "/Master/4001/CONF/GUIDANCE.XML", true));
+    open(14, {next(destination, "650"),
+              [&](HWND) {
+                  auto* create = controllerOf<DmCreateSelectPageController>(createPage());
+                  auto* finish = controllerOf<DmFinishPageController>(finishPage());
+                  ASSERT_NE(create, nullptr);
+                  ASSERT_NE(finish, nullptr);
+                  for (UINT id : {1074u, 1075u, 1076u, 1133u}) {
+                      std::string text = "before";
+                      EXPECT_TRUE(create->showGuidance(id, text));
+                      EXPECT_NE(text, "before") << id;
+                      EXPECT_FALSE(text.empty()) << id;
+                  }
+                  std::string text = "before";
+                  EXPECT_TRUE(finish->showGuidance(1084, text));
+                  EXPECT_NE(text.find("中間ファイル"), std::string::npos);
+                  // a control the page does not list keeps the text
+                  text = "before";
+                  EXPECT_TRUE(create->showGuidance(1084, text));
+                  EXPECT_TRUE(finish->showGuidance(1074, text));
+                  EXPECT_EQ(text, "before");
               },
               cancelled()});
 }
@@ -576,6 +605,32 @@ TEST_F(DmClose, TheWorkFolderGoesUnlessItIsKeptAndEveryManagerStartsAgain) {
         EXPECT_FALSE(dmWorkArea->getTNXSaveMode());
         EXPECT_EQ(commands->count(0x8000) > 0, true);
     }
+}
+
+// An object manager that keeps its objects through the close, so that they can be looked at.
+class KeepingObjects : public DmObjectManager {
+public:
+    using DmObjectManager::DmObjectManager;
+    void reInitialize() override {}
+};
+
+TEST_F(DmClose, ADiscardedDrawingLosesItsMarkBeforeTheTreeIsCleared) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    drop(MANAGER_DM_OBJECT);
+    auto* keeping = new KeepingObjects(MANAGER_TYPE{product, MANAGER_DM_OBJECT});
+    add(MANAGER_DM_OBJECT, keeping);
+    dmObjects = keeping;
+    IRoroz* folder = dmObjects->create(ROROZ_TYPE{product, 2000, ROLE_FOLDER}, 0);
+    dmHierarchy->appendChild(folder, nullptr);
+    IRoroz* discarded = dmObjects->create(ROROZ_TYPE{product, 2001, ROLE_REALFILE | ROLE_DM_CANCELDRAWINGFILE}, 0);
+    IRoroz* kept = dmObjects->create(ROROZ_TYPE{product, 2001, ROLE_REALFILE}, 0);
+    dmHierarchy->appendChild(discarded, folder->getTreeMainRef());
+    dmHierarchy->appendChild(kept, folder->getTreeMainRef());
+    ASSERT_TRUE(discarded->hasRole(ROLE_DM_CANCELDRAWINGFILE));
+    EXPECT_TRUE(close());
+    EXPECT_FALSE(discarded->hasRole(ROLE_DM_CANCELDRAWINGFILE));
+    EXPECT_TRUE(discarded->hasRole(ROLE_REALFILE));
+    EXPECT_TRUE(kept->hasRole(ROLE_REALFILE));
 }
 
 TEST_F(DmClose, AMissingManagerIsLoggedAndTheRestStillRuns) {
