@@ -4,6 +4,8 @@
 #include "support/CreateFinishWizard.h"
 #include "support/TestEdition.h"
 
+#include <moldo/MoldoUtils.h>
+
 namespace tarrow_test {
 namespace {
 
@@ -337,6 +339,8 @@ TEST_F(TnxSave, AFirstSaveAsksForTheFileAndASecondOffersToOverwriteIt) {
     EXPECT_NE(written.find("<dennodata"), std::string::npos);
     EXPECT_NE(written.find("version=\"1.0\""), std::string::npos);
     EXPECT_TRUE(rz::folderExists(workFolder));
+    // page 10's open dialog proposes it next time
+    EXPECT_EQ(MoldoUtils::getDmCommonData("helperfilepath"), path);
 
     // Yes: the same file again
     answers = {IDYES};
