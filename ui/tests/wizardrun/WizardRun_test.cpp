@@ -83,6 +83,8 @@ const char kMedium[] = "ROROZ_WIZARD_MEDIUM";
 const char kMediaRoot[] = "ROROZ_WIZARD_MEDIA_ROOT";
 const char kVariant[] = "ROROZ_WIZARD_VARIANT";
 const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
+const char kDestination[] = "ROROZ_WIZARD_DESTINATION";
+const char kTnxFile[] = "ROROZ_WIZARD_TNX";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1166,16 +1168,52 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const std::map<std::string, std::string> before = contents(medium);
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    const std::string destination = rz::test::makeTempDir("dest");
+    const std::string tnx = rz::join(rz::test::makeTempDir("tnx"), "ORDER.TNX");
     {
-        rz::test::ScopedEnvironment asked(
-            {{kMedium, medium.c_str()}, {kMediaRoot, mediaRoot.c_str()}, {kVariant, GetParam()}});
+        rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()},
+                                           {kVariant, GetParam()},
+                                           {kDestination, destination.c_str()},
+                                           {kTnxFile, tnx.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.ReadsTheDrawingsIntoTheOrderingDocuments");
     }
     EXPECT_EQ(contents(medium), before);
     EXPECT_TRUE(fs::is_directory(rz::osPath(mediaRoot + "/_ROROZ_DM")));
+    if (std::string(GetParam()) != "ToTheEnd") return;
+    // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
+    // the three drawings
+    std::vector<std::string> listed;
+    for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
+        listed.push_back(fs::relative(entry.path(), rz::osPath(destination)).generic_string());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
+                                                "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/D0PL003Z.P21",
+                                                "DISK01/DRAWINGS/DRAWINGS.XML", "DISK01/DRAWINGS/DRAWS04.DTD",
+                                                "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
+                                                "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+    const std::string index = rz::join(destination, "DISK01/INDEX_C.XML");
+    const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
+    for (const std::string& file : {index, drawings}) {
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(file)}, out, err), 0)
+            << file << "\n" << err;
+    }
+    const std::string indexText = rz::test::readFile(index);
+    for (const char* held : {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>",
+                             "<メディア総枚数>1</メディア総枚数>"}) {
+        EXPECT_NE(indexText.find(held), std::string::npos) << held;
+    }
+    const std::string drawingsText = rz::test::readFile(drawings);
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        EXPECT_NE(drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>"), std::string::npos)
+            << drawing;
+    }
+    // the intermediate work file of the ticked box
+    EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage"),
+INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What the Dm tree holds: the objects by kind, and the names of the files below the ordering
@@ -1222,8 +1260,13 @@ DmTree dmTree() {
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
-    const bool fromStart =
-        std::string(std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "") == "FromTheStartPage";
+    const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
+    // to the end: from the start page through pages 15 and 16, the documents made and the
+    // intermediate work file saved
+    const bool toEnd = variant == "ToTheEnd";
+    const bool fromStart = variant == "FromTheStartPage" || toEnd;
+    const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
+    const std::string tnxFile = std::getenv(kTnxFile) != nullptr ? std::getenv(kTnxFile) : "";
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
@@ -1272,7 +1315,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     char noFile[] = "";
     theApp.m_lpCmdLine = noFile;
     ASSERT_TRUE(theApp.InitInstance());
-    if (!fromStart) ASSERT_EQ(lastLine, kReadDone);
+    if (!fromStart) {
+        ASSERT_EQ(lastLine, kReadDone);
+    }
     CWnd* main = theApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     HWND mainWindow = main->GetSafeHwnd();
@@ -1296,6 +1341,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // page 14 as the register's step 2 shows it: its guidance, no file listed yet
     std::string specGuidance;
     long specRows = -1;
+    // pages 15 and 16
+    const int kSaveName = 1152;
+    bool finished = false, tnxSaved = false;
+    std::vector<std::string> summary;
     auto specificationPage = [&](HWND page) {
         auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
         ASSERT_NE(specs, nullptr);
@@ -1352,6 +1401,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
                 PostMessage(sheet, WM_COMMAND, IDOK, 0);
             }
+            // the save dialog of the intermediate work file
+            if (toEnd && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
+                tnxSaved = true;
+                SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
             return;
         }
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
@@ -1378,7 +1433,11 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             return;
         }
         if (!newPage) return;
-        if (index == 0 && fromStart) {
+        if (index == 0 && finished) {
+            // after 完了 the wizard is back at its start
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 0 && fromStart) {
             click(page, 1046);
         } else if (index == 12) {
             tree = dmTree();
@@ -1390,8 +1449,22 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             completed = work.isExistPropety("DmReadCompleted") ? work.getProperty("DmReadCompleted").toString() : "";
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
             flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
-            closing = true;
-            click(sheet, IDCANCEL);
+            closing = !toEnd;
+            click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
+        } else if (index == 14 && toEnd) {
+            // page 15: the destination, the size offered first
+            SetDlgItemText(page, 1133, destination.c_str());
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 15 && toEnd) {
+            for (int id : {1079, 1080, 1081, 1082}) {
+                char text[256] = {};
+                GetDlgItemText(page, id, text, sizeof text);
+                summary.push_back(text);
+            }
+            CheckDlgButton(page, 1084, BST_CHECKED);
+            click(page, 1084);
+            finished = true;
+            click(sheet, ID_WIZNEXT);
         } else {
             ADD_FAILURE() << "page index " << index;
             EndDialog(sheet, IDCANCEL);
@@ -1405,7 +1478,14 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
-    EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12, 13}) : (std::vector<int>{9, 12, 13}));
+    EXPECT_EQ(drawingPages, toEnd       ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
+                            : fromStart ? (std::vector<int>{0, 9, 12, 13})
+                                        : (std::vector<int>{9, 12, 13}));
+    if (toEnd) {
+        EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)", "650　MB",
+                                                     "1　枚"}));
+        EXPECT_TRUE(tnxSaved);
+    }
     EXPECT_EQ(caption, "発注図書作成");
     EXPECT_EQ(picked, fromStart);
     if (fromStart) {
@@ -1443,7 +1523,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     EXPECT_EQ(completed, "1");
     EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;
-    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+    // 完了 closed the ordering work: the sheet's Cancel on page 1 asks for the reading's end
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                        toEnd ? "媒体読込を中止します。よろしいですか？" : "発注図書作成を終了しますか？"),
+              boxes.end());
     // page 13 on the construction index of the shipped ordering guideline
     for (const char* element : {"メディア番号", "適用要領基準", "発注年度", "工事名称", "工種", "住所", "測地系",
                                 "発注者コード", "請負者名"}) {
