@@ -288,6 +288,17 @@ TEST_F(DmImageRun, ThreeMediaAreWrittenAsTheBuildersPlacedThem) {
     EXPECT_TRUE(leftTemporaries().empty());
 }
 
+// A reading makes the medium's top without a name: its folders go straight into the DISK folder.
+TEST_F(DmImageRun, AnUnnamedTopIsTheDiskFolderItself) {
+    nodeOf(drawing)->getParentNode()->getReference()->setName("");
+    placeOnMedia(1);
+    newDriver("650");
+    ScriptedThread thread;
+    ASSERT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    EXPECT_EQ(listing(disk(1)), (std::vector<std::string>{"DRAWING", "INDEX_D.DTD", "INDEX_D.XML", "INDEX_D.XSL"}));
+    EXPECT_EQ(listing(rz::join(disk(1), "DRAWING")), std::vector<std::string>{"D1.P21"});
+}
+
 TEST_F(DmImageRun, CapacityIsTheSettingInMegabytesLessTenAndSixHundredFiftyWhenEmpty) {
     struct Case {
         const char* setting;

@@ -16,6 +16,8 @@
 #include <tarrow/DrawFileTypeChoiceReceiver.h>
 #endif
 #include <tarrow/DmImageReceivers.h>
+#include <tarrow/DmCloseReceiver.h>
+#include <tarrow/DmTNXCreateReceiver.h>
 #include <tarrow/DmTNXReadReceiver.h>
 #include <tarrow/OpenFAQReceiver.h>
 #include <tarrow/OpenHelpReceiver.h>
@@ -193,6 +195,9 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuReplaceReceiver>*>(c) != nullptr; }},
         {"HacchuzuReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuReceiver>*>(c) != nullptr; }},
+        {"DmTNXCreateReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<DmTNXCreateReceiver>*>(c) != nullptr; }},
+        {"DmCloseReceiver", [](ICommand* c) { return dynamic_cast<VirtualCommand<DmCloseReceiver>*>(c) != nullptr; }},
     };
     return built;
 }

@@ -12,6 +12,12 @@
 #include <tarrow/DmIndexPageObserver.h>
 #include <tarrow/DmIndexPageSubject.h>
 #include <tarrow/DmSpecSelectPageController.h>
+#include <tarrow/DmCreateSelectPageController.h>
+#include <tarrow/DmCreateSelectPageObserver.h>
+#include <tarrow/DmCreateSelectPageSubject.h>
+#include <tarrow/DmFinishPageController.h>
+#include <tarrow/DmFinishPageObserver.h>
+#include <tarrow/DmFinishPageSubject.h>
 #include <tarrow/DmSpecSelectPageObserver.h>
 #include <tarrow/DmSpecSelectPageSubject.h>
 #include <tarrow/DmDSelectPageObserver.h>
@@ -49,7 +55,6 @@
 #include "CMediaReadDesignPage.h"
 #include "CMediaReadWizardPages.h"
 #include "CDmWizardPages.h"
-#include "COrderDocsPlaceholderPage.h"
 #include "ImageReadSelectDlg.h"
 #include "ProgressDlg.h"
 
@@ -805,8 +810,14 @@ TEST_F(WizardWindows, EveryPageSitsAtItsIndexAndATearDownEmptiesTheTable) {
         EXPECT_NE(dynamic_cast<DmSpecSelectPageSubject*>(table.at(14).mvc.subject), nullptr);
         EXPECT_NE(dynamic_cast<DmSpecSelectPageObserver*>(table.at(14).mvc.observer), nullptr);
         EXPECT_NE(dynamic_cast<DmSpecSelectPageController*>(table.at(14).mvc.controller), nullptr);
-        for (int page = 15; page <= 16; ++page)
-            EXPECT_NE(dynamic_cast<COrderDocsPlaceholderPage*>(table.at(page).wnd), nullptr) << page;
+        EXPECT_NE(dynamic_cast<CDmCreateSelectPage*>(table.at(15).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmCreateSelectPageSubject*>(table.at(15).mvc.subject), nullptr);
+        EXPECT_NE(dynamic_cast<DmCreateSelectPageObserver*>(table.at(15).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<DmCreateSelectPageController*>(table.at(15).mvc.controller), nullptr);
+        EXPECT_NE(dynamic_cast<CDmFinishPage*>(table.at(16).wnd), nullptr);
+        EXPECT_NE(dynamic_cast<DmFinishPageSubject*>(table.at(16).mvc.subject), nullptr);
+        EXPECT_NE(dynamic_cast<DmFinishPageObserver*>(table.at(16).mvc.observer), nullptr);
+        EXPECT_NE(dynamic_cast<DmFinishPageController*>(table.at(16).mvc.controller), nullptr);
         EXPECT_TRUE(factory.destroyWindow(WindowManager::WindowType{0, nullptr, 0, MVC_Type()}));
         EXPECT_TRUE(factory.getPageTable().empty());
         // nothing of the wizard stays registered (the objects are gone: looked up by address only)

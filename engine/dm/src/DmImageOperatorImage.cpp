@@ -391,6 +391,8 @@ std::string DmImageOperator::createFolderPath(IRoroz* object) {
     std::string path;
     for (TreeNode* node = own; node != nullptr && node != root; node = node->getParentNode()) {
         IRoroz* named = node->getReference();
+        // an unnamed top of the medium is the DISK folder itself
+        if (named != nullptr && named->getName().empty() && named->hasRole(ROLE_ROOTFOLDER)) continue;
         const std::string name = named == nullptr ? std::string() : named->getName();
         // a name that is no plain folder name would lead out of the DISK folder
         if (!rz::isPlainFileName(name)) return std::string();

@@ -223,6 +223,9 @@ bool DmImageReaderImpl::registFileWorkArea() {
     getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
     for (WorkAreaManager::WorkAreaObject* entry : objects) {
         if (entry->kind != 3) continue;
+        // the delivery's DTDs and style sheets lie in the work area too: they are no drawings
+        const std::string extension = rz::extension(entry->path);
+        if (rz::mbEqualsNoCase(extension, "DTD") || rz::mbEqualsNoCase(extension, "XSL")) continue;
         FileRegisterOperator* op = createRegisterOperator();
         if (op == nullptr) return false;
         op->setPath(entry->path);

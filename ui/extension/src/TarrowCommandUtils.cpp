@@ -10,6 +10,8 @@
 #include <tarrow/DataCheckResultSaveReceiver.h>
 #include <tarrow/DllInfoReceiver.h>
 #include <tarrow/DmImageReceivers.h>
+#include <tarrow/DmCloseReceiver.h>
+#include <tarrow/DmTNXCreateReceiver.h>
 #include <tarrow/DmTNXReadReceiver.h>
 #if TARROW_CLIENT_EDITION
 #include <tarrow/DrawFileTypeChoiceReceiver.h>
@@ -128,6 +130,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::HacchuzuXml, &make<VirtualCommand<HacchuzuXmlReceiver>>}, tarrow::BothEditions},
         {{Command::HacchuzuReplace, &make<VirtualCommand<HacchuzuReplaceReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
+        {{Command::DmTnxCreate, &make<VirtualCommand<DmTNXCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},
         {{Command::DmTnxRead, &make<VirtualCommand<DmTNXReadReceiver>>}, tarrow::BothEditions},
         {{Command::MediaInfoDelete, &make<VirtualCommand<MediaInfoDeleteReceiver>>}, tarrow::BothEditions},
@@ -145,6 +148,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::XmlParentNodeDelete, &make<VirtualCommand<XMLUpdateParentNodeDeleteReceiver>>}, tarrow::BothEditions},
         {{Command::XmlRepeatElementEdit, &make<VirtualCommand<XmlDataRepeatElementEditReceiver>>}, tarrow::BothEditions},
         {{Command::Hacchuzu, &make<VirtualCommand<HacchuzuReceiver>>}, tarrow::BothEditions},
+        {{Command::DmClose, &make<VirtualCommand<DmCloseReceiver>>}, tarrow::BothEditions},
     };
     static const std::vector<CommandRow> rows = [] {
         std::vector<CommandRow> mine;

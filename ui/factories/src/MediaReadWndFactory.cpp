@@ -5,9 +5,15 @@
 #include <tarrow/CheckBoxTreeViewController.h>
 #include <tarrow/CheckBoxTreeViewObserver.h>
 #include <tarrow/CheckBoxTreeViewSubject.h>
+#include <tarrow/DmCreateSelectPageController.h>
+#include <tarrow/DmCreateSelectPageObserver.h>
+#include <tarrow/DmCreateSelectPageSubject.h>
 #include <tarrow/DmDSelectPageController.h>
 #include <tarrow/DmDSelectPageObserver.h>
 #include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/DmFinishPageController.h>
+#include <tarrow/DmFinishPageObserver.h>
+#include <tarrow/DmFinishPageSubject.h>
 #include <tarrow/DmGuidelinePageController.h>
 #include <tarrow/DmGuidelinePageObserver.h>
 #include <tarrow/DmGuidelineSubject.h>
@@ -262,10 +268,12 @@ bool MediaReadWndFactory::createDmSpecSelectPageController(unsigned int productI
         *this, productID, WizardPage::DmSourceFiles, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmCreateSelect);
+    return OwnPage<DmCreateSelectPageObserver, DmCreateSelectPageSubject, DmCreateSelectPageController>::make(
+        *this, productID, WizardPage::DmCreateSelect, &MediaReadWndFactory::addEntry);
 }
 bool MediaReadWndFactory::createDmFinishPageController(unsigned int productID) {
-    return createOrderDocsPage(productID, WizardPage::DmFinish);
+    return OwnPage<DmFinishPageObserver, DmFinishPageSubject, DmFinishPageController>::make(
+        *this, productID, WizardPage::DmFinish, &MediaReadWndFactory::addEntry);
 }
 
 WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {

@@ -29,21 +29,20 @@ const char kWorkFolderGone[] =
     "の作業フォルダが削除されている可能性があります。\n\n実ファイルが正しく読み込めない可能性があります。\n\n"
     "作業フォルダ：[%s]";
 
-// The first two "SpecInfo" records; null where the command carries fewer.
-void records(CommandParameter* parameter, SPEC_INFO*& create, SPEC_INFO*& index) {
-    create = nullptr;
-    index = nullptr;
-    if (parameter == nullptr || !parameter->isExistParameter("SpecInfo")) return;
-    SPEC_INFO** next[] = {&create, &index};
-    size_t i = 0;
-    for (Parameter* entry : *parameter->getParameter("SpecInfo")) {
-        if (i == 2) break;
-        auto* spec = dynamic_cast<TParameter<SPEC_INFO*>*>(entry);
-        *next[i++] = spec == nullptr ? nullptr : spec->getValue();
-    }
-}
-
 }  // namespace
+
+std::unique_ptr<DmHelperFileOperator> tarrow::tnxOperator(CommandParameter* parameter) {
+    SPEC_INFO* records[2] = {};
+    if (parameter != nullptr && parameter->isExistParameter("SpecInfo")) {
+        size_t i = 0;
+        for (Parameter* entry : *parameter->getParameter("SpecInfo")) {
+            if (i == 2) break;
+            auto* spec = dynamic_cast<TParameter<SPEC_INFO*>*>(entry);
+            records[i++] = spec == nullptr ? nullptr : spec->getValue();
+        }
+    }
+    return std::make_unique<DmHelperFileOperator>(records[0], records[1]);
+}
 
 DmTNXReadReceiver::DmTNXReadReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
 
@@ -51,15 +50,12 @@ DmTNXReadReceiver::~DmTNXReadReceiver() = default;
 
 bool DmTNXReadReceiver::action() {
     const std::string path = getTParameter<std::string>(m_pParameter, "Path")->getValue();
-    SPEC_INFO* create = nullptr;
-    SPEC_INFO* index = nullptr;
-    records(m_pParameter, create, index);
-    DmHelperFileOperator helper(create, index);
-    if (!helper.initRead(path)) {
+    std::unique_ptr<DmHelperFileOperator> helper = tarrow::tnxOperator(m_pParameter);
+    if (!helper->initRead(path)) {
         AfxMessageBox(kNotOpened, MB_ICONERROR);
         return false;
     }
-    if (!helper.readHelperFile()) {
+    if (!helper->readHelperFile()) {
         AfxMessageBox(kNotParsed, MB_ICONERROR);
         return false;
     }

@@ -41,6 +41,19 @@ bool MediaReadPageBaseSubjectFilter::getPageCommand(CommandParameter* parameter)
     }
 }
 
+bool MediaReadPageBaseSubjectFilter::wizardStep(CommandParameter* parameter, bool& handled) {
+    // nothing to pass on without a parameter
+    handled = true;
+    if (parameter == nullptr) return false;
+    switch (parameter->getType().commandID) {
+    case Command::WizardNext: return onNext(parameter);
+    case Command::WizardBack: return onBack(parameter);
+    case Command::WizardCancel: return onCancel(parameter);
+    case Command::PageActivated: return onSetActive(parameter);
+    default: handled = false; return false;
+    }
+}
+
 bool MediaReadPageBaseSubjectFilter::isInclude(CommandParameter*) {
     return false;
 }

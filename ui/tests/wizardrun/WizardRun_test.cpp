@@ -111,6 +111,8 @@ const char kMedium[] = "ROROZ_WIZARD_MEDIUM";
 const char kMediaRoot[] = "ROROZ_WIZARD_MEDIA_ROOT";
 const char kVariant[] = "ROROZ_WIZARD_VARIANT";
 const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
+const char kDestination[] = "ROROZ_WIZARD_DESTINATION";
+const char kTnxFile[] = "ROROZ_WIZARD_TNX";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1613,19 +1615,90 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // run is not driven here
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kDrawingsMedium, "medium");
+    const std::string way = GetParam();
+    // drawings of 400 kB on media of 11 MB (1 MB once the reserve is off), or one drawing larger
+    // than such a medium
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        const size_t padding = way == "TwoMedia" ? 400000 : way == "TooLarge" && drawing[6] == '1' ? 1000001 : 0;
+        if (padding == 0) continue;
+        const std::string path = rz::join(medium, std::string("DRAWING/") + drawing);
+        rz::test::writeFile(path, rz::test::readFile(path) + std::string(padding, '\n'));
+    }
     const std::map<std::string, std::string> before = contents(medium);
     const Roots shell;
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    const std::string destination = rz::test::makeTempDir("dest");
+    const std::string tnx = rz::join(rz::test::makeTempDir("tnx"), "ORDER.TNX");
     {
-        rz::test::ScopedEnvironment asked(
-            {{kMedium, medium.c_str()}, {kMediaRoot, mediaRoot.c_str()}, {kVariant, GetParam()}});
+        rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()},
+                                           {kVariant, GetParam()},
+                                           {kDestination, destination.c_str()},
+                                           {kTnxFile, tnx.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.ReadsTheDrawingsIntoTheOrderingDocuments");
     }
     EXPECT_EQ(contents(medium), before);
     EXPECT_TRUE(fs::is_directory(rz::osPath(mediaRoot + "/_ROROZ_DM")));
+    std::vector<std::string> listed;
+    if (fs::is_directory(rz::osPath(destination))) {
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
+            listed.push_back(fs::relative(entry.path(), rz::osPath(destination)).generic_string());
+    }
+    std::sort(listed.begin(), listed.end());
+    // the run fails before anything is written
+    if (way == "TooLarge") {
+        EXPECT_EQ(listed, std::vector<std::string>{});
+    }
+    if (way == "TwoMedia") {
+        // the third drawing on the second medium, in its folder; the index heads both
+        EXPECT_EQ(listed, (std::vector<std::string>{
+                              "DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
+                              "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
+                              "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
+                              "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL", "DISK02", "DISK02/DRAWINGS",
+                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/INDEX_C.XML", "DISK02/INDE_C04.DTD",
+                              "DISK02/INDE_C04.XSL"}));
+        for (int disk : {1, 2}) {
+            const std::string index = rz::join(destination, "DISK0" + std::to_string(disk) + "/INDEX_C.XML");
+            std::string out, err;
+            EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(index)}, out, err), 0)
+                << index << "\n" << err;
+            const std::string text = rz::test::readFile(index);
+            EXPECT_NE(text.find("<メディア番号>" + std::to_string(disk) + "</メディア番号>"), std::string::npos) << disk;
+            EXPECT_NE(text.find("<メディア総枚数>2</メディア総枚数>"), std::string::npos) << disk;
+        }
+    }
+    if (way != "ToTheEnd") return;
+    // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
+    // the three drawings
+    EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
+                                                "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/D0PL003Z.P21",
+                                                "DISK01/DRAWINGS/DRAWINGS.XML", "DISK01/DRAWINGS/DRAWS04.DTD",
+                                                "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
+                                                "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+    const std::string index = rz::join(destination, "DISK01/INDEX_C.XML");
+    const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
+    for (const std::string& file : {index, drawings}) {
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(file)}, out, err), 0)
+            << file << "\n" << err;
+    }
+    const std::string indexText = rz::test::readFile(index);
+    for (const char* held : {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>",
+                             "<メディア総枚数>1</メディア総枚数>"}) {
+        EXPECT_NE(indexText.find(held), std::string::npos) << held;
+    }
+    const std::string drawingsText = rz::test::readFile(drawings);
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        EXPECT_NE(drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>"), std::string::npos)
+            << drawing;
+    }
+    // the intermediate work file of the ticked box
+    EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage"),
+INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd",
+                                                                          "TwoMedia", "TooLarge"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What the Dm tree holds: the objects by kind, and the names of the files below the ordering
@@ -1672,8 +1745,14 @@ DmTree dmTree() {
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
-    const bool fromStart =
-        std::string(std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "") == "FromTheStartPage";
+    const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
+    // to the end: from the start page through pages 15 and 16, the documents made and the
+    // intermediate work file saved
+    const bool twoMedia = variant == "TwoMedia", tooLarge = variant == "TooLarge";
+    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge;
+    const bool fromStart = variant == "FromTheStartPage" || toEnd;
+    const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
+    const std::string tnxFile = std::getenv(kTnxFile) != nullptr ? std::getenv(kTnxFile) : "";
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
@@ -1683,9 +1762,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
               ERROR_SUCCESS);
     RegCloseKey(key);
     std::vector<std::string> boxes;
-    bool closing = false;
+    bool closing = false, imageFailed = false;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
+        if (call.text == "イメージ作成処理を中止します。") imageFailed = true;
         // the reading wizard's cancel question and the ordering work's closing question: Yes
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         // page 13's data check
@@ -1786,6 +1866,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string specGuidance;
     long specRows = -1;
     bool registerShown = false;
+    // pages 15 and 16
+    const int kSaveName = 1152;
+    bool finished = false, tnxSaved = false;
+    std::vector<std::string> summary;
     auto specificationPage = [&](HWND page) {
         auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
         ASSERT_NE(specs, nullptr);
@@ -1875,6 +1959,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
                 PostMessage(sheet, WM_COMMAND, IDOK, 0);
             }
+            // the save dialog of the intermediate work file
+            if (toEnd && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
+                tnxSaved = true;
+                SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
             return;
         }
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
@@ -1900,8 +1990,18 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(sheet, ID_WIZNEXT);
             return;
         }
+        // a failed making leaves page 15 in place: Cancel ends the work
+        if (index == 14 && imageFailed && !closing) {
+            closing = true;
+            click(sheet, IDCANCEL);
+            return;
+        }
         if (!newPage) return;
-        if (index == 0 && fromStart) {
+        if (index == 0 && finished) {
+            // after 完了 the wizard is back at its start
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 0 && fromStart) {
             click(page, 1046);
         } else if (index == 12) {
             tree = dmTree();
@@ -1913,8 +2013,27 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             completed = work.isExistPropety("DmReadCompleted") ? work.getProperty("DmReadCompleted").toString() : "";
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
             flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
-            closing = true;
-            click(sheet, IDCANCEL);
+            closing = !toEnd;
+            click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
+        } else if (index == 14 && toEnd) {
+            // page 15: the destination, the size offered first
+            SetDlgItemText(page, 1133, destination.c_str());
+            if (twoMedia || tooLarge) {
+                auto* create = dynamic_cast<CDmCreateSelectPage*>(CWnd::FromHandlePermanent(page));
+                ASSERT_NE(create, nullptr);
+                create->m_mediaSize.SetWindowText("11");
+            }
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 15 && toEnd) {
+            for (int id : {1079, 1080, 1081, 1082}) {
+                char text[256] = {};
+                GetDlgItemText(page, id, text, sizeof text);
+                summary.push_back(text);
+            }
+            CheckDlgButton(page, 1084, BST_CHECKED);
+            click(page, 1084);
+            finished = true;
+            click(sheet, ID_WIZNEXT);
         } else {
             ADD_FAILURE() << "page index " << index;
             EndDialog(sheet, IDCANCEL);
@@ -1925,6 +2044,16 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     rz::setModalHook(nullptr);
     EXPECT_TRUE(registerShown);
     EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12, 13}) : (std::vector<int>{9, 12, 13}));
+    EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
+                            : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
+                            : fromStart ? (std::vector<int>{0, 9, 12, 13})
+                                        : (std::vector<int>{9, 12, 13}));
+    if (toEnd && !tooLarge) {
+        EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)",
+                                                     twoMedia ? "11　MB" : "650　MB", twoMedia ? "2　枚" : "1　枚"}));
+        EXPECT_TRUE(tnxSaved);
+    }
+    EXPECT_EQ(imageFailed, tooLarge);
     EXPECT_EQ(caption, "発注図書作成");
     EXPECT_EQ(picked, fromStart);
     if (fromStart) {
@@ -1962,7 +2091,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     EXPECT_EQ(completed, "1");
     EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;
-    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+    // 完了 closed the ordering work: the sheet's Cancel on page 1 asks for the reading's end
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                        toEnd && !tooLarge ? "媒体読込を中止します。よろしいですか？" : "発注図書作成を終了しますか？"),
+              boxes.end());
     // page 13 on the construction index of the shipped ordering guideline
     for (const char* element : {"メディア番号", "適用要領基準", "発注年度", "工事名称", "工種", "住所", "測地系",
                                 "発注者コード", "請負者名"}) {

@@ -7,9 +7,22 @@
 
 #include <fennix/Reciver.h>
 
+#include <memory>
+
+class CommandParameter;
+class DmHelperFileOperator;
+
 class DmTNXReadReceiver : public Reciver {
 public:
     DmTNXReadReceiver(MacroMement* mement, CommandParameter* parameter);
     ~DmTNXReadReceiver() override;
     bool action() override;
 };
+
+namespace tarrow {
+
+// The intermediate work file's operator on the creation and index guideline records of the
+// command: the first two "SpecInfo" entries, null where the command carries fewer.
+std::unique_ptr<DmHelperFileOperator> tnxOperator(CommandParameter* parameter);
+
+}  // namespace tarrow

@@ -38,6 +38,9 @@ protected:
     // The page commands every page answers: Command::WizardNext Next, Command::WizardBack Back, Command::WizardCancel Cancel, Command::CollectReadData the
     // reading request, Command::PageActivated activation, each to its operation; false for any other command.
     bool getPageCommand(CommandParameter* parameter);
+    // Next, Back, Cancel and activation to their operations, `handled` set (also for a null
+    // parameter: false); any other command is left to the caller (false, `handled` clear).
+    bool wizardStep(CommandParameter* parameter, bool& handled);
     // The page window: the target of the subject's first observer (skipping null entries when
     // asked); null when there is none.
     CWnd* pageWindow(bool skipNull);
