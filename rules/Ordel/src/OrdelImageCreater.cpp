@@ -9,6 +9,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/SchemaMaster.h>
+#include <garnox/SchemaMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/XmlDOMDocument.h>
@@ -111,6 +112,22 @@ void removeChildren(Xcs270XmlNode& parent, const std::set<std::string>& names) {
     }
 }
 
+// The register keeps working items in a drawing's record (ライフサイクル, 整理番号 … that compose
+// its file name); the file written holds only what the drawing's schema declares.
+void keepDeclaredItems(IRoroz* drawing, Xcs270XmlNode& record) {
+    auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
+    SchemaMaster* master = data != nullptr ? data->getSchemaMaster() : nullptr;
+    if (master == nullptr) return;
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData()) return;
+    std::set<std::string> undeclared;
+    for (Xcs270XmlNode item = record.getFirstChild(); !item.isNull(); item = item.getNextSibling()) {
+        if (item.getNodeType() == kElementNode && schema.getElement(item.getValue()).isNull())
+            undeclared.insert(item.getValue());
+    }
+    removeChildren(record, undeclared);
+}
+
 IMAGE_ITEM entryOf(IRoroz* object, const std::string& path) {
     return IMAGE_ITEM{static_cast<int>(object->getType().rorozID), path, object};
 }
@@ -150,7 +167,8 @@ bool OrdelImageCreater::createXMLData(IRoroz* object, XmlDOMDocument* document) 
             for (Xcs270XmlNode item = info.getFirstChild(); !item.isNull(); item = item.getNextSibling())
                 if (item.getNodeType() == kElementNode) items.insert(item.getValue());
             removeChildren(root, items);
-            const Xcs270XmlNode copy = dom.importNode(info, true);
+            Xcs270XmlNode copy = dom.importNode(info, true);
+            keepDeclaredItems(drawing, copy);
             if (before.isNull() || before.getParentNode() != root)
                 root.appendChild(copy);
             else

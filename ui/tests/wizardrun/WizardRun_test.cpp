@@ -2043,7 +2043,6 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_TRUE(registerShown);
-    EXPECT_EQ(drawingPages, fromStart ? (std::vector<int>{0, 9, 12, 13}) : (std::vector<int>{9, 12, 13}));
     EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
                             : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
                             : fromStart ? (std::vector<int>{0, 9, 12, 13})
