@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include <mfc/printpreview.h>
 #include <mfc/toolbar.h>
 #include <mfc/winapp.h>
 
@@ -18,6 +19,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_USER, &CMainFrame::OnRequest)
     ON_COMMAND_RANGE(0x6000, 0xB000, &CMainFrame::OnForwardCommand)
     ON_UPDATE_COMMAND_UI_RANGE(0x6000, 0xB000, &CMainFrame::OnUpdateForwardCommand)
+    // the print preview's Close and Print reach the controllers before the preview acts on them
+    ON_COMMAND(AFX_ID_PREVIEW_CLOSE, &CMainFrame::OnPreviewClose)
+    ON_COMMAND(AFX_ID_PREVIEW_PRINT, &CMainFrame::OnPreviewPrint)
 END_MESSAGE_MAP()
 
 namespace {
@@ -133,6 +137,9 @@ LRESULT CMainFrame::OnRequest(WPARAM wParam, LPARAM lParam) {
 void CMainFrame::OnForwardCommand(UINT nID) {
     if (m_pCommandTarget != nullptr) m_pCommandTarget->OnCmdMsg(nID, kCodeCommand, nullptr, nullptr);
 }
+
+void CMainFrame::OnPreviewClose() { OnForwardCommand(AFX_ID_PREVIEW_CLOSE); }
+void CMainFrame::OnPreviewPrint() { OnForwardCommand(AFX_ID_PREVIEW_PRINT); }
 
 void CMainFrame::OnUpdateForwardCommand(CCmdUI* pCmdUI) {
     if (m_pCommandTarget != nullptr) m_pCommandTarget->OnCmdMsg(pCmdUI->m_nID, kCodeUpdate, pCmdUI, nullptr);

@@ -59,6 +59,8 @@ protected:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRequest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnForwardCommand(UINT nID);
+    afx_msg void OnPreviewClose();
+    afx_msg void OnPreviewPrint();
     afx_msg void OnUpdateForwardCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

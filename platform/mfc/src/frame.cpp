@@ -134,6 +134,11 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
 }
 
 void CFrameWnd::OnClose() {
+    // with a print preview open, Close closes the preview
+    if (m_lpfnCloseProc != nullptr) {
+        m_lpfnCloseProc(this);
+        return;
+    }
     DestroyWindow();
 }
 

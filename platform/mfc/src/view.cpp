@@ -1,7 +1,10 @@
+#include <mfc/printpreview.h>
 #include <mfc/view.h>
 #include <mfc/winapp.h>
 
 #include <win32/printer.h>
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -28,6 +31,9 @@ void CView::OnDestroy() {
     // the frame must not route commands to a view that is going
     CFrameWnd* frame = GetParentFrame();
     if (frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+    // nor show a preview of it
+    CPrintPreviewWnd* preview = CPrintPreviewWnd::FromFrame(CPrintPreviewWnd::HostOf(this));
+    if (preview != nullptr && preview->view() == this) preview->Dismiss();
     CWnd::OnDestroy();
 }
 
@@ -175,4 +181,15 @@ void CView::OnFilePrint() {
     dc.Detach();
 }
 
-void CView::OnFilePrintPreview() {}
+void CView::OnFilePrintPreview() {
+    CFrameWnd* frame = CPrintPreviewWnd::HostOf(this);
+    if (frame == nullptr || CPrintPreviewWnd::FromFrame(frame) != nullptr) return;
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = TRUE;
+    if (!OnPreparePrinting(info.get()) || info->m_hPrinterDC == nullptr) return;
+    CDC dc;
+    dc.Attach(info->m_hPrinterDC);
+    OnBeginPrinting(&dc, info.get());
+    dc.Detach();
+    CPrintPreviewWnd::Open(this, std::move(info));
+}

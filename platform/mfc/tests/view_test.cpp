@@ -1,6 +1,8 @@
 // Views: made by class as a frame's pane, drawn through OnDraw, the frame's commands routed to
 // the active view first, a click making a view active, and a destroyed view leaving the frame.
 #include <mfc/afx.h>
+#include <mfc/printpreview.h>
+#include <win32/printer.h>
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -76,6 +78,136 @@ TEST(RzMfcView, PaneByClassGetsCommandsWhileActive) {
     CCreateContext empty;
     EXPECT_EQ(frame->CreateView(&empty), nullptr);
     frame->DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// A three-page job that notes each page it draws and the DC it draws on.
+class PageView : public CView {
+    DECLARE_DYNCREATE(PageView)
+public:
+    std::vector<std::string> heard;
+    int lastWidth = 0, lastDpi = 0;
+
+protected:
+    void OnDraw(CDC*) override {}
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+        pInfo->SetMaxPage(3);
+        if (!pInfo->m_bPreview) pInfo->m_bDirect = TRUE;
+        return DoPreparePrinting(pInfo);
+    }
+    void OnBeginPrinting(CDC*, CPrintInfo* pInfo) override {
+        heard.push_back(pInfo->m_bPreview ? "begin preview" : "begin print");
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+        lastWidth = pDC->GetDeviceCaps(HORZRES);
+        lastDpi = pDC->GetDeviceCaps(LOGPIXELSX);
+        const std::string text = "page " + std::to_string(pInfo->m_nCurPage);
+        pDC->TextOut(pInfo->m_rectDraw.Width() / 2, 10, text.c_str(), int(text.size()));
+    }
+    void OnEndPrinting(CDC*, CPrintInfo* pInfo) override {
+        heard.push_back(pInfo->m_bPreview ? "end preview" : "end print");
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(PageView, CView)
+BEGIN_MESSAGE_MAP(PageView, CView)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+struct PreviewHost {
+    CFrameWnd* frame = new CFrameWnd;
+    PageView* view = nullptr;
+    PreviewHost() {
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(PageView);
+        frame->Create(nullptr, "preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 600), nullptr, nullptr,
+                      0, &context);
+        view = dynamic_cast<PageView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+        frame->SetActiveView(view);
+    }
+    ~PreviewHost() {
+        if (::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
+    }
+    CPrintPreviewWnd* open() {
+        frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+        return CPrintPreviewWnd::FromFrame(frame);
+    }
+    bool shows(CPrintPreviewWnd* preview, const std::string& text) { return ui::paintedText(preview->m_hWnd, text); }
+};
+
+TEST(RzMfcPrintPreview, ShowsThePagesTheViewPrintsAtTheScreensScale) {
+    PreviewHost host;
+    ASSERT_NE(host.view, nullptr);
+    CPrintPreviewWnd* preview = host.open();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(host.view->heard, std::vector<std::string>{"begin preview"});
+    EXPECT_FALSE(host.view->IsWindowVisible()) << "the preview covers the view";
+    EXPECT_NE(host.frame->m_lpfnCloseProc, nullptr);
+    EXPECT_EQ(preview->pageCount(), 3u);
+    ui::repaint(preview->m_hWnd);
+    EXPECT_TRUE(host.shows(preview, "page 1"));
+    // the page measures as the printer, at the size it is shown
+    const CRect shown = preview->pageRect();
+    EXPECT_NEAR(host.view->lastWidth, shown.Width(), shown.Width() / 50) << "whole pixels per inch";
+    const int printerWidth = ::GetDeviceCaps(preview->info()->m_hPrinterDC, HORZRES);
+    const int printerDpi = ::GetDeviceCaps(preview->info()->m_hPrinterDC, LOGPIXELSX);
+    EXPECT_NEAR(double(host.view->lastWidth) / host.view->lastDpi, double(printerWidth) / printerDpi, 0.1);
+    for (UINT id : {AFX_ID_PREVIEW_PRINT, AFX_ID_PREVIEW_NEXT, AFX_ID_PREVIEW_PREV, AFX_ID_PREVIEW_ZOOMIN,
+                    AFX_ID_PREVIEW_ZOOMOUT, AFX_ID_PREVIEW_CLOSE})
+        EXPECT_NE(preview->GetDlgItem(int(id)), nullptr) << std::hex << id;
+    EXPECT_FALSE(preview->GetDlgItem(int(AFX_ID_PREVIEW_PREV))->IsWindowEnabled()) << "no page before the first";
+
+    // the bar's pages and zoom, with their ends
+    struct Step {
+        UINT command;
+        UINT page;
+        int zoom;
+    } steps[] = {{AFX_ID_PREVIEW_NEXT, 2, 0},   {AFX_ID_PREVIEW_NEXT, 3, 0},   {AFX_ID_PREVIEW_NEXT, 3, 0},
+                 {AFX_ID_PREVIEW_PREV, 2, 0},   {AFX_ID_PREVIEW_ZOOMIN, 2, 1}, {AFX_ID_PREVIEW_ZOOMIN, 2, 2},
+                 {AFX_ID_PREVIEW_ZOOMIN, 2, 2}, {AFX_ID_PREVIEW_ZOOMOUT, 2, 1}};
+    int width = shown.Width();
+    for (const Step& step : steps) {
+        preview->SendMessage(WM_COMMAND, step.command);
+        EXPECT_EQ(preview->page(), step.page) << std::hex << step.command;
+        EXPECT_EQ(preview->zoom(), step.zoom) << std::hex << step.command;
+    }
+    ui::repaint(preview->m_hWnd);
+    EXPECT_TRUE(host.shows(preview, "page 2"));
+    EXPECT_GT(preview->pageRect().Width(), width) << "zoomed in";
+
+    // the frame's Close closes the preview, not the frame
+    host.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(CPrintPreviewWnd::FromFrame(host.frame), nullptr);
+    EXPECT_TRUE(::IsWindow(host.frame->m_hWnd));
+    EXPECT_EQ(host.frame->m_lpfnCloseProc, nullptr);
+    EXPECT_TRUE(host.view->IsWindowVisible());
+    EXPECT_EQ(host.view->heard, (std::vector<std::string>{"begin preview", "end preview"}));
+}
+
+TEST(RzMfcPrintPreview, PrintHandsTheJobToTheViewAndAGoneViewClosesIt) {
+    PreviewHost host;
+    CPrintPreviewWnd* preview = host.open();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(host.open(), preview) << "one preview at a time";
+    rz::print::clearPrintedDocuments();
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT);
+    EXPECT_EQ(CPrintPreviewWnd::FromFrame(host.frame), nullptr);
+    EXPECT_EQ(host.view->heard, (std::vector<std::string>{"begin preview", "begin print", "end print"}))
+        << "the print ends the job the preview began";
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents.back().pages.size(), 3u);
+
+    // a view destroyed under its preview takes the preview with it
+    preview = host.open();
+    ASSERT_NE(preview, nullptr);
+    host.view->DestroyWindow();
+    EXPECT_EQ(CPrintPreviewWnd::FromFrame(host.frame), nullptr);
+    EXPECT_EQ(host.frame->m_lpfnCloseProc, nullptr);
 }
 
 }  // namespace

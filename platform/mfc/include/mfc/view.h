@@ -29,6 +29,8 @@ public:
     // them in its own message map. Printing prepares the job (OnPreparePrinting), then prints
     // its pages one by one (OnPrepareDC, OnPrint) between OnBeginPrinting and OnEndPrinting.
     afx_msg void OnFilePrint();
+    // The preview of the job (CPrintPreviewWnd) over the frame: the job is prepared as a preview
+    // (no dialog) and begun; the preview draws its pages and ends it.
     afx_msg void OnFilePrintPreview();
 
     // Whether the job goes on; by default DoPreparePrinting.
@@ -44,6 +46,7 @@ public:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
 protected:
+    friend class CPrintPreviewWnd;
     virtual void OnDraw(CDC* pDC) = 0;
     virtual void OnPrepareDC(CDC* pDC);
 

@@ -153,6 +153,10 @@ namespace rz::print {
 SIZE defaultPageSize();
 // A new printer DC of the default printer; DeleteDC frees it.
 HDC createPrinterDC();
+// A DC of the same page as a printer DC at `dpi` pixels per inch, for showing a page on the
+// screen: it measures as a printer (its page, its resolution) and draws into the bitmap selected
+// into it; it belongs to no job. Null for a DC that is no printer's or a page too small to show.
+HDC createPreviewDC(HDC printer, int dpi);
 
 struct Document {
     std::string name;

@@ -11,6 +11,7 @@
 #include <win32/path.h>
 #include <win32/printer.h>
 #include <win32/text.h>
+#include <win32/window.h>
 #include <win32/wingdi.h>
 
 #include <cairo-pdf.h>
@@ -237,6 +238,22 @@ HDC createPrinterDC() {
     if (!d) return nullptr;
     const SIZE page = defaultPageSize();
     d->printerPage = page;
+    d->record = std::make_shared<std::vector<rz::rec::Entry>>();
+    d->visible = rz::gdi::Region(RECT{0, 0, page.cx, page.cy});
+    return dc;
+}
+
+HDC createPreviewDC(HDC printer, int dpi) {
+    std::shared_ptr<rz::gdi::DCObject> from = rz::gdi::dcOf(printer);
+    if (!from || from->printerPage.cx <= 0 || from->printerPage.cy <= 0 || dpi <= 0) return nullptr;
+    const int fromDpi = from->printerDpi > 0 ? from->printerDpi : rz::display::logPixels();
+    const SIZE page{MulDiv(from->printerPage.cx, dpi, fromDpi), MulDiv(from->printerPage.cy, dpi, fromDpi)};
+    if (page.cx < 1 || page.cy < 1) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    std::shared_ptr<rz::gdi::DCObject> d = rz::gdi::dcOf(dc);
+    if (!d) return nullptr;
+    d->printerPage = page;
+    d->printerDpi = dpi;
     d->record = std::make_shared<std::vector<rz::rec::Entry>>();
     d->visible = rz::gdi::Region(RECT{0, 0, page.cx, page.cy});
     return dc;
