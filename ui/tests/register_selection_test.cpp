@@ -184,3 +184,154 @@ TEST_F(RegisterSelection, AnEmptyRegisterHasNoFirstRowAndSavesAnEmptyList) {
 }
 
 }  // namespace
+
+namespace {
+
+class RegisterMouse : public RegisterSelection {
+protected:
+    // Puts the grid's mouse pointer over the cell, as a move of the mouse would.
+    void pointAt(long row, long col) {
+        CVSFlexGrid& grid = dlg->m_grid;
+        const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+        grid.SetRow(row);
+        grid.SetCol(col);
+        const long x = grid.GetProperty(rz::grid::kCellLeft).asLong() / 15 + 2;
+        const long y = grid.GetProperty(rz::grid::kCellTop).asLong() / 15 + 2;
+        grid.SetRow(keptRow);
+        grid.SetCol(keptCol);
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        ASSERT_EQ(grid.GetMouseRow(), row);
+        ASSERT_EQ(grid.GetMouseCol(), col);
+    }
+    void press(long row, long col) {
+        pointAt(row, col);
+        controller()->onGridMouseDown(1, 0, 0, 0);
+    }
+    void release(long row, long col, short shift = 0, short button = 1) {
+        pointAt(row, col);
+        controller()->onGridMouseUp(button, shift, 0, 0);
+    }
+    std::vector<long> marked() {
+        std::vector<long> rows;
+        for (long r = 1; r < dlg->m_grid.GetRows(); ++r)
+            if (dlg->m_grid.GetIsSelected(r)) rows.push_back(r);
+        return rows;
+    }
+    void mark(std::initializer_list<long> rows) {
+        for (long r = 1; r < dlg->m_grid.GetRows(); ++r) dlg->m_grid.SetIsSelected(r, FALSE);
+        for (long r : rows) dlg->m_grid.SetIsSelected(r, TRUE);
+    }
+    void tenRows() {
+        for (int i = 1; i <= 10; ++i) ids.push_back(drawing("d" + std::to_string(i) + ".p21", {})->getID());
+        dlg = openDialog();
+        ASSERT_NE(dlg, nullptr);
+    }
+};
+
+TEST_F(RegisterMouse, DragsShiftAndCtrlInTheFileNameColumnSelectRows) {
+    tenRows();
+    press(5, 1);
+    release(2, 1);
+    EXPECT_EQ(marked(), (std::vector<long>{2, 3, 4, 5})) << "dragged upwards";
+    press(2, 1);
+    release(5, 1);
+    EXPECT_EQ(marked(), (std::vector<long>{2, 3, 4, 5})) << "dragged downwards";
+
+    mark({3, 7});
+    dlg->m_grid.SetRow(9);
+    press(9, 1);
+    release(9, 1, 1);
+    EXPECT_EQ(marked(), (std::vector<long>{3, 4, 5, 6, 7, 8, 9})) << "Shift extends from the topmost row before";
+
+    mark({3, 7});
+    press(6, 1);
+    release(6, 1, 2);
+    EXPECT_EQ(marked(), (std::vector<long>{3, 6, 7})) << "Ctrl adds the row";
+
+    mark({3, 7});
+    press(6, 1);
+    release(6, 1, 0, 2);
+    EXPECT_EQ(marked(), (std::vector<long>{6})) << "a right release adds nothing";
+
+    mark({});
+    press(4, 1);
+    release(4, 1, 1);
+    EXPECT_EQ(marked(), (std::vector<long>{4})) << "Shift with nothing before: the row alone";
+}
+
+TEST_F(RegisterMouse, ThePressOnTheHeadingOrTheTickColumnClearsTheSelection) {
+    tenRows();
+    CVSFlexGrid& grid = dlg->m_grid;
+    auto tick = [&](long row) { return grid.GetCell(rz::grid::kCellChecked, row, 0, row, 0).deref().asLong(); };
+    mark({2, 3});
+    press(0, 3);
+    release(0, 3);
+    EXPECT_TRUE(marked().empty());
+
+    mark({2, 3});
+    const long before = tick(4);
+    press(4, 0);
+    release(4, 0);
+    EXPECT_NE(tick(4), before) << "the tick toggled";
+    EXPECT_TRUE(marked().empty());
+    press(4, 0);
+    EXPECT_EQ(tick(4), before);
+}
+
+TEST_F(RegisterMouse, CountingTheTargetsAsksForOneWhenNoneIsMarked) {
+    tenRows();
+    mark({2, 5, 9});
+    EXPECT_EQ(controller()->countSelectedRows(), 3);
+    mark({});
+    std::vector<std::string> boxes;
+    std::deque<int> answers;
+    rz::setMessageBoxScript(answeringInTurn(boxes, answers));
+    EXPECT_EQ(controller()->countSelectedRows(), 0);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"対象のファイルを選択してください。"}));
+}
+
+TEST_F(RegisterMouse, DraggedRowsArriveAsOneBlockInTheirOrder) {
+    tenRows();
+    CVSFlexGrid& grid = dlg->m_grid;
+    auto order = [&] {
+        std::vector<unsigned int> out;
+        for (long r = 1; r < grid.GetRows(); ++r) out.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
+        return out;
+    };
+    mark({2, 4, 5});
+    long position = 8;
+    controller()->onGridBeforeMoveRow(4, position);
+    EXPECT_EQ(position, 4) << "the grid's own move then changes nothing";
+    const std::vector<unsigned int> expected{ids[0], ids[2], ids[5], ids[6], ids[7], ids[1], ids[3], ids[4], ids[8], ids[9]};
+    EXPECT_EQ(order(), expected);
+
+    mark({3});
+    position = 7;
+    controller()->onGridBeforeMoveRow(3, position);
+    EXPECT_EQ(position, 7) << "one row is left to the grid";
+    EXPECT_EQ(order(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegisterMouse, AListOpensAtTheCellsStoredValue) {
+    tenRows();
+    CVSFlexGrid& grid = dlg->m_grid;
+    grid.SetTextMatrix(2, 4, "2");
+    grid.Select(2, 4, 2, 4);
+    grid.SetComboList("#1;一|#2;二|");
+    grid.SetEditable(1);
+    grid.EditCell();
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    grid.SetComboIndex(-1);
+    controller()->onGridComboDropDown(2, 4);
+    EXPECT_TRUE(controller()->isDropDownOpened());
+    EXPECT_EQ(grid.GetComboIndex(), 1);
+    bool finish = true;
+    controller()->onGridComboCloseUp(2, 4, finish);
+    EXPECT_TRUE(controller()->isDropDownOpened()) << "left without Escape";
+}
+
+}  // namespace

@@ -28,6 +28,7 @@
 #include <win32/input.h>
 #include <win32/mbstring.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -47,6 +48,7 @@ const char kXmlStale[] =
     "図面情報のXMLチェックが最新情報で実行されていません。\n\nXMLチェックを一度も行わずに他の画面に移動しますか？";
 const char kNoneTicked[] = "発注図書として作成する図面ファイルをひとつ以上登録してください。";
 const char kBadName[] = "空の図面ファイル名か不正なファイル名が見つかりました。図面ファイル名を確認してください。";
+const char kNoTarget[] = "対象のファイルを選択してください。";
 const char kDuplicateName[] = "重複する図面ファイル名が見つかりました。重複しない図面ファイル名を設定してください。";
 
 short shortArg(const std::vector<COleVariant>& args, size_t i) {
@@ -439,13 +441,114 @@ bool HacchuzuXmlWndController::checkBeforeLeave() {
     return true;
 }
 
+// ---- the grid's mouse, row moves and drop-down lists ----------------------------------------
+
+void HacchuzuXmlWndController::onGridMouseDown(short, short, float, float) {
+    m_dragAnchorRow = 0;
+    m_dragSelecting = false;
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetMouseRow() > flex->GetRows()) return;
+    m_selectedRowsBefore.clear();
+    for (long row = 0; row < flex->GetRows(); ++row) {
+        if (!flex->GetIsSelected(row)) continue;
+        flex->SetIsSelected(row, FALSE);
+        m_selectedRowsBefore.push_back(row);
+    }
+    const long row = flex->GetMouseRow(), column = flex->GetMouseCol();
+    if (row == 0) return;
+    if (row < 0) {
+        m_dragAnchorRow = -1;
+        return;
+    }
+    if (column == 1) {
+        flex->SetIsSelected(row, TRUE);
+        m_dragSelecting = true;
+        m_dragAnchorRow = row;
+    } else if (column == 0) {
+        const bool ticked = flex->GetCell(rz::grid::kCellChecked, row, 0, row, 0).deref().asLong() == rz::grid::kChecked;
+        flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
+                      COleVariant::i4(ticked ? rz::grid::kUnchecked : rz::grid::kChecked));
+    }
+}
+
+void HacchuzuXmlWndController::onGridMouseUp(short button, short shift, float, float) {
+    CVSFlexGrid* flex = grid();
+    if (!m_dragSelecting || flex == nullptr) return;
+    const long m = flex->GetMouseRow(), column = flex->GetMouseCol(), a = m_dragAnchorRow;
+    auto mark = [&](long from, long to) {
+        for (long row = std::min(from, to); row <= std::max(from, to); ++row)
+            if (row >= 1 && row < flex->GetRows()) flex->SetIsSelected(row, TRUE);
+    };
+    if (m >= 0 && m < a) {
+        mark(m, a);
+    } else if (m == a && shift == 1 && column == 1) {
+        // with nothing selected before there is nothing to extend: the clicked row alone
+        if (m_selectedRowsBefore.empty()) mark(a, a);
+        else mark(m_selectedRowsBefore.front(), std::max(a, flex->GetRow()));
+    } else if (button != 2) {
+        if (a == -1) {
+            for (long row = 1; row < flex->GetRows(); ++row) flex->SetIsSelected(row, FALSE);
+        } else if (shift == 2) {
+            for (long row : m_selectedRowsBefore) flex->SetIsSelected(row, TRUE);
+        } else if (m >= a) {
+            mark(a, m);
+        }
+    }
+    flex->SetRedraw(TRUE);
+    m_dragAnchorRow = 0;
+    m_dragSelecting = false;
+}
+
+int HacchuzuXmlWndController::countSelectedRows() {
+    CVSFlexGrid* flex = grid();
+    int count = 0;
+    if (flex != nullptr && flex->GetRows() >= 2) {
+        for (long row = 1; row < flex->GetRows(); ++row)
+            if (flex->GetIsSelected(row)) ++count;
+    }
+    if (count == 0) AfxMessageBox(kNoTarget, MB_OK);
+    return count;
+}
+
+void HacchuzuXmlWndController::onGridBeforeMoveRow(long row, long& position) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    const long n = flex->GetSelectedRows();
+    if (n <= 1) return;
+    const long last = flex->GetRows() - 1;
+    for (long i = 0; i < n; ++i) {
+        const long selected = flex->GetSelectedRow(0);
+        flex->SetRowPosition(selected, last);
+        if (selected < position) --position;
+    }
+    if (position > row) ++position;
+    for (long i = 0; i < n; ++i) flex->SetRowPosition(last, position);
+    position = row;
+}
+
+void HacchuzuXmlWndController::onGridComboDropDown(long row, long col) {
+    CVSFlexGrid* flex = grid();
+    m_dropDownOpened = true;
+    if (flex == nullptr) return;
+    // cells show stored values, so the entry's value is what matches
+    const std::string text(flex->GetTextMatrix(row, col));
+    for (long i = 0; i < flex->GetComboCount(); ++i) {
+        if (std::string(flex->GetComboData(i)) == text) {
+            flex->SetComboIndex(i);
+            return;
+        }
+    }
+}
+
+void HacchuzuXmlWndController::onGridComboCloseUp(long, long, bool& finish) {
+    if (finish && (::GetKeyState(VK_ESCAPE) & 0x8000) != 0) m_dropDownOpened = false;
+}
+
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onGridDblClick() {}
 void HacchuzuXmlWndController::onGridAfterEdit(long, long) {}
 void HacchuzuXmlWndController::onGridBeforeEdit(long, long, bool&) {}
-void HacchuzuXmlWndController::onGridMouseUp(short, short, float, float) {}
-void HacchuzuXmlWndController::onGridMouseDown(short, short, float, float) {}
 void HacchuzuXmlWndController::onCheckAll() {}
 void HacchuzuXmlWndController::onUncheckAll() {}
 void HacchuzuXmlWndController::onStepLifeCycle() {}
@@ -480,10 +583,7 @@ bool HacchuzuXmlWndController::onMoveUp() { return false; }
 bool HacchuzuXmlWndController::onMoveDown() { return false; }
 void HacchuzuXmlWndController::onSize(UINT, int, int) {}
 void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float, bool&) {}
-void HacchuzuXmlWndController::onGridBeforeMoveRow(long, long&) {}
 void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long, long) {}
-void HacchuzuXmlWndController::onGridComboDropDown(long, long) {}
-void HacchuzuXmlWndController::onGridComboCloseUp(long, long, bool&) {}
 void HacchuzuXmlWndController::onGridAfterScroll(long, long, long, long) {}
 void HacchuzuXmlWndController::onResultListDblClick() {}
 void HacchuzuXmlWndController::clearCells(long, long, long, long) {}

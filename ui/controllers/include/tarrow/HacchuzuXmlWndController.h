@@ -3,7 +3,9 @@
 // Built here: the dispatch, the keys, the tool bar's routing, hover guidance for eleven controls
 // (common master 8, condition 216), the thumbnail worker's start and end (kConvertStarted and
 // kConvertEnded disable and enable Back, Next and Cancel), the start-up and the step navigation
-// with its leave checks. The other operations keep their places and change nothing yet.
+// with its leave checks, whole-row selection with the mouse (drag, Shift, Ctrl) and the tick of
+// column 0, several dragged rows moved as one block, and the drop-down list opened at the cell's
+// stored value. The other operations keep their places and change nothing yet.
 // CHacchuzuXmlViewDlgEx is the dialog as the factory makes it, with the grid's events routed here.
 #pragma once
 
@@ -111,6 +113,9 @@ public:
     // The leave checks of Back, Next and the step jumps.
     bool checkBeforeLeave();
     bool saveCheckList();
+    // The data rows carrying a selection mark; with none, "対象のファイルを選択してください。" and 0.
+    int countSelectedRows();
+    bool isDropDownOpened() const { return m_dropDownOpened; }
     // First row with a wrong-length or empty file name, or whose name repeats an earlier one
     // (letter case ignored); -1 when none.
     int findInvalidFileName();
