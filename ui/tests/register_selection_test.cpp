@@ -335,3 +335,31 @@ TEST_F(RegisterMouse, AListOpensAtTheCellsStoredValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegisterMouse, OnlyACellReachedWithTheMouseGetsItsEditor) {
+    tenRows();
+    CVSFlexGrid& grid = dlg->m_grid;
+    forms(grid, {{3, 0}, {4, 2}});
+    struct Case {
+        const char* name;
+        long col;
+        bool mouse;
+        long editable;
+    };
+    const Case cases[] = {
+        {"by keyboard", 3, false, 2},
+        {"by mouse, form 0", 3, true, 1},
+        {"by mouse, form 2", 4, true, 0},
+    };
+    for (const Case& c : cases) {
+        grid.SetEditable(2);
+        pointAt(c.mouse ? 3 : 5, c.col);
+        grid.Select(3, c.col, 3, c.col);
+        controller()->onGridAfterSelChange(1, 1, 3, c.col);
+        EXPECT_EQ(grid.GetEditable(), c.editable) << c.name;
+    }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaDefsType.h>
@@ -40,6 +41,8 @@ const UINT kBackButton = 1049, kNextButton = 1050;
 const UINT kGuided[] = {1005, 1047, 1048, 1052, 1053, 1055, 1056, 1057, 1058, 1062, 1143};
 const unsigned int kSheetConstruction = 12, kSheetSpecial = 13, kSheetCreate = 14, kSheetFolder = 9;
 const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
+const auto kKindElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1004);
+const auto kKindNoteElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1219);
 const size_t kNameLength = 12;
 
 const char kQuit[] = "発注図書作成を終了しますか？";
@@ -544,6 +547,82 @@ void HacchuzuXmlWndController::onGridComboCloseUp(long, long, bool& finish) {
     if (finish && (::GetKeyState(VK_ESCAPE) & 0x8000) != 0) m_dropDownOpened = false;
 }
 
+// ---- the current cell's editor --------------------------------------------------------------
+
+IRoroz* HacchuzuXmlWndController::drawingOfRow(long row) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || row < 1 || row >= flex->GetRows()) return nullptr;
+    const auto id = static_cast<unsigned int>(flex->GetRowData(row).deref().asLong());
+    return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
+}
+
+void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long r, long c) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    // only a cell the user put the cursor on with the mouse gets its editor
+    if (flex->GetRow() != r || flex->GetCol() != c || flex->GetMouseRow() != r || flex->GetMouseCol() != c) return;
+    const auto id = static_cast<unsigned int>(flex->GetRowData(r).deref().asLong());
+    if (id == 0 || r == 0) return;
+    flex->SetComboList("");
+    switch (flex->GetColData(c).deref().asLong()) {
+    case 0: flex->SetEditable(1); break;
+    case 2: flex->SetEditable(0); break;
+    case 1:
+    case 3: setupCellDropDown(id, c); break;
+    default: break;
+    }
+    applyCellInputMode();
+    IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
+    if (drawing != nullptr && flex->GetRow() == r && observer() != nullptr)
+        observer()->showFileNames(std::string(flex->GetTextMatrix(r, 1)),
+                                  DmCommonFunction::getXMLSpecialData(drawing, kFileNameElement));
+}
+
+bool HacchuzuXmlWndController::setupCellDropDown(unsigned int objectID, long col) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    const std::string name(flex->GetTextMatrix(0, col));
+    IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(objectID);
+    const std::string kind = DmCommonFunction::getXMLSpecialElement(drawing, kKindElement);
+    const std::string kindNote = DmCommonFunction::getXMLSpecialElement(drawing, kKindNoteElement);
+    unsigned int form = 2;
+    std::vector<std::string> values, texts;
+    if (!inputRule(m_productID, drawing, name, form, &values, &texts)) {
+        flex->SetEditable(0);
+        return true;
+    }
+    if (values.empty() || values.size() != texts.size()) {
+        const bool typed = form == 3 || name == kind || name == kindNote;
+        flex->SetEditable(typed ? 1 : 0);
+        return false;
+    }
+    std::string list = flex->GetColData(col).deref().asLong() == 3 ? "|" : "";
+    for (size_t i = 0; i < values.size(); ++i) list += "#" + values[i] + ";" + texts[i] + "|";
+    flex->SetEditable(1);
+    flex->SetComboList(list.c_str());
+    return true;
+}
+
+void HacchuzuXmlWndController::applyCellInputMode() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetRow() == 0) return;
+    const std::string name(flex->GetTextMatrix(0, flex->GetCol()));
+    if (name.empty()) return;
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::InputMode, 0});
+    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+    bag->setParameter("CWnd", new TParameter<CWnd*>(m_pDialog));
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawingOfRow(flex->GetRow())));
+    executeCommand(Command::InputMode, bag);
+}
+
+int HacchuzuXmlWndController::getInputRuleForm(long row, long col) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return 2;
+    unsigned int form = 2;
+    if (!inputRule(m_productID, drawingOfRow(row), std::string(flex->GetTextMatrix(0, col)), form)) return 2;
+    return static_cast<int>(form);
+}
+
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onGridDblClick() {}
@@ -570,9 +649,6 @@ void HacchuzuXmlWndController::onCheckItemSetting() {}
 bool HacchuzuXmlWndController::onPreviewCheck() { return false; }
 bool HacchuzuXmlWndController::onRenumber() { return false; }
 bool HacchuzuXmlWndController::onAppOpen() { return false; }
-int HacchuzuXmlWndController::getInputRuleForm(long, long) { return 2; }
-bool HacchuzuXmlWndController::setupCellDropDown(unsigned int, long) { return false; }
-void HacchuzuXmlWndController::applyCellInputMode() {}
 bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
     inObject = false;
     return false;
@@ -583,7 +659,6 @@ bool HacchuzuXmlWndController::onMoveUp() { return false; }
 bool HacchuzuXmlWndController::onMoveDown() { return false; }
 void HacchuzuXmlWndController::onSize(UINT, int, int) {}
 void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float, bool&) {}
-void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long, long) {}
 void HacchuzuXmlWndController::onGridAfterScroll(long, long, long, long) {}
 void HacchuzuXmlWndController::onResultListDblClick() {}
 void HacchuzuXmlWndController::clearCells(long, long, long, long) {}

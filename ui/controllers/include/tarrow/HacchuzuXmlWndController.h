@@ -5,7 +5,8 @@
 // kConvertEnded disable and enable Back, Next and Cancel), the start-up and the step navigation
 // with its leave checks, whole-row selection with the mouse (drag, Shift, Ctrl) and the tick of
 // column 0, several dragged rows moved as one block, and the drop-down list opened at the cell's
-// stored value. The other operations keep their places and change nothing yet.
+// stored value; the editor of a cell chosen with the mouse from its column's input form and the
+// element's input rules. The other operations keep their places and change nothing yet.
 // CHacchuzuXmlViewDlgEx is the dialog as the factory makes it, with the grid's events routed here.
 #pragma once
 
@@ -133,6 +134,8 @@ protected:
     // Ends the dialog with the step result.
     void leaveWith(int result);
     bool jumpTo(unsigned int sheetIndex, int result);
+    // The drawing record of a data row; null for the heading row or a row without one.
+    IRoroz* drawingOfRow(long row);
     // The drawing file name of a data row (special element 1).
     std::string fileNameOfRow(long row);
     void selectFileNameCell(long row);
