@@ -363,3 +363,31 @@ TEST_F(RegisterMouse, OnlyACellReachedWithTheMouseGetsItsEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps the visible-rows notices that reach the subject's observers.
+class ScrollNotices : public Observer {
+public:
+    bool initUpdate() override { return true; }
+    bool update(CommandParameter* parameter) override {
+        if (parameter != nullptr && parameter->getType().commandID == Command::ViewScroll)
+            directions.push_back(getTParameter<unsigned int>(parameter, "ViewScrollDirection")->getValue());
+        return true;
+    }
+    std::vector<unsigned int> directions;
+};
+
+TEST_F(RegisterMouse, ScrollsAndResizesTellTheSubjectWhichRowsShow) {
+    tenRows();
+    auto* notices = new ScrollNotices;
+    subject()->attachObserver(notices);
+    controller()->onGridAfterScroll(1, 0, 4, 0);
+    controller()->onGridAfterScroll(4, 0, 1, 0);
+    controller()->onSize(0, 100, 100);
+    EXPECT_EQ(notices->directions, (std::vector<unsigned int>{1, 0, 1}));
+    subject()->detachObserver(notices);
+    delete notices;
+}
+
+}  // namespace

@@ -623,6 +623,31 @@ int HacchuzuXmlWndController::getInputRuleForm(long row, long col) {
     return static_cast<int>(form);
 }
 
+// ---- rows that became visible ----------------------------------------------------------------
+
+void HacchuzuXmlWndController::onGridAfterScroll(long oldTop, long, long newTop, long) {
+    updateVisibleRows(newTop, oldTop < newTop ? 1u : 0u);
+}
+
+void HacchuzuXmlWndController::onSize(UINT, int, int) {
+    if (CVSFlexGrid* flex = grid()) updateVisibleRows(flex->GetTopRow(), 1u);
+}
+
+bool HacchuzuXmlWndController::updateVisibleRows(long top, unsigned int direction) {
+    Subject* held = getSubject();
+    CVSFlexGrid* flex = grid();
+    if (held == nullptr || flex == nullptr) return false;
+    if (flex->GetRows() <= 1) return true;
+    IRoroz* drawing = drawingOfRow(top);
+    const long shown = flex->GetBottomRow() + top - flex->GetTopRow() - 1;
+    CommandParameter bag(COMMAND_TYPE{m_productID, Command::ViewScroll, 0});
+    bag.setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    bag.setParameter("ViewScroll", new TParameter<long>(shown));
+    bag.setParameter("ViewScrollDirection", new TParameter<unsigned int>(direction));
+    held->update(&bag);
+    return true;
+}
+
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onGridDblClick() {}
@@ -657,8 +682,6 @@ bool HacchuzuXmlWndController::isChangedData(IRoroz*, const std::string&, const 
 bool HacchuzuXmlWndController::moveFiles(int) { return false; }
 bool HacchuzuXmlWndController::onMoveUp() { return false; }
 bool HacchuzuXmlWndController::onMoveDown() { return false; }
-void HacchuzuXmlWndController::onSize(UINT, int, int) {}
 void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float, bool&) {}
-void HacchuzuXmlWndController::onGridAfterScroll(long, long, long, long) {}
 void HacchuzuXmlWndController::onResultListDblClick() {}
 void HacchuzuXmlWndController::clearCells(long, long, long, long) {}

@@ -109,6 +109,9 @@ public:
     virtual void onGridComboCloseUp(long row, long col, bool& finish);
     virtual void onGridAfterScroll(long oldTop, long oldLeft, long newTop, long newLeft);
     virtual void onResultListDblClick();
+    // Tells the subject which rows show from the top row on (direction 1 down, 0 up), so that the
+    // observer fills them; false without a subject.
+    bool updateVisibleRows(long top, unsigned int direction);
     virtual void clearCells(long row1, long row2, long col1, long col2);
 
     // The leave checks of Back, Next and the step jumps.
