@@ -214,9 +214,9 @@ TEST_F(SortFunctorTest, RepeatIndexAndUpdateCommands) {
     MacroCommand macro(COMMAND_TYPE{product, 0x7001, 0});
     XmlElementSetFunctor set(&macro);
     XmlElementClearFunctor clear(&macro);
-    set({doc, "図面名", "def"});
-    clear({doc, "単独", "abc"});
-    clear({999999, "図面名", "abc"});  // gone: nothing
+    set({doc, "図面名", "def", 0, "", 0});
+    clear({doc, "単独", "abc", 0, "", 0});
+    clear({999999, "図面名", "abc", 0, "", 0});  // gone: nothing
     std::list<ICommand*> last;
     macro.getCommandList(last);
     std::vector<ICommand*> made(last.rbegin(), last.rend());

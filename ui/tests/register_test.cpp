@@ -522,7 +522,7 @@ TEST_F(Register, OnlyFivePagesOfRowsGetTheirTextsUntilAScrollNearsThem) {
     ASSERT_NE(dlg, nullptr);
     CVSFlexGrid& grid = dlg->m_grid;
     // five pages and one row of the register as it was sized when the rows were filled
-    const long bottom = observer()->getFillBottom();
+    long bottom = observer()->getFillBottom();
     ASSERT_EQ((bottom - 1) % 5, 0);
     ASSERT_LT(bottom, 300) << "the fixture must be longer than five pages";
     EXPECT_FALSE(std::string(grid.GetTextMatrix(bottom, 1)).empty());
@@ -530,6 +530,8 @@ TEST_F(Register, OnlyFivePagesOfRowsGetTheirTextsUntilAScrollNearsThem) {
     EXPECT_NE(grid.GetRowData(bottom + 1).deref().asLong(), 0) << "every row knows its drawing";
     // a register of its first size scrolls by its own pages
     dlg->ShowWindow(SW_RESTORE);
+    // the resize itself fills what the new size shows
+    bottom = observer()->getFillBottom();
     const long page = grid.GetBottomRow() - grid.GetTopRow();
     ASSERT_GT(page, 0);
     ASSERT_GT(bottom - 4 * page, 0) << "the scroll below must lie in the list";

@@ -110,6 +110,7 @@ void CVSFlexGrid::SetComboIndex(long index) { call(kSetComboIndex, {i4(index)});
 long CVSFlexGrid::GetComboCount() { return call(kComboCount).asLong(); }
 CString CVSFlexGrid::GetComboItem(long index) { return call(kComboItem, {i4(index)}).strVal.c_str(); }
 CString CVSFlexGrid::GetComboData() { return call(kComboData).strVal.c_str(); }
+CString CVSFlexGrid::GetComboData(long index) { return call(kComboData, {i4(index)}).strVal.c_str(); }
 void CVSFlexGrid::EditCell() { call(kEditCell); }
 CString CVSFlexGrid::GetEditText() { return call(kEditText).strVal.c_str(); }
 HWND CVSFlexGrid::GetEditWindow() { return reinterpret_cast<HWND>(call(kEditWindow).lVal); }

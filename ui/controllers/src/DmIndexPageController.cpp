@@ -67,20 +67,6 @@ bool runWith(unsigned int id, CommandParameter* bag, After after) {
     return done;
 }
 
-// The input form and the choices of an element; false when the element cannot be asked.
-bool inputRule(unsigned int product, IRoroz* object, const std::string& name, unsigned int& form,
-               std::vector<std::string>* values = nullptr, std::vector<std::string>* texts = nullptr) {
-    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::InputRule, 0});
-    bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
-    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
-    return runWith(Command::InputRule, bag, [&](CommandParameter* after, bool done) {
-        if (!done || !after->isExistParameter("InputRuleForm")) return;
-        form = getTParameter<unsigned int>(after, "InputRuleForm")->getValue();
-        if (values != nullptr) *values = stringParameters(after, "InputRule");
-        if (texts != nullptr) *texts = stringParameters(after, "InputRuleDisp");
-    });
-}
-
 }  // namespace
 
 DmIndexPageController::DmIndexPageController(unsigned int productID, Observer* observer)

@@ -13,6 +13,7 @@
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaDefsType.h>
@@ -28,6 +29,7 @@
 #include <win32/input.h>
 #include <win32/mbstring.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -39,6 +41,8 @@ const UINT kBackButton = 1049, kNextButton = 1050;
 const UINT kGuided[] = {1005, 1047, 1048, 1052, 1053, 1055, 1056, 1057, 1058, 1062, 1143};
 const unsigned int kSheetConstruction = 12, kSheetSpecial = 13, kSheetCreate = 14, kSheetFolder = 9;
 const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
+const auto kKindElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1004);
+const auto kKindNoteElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1219);
 const size_t kNameLength = 12;
 
 const char kQuit[] = "発注図書作成を終了しますか？";
@@ -47,6 +51,7 @@ const char kXmlStale[] =
     "図面情報のXMLチェックが最新情報で実行されていません。\n\nXMLチェックを一度も行わずに他の画面に移動しますか？";
 const char kNoneTicked[] = "発注図書として作成する図面ファイルをひとつ以上登録してください。";
 const char kBadName[] = "空の図面ファイル名か不正なファイル名が見つかりました。図面ファイル名を確認してください。";
+const char kNoTarget[] = "対象のファイルを選択してください。";
 const char kDuplicateName[] = "重複する図面ファイル名が見つかりました。重複しない図面ファイル名を設定してください。";
 
 short shortArg(const std::vector<COleVariant>& args, size_t i) {
@@ -439,13 +444,215 @@ bool HacchuzuXmlWndController::checkBeforeLeave() {
     return true;
 }
 
+// ---- the grid's mouse, row moves and drop-down lists ----------------------------------------
+
+void HacchuzuXmlWndController::onGridMouseDown(short, short, float, float) {
+    m_dragAnchorRow = 0;
+    m_dragSelecting = false;
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetMouseRow() > flex->GetRows()) return;
+    m_selectedRowsBefore.clear();
+    for (long row = 0; row < flex->GetRows(); ++row) {
+        if (!flex->GetIsSelected(row)) continue;
+        flex->SetIsSelected(row, FALSE);
+        m_selectedRowsBefore.push_back(row);
+    }
+    const long row = flex->GetMouseRow(), column = flex->GetMouseCol();
+    if (row == 0) return;
+    if (row < 0) {
+        m_dragAnchorRow = -1;
+        return;
+    }
+    if (column == 1) {
+        flex->SetIsSelected(row, TRUE);
+        m_dragSelecting = true;
+        m_dragAnchorRow = row;
+    } else if (column == 0) {
+        const bool ticked = flex->GetCell(rz::grid::kCellChecked, row, 0, row, 0).deref().asLong() == rz::grid::kChecked;
+        flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
+                      COleVariant::i4(ticked ? rz::grid::kUnchecked : rz::grid::kChecked));
+    }
+}
+
+void HacchuzuXmlWndController::onGridMouseUp(short button, short shift, float, float) {
+    CVSFlexGrid* flex = grid();
+    if (!m_dragSelecting || flex == nullptr) return;
+    const long m = flex->GetMouseRow(), column = flex->GetMouseCol(), a = m_dragAnchorRow;
+    auto mark = [&](long from, long to) {
+        for (long row = std::min(from, to); row <= std::max(from, to); ++row)
+            if (row >= 1 && row < flex->GetRows()) flex->SetIsSelected(row, TRUE);
+    };
+    if (m >= 0 && m < a) {
+        mark(m, a);
+    } else if (m == a && shift == 1 && column == 1) {
+        // with nothing selected before there is nothing to extend: the clicked row alone
+        if (m_selectedRowsBefore.empty()) mark(a, a);
+        else mark(m_selectedRowsBefore.front(), std::max(a, flex->GetRow()));
+    } else if (button != 2) {
+        if (a == -1) {
+            for (long row = 1; row < flex->GetRows(); ++row) flex->SetIsSelected(row, FALSE);
+        } else if (shift == 2) {
+            for (long row : m_selectedRowsBefore) flex->SetIsSelected(row, TRUE);
+        } else if (m >= a) {
+            mark(a, m);
+        }
+    }
+    flex->SetRedraw(TRUE);
+    m_dragAnchorRow = 0;
+    m_dragSelecting = false;
+}
+
+int HacchuzuXmlWndController::countSelectedRows() {
+    CVSFlexGrid* flex = grid();
+    int count = 0;
+    if (flex != nullptr && flex->GetRows() >= 2) {
+        for (long row = 1; row < flex->GetRows(); ++row)
+            if (flex->GetIsSelected(row)) ++count;
+    }
+    if (count == 0) AfxMessageBox(kNoTarget, MB_OK);
+    return count;
+}
+
+void HacchuzuXmlWndController::onGridBeforeMoveRow(long row, long& position) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    const long n = flex->GetSelectedRows();
+    if (n <= 1) return;
+    const long last = flex->GetRows() - 1;
+    for (long i = 0; i < n; ++i) {
+        const long selected = flex->GetSelectedRow(0);
+        flex->SetRowPosition(selected, last);
+        if (selected < position) --position;
+    }
+    if (position > row) ++position;
+    for (long i = 0; i < n; ++i) flex->SetRowPosition(last, position);
+    position = row;
+}
+
+void HacchuzuXmlWndController::onGridComboDropDown(long row, long col) {
+    CVSFlexGrid* flex = grid();
+    m_dropDownOpened = true;
+    if (flex == nullptr) return;
+    // cells show stored values, so the entry's value is what matches
+    const std::string text(flex->GetTextMatrix(row, col));
+    for (long i = 0; i < flex->GetComboCount(); ++i) {
+        if (std::string(flex->GetComboData(i)) == text) {
+            flex->SetComboIndex(i);
+            return;
+        }
+    }
+}
+
+void HacchuzuXmlWndController::onGridComboCloseUp(long, long, bool& finish) {
+    if (finish && (::GetKeyState(VK_ESCAPE) & 0x8000) != 0) m_dropDownOpened = false;
+}
+
+// ---- the current cell's editor --------------------------------------------------------------
+
+IRoroz* HacchuzuXmlWndController::drawingOfRow(long row) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || row < 1 || row >= flex->GetRows()) return nullptr;
+    const auto id = static_cast<unsigned int>(flex->GetRowData(row).deref().asLong());
+    return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
+}
+
+void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long r, long c) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    // only a cell the user put the cursor on with the mouse gets its editor
+    if (flex->GetRow() != r || flex->GetCol() != c || flex->GetMouseRow() != r || flex->GetMouseCol() != c) return;
+    const auto id = static_cast<unsigned int>(flex->GetRowData(r).deref().asLong());
+    if (id == 0 || r == 0) return;
+    flex->SetComboList("");
+    switch (flex->GetColData(c).deref().asLong()) {
+    case 0: flex->SetEditable(1); break;
+    case 2: flex->SetEditable(0); break;
+    case 1:
+    case 3: setupCellDropDown(id, c); break;
+    default: break;
+    }
+    applyCellInputMode();
+    IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
+    if (drawing != nullptr && flex->GetRow() == r && observer() != nullptr)
+        observer()->showFileNames(std::string(flex->GetTextMatrix(r, 1)),
+                                  DmCommonFunction::getXMLSpecialData(drawing, kFileNameElement));
+}
+
+bool HacchuzuXmlWndController::setupCellDropDown(unsigned int objectID, long col) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    const std::string name(flex->GetTextMatrix(0, col));
+    IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(objectID);
+    const std::string kind = DmCommonFunction::getXMLSpecialElement(drawing, kKindElement);
+    const std::string kindNote = DmCommonFunction::getXMLSpecialElement(drawing, kKindNoteElement);
+    unsigned int form = 2;
+    std::vector<std::string> values, texts;
+    if (!inputRule(m_productID, drawing, name, form, &values, &texts)) {
+        flex->SetEditable(0);
+        return true;
+    }
+    if (values.empty() || values.size() != texts.size()) {
+        const bool typed = form == 3 || name == kind || name == kindNote;
+        flex->SetEditable(typed ? 1 : 0);
+        return false;
+    }
+    std::string list = flex->GetColData(col).deref().asLong() == 3 ? "|" : "";
+    for (size_t i = 0; i < values.size(); ++i) list += "#" + values[i] + ";" + texts[i] + "|";
+    flex->SetEditable(1);
+    flex->SetComboList(list.c_str());
+    return true;
+}
+
+void HacchuzuXmlWndController::applyCellInputMode() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetRow() == 0) return;
+    const std::string name(flex->GetTextMatrix(0, flex->GetCol()));
+    if (name.empty()) return;
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::InputMode, 0});
+    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+    bag->setParameter("CWnd", new TParameter<CWnd*>(m_pDialog));
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawingOfRow(flex->GetRow())));
+    executeCommand(Command::InputMode, bag);
+}
+
+int HacchuzuXmlWndController::getInputRuleForm(long row, long col) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return 2;
+    unsigned int form = 2;
+    if (!inputRule(m_productID, drawingOfRow(row), std::string(flex->GetTextMatrix(0, col)), form)) return 2;
+    return static_cast<int>(form);
+}
+
+// ---- rows that became visible ----------------------------------------------------------------
+
+void HacchuzuXmlWndController::onGridAfterScroll(long oldTop, long, long newTop, long) {
+    updateVisibleRows(newTop, oldTop < newTop ? 1u : 0u);
+}
+
+void HacchuzuXmlWndController::onSize(UINT, int, int) {
+    if (CVSFlexGrid* flex = grid()) updateVisibleRows(flex->GetTopRow(), 1u);
+}
+
+bool HacchuzuXmlWndController::updateVisibleRows(long top, unsigned int direction) {
+    Subject* held = getSubject();
+    CVSFlexGrid* flex = grid();
+    if (held == nullptr || flex == nullptr) return false;
+    if (flex->GetRows() <= 1) return true;
+    IRoroz* drawing = drawingOfRow(top);
+    const long shown = flex->GetBottomRow() + top - flex->GetTopRow() - 1;
+    CommandParameter bag(COMMAND_TYPE{m_productID, Command::ViewScroll, 0});
+    bag.setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    bag.setParameter("ViewScroll", new TParameter<long>(shown));
+    bag.setParameter("ViewScrollDirection", new TParameter<unsigned int>(direction));
+    held->update(&bag);
+    return true;
+}
+
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onGridDblClick() {}
 void HacchuzuXmlWndController::onGridAfterEdit(long, long) {}
 void HacchuzuXmlWndController::onGridBeforeEdit(long, long, bool&) {}
-void HacchuzuXmlWndController::onGridMouseUp(short, short, float, float) {}
-void HacchuzuXmlWndController::onGridMouseDown(short, short, float, float) {}
 void HacchuzuXmlWndController::onCheckAll() {}
 void HacchuzuXmlWndController::onUncheckAll() {}
 void HacchuzuXmlWndController::onStepLifeCycle() {}
@@ -467,9 +674,6 @@ void HacchuzuXmlWndController::onCheckItemSetting() {}
 bool HacchuzuXmlWndController::onPreviewCheck() { return false; }
 bool HacchuzuXmlWndController::onRenumber() { return false; }
 bool HacchuzuXmlWndController::onAppOpen() { return false; }
-int HacchuzuXmlWndController::getInputRuleForm(long, long) { return 2; }
-bool HacchuzuXmlWndController::setupCellDropDown(unsigned int, long) { return false; }
-void HacchuzuXmlWndController::applyCellInputMode() {}
 bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
     inObject = false;
     return false;
@@ -478,12 +682,6 @@ bool HacchuzuXmlWndController::isChangedData(IRoroz*, const std::string&, const 
 bool HacchuzuXmlWndController::moveFiles(int) { return false; }
 bool HacchuzuXmlWndController::onMoveUp() { return false; }
 bool HacchuzuXmlWndController::onMoveDown() { return false; }
-void HacchuzuXmlWndController::onSize(UINT, int, int) {}
 void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float, bool&) {}
-void HacchuzuXmlWndController::onGridBeforeMoveRow(long, long&) {}
-void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long, long) {}
-void HacchuzuXmlWndController::onGridComboDropDown(long, long) {}
-void HacchuzuXmlWndController::onGridComboCloseUp(long, long, bool&) {}
-void HacchuzuXmlWndController::onGridAfterScroll(long, long, long, long) {}
 void HacchuzuXmlWndController::onResultListDblClick() {}
 void HacchuzuXmlWndController::clearCells(long, long, long, long) {}

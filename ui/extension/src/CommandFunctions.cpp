@@ -113,3 +113,21 @@ std::vector<std::string> stringParameters(CommandParameter* parameter, const cha
         if (auto* text = dynamic_cast<TParameter<std::string>*>(entry)) out.push_back(text->getValue());
     return out;
 }
+
+bool inputRule(unsigned int productID, IRoroz* object, const std::string& name, unsigned int& form,
+               std::vector<std::string>* values, std::vector<std::string>* texts) {
+    auto* bag = new CommandParameter(COMMAND_TYPE{productID, Command::InputRule, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
+    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::InputRule, bag));
+    if (command == nullptr) {
+        delete bag;
+        return false;
+    }
+    if (!runInProcessCommand(command.get())) return false;
+    if (!bag->isExistParameter("InputRuleForm")) return true;
+    form = getTParameter<unsigned int>(bag, "InputRuleForm")->getValue();
+    if (values != nullptr) *values = stringParameters(bag, "InputRule");
+    if (texts != nullptr) *texts = stringParameters(bag, "InputRuleDisp");
+    return true;
+}

@@ -20,14 +20,14 @@ namespace {
 
 const unsigned int kXmlUpdate = Command::XmlUpdate;
 
-void appendUpdate(MacroCommand* macro, const XmlElementRecord& record, const std::string& data) {
-    IRoroz* object = getManager<DmObjectManager>().getIRoroz(record.objectID);
+void appendUpdate(MacroCommand* macro, const XmlElementItem& item, const std::string& data) {
+    IRoroz* object = getManager<DmObjectManager>().getIRoroz(item.objectID);
     if (object == nullptr) return;
     auto* parameter = new CommandParameter();
     parameter->setParameter("IRoroz", new TParameter<IRoroz*>(object));
-    parameter->setParameter("ElementName", new TParameter<std::string>(record.elementName));
+    parameter->setParameter("ElementName", new TParameter<std::string>(item.elementName));
     parameter->setParameter("ElementData", new TParameter<std::string>(data));
-    const int repeat = findRepeatIndex(record.objectID, record.elementName, record.elementValue);
+    const int repeat = findRepeatIndex(item.objectID, item.elementName, item.elementValue);
     if (repeat != -1) parameter->setParameter("GeneralInt", new TParameter<int>(repeat));
     ICommand* command = createCommandWithParameter(kXmlUpdate, parameter);
     if (command == nullptr) {
@@ -54,10 +54,10 @@ int findRepeatIndex(unsigned int objectID, const std::string& elementName, const
     return -1;
 }
 
-void XmlElementClearFunctor::operator()(XmlElementRecord record) {
-    appendUpdate(m_macro, record, std::string());
+void XmlElementClearFunctor::operator()(XmlElementItem item) {
+    appendUpdate(m_macro, item, std::string());
 }
 
-void XmlElementSetFunctor::operator()(XmlElementRecord record) {
-    appendUpdate(m_macro, record, record.elementValue);
+void XmlElementSetFunctor::operator()(XmlElementItem item) {
+    appendUpdate(m_macro, item, item.elementValue);
 }

@@ -95,6 +95,8 @@ public:
     long GetComboCount();
     CString GetComboItem(long index);
     CString GetComboData();
+    // The stored value of an entry of the open list.
+    CString GetComboData(long index);
     void EditCell();
     CString GetEditText();
     // The window of the open cell editor; null when no cell is being edited.

@@ -1,6 +1,7 @@
 // The XML wrapper over Xerces-C: documents, node handles, node lists and iterators in CP932.
 #pragma once
 
+#include <quenta/StringTokenizer.h>
 #include <quenta/StyledCopy.h>
 #include <quenta/XMLERROR_TYPE.h>
 #include <quenta/Xcs270XmlDOMDocument.h>

@@ -3,7 +3,10 @@
 // Built here: the dispatch, the keys, the tool bar's routing, hover guidance for eleven controls
 // (common master 8, condition 216), the thumbnail worker's start and end (kConvertStarted and
 // kConvertEnded disable and enable Back, Next and Cancel), the start-up and the step navigation
-// with its leave checks. The other operations keep their places and change nothing yet.
+// with its leave checks, whole-row selection with the mouse (drag, Shift, Ctrl) and the tick of
+// column 0, several dragged rows moved as one block, and the drop-down list opened at the cell's
+// stored value; the editor of a cell chosen with the mouse from its column's input form and the
+// element's input rules. The other operations keep their places and change nothing yet.
 // CHacchuzuXmlViewDlgEx is the dialog as the factory makes it, with the grid's events routed here.
 #pragma once
 
@@ -106,11 +109,17 @@ public:
     virtual void onGridComboCloseUp(long row, long col, bool& finish);
     virtual void onGridAfterScroll(long oldTop, long oldLeft, long newTop, long newLeft);
     virtual void onResultListDblClick();
+    // Tells the subject which rows show from the top row on (direction 1 down, 0 up), so that the
+    // observer fills them; false without a subject.
+    bool updateVisibleRows(long top, unsigned int direction);
     virtual void clearCells(long row1, long row2, long col1, long col2);
 
     // The leave checks of Back, Next and the step jumps.
     bool checkBeforeLeave();
     bool saveCheckList();
+    // The data rows carrying a selection mark; with none, "対象のファイルを選択してください。" and 0.
+    int countSelectedRows();
+    bool isDropDownOpened() const { return m_dropDownOpened; }
     // First row with a wrong-length or empty file name, or whose name repeats an earlier one
     // (letter case ignored); -1 when none.
     int findInvalidFileName();
@@ -128,6 +137,8 @@ protected:
     // Ends the dialog with the step result.
     void leaveWith(int result);
     bool jumpTo(unsigned int sheetIndex, int result);
+    // The drawing record of a data row; null for the heading row or a row without one.
+    IRoroz* drawingOfRow(long row);
     // The drawing file name of a data row (special element 1).
     std::string fileNameOfRow(long row);
     void selectFileNameCell(long row);

@@ -12,6 +12,7 @@
 
 class CommandParameter;
 class ICommand;
+class IRoroz;
 class MacroCommand;
 
 // The command of the number with the bag attached; null (the bag stays the caller's) when the
@@ -47,6 +48,12 @@ bool runDefaultCommand(unsigned int productID, unsigned int id, CommandParameter
 // The text values of a key in the order set; none when the key is absent (values of another type
 // are passed over).
 std::vector<std::string> stringParameters(CommandParameter* parameter, const char* key);
+
+// The input form and the choices (stored values, shown texts) of an element of the object, as
+// the input-rule command gives them (the form left as it was when the command names none);
+// false when the element cannot be asked.
+bool inputRule(unsigned int productID, IRoroz* object, const std::string& name, unsigned int& form,
+               std::vector<std::string>* values = nullptr, std::vector<std::string>* texts = nullptr);
 
 // Numeric keys typed unsigned long in the bags of the user interface: one 32-bit type for writer
 // and reader alike.

@@ -6,11 +6,15 @@
 
 class MacroCommand;
 
-// One element of the editor's selection.
-struct XmlElementRecord {
+// One element of the editor's selection: a cell of the register (the column heading names the
+// element, the cell's text is its value). The three trailing fields stay 0 and empty there.
+struct XmlElementItem {
     unsigned int objectID = 0;  // a delivery object of the ordering-documents model
     std::string elementName;
     std::string elementValue;
+    int number = 0;
+    std::string text;
+    int index = 0;
 };
 
 // The position (from 0) of the value among the values of a repeated element of the object's XML
@@ -23,7 +27,7 @@ int findRepeatIndex(unsigned int objectID, const std::string& elementName, const
 class XmlElementClearFunctor {
 public:
     explicit XmlElementClearFunctor(MacroCommand* macro) : m_macro(macro) {}
-    void operator()(XmlElementRecord record);
+    void operator()(XmlElementItem item);
 
 private:
     MacroCommand* m_macro;
@@ -34,7 +38,7 @@ private:
 class XmlElementSetFunctor {
 public:
     explicit XmlElementSetFunctor(MacroCommand* macro) : m_macro(macro) {}
-    void operator()(XmlElementRecord record);
+    void operator()(XmlElementItem item);
 
 private:
     MacroCommand* m_macro;

@@ -3,13 +3,17 @@
 // (special 1211, or 1001 in an older schema), then the shown elements with 1006 before 1005, and
 // one hidden column. Only five pages of rows get their texts at once; a scroll fills the next
 // page. Edits of a drawing's elements refresh its cell, its discarded copies, the items that
-// depend on the drawing kind and the composed file name. The selection services of the
-// controller answer nothing yet, except the save list from the ticks.
+// depend on the drawing kind and the composed file name. For the controller it answers what the
+// selection may do (copy, paste, move), hands cells over as element items, copies the selected
+// block to the clipboard as tab-separated CP932 text and stores the ticks as the save list.
 #pragma once
 
 #include <fennix/Observer.h>
+#include <tarrow/XmlElementFunctors.h>
 
 #include <brume/MasterData.h>
+
+#include <win32/window.h>
 
 #include <map>
 #include <string>
@@ -23,16 +27,6 @@ class IMaster;
 class IRoroz;
 class IRule;
 class StringTokenizer;
-
-// One cell of the register handed between observer and controller.
-struct XmlElementItem {
-    unsigned int objectID = 0;
-    std::string elementName;
-    std::string elementValue;
-    int number = 0;
-    std::string text;
-    int index = 0;
-};
 
 class HacchuzuXmlObserver : public Observer {
 public:
@@ -101,6 +95,13 @@ public:
     bool hasNoDrawingKindChoices(IRoroz* object);
     // The ticked rows' objects as the work area's save list; their number.
     int saveCheckList();
+    // The objects of the rows carrying a selection mark, top to bottom.
+    virtual bool getSelectFiles(std::vector<unsigned int>& ids);
+    // Whether the marked rows may move: not past the first or last row, not while sorted.
+    virtual bool isUp();
+    virtual bool isDown();
+    virtual bool isSelectFirstFile();
+    virtual bool isSelectLastFile();
 
     long getFillTop() const { return m_nFillTop; }
     long getFillBottom() const { return m_nFillBottom; }
@@ -112,6 +113,16 @@ public:
     long fileNameColumn();
 
 protected:
+    // The selected block, from the smaller to the larger row and column of its two corners.
+    struct Block {
+        long top, bottom, left, right;
+    };
+    Block selectedBlock();
+    // A column's input form (its column data; 0 without).
+    long inputFormOf(long column);
+    HWND clipboardOwner();
+    bool isMovable(bool selectedAtEnd);
+
     CVSFlexGrid* grid();
     HacchuzuXmlSubject* subject();
     CHacchuzuXmlViewDlg* dialog();
