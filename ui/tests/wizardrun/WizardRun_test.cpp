@@ -425,7 +425,9 @@ void expectCheckResultShowsTheWorkArea() {
         ASSERT_NE(shown, nullptr) << p;
         std::vector<Record> expected;
         for (const Record& record : saved) {
-            if (record.at("CheckType") == std::to_string(p)) expected.push_back(record);
+            // the client's pages leave the notes out
+            const bool note = tarrow::kClientEdition && record.at("評価") == "情報";
+            if (record.at("CheckType") == std::to_string(p) && !note) expected.push_back(record);
         }
         CListCtrl& list = shown->getListCtrl();
         ASSERT_EQ(static_cast<size_t>(list.GetItemCount()), expected.size()) << p;
