@@ -39,6 +39,8 @@ public:
     OpenCommand(COMMAND_TYPE type, std::vector<std::string>* trace) : ICommand(type), trace(trace) {}
     bool execute() override {
         std::string line = std::to_string(getType().commandID);
+        if (CommandParameter::PARAMETER_LIST* path = getParameter()->getParameter("GeneralStr"))
+            line += " GeneralStr=" + dynamic_cast<TParameter<std::string>&>(*path->front()).getValue();
         for (const char* key : {"RorozObjectID", "ViewNodeID"}) {
             CommandParameter::PARAMETER_LIST* values = getParameter()->getParameter(key);
             if (values == nullptr) continue;
@@ -58,7 +60,8 @@ class OpenCommands : public TarrowCommandUtils {
 public:
     OpenCommands(MANAGER_TYPE type, std::vector<std::string>* trace) : TarrowCommandUtils(type), trace(trace) {}
     ICommand* createCommand(unsigned int id) override {
-        if (id == Command::FilePreview || id == Command::ShowFileList || id == Command::SearchView)
+        if (id == Command::FilePreview || id == Command::ShowFileList || id == Command::SearchView ||
+            id == Command::FileAppOpen)
             return new OpenCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
         return TarrowCommandUtils::createCommand(id);
     }
@@ -123,14 +126,16 @@ protected:
         node(view, nameless, 0x03, "管理XML");
         ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
     }
-    // The delivery view: a folder, and files lying in the nameless top.
+    // The delivery view: a folder, and files lying in the nameless top (the client edition's tree
+    // shows files of kind 48 only).
     void deliveryView() {
         ViewHierarchy* view = views->getView(ViewHierarchy::IMAGE_VIEW);
         ViewNode* index = node(view, view, 2, "業務管理ファイル");
         node(view, index, 16, "INDEX_D.XML", "INDEX_D.XML");
-        node(view, view, 16, "a.pdf", "a.pdf");
-        node(view, view, 16, "b.pdf", "b.pdf");
-        node(view, view, 16, "c.txt", "c.txt");
+        const uint32_t loose = tarrow::kClientEdition ? 48 : 16;
+        node(view, view, loose, "a.pdf", "a.pdf");
+        node(view, view, loose, "b.pdf", "b.pdf");
+        node(view, view, loose, "c.txt", "c.txt");
         ASSERT_TRUE(views->setActiveView(ViewHierarchy::IMAGE_VIEW));
     }
     // The request; a read carries its work name as the reading job's does.
@@ -166,7 +171,7 @@ protected:
     int images() { return ImageList_GetImageCount(tree->GetImageList(TVSIL_NORMAL)); }
     // The tree's folder opened and laid out, so that its items have places on the screen.
     void showTree() {
-        outBar->SetSelFolder(2);
+        outBar->SetSelFolder(tarrow::kClientEdition ? 1 : 2);
         mainFrame->RecalcLayout();
         tree->UpdateWindow();
     }
@@ -204,11 +209,12 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
     std::vector<std::string> folders;
     for (int i = 0; i < outBar->GetFolderCount(); ++i)
         folders.push_back(std::string(outBar->GetFolderText(i)) + (outBar->IsFolderEnabled(i) ? "+" : "-"));
-    // the client edition has no documents folder: the tree's folder comes after 出力
+    // the client edition has no documents folder and puts the tree's folder second
     const std::vector<std::string> generalFolders = {"媒体読込+", "検査資料作成-", "検査-", "出力-"};
-    const std::vector<std::string> clientFolders = {"媒体読込+", "出力-", "検査-"};
+    const std::vector<std::string> clientFolders = {"媒体読込+", "検査-", "出力-"};
     EXPECT_EQ(folders, tarrow::kClientEdition ? clientFolders : generalFolders);
-    EXPECT_EQ(outBar->GetFolderChild(2), tree);
+    const int treeFolder = tarrow::kClientEdition ? 1 : 2;
+    EXPECT_EQ(outBar->GetFolderChild(treeFolder), tree);
     EXPECT_EQ(tree->GetParent(), outBar);
     EXPECT_EQ(tree->GetDlgCtrlID(), 1010);
     const DWORD style = tree->GetStyle();
@@ -221,8 +227,8 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
 
     inspectionView();
     send(Command::MediaReadComplete);
-    EXPECT_EQ(outBar->GetSelFolder(), 2) << "the read opens 検査";
-    EXPECT_TRUE(outBar->IsFolderEnabled(tarrow::kClientEdition ? 1 : 3)) << "出力";
+    EXPECT_EQ(outBar->GetSelFolder(), treeFolder) << "the read opens 検査";
+    EXPECT_TRUE(outBar->IsFolderEnabled(tarrow::kClientEdition ? 2 : 3)) << "出力";
 }
 
 // Groups show their file count, groups without a file anywhere below them are left out (図面 holds
@@ -307,7 +313,13 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     EXPECT_TRUE(enter());
     tree->SelectItem(item("業務管理ファイル (1)"));
     EXPECT_TRUE(enter());
-    EXPECT_EQ(trace, (std::vector<std::string>{std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(pdf->getReferenceID()),
+    // the client opens a file of kind 48 with its application
+    const std::string pdfOpened =
+        tarrow::kClientEdition
+            ? std::to_string(Command::FileAppOpen) + " GeneralStr=" + rz::join(files, "a.pdf") + " RorozObjectID=" +
+                  std::to_string(pdf->getReferenceID())
+            : std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(pdf->getReferenceID());
+    EXPECT_EQ(trace, (std::vector<std::string>{pdfOpened,
                                                std::to_string(Command::ShowFileList) + " ViewNodeID=" + std::to_string(folder->getNodeID())}));
     EXPECT_EQ(controller->getSelectNode(), folder);
     EXPECT_EQ(CWnd::GetFocus(), tree);
@@ -315,7 +327,10 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     trace.clear();
     doubleClick(onLabel(item("c.txt")));
     ViewNode* txt = subject->findData(item("c.txt"));
-    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(txt->getReferenceID())});
+    const unsigned int txtOpen = tarrow::kClientEdition ? Command::FileAppOpen : Command::FilePreview;
+    const std::string txtPath = tarrow::kClientEdition ? " GeneralStr=" + rz::join(files, "c.txt") : std::string();
+    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(txtOpen) + txtPath + " RorozObjectID=" +
+                                              std::to_string(txt->getReferenceID())});
     trace.clear();
     HTREEITEM group = item("業務管理ファイル (1)");
     doubleClick(onLabel(group));
