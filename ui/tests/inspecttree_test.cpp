@@ -16,6 +16,8 @@
 
 #include <brume/BrumeException.h>
 #include <fennix/ICommand.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/WorkAreaManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/ObjectManager.h>
@@ -28,6 +30,8 @@
 #include <win32/path.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace tarrow_test;
 
@@ -416,3 +420,72 @@ TEST_F(InspectTrees, TheWindowManagerEndReleasesTheTree) {
 }
 
 }  // namespace
+
+// The client's tree reports a non-standard folder once a reading unless each of its files is a
+// drawing specification: a TIF file with a folder named with DRAWING among the last three parts of
+// its path, or a file under DRAWINGS/SPEC.
+TEST_F(InspectTrees, ANonStandardFolderWithOtherFilesIsReportedOncePerReading) {
+    if (!tarrow::kClientEdition) GTEST_SKIP() << "the client edition's finding";
+    // the check log numbers its findings in the work area
+    auto* workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+    workArea->setProperties(new Properties());
+    add(MANAGER_WORKAREA, workArea);
+    logging->removeCategory(LoggingManager::CHECK_LOG);
+    auto* checkLog = new CheckLogAppender(LoggingManager::CHECK_LOG);
+    logging->setAppender(LoggingManager::CHECK_LOG, checkLog);
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        size_t findings;
+    };
+    const std::vector<Case> cases = {
+        {"TIF in DRAWINGS, tif, PDF in DRAWINGS/SPEC",
+         {"DRAWINGS/A.TIF", "DRAWINGS/B.tif", "DRAWINGS/SPEC/C.PDF", "DRAWINGS/X/D.TIF"},
+         0},
+        {"PDF in DRAWINGS", {"DRAWINGS/A.TIF", "DRAWINGS/E.PDF"}, 1},
+        {"TIFF", {"DRAWINGS/F.TIFF"}, 1},
+        {"TIF two folders below DRAWINGS", {"DRAWINGS/A/B/G.TIF"}, 1},
+        {"lower-case folders", {"drawings/spec/H.PDF", "drawings/I.TIF"}, 1},
+        {"a folder without files is not shown", {}, 0},
+    };
+    for (const Case& c : cases) {
+        checkLog->replaceErrList({});
+        views->deleteData();
+        views->initialize();
+        ViewHierarchy* view = views->getView(ViewHierarchy::INSPECTION_VIEW);
+        ViewNode* folder = node(view, view, 4, "基準外フォルダ");
+        for (const std::string& file : c.files) {
+            const std::string path = rz::join(files, std::string(c.name) + "/" + file);
+            std::filesystem::create_directories(rz::osPath(path.substr(0, path.rfind('/'))));
+            node(view, folder, 16, file.substr(file.rfind('/') + 1), std::string(c.name) + "/" + file);
+        }
+        ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
+        send(Command::MediaReadComplete);
+        ASSERT_EQ(checkLog->getErrList().size(), c.findings) << c.name << "\n" << shown();
+        if (c.findings == 0) continue;
+        Properties* finding = checkLog->getErrList().front();
+        EXPECT_EQ(finding->getProperty("CheckType").toString(), "0") << c.name;
+        EXPECT_EQ(finding->getProperty("評価").toString(), "エラー") << c.name;
+        EXPECT_EQ(finding->getProperty("メッセージ").toString(), "基準外フォルダが存在します。") << c.name;
+        EXPECT_EQ(finding->findProperty("ObjectID"), nullptr) << c.name;
+        EXPECT_EQ(finding->findProperty("ファイル名"), nullptr) << c.name;
+        // two switches of the view show the folder again: still one finding; a new reading adds one
+        send(0x6066);
+        send(0x6066);
+        EXPECT_EQ(checkLog->getErrList().size(), 1u) << c.name;
+        send(Command::MediaReadComplete);
+        EXPECT_EQ(checkLog->getErrList().size(), 2u) << c.name;
+    }
+}
+
+TEST(InspectTreeSplit, PiecesBetweenDelimitersWithoutEmptyOnes) {
+    std::vector<std::string> pieces;
+    EXPECT_EQ(InspectTreeObserver::splitPath("/a//b/c/", "/", pieces), 3);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(InspectTreeObserver::splitPath("", "/", pieces), 0);
+    EXPECT_EQ(InspectTreeObserver::splitPath("a/b", "", pieces), 1);
+    EXPECT_EQ(InspectTreeObserver::splitPath("a\\b/c", "\\/", pieces), 3);
+    // a double-byte character whose second byte is '\' is not split
+    EXPECT_EQ(InspectTreeObserver::splitPath("表\\x", "\\", pieces), 2);
+    EXPECT_EQ(pieces.front(), "表");
+}
