@@ -30,6 +30,9 @@
 #include <garnox/CheckResultFile.h>
 #include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
+#include <tarrow/RorozCasts.h>
+#include <garnox/RorozRelate.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/cmdui.h>
@@ -817,6 +820,68 @@ TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOne
     // the client opens an unlisted delivered file with its application
     EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{tarrow::kClientEdition ? Command::FileAppOpen : Command::FilePreview}));
 }
+
+#if TARROW_CLIENT_EDITION
+namespace {
+
+// Records the path and object that Command::FileAppOpen carried, in place of opening the file.
+class OpenedFile : public ICommand {
+public:
+    OpenedFile(COMMAND_TYPE type, std::vector<std::string>* opened) : ICommand(type), opened(opened) {}
+    bool execute() override {
+        opened->push_back(getTParameter<std::string>(getParameter(), "GeneralStr")->getValue() + " " +
+                          std::to_string(getTParameter<unsigned int>(getParameter(), "RorozObjectID")->getValue()));
+        return true;
+    }
+    std::vector<std::string>* opened;
+};
+
+class OpenedFiles : public tarrow_test::RecordingCommands {
+public:
+    using RecordingCommands::RecordingCommands;
+    ICommand* createCommand(unsigned int id) override {
+        if (id != Command::FileAppOpen) return RecordingCommands::createCommand(id);
+        made.push_back(id);
+        return new OpenedFile(COMMAND_TYPE{getType().productID, id, 0}, &opened);
+    }
+    std::vector<std::string> opened;
+};
+
+}  // namespace
+
+// A finding about a related pair opens the pair's real file with its path; a finding without an
+// object opens nothing.
+TEST_F(DataCheckResultJump, TheClientOpensTheRealFileOfARelatedPair) {
+    drop(MANAGER_COMMAND_FACTORY);
+    auto* opening = new OpenedFiles(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+    tarrowFactory = opening;
+    add(MANAGER_COMMAND_FACTORY, opening);
+    IRoroz* pair = make(tarrow_test::kRecord, ROLE_VIRTUALFILE | ROLE_RELATE, "PAIR.P21");
+    IRoroz* real = make(tarrow_test::kRecord, ROLE_REALFILE, "PAIR.SFC");
+    getRole<RorozRealFile>(real, ROLE_REALFILE)->setPath("/work/PAIR.SFC");
+    ASSERT_TRUE(getRole<RorozRelate>(pair, ROLE_RELATE)->addRelate(real));
+    CheckLogAppender::ErrList list;
+    for (unsigned int id : {pair->getID(), 0u}) {
+        Properties* report = ::record({0, "", Evaluation::Error, "PAIR.P21", nullptr});
+        report->setProperty("ObjectID", MasterItem(std::to_string(id)));
+        list.push_back(report);
+    }
+    checkLog->replaceErrList(std::move(list));
+    ASSERT_TRUE(page->setErrData());
+    ASSERT_EQ(page->getListCtrl().GetItemCount(), 2);
+    CListCtrl& rows = page->getListCtrl();
+    rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(controller->openSelectedItem());
+    EXPECT_EQ(opening->opened, std::vector<std::string>{"/work/PAIR.SFC " + std::to_string(real->getID())});
+    EXPECT_EQ(controller->resolveFileObject(real), real);
+    EXPECT_EQ(controller->resolveFileObject(pair), real);
+    rows.SetItemState(0, 0, LVIS_SELECTED);
+    rows.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    opening->made.clear();
+    EXPECT_FALSE(controller->openSelectedItem());
+    EXPECT_TRUE(opening->made.empty());
+}
+#endif
 
 namespace {
 
