@@ -177,6 +177,8 @@ std::string findingKey(const Record& record) {
     std::string key;
     for (const char* name :
          {"CheckType", "NO", "評価", "ファイル名", "項目名", "要素内容", "メッセージ", "メディア番号"}) {
+        // the client's check-result window numbers the findings it shows anew
+        if (tarrow::kClientEdition && std::string(name) == "NO") continue;
         auto found = record.find(name);
         key += std::string(name) + "=" + (found != record.end() ? found->second : "") + ";";
     }
