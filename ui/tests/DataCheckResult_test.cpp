@@ -30,6 +30,9 @@
 #include <garnox/CheckResultFile.h>
 #include <garnox/Evaluation.h>
 #include <garnox/Properties.h>
+#include <tarrow/RorozCasts.h>
+#include <garnox/RorozRelate.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <mfc/cmdui.h>
@@ -132,13 +135,18 @@ const std::vector<Finding> kMixed = {
     {3, "2", Evaluation::Warning, "D.XML", "2"},       {2, "1", Evaluation::Info, "E.XML", "1"},  {3, "3", Evaluation::Info, "F.XML", "1"},
     {7, "1", Evaluation::Error, "G.XML", nullptr}, {1, "2", Evaluation::Info, "H.XML", "2"},
 };
+// The findings of type 3 in kMixed that a page shows (the client's leave 情報 out).
+const size_t kTypeThreeShown = tarrow::kClientEdition ? 2 : 3;
 
 }  // namespace
 
 TEST_F(DataCheckResultModel, EachPageGathersTheFindingsOfItsCheckTypeInTheLogsOrder) {
     fill(kMixed);
-    const std::vector<std::vector<std::string>> expected = {
-        {"A.XML"}, {"C.XML", "H.XML"}, {"E.XML"}, {"B.XML", "D.XML", "F.XML"}};
+    // the client edition leaves the notes (情報) out and numbers what it keeps
+    const std::vector<std::vector<std::string>> expected =
+        tarrow::kClientEdition
+            ? std::vector<std::vector<std::string>>{{}, {}, {}, {"B.XML", "D.XML"}}
+            : std::vector<std::vector<std::string>>{{"A.XML"}, {"C.XML", "H.XML"}, {"E.XML"}, {"B.XML", "D.XML", "F.XML"}};
     for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) {
         bool gathered = false;
         auto subject = page(type, &gathered);
@@ -153,7 +161,7 @@ TEST_F(DataCheckResultModel, EachPageGathersTheFindingsOfItsCheckTypeInTheLogsOr
     // a finding of an unknown check type (7) is on no page
     size_t shown = 0;
     for (uint32_t type = 0; type < checkresult::PAGE_COUNT; ++type) shown += page(type)->getResultList().size();
-    EXPECT_EQ(shown, kMixed.size() - 1);
+    EXPECT_EQ(shown, tarrow::kClientEdition ? 2u : kMixed.size() - 1);
     // the filter never takes a request; the view's and the tab's neither
     DataCheckResultViewSubject view(product);
     view.attachObserver(new DataCheckResultViewObserver());
@@ -166,7 +174,7 @@ TEST_F(DataCheckResultModel, EachPageGathersTheFindingsOfItsCheckTypeInTheLogsOr
         EXPECT_FALSE(s->update(&bag));
         EXPECT_FALSE(s->update(nullptr));
     }
-    EXPECT_EQ(subject->getResultList().size(), 3u);
+    EXPECT_EQ(subject->getResultList().size(), kTypeThreeShown);
 }
 
 TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCountedTabIsChosen) {
@@ -211,7 +219,7 @@ TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCounted
 TEST_F(DataCheckResultModel, WithoutACheckLogThePagesAreEmptyAndItIsLogged) {
     fill(kMixed);
     auto subject = page(3);
-    ASSERT_EQ(subject->getResultList().size(), 3u);
+    ASSERT_EQ(subject->getResultList().size(), kTypeThreeShown);
     logging->removeCategory(LoggingManager::CHECK_LOG);
     checkLog = nullptr;
     EXPECT_FALSE(subject->getFilter()->initUpdate());
@@ -290,11 +298,14 @@ TEST_F(DataCheckResultModel, ColumnSortsAreNumericOrCollatedAndStable) {
     std::vector<Properties*> byName = mixed->getResultList();
     sortCheckResults(byName, "ファイル名", true);
     EXPECT_EQ(column(byName, "ファイル名"),
-              (std::vector<std::string>{"", "a.XML", "A.XML", "あ.XML", "ｶ.XML", "き.XML"}));
+              (tarrow::kClientEdition ? std::vector<std::string>{"a.XML", "A.XML", "ｶ.XML", "き.XML"}
+                                      : std::vector<std::string>{"", "a.XML", "A.XML", "あ.XML", "ｶ.XML", "き.XML"}));
     // "x" and "abc" read as 0; a missing メディア番号 too
     std::vector<Properties*> byMedia = mixed->getResultList();
     sortCheckResults(byMedia, "メディア番号", true);
-    EXPECT_EQ(column(byMedia, "NO"), (std::vector<std::string>{"2", "5", "6", "1", "x", "3"}));
+    // the client's page numbered its findings 1 … 4 as it gathered them
+    EXPECT_EQ(column(byMedia, "NO"), (tarrow::kClientEdition ? std::vector<std::string>{"2", "4", "1", "3"}
+                                                             : std::vector<std::string>{"2", "5", "6", "1", "x", "3"}));
 }
 
 TEST_F(DataCheckResultModel, ReviewMarkReachesOnlyItsRecordAndIsSavedWithTheCheckResults) {
@@ -482,7 +493,9 @@ protected:
             numbers.push_back(std::to_string(i + 1));
         }
         for (int i = 0; i < 12; ++i) {
-            findings.push_back({2, numbers[i].c_str(), i % 4 == 3 ? Evaluation::Info : Evaluation::Error, names[i], numbers[i].c_str()});
+            // the client's pages leave notes out: there every fourth finding is a caution
+            const char* fourth = tarrow::kClientEdition ? Evaluation::Warning : Evaluation::Info;
+            findings.push_back({2, numbers[i].c_str(), i % 4 == 3 ? fourth : Evaluation::Error, names[i], numbers[i].c_str()});
         }
         findings.push_back({3, "1", Evaluation::Error, "other page", "1"});
         fill(findings);
@@ -550,19 +563,23 @@ protected:
 }  // namespace
 
 TEST_F(DataCheckResultPageWindow, ThePageListsItsFindingsAndSortsByTheClickedColumn) {
-    EXPECT_EQ(page->getCaption(), "ＸＭＬ要素内容(9)");
+    EXPECT_EQ(page->getCaption(), tarrow::kClientEdition ? "ＸＭＬ要素内容(12)" : "ＸＭＬ要素内容(9)");
     EXPECT_EQ(shown(1), numbers);
     if (tarrow::kClientEdition) {
-        // the client's headings, the evaluation first; the review mark is the row's check box
+        // the client's headings, the evaluation first, and no review box
         EXPECT_EQ(page->getColumnKeys(), (std::vector<std::string>{"評価", "NO", "メディア番号", "ファイル名", "項目名",
                                                                    "要素内容", "メッセージ"}));
+        EXPECT_EQ(page->getListCtrl().GetExtendedStyle() & LVS_EX_CHECKBOXES, 0u);
         EXPECT_EQ(shown(3), (std::vector<std::string>{"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"}));
-        EXPECT_TRUE(page->getListCtrl().GetCheck(1));
-        EXPECT_FALSE(page->getListCtrl().GetCheck(0));
-        clickHeader(3);  // ファイル名, descending first, ties in order
+        clickHeader(1);  // NO: descending first, then ascending
+        EXPECT_EQ(shown(1), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+        EXPECT_EQ(headerImages(), (std::vector<int>{0, 2, 0, 0, 0, 0, 0}));
+        clickHeader(1);
+        EXPECT_EQ(shown(1), numbers);
+        EXPECT_EQ(headerImages(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0}));
+        clickHeader(3);  // ファイル名 descending, ties in order; each row keeps its NO
         EXPECT_EQ(shown(1), (std::vector<std::string>{"3", "6", "9", "12", "1", "5", "8", "11", "2", "4", "7", "10"}));
         EXPECT_EQ(headerImages(), (std::vector<int>{0, 0, 0, 2, 0, 0, 0}));
-        EXPECT_TRUE(page->getListCtrl().GetCheck(8));  // NO 2: the marks follow their findings
         EXPECT_TRUE(commands->made.empty());
         return;
     }
@@ -589,6 +606,7 @@ TEST_F(DataCheckResultPageWindow, ThePageListsItsFindingsAndSortsByTheClickedCol
 }
 
 TEST_F(DataCheckResultPageWindow, TickingARowMarksItsFindingOnly) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's findings carry no review mark";
     clickHeader(1);  // 12 … 1: row 7 is NO 5
     ASSERT_EQ(std::string(page->getListCtrl().GetItemText(7, 1)), "5");
     page->getListCtrl().SetCheck(7, TRUE);
@@ -799,8 +817,71 @@ TEST_F(DataCheckResultJump, AManagementFileOrAnUnlistedFileIsPreviewedAListedOne
     ASSERT_EQ(page->getListCtrl().GetItemCount(), 3);
     EXPECT_EQ(jumpFrom(0), (std::vector<unsigned int>{Command::FilePreview}));
     EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{Command::ShowFileList}));
-    EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{Command::FilePreview}));
+    // the client opens an unlisted delivered file with its application
+    EXPECT_EQ(jumpFrom(2), (std::vector<unsigned int>{tarrow::kClientEdition ? Command::FileAppOpen : Command::FilePreview}));
 }
+
+#if TARROW_CLIENT_EDITION
+namespace {
+
+// Records the path and object that Command::FileAppOpen carried, in place of opening the file.
+class OpenedFile : public ICommand {
+public:
+    OpenedFile(COMMAND_TYPE type, std::vector<std::string>* opened) : ICommand(type), opened(opened) {}
+    bool execute() override {
+        opened->push_back(getTParameter<std::string>(getParameter(), "GeneralStr")->getValue() + " " +
+                          std::to_string(getTParameter<unsigned int>(getParameter(), "RorozObjectID")->getValue()));
+        return true;
+    }
+    std::vector<std::string>* opened;
+};
+
+class OpenedFiles : public tarrow_test::RecordingCommands {
+public:
+    using RecordingCommands::RecordingCommands;
+    ICommand* createCommand(unsigned int id) override {
+        if (id != Command::FileAppOpen) return RecordingCommands::createCommand(id);
+        made.push_back(id);
+        return new OpenedFile(COMMAND_TYPE{getType().productID, id, 0}, &opened);
+    }
+    std::vector<std::string> opened;
+};
+
+}  // namespace
+
+// A finding about a related pair opens the pair's real file with its path; a finding without an
+// object opens nothing.
+TEST_F(DataCheckResultJump, TheClientOpensTheRealFileOfARelatedPair) {
+    drop(MANAGER_COMMAND_FACTORY);
+    auto* opening = new OpenedFiles(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+    tarrowFactory = opening;
+    add(MANAGER_COMMAND_FACTORY, opening);
+    IRoroz* pair = make(tarrow_test::kRecord, ROLE_VIRTUALFILE | ROLE_RELATE, "PAIR.P21");
+    IRoroz* real = make(tarrow_test::kRecord, ROLE_REALFILE, "PAIR.SFC");
+    getRole<RorozRealFile>(real, ROLE_REALFILE)->setPath("/work/PAIR.SFC");
+    ASSERT_TRUE(getRole<RorozRelate>(pair, ROLE_RELATE)->addRelate(real));
+    CheckLogAppender::ErrList list;
+    for (unsigned int id : {pair->getID(), 0u}) {
+        Properties* report = ::record({0, "", Evaluation::Error, "PAIR.P21", nullptr});
+        report->setProperty("ObjectID", MasterItem(std::to_string(id)));
+        list.push_back(report);
+    }
+    checkLog->replaceErrList(std::move(list));
+    ASSERT_TRUE(page->setErrData());
+    ASSERT_EQ(page->getListCtrl().GetItemCount(), 2);
+    CListCtrl& rows = page->getListCtrl();
+    rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(controller->openSelectedItem());
+    EXPECT_EQ(opening->opened, std::vector<std::string>{"/work/PAIR.SFC " + std::to_string(real->getID())});
+    EXPECT_EQ(controller->resolveFileObject(real), real);
+    EXPECT_EQ(controller->resolveFileObject(pair), real);
+    rows.SetItemState(0, 0, LVIS_SELECTED);
+    rows.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    opening->made.clear();
+    EXPECT_FALSE(controller->openSelectedItem());
+    EXPECT_TRUE(opening->made.empty());
+}
+#endif
 
 namespace {
 
@@ -1020,7 +1101,9 @@ TEST_F(DataCheckResultWindow, ABrowsingReadingShowsTheXmlCompositionPageOnly) {
     auto& table = frameOf()->getWindowTypes();
     EXPECT_EQ(table.size(), 3u);
     ASSERT_NE(table[3].wnd, nullptr) << "the page of check type 1 under 1 + 2";
-    EXPECT_EQ(dynamic_cast<DataCheckResultPage*>(table[3].wnd)->getListCtrl().GetItemCount(), 2);
+    // the client's page leaves the note out
+    EXPECT_EQ(dynamic_cast<DataCheckResultPage*>(table[3].wnd)->getListCtrl().GetItemCount(),
+              tarrow::kClientEdition ? 1 : 2);
     EXPECT_EQ(boxes.size(), 1u);
 }
 

@@ -131,7 +131,7 @@ TEST_F(ShellRun, TheFrameTheWizardThenTheDeliveryReadAndItsVersion) {
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(shown[0], "menus ファイル(&F) 検査(&C) 出力(&O) ウィンドウ(&W) ヘルプ(&H)");
     EXPECT_EQ(shown[1], "toolbar 24577:媒体読込 24679:チェック結果");
-    EXPECT_EQ(shown[2], "sidebar 媒体読込+ 出力- 検査-");
+    EXPECT_EQ(shown[2], "sidebar 媒体読込+ 検査- 出力-");
     EXPECT_EQ(shown[3], "items 媒体読込:24577 チェック結果:24679");
     const std::vector<std::string> rest(shown.begin() + 4, shown.end());
     ASSERT_GE(rest.size(), 3u);
@@ -154,7 +154,7 @@ TEST_F(ShellRun, TheFrameTheWizardThenTheDeliveryReadAndItsVersion) {
     // the start's wizard comes up with nothing open, so the frame and the version information
     // (asked as the wizard ends) are seen before the start reopens the work area read; the close's
     // save shows that it was reopened
-    EXPECT_TRUE(has(shown, "sidebar 媒体読込+ 出力- 検査-")) << "nothing open behind the wizard";
+    EXPECT_TRUE(has(shown, "sidebar 媒体読込+ 検査- 出力-")) << "nothing open behind the wizard";
     EXPECT_TRUE(has(shown, "box 媒体読込を中止します。よろしいですか？"));
     EXPECT_TRUE(has(shown, "dialog Rillow 電子納品 発注者版のバージョン情報"));
     EXPECT_TRUE(has(shown, "version バージョン： 1.0.0.1"));

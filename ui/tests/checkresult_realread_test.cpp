@@ -2,6 +2,7 @@
 // with findings: the work area's CHECKRESULT.DXML put back into the check log, each page lists
 // the records of its check type in the file's order, and the review mark of one finding, saved
 // with the work area, reaches that record only.
+#include "support/CheckResultShown.h"
 #include "support/RealRead.h"
 
 #include "support/TabCaption.h"
@@ -91,12 +92,14 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
         ASSERT_TRUE(page.initUpdate());
         std::vector<Properties*> expected;
         for (Properties* report : saved) {
-            if (std::atoi(text(report, "CheckType").c_str()) == static_cast<int>(type)) expected.push_back(report);
+            if (tarrow_test::shownOnPage(report, type)) expected.push_back(report);
         }
         EXPECT_EQ(page.getResultList(), expected) << type;
         findings += checkresult::countFindings(page.getResultList());
     }
     EXPECT_GT(findings, 0u);
+    // the review mark and its save are the general edition's
+    if (tarrow::kClientEdition) return;
 
     // the finding on the empty 業務名称 ticked and saved with the work area
     const Properties* named = nullptr;
@@ -215,7 +218,7 @@ TEST(RealReadChild, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterA
     size_t known = 0;
     for (const Properties* report : checkLog().getErrList()) {
         const int type = std::atoi(text(report, "CheckType").c_str());
-        known += type >= 0 && type < 4 ? 1 : 0;
+        known += type >= 0 && type < 4 && tarrow_test::shownOnPage(report, static_cast<uint32_t>(type)) ? 1 : 0;
     }
     EXPECT_EQ(listed, known) << "the second reading's findings";
 }

@@ -2,6 +2,7 @@
 // management files it offers, a file's sections loaded once, an item hidden and moved, the
 // changed element master written, and the master put back byte for byte as shipped.
 #include "support/RealRead.h"
+#include <tarrow/Edition.h>
 #include <tarrow/Command.h>
 
 #include <tarrow/InspectionMakeSubject.h>
@@ -130,8 +131,13 @@ TEST(RealReadChild, TheInspectionDocumentModelChangesAndRestoresAMaster) {
     EXPECT_FALSE(filter->get(&restore.parameter));
     rz::setMessageBoxScript({});
     ::setenv("ROROZ_APP_DIR", application.c_str(), 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{"マスタファイルのロードに失敗しました。以下のファイルが存在しません。\n" +
-                                              missing + "\n"});
+    // the client's restore ends without a word
+    if (tarrow::kClientEdition) {
+        EXPECT_TRUE(boxes.empty());
+    } else {
+        EXPECT_EQ(boxes, std::vector<std::string>{"マスタファイルのロードに失敗しました。以下のファイルが存在しません。\n" +
+                                                  missing + "\n"});
+    }
     EXPECT_EQ(rz::test::readFile(rz::osPath(path)), before);
     EXPECT_NE(before, shipped);
 }

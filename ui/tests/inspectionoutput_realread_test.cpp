@@ -5,6 +5,7 @@
 // data check on, the list's check results are those the work area saves.
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
+#include <tarrow/Edition.h>
 
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/InspectionOutputWndController.h>
@@ -63,6 +64,12 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
         tags = IsDlgButtonChecked(d, 1016);
         reds = IsDlgButtonChecked(d, 1017);
         save = IsDlgButtonChecked(d, 1010);
+        if (tarrow::kClientEdition) {
+            // the client's dialog shows the save and mail options only
+            for (int id : {1013, 1014, 1015, 1016, 1017}) EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, id))) << id;
+            for (int id : {1014, 1015, 1016, 1017}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+            for (int id : {1010, 1040, 1003, 1018}) EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, id))) << id;
+        }
         auto* controller = dynamic_cast<InspectionOutputWndController*>(
             static_cast<MidWndController*>(real.windows->getWndType(56, 0).mvc.controller));
         ASSERT_NE(controller, nullptr);
@@ -73,8 +80,10 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
     }});
     EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
+    // the client never attaches the check-result list
+    const int added = tarrow::kClientEdition ? BST_UNCHECKED : BST_CHECKED;
     EXPECT_EQ(std::vector<int>({listAdd, option1, tags, reds, save}),
-              std::vector<int>({BST_CHECKED, BST_CHECKED, BST_CHECKED, BST_CHECKED, BST_UNCHECKED}));
+              std::vector<int>({added, BST_CHECKED, BST_CHECKED, BST_CHECKED, BST_UNCHECKED}));
     std::vector<rz::shell::OpenRequest> opens = rz::shell::recordedOpens();
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].target, html);
@@ -130,22 +139,36 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
     std::filesystem::remove(rz::osPath(html));
     rz::shell::clearRecordedOpens();
     real.reading().setProperty("AutoInspectOutput", MasterItem(std::string("1")));
-    bool shown = true;
-    ui::driveModal({[&](HWND d) {
-        shown = IsWindowVisible(d) != FALSE;
-        for (int i = 0; i < 1000 && rz::shell::recordedOpens().empty(); ++i) {
-            pump();
-            Sleep(10);
-        }
-    }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
-    rz::setModalHook(nullptr);
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(real.reading().getProperty("AutoInspectOutput").toString(), "0");
-    opens = rz::shell::recordedOpens();
-    ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(opens[0].target, html);
-    EXPECT_TRUE(std::filesystem::exists(rz::osPath(html)));
+    if (tarrow::kClientEdition) {
+        // no automatic output: the dialog waits for the person, the property is kept
+        bool visible = false;
+        ui::driveModal({[&](HWND d) {
+            visible = IsWindowVisible(d) != FALSE;
+            postClick(d, IDCANCEL);
+        }});
+        EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+        rz::setModalHook(nullptr);
+        EXPECT_TRUE(visible);
+        EXPECT_EQ(real.reading().getProperty("AutoInspectOutput").toString(), "1");
+        EXPECT_TRUE(rz::shell::recordedOpens().empty());
+    } else {
+        bool shown = true;
+        ui::driveModal({[&](HWND d) {
+            shown = IsWindowVisible(d) != FALSE;
+            for (int i = 0; i < 1000 && rz::shell::recordedOpens().empty(); ++i) {
+                pump();
+                Sleep(10);
+            }
+        }});
+        EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+        rz::setModalHook(nullptr);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(real.reading().getProperty("AutoInspectOutput").toString(), "0");
+        opens = rz::shell::recordedOpens();
+        ASSERT_EQ(opens.size(), 1u);
+        EXPECT_EQ(opens[0].target, html);
+        EXPECT_TRUE(std::filesystem::exists(rz::osPath(html)));
+    }
 
     // the master's style sheet gone: one warning, 出力 stays disabled, nothing opened
     ASSERT_TRUE(std::filesystem::remove(rz::osPath(rz::join(CoreMain::getMasterPath(kProduct), "CONF/KENSA.XSL"))));

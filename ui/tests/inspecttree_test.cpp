@@ -16,6 +16,8 @@
 
 #include <brume/BrumeException.h>
 #include <fennix/ICommand.h>
+#include <garnox/CheckLogAppender.h>
+#include <garnox/WorkAreaManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
 #include <garnox/ObjectManager.h>
@@ -29,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace tarrow_test;
 
 namespace {
@@ -39,6 +43,8 @@ public:
     OpenCommand(COMMAND_TYPE type, std::vector<std::string>* trace) : ICommand(type), trace(trace) {}
     bool execute() override {
         std::string line = std::to_string(getType().commandID);
+        if (CommandParameter::PARAMETER_LIST* path = getParameter()->getParameter("GeneralStr"))
+            line += " GeneralStr=" + dynamic_cast<TParameter<std::string>&>(*path->front()).getValue();
         for (const char* key : {"RorozObjectID", "ViewNodeID"}) {
             CommandParameter::PARAMETER_LIST* values = getParameter()->getParameter(key);
             if (values == nullptr) continue;
@@ -58,7 +64,8 @@ class OpenCommands : public TarrowCommandUtils {
 public:
     OpenCommands(MANAGER_TYPE type, std::vector<std::string>* trace) : TarrowCommandUtils(type), trace(trace) {}
     ICommand* createCommand(unsigned int id) override {
-        if (id == Command::FilePreview || id == Command::ShowFileList || id == Command::SearchView)
+        if (id == Command::FilePreview || id == Command::ShowFileList || id == Command::SearchView ||
+            id == Command::FileAppOpen)
             return new OpenCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
         return TarrowCommandUtils::createCommand(id);
     }
@@ -123,14 +130,16 @@ protected:
         node(view, nameless, 0x03, "管理XML");
         ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
     }
-    // The delivery view: a folder, and files lying in the nameless top.
+    // The delivery view: a folder, and files lying in the nameless top (the client edition's tree
+    // shows files of kind 48 only).
     void deliveryView() {
         ViewHierarchy* view = views->getView(ViewHierarchy::IMAGE_VIEW);
         ViewNode* index = node(view, view, 2, "業務管理ファイル");
         node(view, index, 16, "INDEX_D.XML", "INDEX_D.XML");
-        node(view, view, 16, "a.pdf", "a.pdf");
-        node(view, view, 16, "b.pdf", "b.pdf");
-        node(view, view, 16, "c.txt", "c.txt");
+        const uint32_t loose = tarrow::kClientEdition ? 48 : 16;
+        node(view, view, loose, "a.pdf", "a.pdf");
+        node(view, view, loose, "b.pdf", "b.pdf");
+        node(view, view, loose, "c.txt", "c.txt");
         ASSERT_TRUE(views->setActiveView(ViewHierarchy::IMAGE_VIEW));
     }
     // The request; a read carries its work name as the reading job's does.
@@ -166,7 +175,7 @@ protected:
     int images() { return ImageList_GetImageCount(tree->GetImageList(TVSIL_NORMAL)); }
     // The tree's folder opened and laid out, so that its items have places on the screen.
     void showTree() {
-        outBar->SetSelFolder(2);
+        outBar->SetSelFolder(tarrow::kClientEdition ? 1 : 2);
         mainFrame->RecalcLayout();
         tree->UpdateWindow();
     }
@@ -204,11 +213,12 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
     std::vector<std::string> folders;
     for (int i = 0; i < outBar->GetFolderCount(); ++i)
         folders.push_back(std::string(outBar->GetFolderText(i)) + (outBar->IsFolderEnabled(i) ? "+" : "-"));
-    // the client edition has no documents folder: the tree's folder comes after 出力
+    // the client edition has no documents folder and puts the tree's folder second
     const std::vector<std::string> generalFolders = {"媒体読込+", "検査資料作成-", "検査-", "出力-"};
-    const std::vector<std::string> clientFolders = {"媒体読込+", "出力-", "検査-"};
+    const std::vector<std::string> clientFolders = {"媒体読込+", "検査-", "出力-"};
     EXPECT_EQ(folders, tarrow::kClientEdition ? clientFolders : generalFolders);
-    EXPECT_EQ(outBar->GetFolderChild(2), tree);
+    const int treeFolder = tarrow::kClientEdition ? 1 : 2;
+    EXPECT_EQ(outBar->GetFolderChild(treeFolder), tree);
     EXPECT_EQ(tree->GetParent(), outBar);
     EXPECT_EQ(tree->GetDlgCtrlID(), 1010);
     const DWORD style = tree->GetStyle();
@@ -221,8 +231,8 @@ TEST_F(InspectTrees, TheTreeIsTheThirdFolderClosedUntilAMediumIsRead) {
 
     inspectionView();
     send(Command::MediaReadComplete);
-    EXPECT_EQ(outBar->GetSelFolder(), 2) << "the read opens 検査";
-    EXPECT_TRUE(outBar->IsFolderEnabled(tarrow::kClientEdition ? 1 : 3)) << "出力";
+    EXPECT_EQ(outBar->GetSelFolder(), treeFolder) << "the read opens 検査";
+    EXPECT_TRUE(outBar->IsFolderEnabled(tarrow::kClientEdition ? 2 : 3)) << "出力";
 }
 
 // Groups show their file count, groups without a file anywhere below them are left out (図面 holds
@@ -307,7 +317,13 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     EXPECT_TRUE(enter());
     tree->SelectItem(item("業務管理ファイル (1)"));
     EXPECT_TRUE(enter());
-    EXPECT_EQ(trace, (std::vector<std::string>{std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(pdf->getReferenceID()),
+    // the client opens a file of kind 48 with its application
+    const std::string pdfOpened =
+        tarrow::kClientEdition
+            ? std::to_string(Command::FileAppOpen) + " GeneralStr=" + rz::join(files, "a.pdf") + " RorozObjectID=" +
+                  std::to_string(pdf->getReferenceID())
+            : std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(pdf->getReferenceID());
+    EXPECT_EQ(trace, (std::vector<std::string>{pdfOpened,
                                                std::to_string(Command::ShowFileList) + " ViewNodeID=" + std::to_string(folder->getNodeID())}));
     EXPECT_EQ(controller->getSelectNode(), folder);
     EXPECT_EQ(CWnd::GetFocus(), tree);
@@ -315,7 +331,10 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     trace.clear();
     doubleClick(onLabel(item("c.txt")));
     ViewNode* txt = subject->findData(item("c.txt"));
-    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(Command::FilePreview) + " RorozObjectID=" + std::to_string(txt->getReferenceID())});
+    const unsigned int txtOpen = tarrow::kClientEdition ? Command::FileAppOpen : Command::FilePreview;
+    const std::string txtPath = tarrow::kClientEdition ? " GeneralStr=" + rz::join(files, "c.txt") : std::string();
+    EXPECT_EQ(trace, std::vector<std::string>{std::to_string(txtOpen) + txtPath + " RorozObjectID=" +
+                                              std::to_string(txt->getReferenceID())});
     trace.clear();
     HTREEITEM group = item("業務管理ファイル (1)");
     doubleClick(onLabel(group));
@@ -401,3 +420,72 @@ TEST_F(InspectTrees, TheWindowManagerEndReleasesTheTree) {
 }
 
 }  // namespace
+
+// The client's tree reports a non-standard folder once a reading unless each of its files is a
+// drawing specification: a TIF file with a folder named with DRAWING among the last three parts of
+// its path, or a file under DRAWINGS/SPEC.
+TEST_F(InspectTrees, ANonStandardFolderWithOtherFilesIsReportedOncePerReading) {
+    if (!tarrow::kClientEdition) GTEST_SKIP() << "the client edition's finding";
+    // the check log numbers its findings in the work area
+    auto* workArea = new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA});
+    workArea->setProperties(new Properties());
+    add(MANAGER_WORKAREA, workArea);
+    logging->removeCategory(LoggingManager::CHECK_LOG);
+    auto* checkLog = new CheckLogAppender(LoggingManager::CHECK_LOG);
+    logging->setAppender(LoggingManager::CHECK_LOG, checkLog);
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        size_t findings;
+    };
+    const std::vector<Case> cases = {
+        {"TIF in DRAWINGS, tif, PDF in DRAWINGS/SPEC",
+         {"DRAWINGS/A.TIF", "DRAWINGS/B.tif", "DRAWINGS/SPEC/C.PDF", "DRAWINGS/X/D.TIF"},
+         0},
+        {"PDF in DRAWINGS", {"DRAWINGS/A.TIF", "DRAWINGS/E.PDF"}, 1},
+        {"TIFF", {"DRAWINGS/F.TIFF"}, 1},
+        {"TIF two folders below DRAWINGS", {"DRAWINGS/A/B/G.TIF"}, 1},
+        {"lower-case folders", {"drawings/spec/H.PDF", "drawings/I.TIF"}, 1},
+        {"a folder without files is not shown", {}, 0},
+    };
+    for (const Case& c : cases) {
+        checkLog->replaceErrList({});
+        views->deleteData();
+        views->initialize();
+        ViewHierarchy* view = views->getView(ViewHierarchy::INSPECTION_VIEW);
+        ViewNode* folder = node(view, view, 4, "基準外フォルダ");
+        for (const std::string& file : c.files) {
+            const std::string path = rz::join(files, std::string(c.name) + "/" + file);
+            std::filesystem::create_directories(rz::osPath(path.substr(0, path.rfind('/'))));
+            node(view, folder, 16, file.substr(file.rfind('/') + 1), std::string(c.name) + "/" + file);
+        }
+        ASSERT_TRUE(views->setActiveView(ViewHierarchy::INSPECTION_VIEW));
+        send(Command::MediaReadComplete);
+        ASSERT_EQ(checkLog->getErrList().size(), c.findings) << c.name << "\n" << shown();
+        if (c.findings == 0) continue;
+        Properties* finding = checkLog->getErrList().front();
+        EXPECT_EQ(finding->getProperty("CheckType").toString(), "0") << c.name;
+        EXPECT_EQ(finding->getProperty("評価").toString(), "エラー") << c.name;
+        EXPECT_EQ(finding->getProperty("メッセージ").toString(), "基準外フォルダが存在します。") << c.name;
+        EXPECT_EQ(finding->findProperty("ObjectID"), nullptr) << c.name;
+        EXPECT_EQ(finding->findProperty("ファイル名"), nullptr) << c.name;
+        // two switches of the view show the folder again: still one finding; a new reading adds one
+        send(0x6066);
+        send(0x6066);
+        EXPECT_EQ(checkLog->getErrList().size(), 1u) << c.name;
+        send(Command::MediaReadComplete);
+        EXPECT_EQ(checkLog->getErrList().size(), 2u) << c.name;
+    }
+}
+
+TEST(InspectTreeSplit, PiecesBetweenDelimitersWithoutEmptyOnes) {
+    std::vector<std::string> pieces;
+    EXPECT_EQ(InspectTreeObserver::splitPath("/a//b/c/", "/", pieces), 3);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(InspectTreeObserver::splitPath("", "/", pieces), 0);
+    EXPECT_EQ(InspectTreeObserver::splitPath("a/b", "", pieces), 1);
+    EXPECT_EQ(InspectTreeObserver::splitPath("a\\b/c", "\\/", pieces), 3);
+    // a double-byte character whose second byte is '\' is not split
+    EXPECT_EQ(InspectTreeObserver::splitPath("表\\x", "\\", pieces), 2);
+    EXPECT_EQ(pieces.front(), "表");
+}

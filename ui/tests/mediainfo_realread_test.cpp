@@ -2,6 +2,7 @@
 // findings: opened from the media-information page while it is open it stays as it is; closed, the
 // page lists it on the services tab and "開く >" restores it (the sheet ends with IDOK, the work area is complete again, its create menu off)
 // and the check-result window then lists every record of its CHECKRESULT.DXML on its page.
+#include "support/CheckResultShown.h"
 #include "support/RealRead.h"
 
 #include <tarrow/Command.h>
@@ -117,6 +118,8 @@ TEST(RealReadChild, TheMediaListReopensAMediumWithItsCheckResults) {
         const std::string tag = "<CheckType>" + std::to_string(p) + "</CheckType>";
         size_t expected = 0;
         for (size_t at = saved.find(tag); at != std::string::npos; at = saved.find(tag, at + 1)) ++expected;
+        // the client's pages leave out the notes that the file holds
+        if (tarrow::kClientEdition) expected = tarrow_test::shownRecords(p).size();
         EXPECT_EQ(static_cast<size_t>(page->getListCtrl().GetItemCount()), expected) << p;
         total += expected;
     }

@@ -17,9 +17,9 @@ namespace {
 // The folder bar before and after the read: the client edition has no documents folder, so the
 // inspection tree's folder comes last.
 const char* const kFoldersBefore =
-    tarrow::kClientEdition ? "媒体読込+ 出力- 検査- open 0" : "媒体読込+ 検査資料作成- 検査- 出力- open 0";
+    tarrow::kClientEdition ? "媒体読込+ 検査- 出力- open 0" : "媒体読込+ 検査資料作成- 検査- 出力- open 0";
 const char* const kFoldersAfter =
-    tarrow::kClientEdition ? "媒体読込+ 出力+ 検査+ open 2" : "媒体読込+ 検査資料作成+ 検査+ 出力+ open 2";
+    tarrow::kClientEdition ? "媒体読込+ 検査+ 出力+ open 1" : "媒体読込+ 検査資料作成+ 検査+ 出力+ open 2";
 
 const char kPlaceholder[] = "(ここに媒体読込を行った業務名称または工事名称が表示されます。)";
 

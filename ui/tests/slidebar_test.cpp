@@ -84,7 +84,7 @@ TEST_F(SlideBars, TheBarDocksLeftWithItsFoldersAndGuidance) {
     for (int i = 0; i < outBar->GetFolderCount(); ++i)
         folders.push_back(std::string(outBar->GetFolderText(i)) + (outBar->IsFolderEnabled(i) ? "+" : "-"));
     const std::vector<std::string> generalFolders = {"媒体読込+", "検査資料作成-", "検査-", "出力-"};
-    const std::vector<std::string> clientFolders = {"媒体読込+", "出力-", "検査-"};
+    const std::vector<std::string> clientFolders = {"媒体読込+", "検査-", "出力-"};
     EXPECT_EQ(folders, tarrow::kClientEdition ? clientFolders : generalFolders);
     EXPECT_EQ(outBar->GetSelFolder(), 0);
     EXPECT_EQ(guidance(), "ここにガイダンスが表示されます。");

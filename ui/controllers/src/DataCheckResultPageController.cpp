@@ -14,6 +14,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/ViewNode.h>
@@ -27,8 +28,6 @@
 
 #include <cstdlib>
 #include <memory>
-
-namespace {}  // namespace
 
 DataCheckResultPageController::DataCheckResultPageController(unsigned int productID, Observer* observer)
     : DlgController<DataCheckResultPage>(productID, observer),
@@ -62,7 +61,11 @@ bool DataCheckResultPageController::PreTranslateMessage(MSG* pMsg) {
     if (pMsg == nullptr || pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN) return false;
     HWND focus = GetFocus();
     if (focus == nullptr || GetDlgCtrlID(focus) != DataCheckResultPage::IDC_LIST) return false;
+#if TARROW_CLIENT_EDITION
+    openSelectedItem();
+#else
     showInFileList();
+#endif
     return true;
 }
 
@@ -74,7 +77,13 @@ bool DataCheckResultPageController::initUpdate() {
     return true;
 }
 
-bool DataCheckResultPageController::onDblClick(NMHDR*, LRESULT*) { return showInFileList(); }
+bool DataCheckResultPageController::onDblClick(NMHDR*, LRESULT*) {
+#if TARROW_CLIENT_EDITION
+    return openSelectedItem();
+#else
+    return showInFileList();
+#endif
+}
 
 bool DataCheckResultPageController::showInFileList() {
     if (m_pWnd == nullptr) return false;
@@ -85,7 +94,7 @@ bool DataCheckResultPageController::showInFileList() {
     if (id == 0) return false;
     IRoroz* object = getManager<ObjectManager>().getIRoroz(id);
     if (object == nullptr) return false;
-    if ((object->getType().roleType & ROLE_CONTROLFILE) != 0) return showPreview(id);
+    if ((object->getType().roleType & ROLE_CONTROLFILE) != 0) return openFinding(id);
 
     ViewHierarchy* view = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getActiveView();
     if (view == nullptr || !view->isCreate()) return false;
@@ -97,7 +106,7 @@ bool DataCheckResultPageController::showInFileList() {
             break;
         }
     }
-    if (found == nullptr || found->getParentNode() == nullptr) return showPreview(id);
+    if (found == nullptr || found->getParentNode() == nullptr) return openFinding(id);
     const unsigned int key = found->getParentNode()->getNodeID();
 
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
@@ -123,6 +132,41 @@ bool DataCheckResultPageController::showInFileList() {
     }
     return runInProcessCommand(change.get());
 }
+
+bool DataCheckResultPageController::openFinding(unsigned int objectID) {
+#if TARROW_CLIENT_EDITION
+    return openItem(objectID);
+#else
+    return showPreview(objectID);
+#endif
+}
+
+#if TARROW_CLIENT_EDITION
+IRoroz* DataCheckResultPageController::resolveFileObject(IRoroz* object) { return tarrow::realFileOf(object); }
+
+bool DataCheckResultPageController::openItem(unsigned int objectID) {
+    try {
+        IRoroz* file = nullptr;
+        if (m_pWnd != nullptr) {
+            CListCtrl& list = m_pWnd->getListCtrl();
+            const int row = list.GetNextItem(-1, LVNI_SELECTED);
+            IRoroz* object =
+                row >= 0 ? getManager<ObjectManager>().getIRoroz(static_cast<unsigned int>(list.GetItemData(row))) : nullptr;
+            file = object != nullptr ? resolveFileObject(object) : nullptr;
+        }
+        auto* real = file != nullptr ? getRole<RorozRealFile>(file, ROLE_REALFILE) : nullptr;
+        if (real == nullptr) return showPreview(objectID);
+        auto* parameter = new CommandParameter();
+        parameter->setParameter("GeneralStr", new TParameter<std::string>(real->getPath()));
+        parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(file->getID()));
+        return executeCommand(Command::FileAppOpen, parameter);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool DataCheckResultPageController::openSelectedItem() { return showInFileList(); }
+#endif
 
 bool DataCheckResultPageController::showPreview(unsigned int objectID) {
     try {

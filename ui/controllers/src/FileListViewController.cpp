@@ -182,17 +182,7 @@ bool FileListViewController::isRealFileObject(unsigned int objectID) {
     }
 }
 
-IRoroz* FileListViewController::resolveRealFile(IRoroz* object) {
-    if (object == nullptr) return nullptr;
-    if (object->hasRole(ROLE_VIRTUALFILE) && object->hasRole(ROLE_RELATE)) {
-        if (auto* relate = getRole<RorozRelate>(object, ROLE_RELATE)) {
-            for (IRoroz* related : relate->getRelateList())
-                if (related != nullptr && related->hasRole(ROLE_REALFILE)) return related;
-        }
-        return nullptr;
-    }
-    return object->hasRole(ROLE_REALFILE) ? object : nullptr;
-}
+IRoroz* FileListViewController::resolveRealFile(IRoroz* object) { return tarrow::realFileOf(object); }
 
 bool FileListViewController::onUpdateFilePrint(CCmdUI* cmdUI) {
     // printing is the printing extension's: without a controller that takes it, nothing would print

@@ -2,7 +2,9 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/InspectTreeSubject.h>
+#include <tarrow/RorozCasts.h>
 
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
@@ -10,6 +12,7 @@
 #include <fennix/ICommand.h>
 #include <fennix/TParameter.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/ViewNode.h>
 #include <win32/input.h>
@@ -71,9 +74,21 @@ void InspectTreeWndController::openNode(ViewNode* node) {
     auto* bag = new CommandParameter();
     std::unique_ptr<CommandParameter> owned(bag);
     switch (static_cast<unsigned int>(node->getNodeKind())) {
+    case 48:
+        // the client opens a delivered file with its application; one without a file is previewed
+        if (tarrow::kClientEdition) {
+            IRoroz* object = getManager<ObjectManager>().getIRoroz(node->getReferenceID());
+            auto* file = object != nullptr ? getRole<RorozRealFile>(object, ROLE_REALFILE) : nullptr;
+            if (file != nullptr) {
+                bag->setParameter("GeneralStr", new TParameter<std::string>(file->getPath()));
+                bag->setParameter("RorozObjectID", new TParameter<unsigned int>(node->getReferenceID()));
+                runCommand(Command::FileAppOpen, owned.release());
+                return;
+            }
+        }
+        [[fallthrough]];
     case 1:
     case 16:
-    case 48:
         bag->setParameter("RorozObjectID", new TParameter<unsigned int>(node->getReferenceID()));
         runCommand(Command::FilePreview, owned.release());
         return;

@@ -1,4 +1,5 @@
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 #include <tarrow/InspectionMakeSubject.h>
 #include <tarrow/InspectionMakeWndController.h>
 #include <tarrow/OutputFiles.h>
@@ -341,8 +342,11 @@ bool InspectionMakeWndController::setMokurokuRules(MokurokuCreateOperator* mokur
     for (const tarrow::RulePack& pack : tarrow::loadedRulePacks()) {
         const std::string name = pack.rule->getControlName();
         const bool always = pack.specID == 1 || pack.specID == 2;
-        const bool main = !pack.mainControlName.empty() && name.find(pack.mainControlName) != std::string::npos &&
-                          !rz::mbEqualsNoCase(name, "default") && !rz::mbEqualsNoCase(pack.mainControlName, "default");
+        // the general catalogue keeps the packs named after their specification's main control
+        // name, the client's those that are not (an empty main name counts as contained)
+        const bool contained = pack.mainControlName.empty() || name.find(pack.mainControlName) != std::string::npos;
+        const bool named = tarrow::kClientEdition ? !contained : (!pack.mainControlName.empty() && contained);
+        const bool main = named && !rz::mbEqualsNoCase(name, "default") && !rz::mbEqualsNoCase(pack.mainControlName, "default");
         if (always || main) chosen.push_back(pack.rule);
     }
     return true;

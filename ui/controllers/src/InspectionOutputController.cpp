@@ -1,4 +1,5 @@
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/InspectionOutputController.h>
 
 #include <brume/ManagerAccess.h>
@@ -34,6 +35,12 @@ int InspectionOutputController::OnUpdateCmdUI(CCmdUI* cmdUI) {
 }
 
 int InspectionOutputController::execute(void* data) {
+    if (tarrow::kClientEdition) {
+        // the client always shows the dialog: no automatic output, the work area untouched
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kInspectionOutput, 0});
+        parameter->setParameter("Generalbool", new TParameter<bool>(data == nullptr));
+        return executeCommand(kInspectionOutput, parameter) ? 1 : 0;
+    }
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     Properties& properties = workArea.getProperties();
     auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kInspectionOutput, 0});

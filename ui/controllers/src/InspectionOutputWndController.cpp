@@ -4,6 +4,12 @@
 #include <tarrow/OutputDialog.h>
 #include <tarrow/OutputFiles.h>
 
+#include <tarrow/Edition.h>
+
+#if TARROW_CLIENT_EDITION
+#include <veskmoldo/VeskInspectListCreateOperator.h>
+#endif
+
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
 #include <brume/MasterData.h>
@@ -115,7 +121,11 @@ bool InspectionOutputWndController::onExecute() {
 
 InspectListCreateOperator* InspectionOutputWndController::_createInspectListCreateOperator(const std::string& path,
                                                                                           SAVE_TYPE type) {
+#if TARROW_CLIENT_EDITION
+    return new VeskInspectListCreateOperator(path, type);
+#else
     return new InspectListCreateOperator(path, type);
+#endif
 }
 
 bool InspectionOutputWndController::beginThread() {
@@ -185,6 +195,8 @@ bool InspectionOutputWndController::sendMail() {
 
 bool InspectionOutputWndController::errEndThread() {
     OutputWndController::errEndThread();
+    // the client only reports the failure
+    if (tarrow::kClientEdition) return true;
     CoreMain* core = CoreMain::getInstance();
     if (core != nullptr && core->getAppType(core->getActiveProductID()) == 2) {
         ::PostMessage(mainWindow(), WM_USER, kExit, 0);

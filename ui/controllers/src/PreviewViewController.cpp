@@ -1,3 +1,4 @@
+#include <tarrow/RorozCasts.h>
 #include <tarrow/PreviewViewController.h>
 
 #include <tarrow/Command.h>
@@ -521,15 +522,7 @@ bool PreviewViewController::hasRedInfo() {
     return false;
 }
 
-IRoroz* PreviewViewController::resolveRealFile(IRoroz* object) {
-    if (object == nullptr) return nullptr;
-    if (object->hasRole(ROLE_VIRTUALFILE) && object->hasRole(ROLE_RELATE)) {
-        for (IRoroz* related : dynamic_cast<RorozRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
-            if (related != nullptr && related->hasRole(ROLE_REALFILE)) return related;
-        return nullptr;
-    }
-    return object->hasRole(ROLE_REALFILE) ? object : nullptr;
-}
+IRoroz* PreviewViewController::resolveRealFile(IRoroz* object) { return tarrow::realFileOf(object); }
 
 // --- the attribute pane ---
 

@@ -23,7 +23,19 @@
 #include <garnox/ViewNodeKindFilter.h>
 #include <win32/imagelist.h>
 
+#include <moldo/MoldoUtils.h>
+#include <garnox/Evaluation.h>
+#include <garnox/LogPriority.h>
+#include <garnox/Properties.h>
+#include <win32/path.h>
+
+#include <algorithm>
+#include <cctype>
 #include <memory>
+
+namespace {
+const char kNonStandardFolder[] = "基準外フォルダ";
+}  // namespace
 
 InspectTreeObserver::InspectTreeObserver() = default;
 
@@ -40,7 +52,7 @@ bool InspectTreeObserver::initUpdate() {
         bag->setParameter("ExtraData", new ULongParameter(0));
         bag->setParameter("Enable", new TParameter<bool>(false));
         bag->setParameter("CWnd", new TParameter<CWnd*>(getTreeCtrl()));
-        bag->setParameter("Index", new TParameter<unsigned int>(2));
+        bag->setParameter("Index", new TParameter<unsigned int>(tarrow::kClientEdition ? 1 : 2));
         std::unique_ptr<ICommand> command(
             createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), Command::InsertOutBarFolder, 0}, bag.get()));
         if (command == nullptr) return false;
@@ -56,9 +68,16 @@ bool InspectTreeObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
     case 0x6002:
+#if TARROW_CLIENT_EDITION
+        m_reportedFolders.clear();
+#endif
         return clearTree();
-    case 0x6066:
     case Command::MediaReadComplete:
+#if TARROW_CLIENT_EDITION
+        m_reportedFolders.clear();
+#endif
+        return initViewTree(parameter);
+    case 0x6066:
         return initViewTree(parameter);
     default:
         return false;
@@ -96,6 +115,9 @@ HTREEITEM InspectTreeObserver::insertTree(ViewNode* node) {
     int image = 0;
     int selectedImage = 0;
     getIconIndex(node, image, selectedImage);
+#if TARROW_CLIENT_EDITION
+    if (image == 6 && node->getName() == kNonStandardFolder && !getSpecOnly(node)) reportNonStandardFolder(node);
+#endif
     HTREEITEM parent = subject->findData(node->getParentNode());
     return tree->InsertItem(name.c_str(), image, selectedImage, parent != nullptr ? parent : TVI_ROOT, TVI_LAST);
 }
@@ -173,6 +195,84 @@ bool InspectTreeObserver::setRootFocus() {
     if (view != nullptr && view->getViewType() == ViewHierarchy::SEARCH_VIEW && root != nullptr) tree->SelectItem(root);
     return tree->EnsureVisible(root) != FALSE;
 }
+
+int InspectTreeObserver::splitPath(const std::string& text, const std::string& delimiters,
+                                   std::vector<std::string>& pieces) {
+    pieces.clear();
+    std::string piece;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (rz::isLeadByte(c) && i + 1 < text.size()) {
+            piece += text.substr(i, 2);
+            ++i;
+            continue;
+        }
+        if (delimiters.find(static_cast<char>(c)) != std::string::npos) {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
+            continue;
+        }
+        piece += static_cast<char>(c);
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return static_cast<int>(pieces.size());
+}
+
+#if TARROW_CLIENT_EDITION
+namespace {
+
+bool isTif(const std::string& extension) {
+    static const char kTif[] = "TIF";
+    if (extension.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i)
+        if (std::toupper(static_cast<unsigned char>(extension[i])) != kTif[i]) return false;
+    return true;
+}
+
+// The specification folder: DRAWINGS, then SPEC, as two consecutive folders of the path.
+bool underSpecificationFolder(const std::vector<std::string>& pieces) {
+    for (size_t i = 0; i + 1 < pieces.size(); ++i)
+        if (pieces[i] == "DRAWINGS" && pieces[i + 1] == "SPEC") return true;
+    return false;
+}
+
+}  // namespace
+
+bool InspectTreeObserver::getSpecOnly(ViewNode* node) {
+    if (node == nullptr || node->getFirstChild() == nullptr) return false;
+    ViewNodeKindFilter files({ViewNode::KIND_FILE, ViewNode::KIND_RELATED}, false);
+    ViewNodeIterator walk(node->getFirstChild(), false, &files);
+    for (ViewNode* child = walk.getNext(); child != nullptr; child = walk.getNext()) {
+        IRoroz* object = child->getReference();
+        if (object == nullptr || !object->hasRole(ROLE_REALFILE)) continue;
+        auto* file = dynamic_cast<RorozRealFile*>(&object->getRole(ROLE_REALFILE));
+        if (file == nullptr) continue;
+        std::vector<std::string> pieces;
+        const int count = splitPath(file->getPath(), "/", pieces);
+        bool drawingFolder = false;
+        for (int i = std::max(0, count - 3); i < count; ++i)
+            if (pieces[static_cast<size_t>(i)].find("DRAWING") != std::string::npos) drawingFolder = true;
+        const bool tif = count >= 2 && drawingFolder && isTif(FileInfoGetter::getExt(object->getName()));
+        if (!tif && !underSpecificationFolder(pieces)) return false;
+    }
+    return true;
+}
+
+void InspectTreeObserver::reportNonStandardFolder(ViewNode* node) {
+    std::vector<unsigned int> files;
+    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
+        files.push_back(child->getReferenceID());
+    std::sort(files.begin(), files.end());
+    if (!m_reportedFolders.insert(files).second) return;
+    auto finding = std::make_unique<Properties>();
+    finding->setProperty("CheckType", MasterItem("0"));
+    finding->setProperty("メディア番号", MasterItem(""));
+    finding->setProperty("評価", MasterItem(Evaluation::Error));
+    finding->setProperty("メッセージ", MasterItem("基準外フォルダが存在します。"));
+    MoldoUtils::CH_Log("データチェック結果", PRIORITY_WARNING, finding.get());
+    finding.release();  // the check log's now
+}
+#endif
 
 bool InspectTreeObserver::clearTree() {
     InspectTree* tree = getTreeCtrl();

@@ -1,4 +1,5 @@
 #include <tarrow/InspectionOutputObserver.h>
+#include <tarrow/Edition.h>
 #include <tarrow/InspectionOutputSubject.h>
 
 #include "CInspectionOutputDlg.h"
@@ -23,7 +24,7 @@ bool InspectionOutputObserver::initUpdate() {
     dialog->m_chkRedInfo.SetCheck(box(subject->isRedInfo()));
     dialog->m_chkFileSave.SetCheck(box(subject->isFileSave()));
     dialog->enableListChoices();
-    subject->setAutoOutput(dialog->isAutoOutput());
+    if (!tarrow::kClientEdition) subject->setAutoOutput(dialog->isAutoOutput());
     return true;
 }
 

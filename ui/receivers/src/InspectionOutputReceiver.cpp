@@ -1,4 +1,5 @@
 #include <tarrow/InspectionOutputReceiver.h>
+#include <tarrow/Edition.h>
 #include <tarrow/InspectionOutputSubject.h>
 #include <tarrow/ModalWindow.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -35,7 +36,8 @@ bool InspectionOutputReceiver::action() {
         auto* subject = dynamic_cast<InspectionOutputSubject*>(windows.getWndType(dialog).mvc.subject);
         if (subject != nullptr) subject->setListAdd(getTParameter<bool>(parameter, "Generalbool")->getValue());
     }
-    const bool automatic = parameter != nullptr && parameter->isExistParameter("GeneralStr") &&
+    // the client edition has no automatic output
+    const bool automatic = !tarrow::kClientEdition && parameter != nullptr && parameter->isExistParameter("GeneralStr") &&
                            getTParameter<std::string>(parameter, "GeneralStr")->getValue() == kAutomatic;
     tarrow::ResourceHandleGuard resources;
     if (automatic) {

@@ -1,6 +1,8 @@
 #include <tarrow/DataCheckResultSubjectFilters.h>
 #include <tarrow/DataCheckResultSubjects.h>
 
+#include <tarrow/Edition.h>
+
 #include <brume/ManagerAccess.h>
 
 #include <garnox/Category.h>
@@ -57,9 +59,16 @@ bool DataCheckResultPageSubjectFilter::isInclude(CommandParameter*) { return fal
 
 bool DataCheckResultPageSubjectFilter::initUpdate() {
     auto* subject = static_cast<DataCheckResultPageSubject*>(m_pSubject);
-    if (checkresult::gatherFindings(subject->getCheckType(), subject->getResultList())) return true;
-    CommonFunction::generalLogging(kNoCheckLog, PRIORITY_WARNING, nullptr);
-    return false;
+    if (!checkresult::gatherFindings(subject->getCheckType(), subject->getResultList())) {
+        CommonFunction::generalLogging(kNoCheckLog, PRIORITY_WARNING, nullptr);
+        return false;
+    }
+    // the client's pages number what they show, so a finding's "NO" is the row it was first shown in
+    if (tarrow::kClientEdition) {
+        unsigned int number = 0;
+        for (Properties* record : subject->getResultList()) record->setProperty("NO", MasterItem(std::to_string(++number)));
+    }
+    return true;
 }
 
 namespace checkresult {
@@ -73,9 +82,10 @@ bool gatherFindings(uint32_t checkType, std::vector<Properties*>& out) {
                          : nullptr;
     if (appender == nullptr) return false;
     for (Properties* record : appender->getErrList()) {
-        if (record != nullptr && std::atoi(text(*record, "CheckType").c_str()) == static_cast<int>(checkType)) {
-            out.push_back(record);
-        }
+        if (record == nullptr || std::atoi(text(*record, "CheckType").c_str()) != static_cast<int>(checkType)) continue;
+        // the client edition leaves notes out of its pages
+        if (tarrow::kClientEdition && text(*record, "評価") == Evaluation::Info) continue;
+        out.push_back(record);
     }
     return true;
 }

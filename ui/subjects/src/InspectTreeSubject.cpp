@@ -8,6 +8,7 @@
 #include <garnox/ViewNodeKindFilter.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/Edition.h>
 
 InspectTreeSubject::InspectTreeSubject(unsigned int productID) : Subject(productID) {}
 
@@ -93,7 +94,8 @@ bool InspectTreeSubjectFilter::createItemList(ViewNode* root) {
                                  true);
         ViewNodeIterator walk(root, true, &shown);
         for (ViewNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) items.emplace_back(nullptr, node);
-        if (view->getViewType() == ViewHierarchy::IMAGE_VIEW) {
+        // (the client edition's tree shows the grouping nodes only)
+        if (!tarrow::kClientEdition && view->getViewType() == ViewHierarchy::IMAGE_VIEW) {
             // the delivery view: files lying directly in a nameless node are shown as well
             if (view->getRoot() == nullptr) return false;
             ViewNodeKindFilter files(ViewNode::KIND_FILE, true);

@@ -1,6 +1,7 @@
 #include <tarrow/InspectionMakeSubject.h>
 #include <tarrow/Command.h>
 #include <tarrow/InspectionMakeSubjectFilter.h>
+#include <tarrow/Edition.h>
 #include <tarrow/ShippedMaster.h>
 #include <tarrow/RulePacks.h>
 
@@ -197,6 +198,8 @@ bool InspectionMakeSubjectFilter::restoreDefaultFile(const std::string& path) {
             CommonFunction::errorLogging("マスタフォルダの外のファイルは初期設定に戻せません。" + path);
             return false;
         }
+        // the client copies even onto the shipped file itself, which fails and leaves it as it is
+        if (tarrow::kClientEdition) return rz::copyFileNoFollow(getShippedPath(path), path, false, true);
         return tarrow::restoreShippedMaster(m_pMakeSubject->getProductID(), path);
     } catch (const std::exception&) {
         return false;
@@ -218,7 +221,8 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
         const std::string shipped = getShippedPath(path);
         std::unique_ptr<IMaster> fresh(new IMaster(MASTER_TYPE{subject.getProductID(), kElementMaster}));
         if (!restoreDefaultFile(path) || !fresh->load(path, true)) {
-            if (!shipped.empty()) {
+            // the client's restore ends without a word
+            if (!shipped.empty() && !tarrow::kClientEdition) {
                 AfxMessageBox((std::string("マスタファイルのロードに失敗しました。") +
                                "以下のファイルが存在しません。\n" + shipped + "\n")
                                   .c_str(),

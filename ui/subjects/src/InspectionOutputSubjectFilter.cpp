@@ -1,4 +1,5 @@
 #include <tarrow/InspectionOutputSubject.h>
+#include <tarrow/Edition.h>
 #include <tarrow/Command.h>
 #include <tarrow/InspectionOutputSubjectFilter.h>
 
@@ -40,6 +41,8 @@ bool InspectionOutputSubjectFilter::isInclude(CommandParameter*) { return false;
 bool InspectionOutputSubjectFilter::initUpdate() {
     InspectionOutputSubject* model = subject();
     if (model == nullptr) return false;
+    // the client never attaches the check-result list
+    if (tarrow::kClientEdition) model->setListAdd(false);
     model->setOption(0);
     model->setTagInfo(true);
     model->setRedInfo(true);

@@ -196,7 +196,8 @@ TEST(DesktopRun, OneSessionOfTheShell) {
 
     // the photograph management file's list, its preview opened and closed (the client's file-list
     // bar has no preview button: a double click on the picture opens it)
-    xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 220), "click", "--repeat", "2",
+    // (the client's tree is the slide bar's second folder: its items start one folder button higher)
+    xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 198), "click", "--repeat", "2",
              "--delay", "80", "1"});
     Sleep(1500);
     xdotool({"mousemove", std::to_string(frame.x + 277), std::to_string(frame.y + 199), "click", "--repeat", "2",

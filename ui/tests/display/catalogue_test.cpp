@@ -3,6 +3,7 @@
 // an item's box unticks it and キャンセル closes it without writing anything, and the
 // inspection-result list, where unticking the list disables its choices.
 #include "../support/RealRead.h"
+#include "../support/TestEdition.h"
 
 #include <brume/CoreMain.h>
 #include <mfc/checklistbox.h>
@@ -69,7 +70,7 @@ TEST(InspectionListOnScreenAfterARealReadChild, TheDialogLooksAsItShould) {
     std::vector<int> enabled;
     ui::driveModal({[&](HWND dialog) {
         ui::pumpUntilIdle();
-        EXPECT_TRUE(ui::matchesReference(ui::capture(dialog), std::string(ROROZ_TEST_SOURCE_DIR) + "/references/inspectionlist.png"));
+        EXPECT_TRUE(ui::matchesReference(ui::capture(dialog), std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + tarrow_test::editionPicture("inspectionlist")));
         HWND listAdd = GetDlgItem(dialog, 1013);
         RECT box{};
         GetClientRect(listAdd, &box);

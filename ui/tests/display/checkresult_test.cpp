@@ -148,7 +148,8 @@ protected:
 };
 
 TEST_F(CheckResultOnScreen, SixFindingsLookAsTheyShould) {
-    EXPECT_EQ(list().GetItemCount(), 6);
+    // the client's page leaves the two notes out
+    EXPECT_EQ(list().GetItemCount(), tarrow::kClientEdition ? 4 : 6);
     mainFrame->MDIActivate(windows->getWndType(WndType::CheckResult, 0).wnd);
     ui::pumpUntilIdle(200);
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
@@ -159,6 +160,15 @@ TEST_F(CheckResultOnScreen, SixFindingsLookAsTheyShould) {
 TEST_F(CheckResultOnScreen, HeaderBoxAndDoubleClickThroughTheScreen) {
     ui::click(list().GetHeaderCtrl()->GetSafeHwnd(), headerPoint(1));
     ui::pumpUntilIdle(700);  // longer than a double click
+    if (tarrow::kClientEdition) {
+        // no notes and no boxes: a double click on a row opens the file list of folder 40
+        EXPECT_EQ(numbers(), (std::vector<std::string>{"4", "3", "2", "1"}));
+        ui::doubleClick(list().GetSafeHwnd(), textPoint(2));
+        ui::pumpUntilIdle(700);
+        ASSERT_FALSE(commands->made.empty());
+        EXPECT_EQ(commands->made.front(), 0xA071u) << "the file list of folder 40";
+        return;
+    }
     EXPECT_EQ(numbers(), (std::vector<std::string>{"6", "5", "4", "3", "2", "1"}));
     EXPECT_TRUE(commands->made.empty()) << "restoring the boxes sends nothing";
 

@@ -195,7 +195,7 @@ TEST(FrameOnScreenAfterARealReadChild, TheBarsLookAsTheyShould) {
     brume::activeManager<ChangeManager>(MANAGER_CHANGE).change(&converted);
     ui::pumpUntilIdle();
     EXPECT_EQ(real.bars->status->getProgressCtrl()->SendMessage(PBM_GETPOS), 50);
-    EXPECT_EQ(real.bars->outBar->GetSelFolder(), 2);
+    EXPECT_EQ(real.bars->outBar->GetSelFolder(), tarrow::kClientEdition ? 1 : 2) << "検査";
     EXPECT_TRUE(ui::matchesReference(ui::capture(real.frame->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
                                          tarrow_test::editionPicture("framebars")));
@@ -205,9 +205,10 @@ TEST_F(FrameOnScreen, InputFromTheServerReachesTheBars) {
     readMedium();
     app.m_pMainWnd = &main;  // the folder bar's items post their commands to the thread's main window
 
-    // 出力, then its first item: 目録出力, or the client's 検査結果リスト出力 (its 出力 is the second
-    // folder, the tree's the third)
-    const int output = tarrow::kClientEdition ? 1 : 3;
+    // 出力, then its first item: 目録出力, or the client's 検査結果リスト出力 (its 出力 is the third
+    // folder, the tree's the second)
+    const int output = tarrow::kClientEdition ? 2 : 3;
+    const int treeFolder = tarrow::kClientEdition ? 1 : 2;
     CRect folder;
     outBar->GetFolderRect(output, folder);
     ui::click(outBar->GetSafeHwnd(), centre(folder));
@@ -220,10 +221,10 @@ TEST_F(FrameOnScreen, InputFromTheServerReachesTheBars) {
     EXPECT_EQ(main.posted, std::vector<unsigned int>{tarrow::kClientEdition ? 0x60CAu : 0x60C9u});
 
     // the tree's folder, and a double click on a group with files
-    outBar->GetFolderRect(2, folder);
+    outBar->GetFolderRect(treeFolder, folder);
     ui::click(outBar->GetSafeHwnd(), centre(folder));
     ui::pumpUntilIdle();
-    ASSERT_EQ(outBar->GetSelFolder(), 2);
+    ASSERT_EQ(outBar->GetSelFolder(), treeFolder);
     HTREEITEM group = item("業務管理ファイル (1)");
     ASSERT_NE(group, nullptr);
     CRect label;

@@ -207,6 +207,8 @@ std::string findingKey(const Record& record) {
     std::string key;
     for (const char* name :
          {"CheckType", "NO", "評価", "ファイル名", "項目名", "要素内容", "メッセージ", "メディア番号"}) {
+        // the client's check-result window numbers the findings it shows anew
+        if (tarrow::kClientEdition && std::string(name) == "NO") continue;
         auto found = record.find(name);
         key += std::string(name) + "=" + (found != record.end() ? found->second : "") + ";";
     }
@@ -483,7 +485,9 @@ void expectCheckResultShowsTheWorkArea() {
         ASSERT_NE(shown, nullptr) << p;
         std::vector<Record> expected;
         for (const Record& record : saved) {
-            if (record.at("CheckType") == std::to_string(p)) expected.push_back(record);
+            // the client's pages leave the notes out
+            const bool note = tarrow::kClientEdition && record.at("評価") == "情報";
+            if (record.at("CheckType") == std::to_string(p) && !note) expected.push_back(record);
         }
         CListCtrl& list = shown->getListCtrl();
         ASSERT_EQ(static_cast<size_t>(list.GetItemCount()), expected.size()) << p;

@@ -1,5 +1,6 @@
 // One page of the check-result window: a dialog (template 142) with a report list (control 1005)
-// of the findings of one check type, with grid lines, check boxes ("済") and full-row selection.
+// of the findings of one check type, with grid lines, check boxes ("済") and full-row selection
+// (the client edition's page has seven heading slots and no check boxes).
 // It fills itself from the check log when it is initialised, writes the number of its errors and
 // cautions into its tab's caption, and refills in a given order when its controller sorts. The
 // list holds owner data: it keeps each row's state (selection, the box), and the page answers the
@@ -11,6 +12,8 @@
 #include <mfc/imagelist.h>
 #include <mfc/listctrl.h>
 
+#include <tarrow/Edition.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +24,13 @@ class DataCheckResultPage : public CDialog {
     DECLARE_DYNCREATE(DataCheckResultPage)
 
 public:
-    enum { IDD = 142, IDC_LIST = 1005, HEADER_BITMAP = 260, EVALUATION_IMAGES = 104, HEADER_SLOTS = 8 };
+    enum {
+        IDD = 142,
+        IDC_LIST = 1005,
+        HEADER_BITMAP = 260,
+        EVALUATION_IMAGES = 104,
+        HEADER_SLOTS = tarrow::kClientEdition ? 7 : 8
+    };
 
     explicit DataCheckResultPage(CWnd* parent = nullptr);
     ~DataCheckResultPage() override;
@@ -35,7 +44,7 @@ public:
     // caption unchanged) without a check log or for a page index above 3; BrumeException without
     // a logging manager.
     virtual bool setErrData();
-    // Loads the page's eight header slots (key and width); false for a page index above 3.
+    // Loads the page's header slots (key and width); false for a page index above 3.
     virtual bool setHeader();
 
     CListCtrl& getListCtrl() { return m_list; }

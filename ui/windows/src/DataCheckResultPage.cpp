@@ -78,7 +78,9 @@ std::vector<std::string> DataCheckResultPage::getColumnKeys() const {
 BOOL DataCheckResultPage::OnInitDialog() {
     if (!CDialog::OnInitDialog()) return FALSE;
     if (!m_list.SubclassDlgItem(IDC_LIST, this)) return FALSE;
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES |
+    // the client's findings carry no review mark
+    const DWORD boxes = tarrow::kClientEdition ? 0 : LVS_EX_CHECKBOXES;
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | boxes |
                             LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE | LVS_EX_LABELTIP);
     ResourceManager& resources = brume::activeManager<ResourceManager>(MANAGER_RESOURCE);
     if (CImageList* marks = resources.getImageList(EVALUATION_IMAGES)) m_list.SetImageList(marks, LVSIL_SMALL);

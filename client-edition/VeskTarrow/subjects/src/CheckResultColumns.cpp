@@ -1,6 +1,6 @@
 // The client edition's check-result headings: four rows of seven, one row a page (its check
-// type), the evaluation first; an empty heading leaves its column out. The review mark stays the
-// list's check box.
+// type), the evaluation first; an empty heading leaves its column out. The client's findings carry
+// no review mark.
 #include <tarrow/DataCheckResultSubjects.h>
 
 namespace checkresult {

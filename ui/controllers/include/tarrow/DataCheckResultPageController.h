@@ -1,14 +1,16 @@
 // The controller of a check-result page: a header click sorts the page's findings by that column
 // (one direction flag for all columns, the first sort descending), ticking or clearing a row's
 // check box records the review mark with command Command::DataCheckResultSave, and a double click or Enter shows the
-// finding's object (the preview for a management file).
+// finding's object (the preview for a management file; the client edition opens its file).
 #pragma once
 
 #include <tarrow/DlgController.h>
+#include <tarrow/Edition.h>
 
 #include <DataCheckResultPage.h>
 
 class DataCheckResultPageSubject;
+class IRoroz;
 
 class DataCheckResultPageController : public DlgController<DataCheckResultPage> {
 public:
@@ -36,8 +38,22 @@ public:
 
     bool isSortAscending() const { return m_sortAscending; }
 
+#if TARROW_CLIENT_EDITION
+    // The client opens a finding's delivered file instead of previewing it.
+    // The file that opens for `object` (tarrow::realFileOf); null for any other object.
+    virtual IRoroz* resolveFileObject(IRoroz* object);
+    // The selected row's object opened with its application (Command::FileAppOpen with the real
+    // file's path), else the preview of `objectID` (Command::FilePreview); false on any failure.
+    virtual bool openItem(unsigned int objectID);
+    // Enter or a double click: the selected row's object as showInFileList finds it, opened by
+    // openItem where the general edition previews it.
+    virtual bool openSelectedItem();
+#endif
+
 private:
     DataCheckResultPageSubject* pageSubject();
+    // Where showInFileList lands when no file list shows the object.
+    bool openFinding(unsigned int objectID);
 
     bool m_sortAscending;
 };

@@ -26,3 +26,9 @@ template <>
 inline DmObjectManager& getManager<DmObjectManager>() {
     return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
 }
+
+namespace tarrow {
+// The real file that opens for an object: the object itself with role bit 1 (real file), the
+// first related real file of a virtual file in a relation (bits 2 and 64); null for any other.
+IRoroz* realFileOf(IRoroz* object);
+}  // namespace tarrow

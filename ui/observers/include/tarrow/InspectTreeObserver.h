@@ -1,13 +1,19 @@
 // Fills the inspection tree from its subject's list: one item per node (parents first), with the
 // node's name (groups with their file count), its image, every item expanded and the first root
-// shown. It also makes the tree the folder bar's folder "検査".
+// shown. It also makes the tree the folder bar's folder "検査". The client edition's tree logs the
+// error "基準外フォルダが存在します。" (check type 0) for a non-standard folder ("基準外フォルダ")
+// that holds other files than drawing specifications, once per folder and reading.
 #pragma once
 
 #include <fennix/Observer.h>
 #include <tarrow/InspectTreeSubject.h>
 
+#include <tarrow/Edition.h>
+
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 class InspectTree;
 class ViewNode;
@@ -17,7 +23,8 @@ public:
     InspectTreeObserver();
     ~InspectTreeObserver() override;
 
-    // Command Command::InsertOutBarFolder: the tree becomes the folder "検査" (third, closed until a medium is read);
+    // Command Command::InsertOutBarFolder: the tree becomes the folder "検査" (third, second in the
+    // client edition, closed until a medium is read);
     // false when that fails.
     bool initUpdate() override;
     // 0x6002: clearTree; 0x6066 and Command::MediaReadComplete: initViewTree; false for anything else.
@@ -44,8 +51,26 @@ public:
     // The direct children of kind 0x10 or 0x40 exactly.
     virtual int getChildCount(ViewNode* node);
     virtual bool clearTree();
+#if TARROW_CLIENT_EDITION
+    // Whether every file of the node (its direct children of kind 0x10 or 0x40 exactly, with a
+    // real file) is a drawing specification: a TIF file with a folder named with "DRAWING" among
+    // the last three parts of its path, or a file under the folders DRAWINGS and SPEC in that
+    // order. False for a node without children.
+    virtual bool getSpecOnly(ViewNode* node);
+#endif
+
+    // The pieces of `text` between any of the characters of `delimiters` (CP932-aware), empty
+    // pieces dropped; their number. No delimiter gives the whole text as one piece.
+    static int splitPath(const std::string& text, const std::string& delimiters, std::vector<std::string>& pieces);
 
 private:
+#if TARROW_CLIENT_EDITION
+    // The non-standard-folder finding for the node, unless this reading already has it.
+    void reportNonStandardFolder(ViewNode* node);
+    // The folders reported in this reading, each by its files' object ids: a switch of the view
+    // shows the same folder as another node.
+    std::set<std::vector<unsigned int>> m_reportedFolders;
+#endif
     // The images of file extensions already in the tree's image list; the list lives as long as
     // the tree and never loses an image.
     std::map<std::string, int> m_fileImages;

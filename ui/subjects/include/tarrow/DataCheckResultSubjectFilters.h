@@ -29,7 +29,8 @@ public:
     bool get(CommandParameter* parameter) override;        // false
     bool isInclude(CommandParameter* parameter) override;  // false
     // Refills the page's findings: every report of the check log whose "CheckType" is the page's
-    // check type, in the log's order. False (an empty page, logged) when the logging manager has
+    // check type, in the log's order; the client edition's leaves out notes and writes each
+    // finding's "NO", 1, 2, … in that order. False (an empty page, logged) when the logging manager has
     // no check log; BrumeException when there is no logging manager.
     bool initUpdate() override;
 };

@@ -62,10 +62,11 @@ struct Column {
     int width;
 };
 
-// The page's columns in order ("済" always first); empty for a type without a page.
+// The page's columns in order ("済" first in the general edition, "評価" in the client's); empty for
+// a type without a page.
 std::vector<Column> pageColumns(uint32_t checkType);
-// The reports of the check log whose "CheckType" is `checkType`, in the log's order; false (none)
-// when there is no check log. BrumeException without a logging manager.
+// The reports of the check log whose "CheckType" is `checkType`, in the log's order (the client
+// edition leaves out those whose "評価" is Evaluation::Info); false (none) when there is no check log. BrumeException without a logging manager.
 bool gatherFindings(uint32_t checkType, std::vector<Properties*>& out);
 // "ファイル構成", "ＸＭＬ構成", "ＸＭＬ要素内容", "ファイル内容"; empty for another type.
 std::string pageCaption(uint32_t checkType);
