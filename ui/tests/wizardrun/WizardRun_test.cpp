@@ -2245,7 +2245,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
 // as one read from such a file. Cancel there ends the work.
 // Disabled: the reader looks each saved item's pack up with the item's kind as the rule id, and
 // the shipped guideline definitions give the ordering packs rule ids 1 and 2, so the reading
-// stops with the analysis message.
+// stops with the analysis message; with a pack found, the ordering packs' readers still rebuild
+// no tree from the saved items.
 TEST(DrawingsWizardRunChild, DISABLED_OpensTheIntermediateFileOnPage10) {
     const char* tnx = std::getenv(kTnxAgain);
     if (tnx == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
