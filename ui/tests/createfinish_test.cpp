@@ -6,6 +6,9 @@
 
 #include <moldo/MoldoUtils.h>
 
+#include <win32/combobox.h>
+#include <win32/commdlg.h>
+
 namespace tarrow_test {
 namespace {
 
@@ -331,8 +334,21 @@ protected:
 TEST_F(TnxSave, AFirstSaveAsksForTheFileAndASecondOffersToOverwriteIt) {
     SKIP_IN_CLIENT_EDITION("its ordering-documents work");
     const std::string path = rz::join(saved, "WORK.TNX");
-    rz::test::ui::driveModal({saveAs(path)});
+    // the dialog offers intermediate work files alone
+    std::vector<std::string> kinds;
+    const auto answer = saveAs(path);
+    rz::test::ui::driveModal({[&](HWND d) {
+        const LRESULT count = SendDlgItemMessage(d, RZ_OFN_FILTER, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char kind[128] = {};
+            if (SendDlgItemMessage(d, RZ_OFN_FILTER, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >= 128) continue;
+            SendDlgItemMessage(d, RZ_OFN_FILTER, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(kind));
+            kinds.push_back(kind);
+        }
+        answer(d);
+    }});
     ASSERT_TRUE(save());
+    EXPECT_EQ(kinds, std::vector<std::string>{"中間ファイル(*.TNX)"});
     EXPECT_EQ(captions.size(), 1u);
     EXPECT_EQ(tnxName(), path);
     const std::string written = fileText(path);
@@ -411,7 +427,9 @@ TEST_F(DmClose, TheWorkFolderGoesUnlessItIsKeptAndEveryManagerStartsAgain) {
         dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(workFolder));
         dmWorkArea->setTNXSaveMode(keep);
         fillTree();
+        const int releases = rules->dmReleases;
         EXPECT_TRUE(close());
+        EXPECT_EQ(rules->dmReleases - releases, 1) << "the Dm packs let go of";
         EXPECT_EQ(rz::folderExists(workFolder), keep);
         EXPECT_EQ(dmHierarchy->getRoot() == nullptr || dmHierarchy->getRoot()->getFirstChild() == nullptr, true);
         EXPECT_FALSE(dmWorkArea->getTNXSaveMode());

@@ -8,9 +8,14 @@
 #include "support/OutputDialogs.h"
 
 #include <tarrow/DrawingsMakerController.h>
+#include <tarrow/VirtualCommand.h>
 #include <tarrow/WndType.h>
 
 #include "CDmSmallDialogs.h"
+
+#include <fennix/Reciver.h>
+#include <moldo/MoldoUtils.h>
+#include <tholm/DmWorkAreaManager.h>
 
 #include <mfc/cmdui.h>
 #include <win32/commdlg.h>
@@ -268,6 +273,69 @@ TEST_F(DrawingsWizard, RefusalsOfNextStayOnPage10) {
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.front(), c.box);
         EXPECT_TRUE(readRuns().runs.empty());
+        wizard->release();
+    }
+}
+
+// The reading of an intermediate work file (Command::DmTnxRead) as the test answers it, and the
+// file it was asked for.
+struct TnxReads {
+    bool answer = true;
+    std::vector<std::string> paths;
+};
+TnxReads& tnxReads() {
+    static TnxReads reads;
+    return reads;
+}
+class TnxReadStandIn : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override {
+        tnxReads().paths.push_back(getTParameter<std::string>(m_pParameter, "Path")->getValue());
+        return tnxReads().answer;
+    }
+};
+
+// Page 10's intermediate work file: 参照 proposes the file kept last and shows the one chosen;
+// Next reads it, and a reading that succeeds keeps the work folder from then on and shows page 13,
+// one that fails stays on page 10 and keeps nothing.
+TEST_F(DrawingsWizard, AnIntermediateWorkFileIsReadAndLeadsToPage13) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::DmTnxRead) return nullptr;
+        return new VirtualCommand<TnxReadStandIn>(COMMAND_TYPE{product, id, 0});
+    };
+    const std::string kept = rz::join(rz::test::makeTempDir("tnxfile"), "KEPT.TNX");
+    rz::test::writeFile(kept, "<dennodata version=\"1.0\"/>");
+    ASSERT_TRUE(MoldoUtils::setStockFilePath("helperfilepath", kept));
+    for (bool reads : {true, false}) {
+        SCOPED_TRACE(reads ? "read" : "not read");
+        tnxReads() = TnxReads{reads, {}};
+        dmWorkArea->setTNXSaveMode(false);
+        makeWizard();
+        std::string proposed, shown;
+        int after = -1;
+        open(9, {[&](HWND) { click(page<CDmDSelectPage>(10)->GetSafeHwnd(), 1093); },
+                 [&](HWND dialog) {
+                     char folder[MAX_PATH] = {}, name[MAX_PATH] = {};
+                     GetDlgItemText(dialog, RZ_OFN_FOLDER, folder, sizeof folder);
+                     GetDlgItemText(dialog, RZ_OFN_NAME, name, sizeof name);
+                     proposed = rz::join(folder, name);
+                     PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                 },
+                 [&](HWND d) {
+                     char text[MAX_PATH] = {};
+                     GetDlgItemText(page<CDmDSelectPage>(10)->GetSafeHwnd(), 1092, text, sizeof text);
+                     shown = text;
+                     click(d, ID_WIZNEXT);
+                 },
+                 [&](HWND) { after = active(); }, cancelled()});
+        EXPECT_EQ(proposed, kept);
+        EXPECT_EQ(shown, kept);
+        EXPECT_EQ(tnxReads().paths, std::vector<std::string>{kept});
+        EXPECT_EQ(after, reads ? 12 : 9);
+        EXPECT_EQ(dmWorkArea->getTNXSaveMode(), reads);
+        EXPECT_TRUE(readRuns().runs.empty()) << "no drawings read";
         wizard->release();
     }
 }

@@ -68,8 +68,14 @@ class DrawingRules : public OneRuleFactory {
 public:
     using OneRuleFactory::OneRuleFactory;
     IRule* getDmIRuleByRorozID(unsigned int rorozID) override { return rorozID == ruled ? &drawingRule : nullptr; }
+    // the ordering documents' packs let go of (the close of their work)
+    void reInitializeDm() override {
+        ++dmReleases;
+        OneRuleFactory::reInitializeDm();
+    }
     DrawingRule drawingRule;
     unsigned int ruled = kDrawingKind;
+    int dmReleases = 0;
 };
 
 // The reading of the drawings as the tests see it: the three guideline keys of each run.

@@ -72,6 +72,7 @@
 #include <mfc/listctrl.h>
 #include <mfc/propsheet.h>
 #include <mfc/toolbar.h>
+#include <win32/commdlg.h>
 #include <win32/fileapi.h>
 #include <win32/input.h>
 #include <win32/listview.h>
@@ -113,6 +114,8 @@ const char kVariant[] = "ROROZ_WIZARD_VARIANT";
 const char kSecondMedium[] = "ROROZ_WIZARD_SECOND";
 const char kDestination[] = "ROROZ_WIZARD_DESTINATION";
 const char kTnxFile[] = "ROROZ_WIZARD_TNX";
+const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
+const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1611,6 +1614,13 @@ TEST(MediaListChild, ListsWhatIsLeft) {
 // Next asks the register of drawings (a stand-in extension answering step 2), which shows page 14;
 // Cancel there, answered Yes, closes the sheet. The medium is never written.
 const char kDrawingsMedium[] = "drawing_h20_05_order";
+// The two 特記仕様書 of a run to the end, in the order they are chosen in the open dialog, and
+// their names in the ordering documents once the first is moved below the second (a registered
+// file's name is its key, in capitals).
+const char* const kSpecFiles[] = {"特記仕様書.pdf", "数量表.xls"};
+const std::vector<std::pair<unsigned int, std::string>> kSpecsSwapped = {{2005u, "数量表.XLS"},
+                                                                         {2005u, "特記仕様書.PDF"}};
+
 
 class DrawingsWizardRun : public ::testing::TestWithParam<const char*> {};
 
@@ -1633,15 +1643,26 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     const std::string destination = rz::test::makeTempDir("dest");
     const std::string tnx = rz::join(rz::test::makeTempDir("tnx"), "ORDER.TNX");
+    // the 特記仕様書 that a run to the end adds on page 14
+    const std::string specs = way == "ToTheEnd" ? rz::test::makeTempDir("specs") : std::string();
+    for (const char* name : kSpecFiles) {
+        if (!specs.empty()) rz::test::writeFile(rz::join(specs, name), std::string("仕様 ") + name);
+    }
+    const std::map<std::string, std::string> specsBefore =
+        specs.empty() ? std::map<std::string, std::string>() : contents(specs);
     {
         rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
                                            {kMediaRoot, mediaRoot.c_str()},
                                            {kVariant, GetParam()},
                                            {kDestination, destination.c_str()},
-                                           {kTnxFile, tnx.c_str()}});
+                                           {kTnxFile, tnx.c_str()},
+                                           {kSpecFolder, specs.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.ReadsTheDrawingsIntoTheOrderingDocuments");
     }
     EXPECT_EQ(contents(medium), before);
+    if (!specs.empty()) {
+        EXPECT_EQ(contents(specs), specsBefore);
+    }
     EXPECT_TRUE(fs::is_directory(rz::osPath(mediaRoot + "/_ROROZ_DM")));
     std::vector<std::string> listed;
     if (fs::is_directory(rz::osPath(destination))) {
@@ -1654,13 +1675,15 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_EQ(listed, std::vector<std::string>{});
     }
     if (way == "TwoMedia") {
-        // the third drawing on the second medium, in its folder; the index heads both
+        // the third drawing on the second medium, in its folder, the empty 特記仕様書 folder after
+        // it; the index heads both
         EXPECT_EQ(listed, (std::vector<std::string>{
                               "DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
                               "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
                               "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
                               "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL", "DISK02", "DISK02/DRAWINGS",
-                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/INDEX_C.XML", "DISK02/INDE_C04.DTD",
+                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/DRAWINGS/SPEC", "DISK02/INDEX_C.XML",
+                              "DISK02/INDE_C04.DTD",
                               "DISK02/INDE_C04.XSL"}));
         for (int disk : {1, 2}) {
             const std::string index = rz::join(destination, "DISK0" + std::to_string(disk) + "/INDEX_C.XML");
@@ -1674,12 +1697,17 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     if (way != "ToTheEnd") return;
     // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
-    // the three drawings
+    // the three drawings, the 特記仕様書 named by their places after the swap
     EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
                                                 "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/D0PL003Z.P21",
                                                 "DISK01/DRAWINGS/DRAWINGS.XML", "DISK01/DRAWINGS/DRAWS04.DTD",
-                                                "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
-                                                "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+                                                "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/DRAWINGS/SPEC",
+                                                "DISK01/DRAWINGS/SPEC/SPEC01.XLS", "DISK01/DRAWINGS/SPEC/SPEC02.PDF",
+                                                "DISK01/INDEX_C.XML", "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+    EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/SPEC/SPEC01.XLS")),
+              rz::test::readFile(rz::join(specs, kSpecFiles[1])));
+    EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/SPEC/SPEC02.PDF")),
+              rz::test::readFile(rz::join(specs, kSpecFiles[0])));
     const std::string index = rz::join(destination, "DISK01/INDEX_C.XML");
     const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
     for (const std::string& file : {index, drawings}) {
@@ -1699,6 +1727,8 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     // the intermediate work file of the ticked box
     EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+    // (its reading by a new run, DrawingsWizardRunChild.DISABLED_OpensTheIntermediateFileOnPage10,
+    // is started here once the reader finds the packs of the saved items)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd",
@@ -1746,6 +1776,23 @@ DmTree dmTree() {
     return tree;
 }
 
+// The files of the Dm tree's 特記仕様書 folder in tree order: each one's kind and name.
+std::vector<std::pair<unsigned int, std::string>> specFolderFiles() {
+    std::vector<std::pair<unsigned int, std::string>> files;
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (root == nullptr) return files;
+    NodeIterator walk(root, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* folder = node->getReference();
+        if (folder == nullptr || !folder->hasRole(ROLE_FOLDER) || folder->getName() != "SPEC") continue;
+        for (TreeNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+            if (IRoroz* file = child->getReference()) files.emplace_back(file->getType().rorozID, file->getName());
+        }
+        break;
+    }
+    return files;
+}
+
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
@@ -1757,6 +1804,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const bool fromStart = variant == "FromTheStartPage" || toEnd;
     const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
     const std::string tnxFile = std::getenv(kTnxFile) != nullptr ? std::getenv(kTnxFile) : "";
+    // page 14 of a run to the end: the two files of this folder added, the first moved below the second
+    const std::string specFolder = std::getenv(kSpecFolder) != nullptr ? std::getenv(kSpecFolder) : "";
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
@@ -1870,6 +1919,11 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string specGuidance;
     long specRows = -1;
     bool registerShown = false;
+    // its two files: added through the open dialog (step 1), the first row moved down (2), the
+    // grid's names and the SPEC folder of the Dm tree read (3)
+    int specStep = 0;
+    std::vector<std::string> specNames, specNumbered;
+    std::vector<std::pair<unsigned int, std::string>> specTree;
     // pages 15 and 16
     const int kSaveName = 1152;
     bool finished = false, tnxSaved = false;
@@ -1963,6 +2017,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
                 PostMessage(sheet, WM_COMMAND, IDOK, 0);
             }
+            // the open dialog of page 14's 追加: the folder entered, both files chosen
+            if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
+                specStep = 2;
+                SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                std::string names;
+                for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
+                SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return;
+            }
             // the save dialog of the intermediate work file
             if (toEnd && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
                 tnxSaved = true;
@@ -2000,6 +2065,35 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(sheet, IDCANCEL);
             return;
         }
+        // page 14 once its files are added: the first row below the second, then the names read
+        // and 次へ
+        if (index == 13 && !newPage && specStep == 2) {
+            auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(specs, nullptr);
+            specStep = 3;
+            // both files listed: the first row selected, ↓
+            if (specs->m_grid.GetRows() != 3) {
+                ADD_FAILURE() << "the two files are not listed";
+                closing = true;
+                click(sheet, IDCANCEL);
+                return;
+            }
+            specs->m_grid.Select(1, 0, 1, 0);
+            press(page, 1075);
+            return;
+        }
+        if (index == 13 && !newPage && specStep == 3) {
+            auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(specs, nullptr);
+            specStep = 4;
+            for (long row = 1; row < specs->m_grid.GetRows(); ++row) {
+                specNames.push_back(std::string(specs->m_grid.GetTextMatrix(row, 0)));
+                specNumbered.push_back(std::string(specs->m_grid.GetTextMatrix(row, 1)));
+            }
+            specTree = specFolderFiles();
+            click(sheet, ID_WIZNEXT);
+            return;
+        }
         if (!newPage) return;
         if (index == 0 && finished) {
             // after 完了 the wizard is back at its start
@@ -2018,7 +2112,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
             flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
             closing = !toEnd;
-            click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
+            if (!specFolder.empty()) {
+                specStep = 1;
+                click(page, 1066);
+            } else {
+                click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
+            }
         } else if (index == 14 && toEnd) {
             // page 15: the destination, the size offered first
             SetDlgItemText(page, 1133, destination.c_str());
@@ -2123,12 +2222,136 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_EQ(specGuidance,
               "特記仕様書、または特別仕様書を登録してください。\n特に必要でなければ「次へ」をクリックしてください。");
     EXPECT_EQ(specRows, 1);
+    if (!specFolder.empty()) {
+        // added in the dialog's order, then swapped: the grid and the SPEC folder agree, each file
+        // numbered by its place
+        EXPECT_EQ(specStep, 4);
+        EXPECT_EQ(specNames, (std::vector<std::string>{kSpecsSwapped[0].second, kSpecsSwapped[1].second}));
+        EXPECT_EQ(specTree, kSpecsSwapped);
+        EXPECT_EQ(specNumbered, (std::vector<std::string>{"SPEC01.XLS", "SPEC02.PDF"}));
+    }
 
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     EXPECT_FALSE(IsWindow(mainWindow));
     rz::setMessageBoxScript({});
     EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+// A new run of the shell after a run to the end: 発注図書作成 from the start page, the
+// intermediate work file that the open dialog of page 10 proposes, 次へ. The ordering work comes
+// back as it was saved: page 13 shows the construction name typed before, the index's XML holds
+// it, the drawings and the two 特記仕様書 in their order are in the Dm tree, and the work is kept
+// as one read from such a file. Cancel there ends the work.
+// Disabled: the reader looks each saved item's pack up with the item's kind as the rule id, and
+// the shipped guideline definitions give the ordering packs rule ids 1 and 2, so the reading
+// stops with the analysis message; with a pack found, the ordering packs' readers still rebuild
+// no tree from the saved items.
+TEST(DrawingsWizardRunChild, DISABLED_OpensTheIntermediateFileOnPage10) {
+    const char* tnx = std::getenv(kTnxAgain);
+    if (tnx == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    std::vector<std::string> boxes;
+    bool closing = false;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        if (closing || call.text.find("中止") != std::string::npos) return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    // the start's wizard: cancelled on the design page
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (index == 0) click(page, 1047);
+        if (index == 1) click(sheet, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+
+    shownPage = nullptr;
+    std::vector<int> pages;
+    std::string shownName, heldName;
+    bool opened = false, nextPressed = false, kept = false;
+    int answers = 0;
+    DmTree tree;
+    std::vector<std::pair<unsigned int, std::string>> specs;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            // the open dialog of 参照: the file typed (a new process proposes none: the path of the
+            // last one is kept in the loaded master only); a dialog still open after that is cancelled
+            if (GetDlgItem(sheet, RZ_OFN_NAME) == nullptr) return;
+            ++answers;
+            if (answers == 1) SetDlgItemText(sheet, RZ_OFN_NAME, tnx);
+            opened = true;
+            PostMessage(sheet, WM_COMMAND, MAKEWPARAM(answers > 1 ? IDCANCEL : IDOK, BN_CLICKED), 0);
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        const bool newPage = isNewPage(page, index, shownPage, lastLine);
+        if (newPage) pages.push_back(index);
+        if (index == 0 && newPage) {
+            click(page, 1046);
+        } else if (index == 9 && newPage) {
+            click(page, 1093);
+        } else if (index == 9 && opened && !nextPressed) {
+            nextPressed = true;
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 9 && nextPressed && !closing) {
+            // refused: the page stays, the work ends
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 12 && newPage) {
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            CVSFlexGrid& grid = construction->m_grid;
+            for (long row = 1; row < grid.GetRows(); ++row) {
+                if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") shownName = grid.GetTextMatrix(row, 1);
+            }
+            tree = dmTree();
+            specs = specFolderFiles();
+            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                IRoroz* object = node->getReference();
+                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
+                    heldName = xml->getData("工事名称");
+            }
+            kept = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getTNXSaveMode();
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (newPage) {
+            ADD_FAILURE() << "page index " << index;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    // 媒体読込 again for its start page
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12}));
+    for (const std::string& box : boxes) {
+        EXPECT_EQ(box.find("中間ファイル"), std::string::npos) << box;
+    }
+    EXPECT_EQ(shownName, "石狩川護岸工事");
+    EXPECT_EQ(heldName, "石狩川護岸工事");
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(tree.kinds[7001], 1);
+    EXPECT_EQ(tree.kinds[7010], 1);
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        EXPECT_EQ(tree.drawingCounts[drawing], 1) << drawing;
+    }
+    EXPECT_EQ(specs, kSpecsSwapped);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+    endShell(mainWindow);
 }
 
 }  // namespace
