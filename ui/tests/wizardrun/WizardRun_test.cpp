@@ -698,6 +698,31 @@ void searchTheClientsDrawings() {
     EXPECT_EQ(condition.isSaved(), 1);
     EXPECT_EQ(reopenedFolders, folders);
     EXPECT_EQ(reopenedTicks, firstTicks);
+
+    // a remembered target kind past the four the dialog knows: its set-up stops there, so neither
+    // the text nor the folder tree is filled in, and the dialog still closes
+    static ReferenceCondition unknownKind;
+    unknownKind.setSaved(1);
+    unknownKind.setTargetKind(4);
+    unknownKind.setSearchText("P21");
+    std::string shownText = "?";
+    HTREEITEM shownRoot = reinterpret_cast<HTREEITEM>(1);
+    ui::driveModal({[&](HWND d) {
+        char text[64] = {};
+        GetDlgItemText(d, 1030, text, sizeof text);
+        shownText = text;
+        shownRoot = reinterpret_cast<HTREEITEM>(SendMessage(GetDlgItem(d, 1113), TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        click(d, IDCANCEL);
+    }});
+    ICommand* unknown = factory.createCommand(kSearch);
+    ASSERT_NE(unknown, nullptr);
+    auto* unknownParameter = new CommandParameter(unknown->getType());
+    unknownParameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&unknownKind));
+    unknown->setParameter(unknownParameter);
+    factory.processCommand(unknown);
+    EXPECT_EQ(shownText, "");
+    EXPECT_EQ(shownRoot, nullptr);
+    EXPECT_EQ(windows.getWndType(WndType::Reference, 0).wnd, nullptr) << "handed back";
     // the found drawings' previews are converted for the result's thumbnails: let that end before
     // the main window closes (it would ask whether to stop)
     FileConvertManager& conversions = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
