@@ -5,6 +5,9 @@
 #include <testkit/uidriver.h>
 
 #include "CListViewEx.h"
+#include <CXTQReferView.h>
+
+#include <memory>
 
 namespace ui = rz::test::ui;
 
@@ -80,6 +83,20 @@ TEST(ListViewExShort, TextsThatFitStayAsTheyAre) {
     SelectObject(screen, old);
     dc.Detach();
     DeleteDC(screen);
+}
+
+// The frame makes the thumbnail view and the list by their runtime classes: each an object of its
+// class as constructed, before it has a window.
+TEST(DynamicCreation, TheThumbnailViewAndTheListAreMadeByTheirRuntimeClasses) {
+    std::unique_ptr<CObject> view(RUNTIME_CLASS(CXTQReferView)->CreateObject());
+    auto* thumbnails = dynamic_cast<CXTQReferView*>(view.get());
+    ASSERT_NE(thumbnails, nullptr);
+    EXPECT_EQ(thumbnails->getLineCount(), 4);
+    EXPECT_EQ(thumbnails->GetSafeHwnd(), nullptr);
+    std::unique_ptr<CObject> made(RUNTIME_CLASS(CListViewEx)->CreateObject());
+    auto* list = dynamic_cast<CListViewEx*>(made.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getFullRowSelect());
 }
 
 }  // namespace

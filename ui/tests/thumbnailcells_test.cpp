@@ -162,4 +162,39 @@ TEST_F(ThumbnailCells, TheLabelAreaFollowsTheMastersMaximum) {
     }
 }
 
+// The display is true colour, so the view keeps no palette. On a display of few colours the
+// palette starts with the DC's, adds the hue wheel's tints toward white that are new, and ends
+// with six greys; what does not fit before the greys is left out.
+TEST_F(ThumbnailCells, APaletteOnlyForDisplaysOfFewColours) {
+    EXPECT_EQ(view->getPalette(), nullptr);
+    EXPECT_EQ(view->CreatePalette(), nullptr);
+    EXPECT_TRUE(CXTQReferView::paletteEntries(16, {}).empty());
+
+    auto rgb = [](const PALETTEENTRY& e) { return std::vector<int>({e.peRed, e.peGreen, e.peBlue}); };
+    std::vector<PALETTEENTRY> staticColours(20);
+    HPALETTE stockPalette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    ASSERT_EQ(GetPaletteEntries(stockPalette, 0, 20, staticColours.data()), 20u);
+    const std::vector<int> greys = {36, 72, 109, 145, 182, 218};
+
+    const std::vector<PALETTEENTRY> eight = CXTQReferView::paletteEntries(8, staticColours);
+    ASSERT_EQ(eight.size(), 256u);
+    for (size_t i = 0; i < 20; ++i) EXPECT_EQ(rgb(eight[i]), rgb(staticColours[i])) << i;
+    // pure red is one of the static colours: red's first new tint is one tenth toward white
+    EXPECT_EQ(rgb(eight[20]), std::vector<int>({254, 25, 25}));
+    // the next key colour, 0x003FFF, starts with itself
+    EXPECT_EQ(rgb(eight[29]), std::vector<int>({255, 63, 0}));
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(rgb(eight[250 + i]), std::vector<int>(3, greys[i])) << i;
+    for (size_t i = 0; i < 250; ++i)
+        for (size_t j = i + 1; j < 250; ++j) ASSERT_NE(rgb(eight[i]), rgb(eight[j])) << i << " and " << j;
+    // 234 new tints for 230 free entries: the last key colour's four lightest are left out
+    EXPECT_EQ(rgb(eight[249]), std::vector<int>({254, 127, 158}));
+
+    // sixteen entries: ten of the DC's, no room for a tint, the greys
+    const std::vector<PALETTEENTRY> four = CXTQReferView::paletteEntries(4, staticColours);
+    ASSERT_EQ(four.size(), 16u);
+    EXPECT_EQ(rgb(four[9]), rgb(staticColours[9]));
+    EXPECT_EQ(rgb(four[10]), std::vector<int>(3, 36));
+    EXPECT_EQ(rgb(four[15]), std::vector<int>(3, 218));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <mfc/gdi.h>
+#include <mfc/palette.h>
 #include <mfc/winapp.h>
 #include <mfc/wnd.h>
 #include <win32/recording.h>
@@ -12,6 +13,7 @@ IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
+IMPLEMENT_DYNAMIC(CPalette, CGdiObject)
 IMPLEMENT_DYNAMIC(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
@@ -37,6 +39,7 @@ std::unique_ptr<CGdiObject> wrapperFor(HGDIOBJ h) {
     case OBJ_FONT: return std::make_unique<CFont>();
     case OBJ_BITMAP: return std::make_unique<CBitmap>();
     case OBJ_REGION: return std::make_unique<CRgn>();
+    case OBJ_PAL: return std::make_unique<CPalette>();
     default: return std::make_unique<CGdiObject>();
     }
 }
@@ -175,6 +178,18 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const {
 CSize CBitmap::GetBitmapDimension() const {
     BITMAP bm{};
     return GetBitmap(&bm) ? CSize(bm.bmWidth, bm.bmHeight) : CSize();
+}
+
+CPalette::CPalette() = default;
+BOOL CPalette::CreatePalette(LPLOGPALETTE lpLogPalette) {
+    return Attach(::CreatePalette(lpLogPalette));
+}
+int CPalette::GetEntryCount() {
+    WORD count = 0;
+    return ::GetObject(m_hObject, sizeof(WORD), &count) ? count : 0;
+}
+UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const {
+    return lpPaletteColors ? ::GetPaletteEntries(*this, nStartIndex, nNumEntries, lpPaletteColors) : 0;
 }
 
 CRgn::CRgn() = default;

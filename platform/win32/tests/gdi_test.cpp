@@ -3,12 +3,14 @@
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
+#include <win32/palette.h>
 #include <win32/window.h>
 #include <win32/wingdi.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace ui = rz::test::ui;
 
@@ -280,6 +282,54 @@ TEST(Bitmaps, BeyondTheLargestSideThereIsNone) {
     DeleteObject(largest);
     BITMAPINFO bi = colourBitmap(100000, 1);
     EXPECT_EQ(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
+    DeleteDC(dc);
+}
+
+// A palette keeps its entries; a DC has the stock palette of the twenty static colours until it is
+// given another, and gets it back with SaveDC/RestoreDC; realising maps nothing on a true-colour
+// device; a handle that is no palette is refused.
+TEST(Palettes, EntriesSelectionAndTheStockPalette) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HPALETTE stockPalette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    ASSERT_NE(stockPalette, nullptr);
+    EXPECT_EQ(GetObjectType(stockPalette), static_cast<DWORD>(OBJ_PAL));
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), stockPalette);
+    ASSERT_EQ(GetPaletteEntries(stockPalette, 0, 0, nullptr), 20u);
+    PALETTEENTRY ends[2] = {};
+    EXPECT_EQ(GetPaletteEntries(stockPalette, 19, 5, ends), 1u);
+    EXPECT_EQ(std::vector<int>({ends[0].peRed, ends[0].peGreen, ends[0].peBlue}), std::vector<int>({255, 255, 255}));
+
+    std::vector<unsigned char> storage(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(storage.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = 3;
+    logical->palPalEntry[0] = PALETTEENTRY{1, 2, 3, 0};
+    logical->palPalEntry[1] = PALETTEENTRY{4, 5, 6, 0};
+    logical->palPalEntry[2] = PALETTEENTRY{7, 8, 9, 0};
+    HPALETTE palette = CreatePalette(logical);
+    ASSERT_NE(palette, nullptr);
+    WORD count = 0;
+    EXPECT_EQ(GetObject(palette, sizeof(count), &count), static_cast<int>(sizeof(WORD)));
+    EXPECT_EQ(count, 3);
+    PALETTEENTRY got[3] = {};
+    EXPECT_EQ(GetPaletteEntries(palette, 1, 3, got), 2u);
+    EXPECT_EQ(std::vector<int>({got[0].peRed, got[1].peBlue}), std::vector<int>({4, 9}));
+    EXPECT_EQ(GetPaletteEntries(palette, 3, 1, got), 0u);
+
+    const int saved = SaveDC(dc);
+    EXPECT_EQ(SelectPalette(dc, palette, FALSE), stockPalette);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), palette);
+    EXPECT_EQ(RealizePalette(dc), 0u);
+    RestoreDC(dc, saved);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), stockPalette);
+
+    EXPECT_EQ(SelectPalette(dc, reinterpret_cast<HPALETTE>(GetStockObject(WHITE_BRUSH)), FALSE), nullptr);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), stockPalette);
+    logical->palNumEntries = 0;
+    EXPECT_EQ(CreatePalette(logical), nullptr);
+    EXPECT_EQ(CreatePalette(nullptr), nullptr);
+    EXPECT_TRUE(DeleteObject(palette));
+    EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 0u);
     DeleteDC(dc);
 }
 

@@ -20,6 +20,7 @@
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/MediaInfoManager.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/ThreadManager.h>
 #include <garnox/WorkAreaManager.h>
 #include <moldo/FileConvertManager.h>
 
@@ -153,6 +154,9 @@ bool AppDefaultController::onEnding(void* /*data*/) {
         if (isConverting() && !stopConversion()) return false;
     }
     endOfRunCleanUp();
+    // workers that have ended (the last reading's) go now, while the managers, masters and
+    // libraries they hold are still there; left to the end of the process they would outlive them
+    if (auto* threads = brume::findActiveManager<ThreadManager>(MANAGER_THREAD)) threads->slim();
     if (TarrowExtension::m_eFrameMode == TarrowExtension::FRAME_PRINT_PREVIEW) {
         TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
         return true;

@@ -11,6 +11,7 @@
 #include <mfc/afx.h>
 #include <mfc/collections.h>
 #include <mfc/imagelist.h>
+#include <mfc/palette.h>
 
 #include <string>
 #include <utility>
@@ -120,6 +121,15 @@ public:
     void update() {}
     void killThread() {}
 
+    // The view's palette for a display of 15 or fewer bits per pixel, else null: see
+    // paletteEntries, with the palette selected in the view's DC first.
+    HPALETTE CreatePalette();
+    HPALETTE getPalette() const { return static_cast<HPALETTE>(m_palette.GetSafeHandle()); }
+    // The 2^bits entries of that palette: `current` first, then tints toward white of 24 colours
+    // round the hue wheel that are not there yet, while entries remain free before the last six,
+    // which are six greys. Unfilled entries stay black.
+    static std::vector<PALETTEENTRY> paletteEntries(int bitsPerPixel, const std::vector<PALETTEENTRY>& current);
+
 protected:
     // A class that takes double clicks (the preview opens on one).
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -152,6 +162,7 @@ private:
     bool m_bDrawLocked = false;
     float m_fRate = 1.0f;
     CBrush m_frameBrush;
+    CPalette m_palette;
     CFont m_font;
     int m_nLineCount = 4;
     ITEM_ARRAY m_items;

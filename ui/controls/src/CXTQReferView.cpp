@@ -22,6 +22,7 @@
 #include <win32/wingdi.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -449,11 +450,60 @@ int CXTQReferView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     try {
         CClientDC dc(this);
+        if (HPALETTE palette = CreatePalette()) m_palette.Attach(palette);
         m_nLabelHeight = dc.GetDeviceCaps(LOGPIXELSY) * m_nLineCount / 6;
     } catch (...) {
     }
     EnableToolTips(TRUE);
     return 0;
+}
+
+std::vector<PALETTEENTRY> CXTQReferView::paletteEntries(int bitsPerPixel, const std::vector<PALETTEENTRY>& current) {
+    if (bitsPerPixel < 1 || bitsPerPixel > 15) return {};
+    const size_t size = size_t{1} << bitsPerPixel;
+    static const BYTE kGreys[6] = {36, 72, 109, 145, 182, 218};
+    const size_t greys = std::min<size_t>(6, size);
+    const size_t free = size - greys;
+    std::vector<PALETTEENTRY> entries(size, PALETTEENTRY{0, 0, 0, 0});
+    size_t used = std::min(current.size(), free);
+    std::copy(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(used), entries.begin());
+    // once round the hue wheel in quarter steps, as COLORREF
+    static const COLORREF kKeys[24] = {0x0000FF, 0x003FFF, 0x007FFF, 0x00BFFF, 0x00FFFF, 0x00FFBF, 0x00FF7F, 0x00FF3F,
+                                       0x00FF00, 0x3FFF00, 0x7FFF00, 0xBFFF00, 0xFFFF00, 0xFFBF00, 0xFF7F00, 0xFF3F00,
+                                       0xFF0000, 0xFF003F, 0xFF007F, 0xFF00BF, 0xFF00FF, 0xBF00FF, 0x7F00FF, 0x3F00FF};
+    auto tint = [](int key, int c) { return static_cast<BYTE>(c * 255 / 10 + key * (10 - c) / 10); };
+    for (COLORREF key : kKeys) {
+        for (int c = 0; c < 10 && used < free; ++c) {
+            const PALETTEENTRY e{tint(GetRValue(key), c), tint(GetGValue(key), c), tint(GetBValue(key), c), 0};
+            const bool known = std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(used),
+                                           [&](const PALETTEENTRY& o) {
+                                               return o.peRed == e.peRed && o.peGreen == e.peGreen && o.peBlue == e.peBlue;
+                                           });
+            if (!known) entries[used++] = e;
+        }
+    }
+    for (size_t i = 0; i < greys; ++i) entries[free + i] = PALETTEENTRY{kGreys[i], kGreys[i], kGreys[i], 0};
+    return entries;
+}
+
+HPALETTE CXTQReferView::CreatePalette() {
+    CClientDC dc(this);
+    const int bits = dc.GetDeviceCaps(BITSPIXEL) * dc.GetDeviceCaps(PLANES);
+    if (bits > 15) return nullptr;
+    std::vector<PALETTEENTRY> current;
+    if (HPALETTE selected = static_cast<HPALETTE>(::GetCurrentObject(dc, OBJ_PAL))) {
+        current.resize(::GetPaletteEntries(selected, 0, 0, nullptr));
+        current.resize(::GetPaletteEntries(selected, 0, static_cast<UINT>(current.size()), current.data()));
+    }
+    const std::vector<PALETTEENTRY> entries = paletteEntries(bits, current);
+    if (entries.empty()) return nullptr;
+    std::vector<unsigned char> storage(sizeof(LOGPALETTE) + (entries.size() - 1) * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(storage.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = static_cast<WORD>(entries.size());
+    std::memcpy(storage.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(),
+                entries.size() * sizeof(PALETTEENTRY));
+    return ::CreatePalette(logical);
 }
 
 INT_PTR CXTQReferView::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
@@ -552,6 +602,10 @@ void CXTQReferView::OnDraw(CDC* pDC) {
         if (m_font.GetSafeHandle() == nullptr) m_font.CreatePointFont(90, "MS UI Gothic", &memory);
         if (m_font.GetSafeHandle() != nullptr) {
             CFont* oldFont = memory.SelectObject(&m_font);
+            if (m_palette.GetSafeHandle() != nullptr) {
+                ::SelectPalette(memory.GetSafeHdc(), m_palette, FALSE);
+                ::RealizePalette(memory.GetSafeHdc());
+            }
             memory.SetBkMode(TRANSPARENT);
             int x = kGap, y = kGap, column = 0, row = 0;
             const int columns = itemsPerRow();

@@ -14,15 +14,20 @@
 #include <testkit/uidriver.h>
 
 #include <win32/display.h>
+#include <win32/fileapi.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
 #include <win32/process.h>
+#include <win32/registry.h>
 #include <win32/sync.h>
 #include <win32/wingdi.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,14 +62,17 @@ RECT areaOf(const Placed& p) { return RECT{p.x, p.y, p.x + p.width, p.y + p.heig
 
 class ShellSession {
 public:
-    // The shell from a copy of the application folder, on a home of its own.
-    bool start() {
+    // The shell from a copy of the application folder, on a home of its own, with a copy of the
+    // sample; `prepare` runs in the shell's environment before it starts, and `onMedium` names
+    // what of the copy the shell is started on (nothing: no argument).
+    bool start(const std::string& sample = "design_h20_05_findings", const std::function<void()>& prepare = {},
+               const std::function<std::string(const std::string&)>& onMedium = {}) {
         const char* built = std::getenv("ROROZ_APP_DIR");
         if (!built) return false;
         const std::string app = rz::test::makeTempDir("app") + "/app";
         fs::copy(rz::osPath(built), rz::osPath(app), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        medium_ = rz::test::makeTempDir("medium") + "/design_h20_05_findings";
-        fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_findings"), rz::osPath(medium_),
+        medium_ = rz::test::makeTempDir("medium") + "/" + sample;
+        fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium_),
                  fs::copy_options::recursive);
         const std::string home = rz::test::makeTempDir("home");
         const std::string config = home + "/.config", data = home + "/.local/share";
@@ -76,7 +84,10 @@ public:
                                            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
                                            {"ROROZ_START_WAIT", "0"},
                                            {"ROROZ_REPAINT_ON_SIGNAL", "1"}});
-        shell_ = rz::startHiddenProgram({app + "/" + tarrow_test::kShell});
+        if (prepare) prepare();
+        std::vector<std::string> command = {app + "/" + tarrow_test::kShell};
+        if (onMedium) command.push_back(onMedium(medium_));
+        shell_ = rz::startHiddenProgram(command);
         return shell_ != nullptr;
     }
 
@@ -248,8 +259,16 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     session.finish(frame);
 }
 
-// Where the client's wizard sheet has its キャンセル.
+// Where the client's wizard sheet has its キャンセル and 次へ (完了 on the last page), and where
+// its guideline page lists the client's own guideline.
 const int kCancelX = 538, kCancelY = 466;
+const int kFinishX = 443;
+const int kGuidelineX = 150, kGuidelineY = 135;
+// Where the frame's slide bar has its 検査 folder, its tree the drawings' folder, and window 30
+// its first row.
+const int kInspectionFolderX = 98, kInspectionFolderY = 115;
+const int kDrawingNodeX = 60, kDrawingNodeY = 167;
+const int kFirstRowX = 270, kFirstRowY = 154;
 
 // The frame as a person first sees it: the wizard cancelled, the client's five menus, its two tool
 // buttons and its side bar; Alt+H, A shows the version information, Return closes it.
@@ -279,6 +298,92 @@ TEST(DesktopRun, TheFrameAndItsVersionInformation) {
     session.picture(version, "client_version");
     keyInto(version, "Return");
     EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(version); }, 10)) << "Return did not close it";
+    session.finish(frame);
+}
+
+// The client's drawings as a person browses them after a reading: the shell started on the
+// delivery's management file as the run script starts it, the reading taken through its wizard
+// (次へ, the client's guideline, the reading, 完了), the drawings' folder of the 検査 tree opened
+// as window 30, which looks as its picture; a real double click on its first row starts the CAD
+// program, whose stand-in writes its working folder and arguments.
+TEST(DesktopRun, TheClientsDrawingsOpenInTheCadProgramAfterAReading) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    const std::string output = rz::join(rz::test::makeTempDir("cadstub"), "argv.txt");
+    // the list's times as a person reads them: fixed, in UTC
+    rz::test::ScopedEnvironment stub({{"ROROZ_CAD_STUB_OUT", rz::osPath(output).c_str()}, {"TZ", "UTC"}});
+    std::string index;
+    const auto registerTheCadProgram = [] {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版", 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const std::string folder = ROROZ_CAD_STUB_DIR, program = "CadStub";
+        RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                      static_cast<DWORD>(folder.size() + 1));
+        RegSetValueEx(key, "Exe", 0, REG_SZ, reinterpret_cast<const BYTE*>(program.c_str()),
+                      static_cast<DWORD>(program.size() + 1));
+        RegCloseKey(key);
+    };
+    const auto onIndexFile = [&](const std::string& medium) {
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(medium))) {
+            if (entry.is_regular_file()) rz::test::setFileTimes(rz::programPath(entry.path().string()), 1711965600);
+        }
+        for (const auto& entry : fs::directory_iterator(rz::osPath(medium))) {
+            const std::string name = rz::programPath(entry.path().filename().string());
+            if (entry.is_regular_file() && _mbsnbicmp(reinterpret_cast<const unsigned char*>(name.c_str()),
+                                                      reinterpret_cast<const unsigned char*>("INDEX"), 5) == 0)
+                index = rz::join(medium, name);
+        }
+        return index;
+    };
+    ASSERT_TRUE(session.start("drawing_vesk_h19_04_findings", registerTheCadProgram, onIndexFile));
+    ASSERT_FALSE(index.empty()) << "no management file at the medium's top";
+
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    Sleep(1000);
+    // started on the management file, the wizard asks for the guideline at once: the client's
+    // own chosen, then 次へ
+    clickAt(sheet, kGuidelineX, kGuidelineY);
+    clickAt(sheet, kFinishX, kCancelY);
+    Sleep(1500);
+    // the reading: 完了 once it is done
+    ASSERT_TRUE(rz::test::waitFor(
+        [&] {
+            if (!isShown(sheet)) return true;
+            clickAt(sheet, kFinishX, kCancelY);
+            Sleep(700);
+            return !isShown(sheet);
+        },
+        180))
+        << "the wizard did not end";
+
+    Placed frame;
+    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    // the slide bar's 検査 folder, then the drawings' folder of its tree
+    clickAt(frame, kInspectionFolderX, kInspectionFolderY);
+    Sleep(1000);
+    doubleClickAt(frame, kDrawingNodeX, kDrawingNodeY);
+    Sleep(2000);
+    session.picture(frame, "filewindow_client");
+
+    // a real double click on the first row: the stand-in writes [program, path] and its folder
+    doubleClickAt(frame, kFirstRowX, kFirstRowY);
+    EXPECT_TRUE(rz::test::waitFor(
+        [&] {
+            const std::string text = rz::fileExists(output) ? rz::test::readFile(output) : std::string();
+            return std::count(text.begin(), text.end(), '\n') >= 3;
+        },
+        20))
+        << "the CAD program did not start";
+    const std::string written = rz::fileExists(output) ? rz::test::readFile(output) : std::string();
+    EXPECT_EQ(written.compare(0, 4, "cwd="), 0) << written;
+    EXPECT_NE(written.find("/D0PL001Z.P21\n"), std::string::npos) << written;
     session.finish(frame);
 }
 

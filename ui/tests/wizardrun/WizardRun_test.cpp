@@ -19,7 +19,9 @@
 #include <tarrow/WndType.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListCtrlController.h>
+#include <tarrow/FileListSubject.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/ReferenceCondition.h>
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
@@ -38,6 +40,7 @@
 #include <fennix/MidWndController.h>
 #include <fennix/TParameter.h>
 #include <fennix/ExtensionCommandType.h>
+#include <fennix/ICommand.h>
 #include <fennix/WindowManager.h>
 #include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
@@ -53,6 +56,9 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
+#include <moldo/FileConvertManager.h>
+#include <moldo/Reference_String.h>
+#include <moldo/SearchOperator.h>
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmRorozXmlData.h>
 #include <quenta/XmlDOMDocument.h>
@@ -69,6 +75,7 @@
 
 #include <outbar/GfxOutBarCtrl.h>
 
+#include <mfc/checklistbox.h>
 #include <mfc/listctrl.h>
 #include <mfc/propsheet.h>
 #include <mfc/toolbar.h>
@@ -85,6 +92,7 @@
 #include <win32/tab.h>
 #include <win32/text.h>
 #include <win32/timeapi.h>
+#include <win32/treeview.h>
 
 #include <gtest/gtest.h>
 
@@ -591,6 +599,139 @@ void browseTheClientsDrawings(const std::string& stubOutput) {
     EXPECT_EQ(rz::fileName(subject->getStyleSheetCopy()), "DRAW03.XSL");
 }
 
+// The client's file search after its reading, which no menu of the client reaches: command
+// 0x6068 made and run by the command factory, the dialog given "ファイル名(&N)" and "P21" on every
+// folder it lists; window 34 then lists what the search operator finds for the same conditions.
+void searchTheClientsDrawings() {
+    const unsigned int kSearch = 0x6068;
+    CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+    ICommand* command = factory.createCommand(kSearch);
+    ASSERT_NE(command, nullptr) << "the factory makes no file search";
+    // kept for the life of the shell, as the application controller keeps its own
+    static ReferenceCondition condition;
+    auto* parameter = new CommandParameter(command->getType());
+    parameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&condition));
+    command->setParameter(parameter);
+    std::vector<unsigned int> folderIds;
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    const auto texts = [](HWND list) {
+        std::vector<std::string> out;
+        const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char text[256] = {};
+            SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            out.push_back(text);
+        }
+        return out;
+    };
+    const auto checks = [](HWND list) {
+        std::vector<int> out;
+        auto* boxes = dynamic_cast<CCheckListBox*>(CWnd::FromHandle(list));
+        for (int i = 0; boxes != nullptr && i < boxes->GetCount(); ++i) out.push_back(boxes->GetCheck(i));
+        return out;
+    };
+    std::vector<std::string> folders, elements, treeRoot;
+    std::vector<int> firstTicks;
+    ui::driveModal({[&](HWND d) {
+        HWND list = GetDlgItem(d, 1037);
+        folders = texts(list);
+        elements = texts(GetDlgItem(d, 1107));
+        firstTicks = checks(list);
+        for (int i = 0; i < static_cast<int>(folders.size()); ++i)
+            folderIds.push_back(static_cast<unsigned int>(SendMessage(list, LB_GETITEMDATA, i, 0)));
+        HWND tree = GetDlgItem(d, 1113);
+        char text[64] = {};
+        TVITEM item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+        treeRoot.push_back(text);
+        SendMessage(GetDlgItem(d, 1029), BM_CLICK, 0, 0);
+        SetDlgItemText(d, 1030, "P21");
+        click(d, 1020);
+    }});
+    EXPECT_TRUE(factory.processCommand(command));
+    rz::setMessageBoxScript({});
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_FALSE(folderIds.empty()) << "the dialog listed no folder";
+    // the first opening: the packs' management files, none of them "default", each once; every
+    // element once; the folder tree under its root
+    EXPECT_EQ(std::set<std::string>(folders.begin(), folders.end()).size(), folders.size());
+    for (const std::string& name : folders) EXPECT_NE(_mbsicmp(name.c_str(), "default"), 0) << name;
+    EXPECT_EQ(std::set<std::string>(elements.begin(), elements.end()).size(), elements.size());
+    EXPECT_EQ(treeRoot, std::vector<std::string>{"ルートフォルダ"});
+    EXPECT_EQ(firstTicks, std::vector<int>(folders.size(), 1));
+
+    SearchOperator op;
+    op.SetObjectIDs(std::list<unsigned int>(folderIds.begin(), folderIds.end()));
+    op.setCharSw(true);
+    op.setCharTarg(Reference_String::CHR_FILENAME);
+    op.setChar("P21");
+    ASSERT_EQ(op.action(nullptr), 2);
+    const std::list<unsigned int> expected = op.getResultObjIDs();
+    EXPECT_FALSE(expected.empty()) << "the delivery's drawings";
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(
+        windows.getWndType(WndType::SearchView, 0).mvc.controller);
+    ASSERT_NE(frame, nullptr) << "window 34";
+    auto* listed = dynamic_cast<FileListViewSubject*>(frame->getWindowTypes()[1].mvc.subject);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(std::list<unsigned int>(listed->getFileList().begin(), listed->getFileList().end()), expected);
+
+    // opened again with the conditions the search left: the same folders ticked, by their names
+    std::vector<int> reopenedTicks;
+    std::vector<std::string> reopenedFolders;
+    ui::driveModal({[&](HWND d) {
+        reopenedFolders = texts(GetDlgItem(d, 1037));
+        reopenedTicks = checks(GetDlgItem(d, 1037));
+        click(d, IDCANCEL);
+    }});
+    ICommand* again = factory.createCommand(kSearch);
+    ASSERT_NE(again, nullptr);
+    auto* againParameter = new CommandParameter(again->getType());
+    againParameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&condition));
+    again->setParameter(againParameter);
+    factory.processCommand(again);
+    EXPECT_EQ(condition.isSaved(), 1);
+    EXPECT_EQ(reopenedFolders, folders);
+    EXPECT_EQ(reopenedTicks, firstTicks);
+
+    // a remembered target kind past the four the dialog knows: its set-up stops there, so neither
+    // the text nor the folder tree is filled in, and the dialog still closes
+    static ReferenceCondition unknownKind;
+    unknownKind.setSaved(1);
+    unknownKind.setTargetKind(4);
+    unknownKind.setSearchText("P21");
+    std::string shownText = "?";
+    HTREEITEM shownRoot = reinterpret_cast<HTREEITEM>(1);
+    ui::driveModal({[&](HWND d) {
+        char text[64] = {};
+        GetDlgItemText(d, 1030, text, sizeof text);
+        shownText = text;
+        shownRoot = reinterpret_cast<HTREEITEM>(SendMessage(GetDlgItem(d, 1113), TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        click(d, IDCANCEL);
+    }});
+    ICommand* unknown = factory.createCommand(kSearch);
+    ASSERT_NE(unknown, nullptr);
+    auto* unknownParameter = new CommandParameter(unknown->getType());
+    unknownParameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&unknownKind));
+    unknown->setParameter(unknownParameter);
+    factory.processCommand(unknown);
+    EXPECT_EQ(shownText, "");
+    EXPECT_EQ(shownRoot, nullptr);
+    EXPECT_EQ(windows.getWndType(WndType::Reference, 0).wnd, nullptr) << "handed back";
+    // the found drawings' previews are converted for the result's thumbnails: let that end before
+    // the main window closes (it would ask whether to stop)
+    FileConvertManager& conversions = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
+    EXPECT_TRUE(ui::pumpUntil([&] { return !conversions.isActive(); }, 120000)) << "the conversion did not end";
+}
+
 // The child's side: the shell started as its program starts it, driven through the wizard.
 TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const char* medium = std::getenv(kMedium);
@@ -780,6 +921,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版").SetValue("Exe", "CadStub");
         rz::test::ScopedEnvironment stub({{"ROROZ_CAD_STUB_OUT", rz::osPath(stubOutput).c_str()}});
         browseTheClientsDrawings(stubOutput);
+        searchTheClientsDrawings();
     }
 
     // closing the main window saves the work area and ends the shell

@@ -6,7 +6,7 @@
 #include <mfc/afx.h>
 
 class CListViewEx : public CListCtrl {
-    DECLARE_DYNAMIC(CListViewEx)
+    DECLARE_DYNCREATE(CListViewEx)
     DECLARE_MESSAGE_MAP()
 public:
     CListViewEx();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CListViewEx, CListCtrl)
+IMPLEMENT_DYNCREATE(CListViewEx, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CListViewEx, CListCtrl)
     ON_WM_SIZE()

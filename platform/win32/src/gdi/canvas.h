@@ -29,6 +29,7 @@ struct DCState {
     HGDIOBJ brush = nullptr;
     HGDIOBJ font = nullptr;
     HGDIOBJ bitmap = nullptr;  // memory DCs
+    HGDIOBJ palette = nullptr;  // null: the stock DEFAULT_PALETTE
     std::shared_ptr<PenObject> penObject;
     std::shared_ptr<BrushObject> brushObject;
     std::shared_ptr<FontObject> fontObject;

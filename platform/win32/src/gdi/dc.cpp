@@ -581,8 +581,23 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     case OBJ_BRUSH: return d->state.brush;
     case OBJ_FONT: return d->state.font;
     case OBJ_BITMAP: return d->state.bitmap;
+    case OBJ_PAL: return d->state.palette ? d->state.palette : GetStockObject(DEFAULT_PALETTE);
     default: return nullptr;
     }
+}
+
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground) {
+    (void)forceBackground;  // no system palette to give way in
+    std::shared_ptr<DCObject> d = dcOf(dc);
+    if (!d || GetObjectType(palette) != OBJ_PAL) return nullptr;
+    HGDIOBJ old = GetCurrentObject(dc, OBJ_PAL);
+    d->state.palette = palette;
+    return static_cast<HPALETTE>(old);
+}
+
+UINT RealizePalette(HDC dc) {
+    (void)dc;
+    return 0;
 }
 
 int SaveDC(HDC dc) {

@@ -112,6 +112,15 @@ const COLORREF kSysColors[31] = {
     RGB(240, 240, 240),  // COLOR_MENUBAR
 };
 
+// The static colours of the default palette: the sixteen of a VGA display, with four light ones
+// between them.
+const COLORREF kStaticColors[20] = {
+    RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),   RGB(0, 0, 128),
+    RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192), RGB(192, 220, 192), RGB(166, 202, 240),
+    RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),
+    RGB(255, 255, 0),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255),
+};
+
 HGDIOBJ solidBrush(COLORREF c, bool stock) {
     auto b = std::make_shared<BrushObject>();
     b->brush = LOGBRUSH{BS_SOLID, c, 0};
@@ -156,6 +165,11 @@ struct Stock {
         objects[DEFAULT_GUI_FONT] = stockFont("ＭＳ Ｐゴシック", false);
         objects[DC_BRUSH] = solidBrush(RGB(255, 255, 255), true);
         objects[DC_PEN] = stockPen(PS_SOLID, RGB(0, 0, 0));
+        auto palette = std::make_shared<PaletteObject>();
+        for (COLORREF c : kStaticColors) {
+            palette->entries.push_back(PALETTEENTRY{GetRValue(c), GetGValue(c), GetBValue(c), 0});
+        }
+        objects[DEFAULT_PALETTE] = addObject(palette, true);
         for (int i = 0; i < 31; ++i) sysBrushes[i] = solidBrush(kSysColors[i], true);
     }
 };
@@ -312,9 +326,38 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
         if (b.dib && (size >= static_cast<int>(sizeof(DIBSECTION)) || !buffer)) return give(&ds, sizeof(DIBSECTION));
         return give(&ds.dsBm, sizeof(BITMAP));
     }
+    case OBJ_PAL: {
+        // a palette tells its number of entries
+        const WORD count = static_cast<WORD>(static_cast<PaletteObject&>(*o).entries.size());
+        return give(&count, sizeof(WORD));
+    }
     case OBJ_REGION: return 0;
     default: return 0;
     }
+}
+
+// Palettes.
+
+HPALETTE CreatePalette(const LOGPALETTE* palette) {
+    if (!palette || palette->palNumEntries == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto p = std::make_shared<PaletteObject>();
+    p->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    return static_cast<HPALETTE>(addObject(p));
+}
+
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries) {
+    auto p = objectAs<PaletteObject>(palette, OBJ_PAL);
+    if (!p) return 0;
+    const size_t size = p->entries.size();
+    if (!entries) return static_cast<UINT>(size);
+    if (start >= size) return 0;
+    const size_t n = std::min<size_t>(count, size - start);
+    std::copy(p->entries.begin() + static_cast<std::ptrdiff_t>(start),
+              p->entries.begin() + static_cast<std::ptrdiff_t>(start + n), entries);
+    return static_cast<UINT>(n);
 }
 
 // Regions.

@@ -2,6 +2,7 @@
 // font, bitmap and region, so a stale or foreign handle is refused, never followed.
 #pragma once
 
+#include <win32/palette.h>
 #include <win32/wingdi.h>
 
 #include "gdi/region.h"
@@ -41,6 +42,11 @@ struct BrushObject : Object {
 struct FontObject : Object {
     FontObject() : Object(OBJ_FONT) {}
     LOGFONTA font{};
+};
+
+struct PaletteObject : Object {
+    PaletteObject() : Object(OBJ_PAL) {}
+    std::vector<PALETTEENTRY> entries;
 };
 
 struct RegionObject : Object {
