@@ -471,3 +471,35 @@ TEST_F(WorkTypeCommand, CancelAndAMissingMasterChangeNothing) {
 }
 
 }  // namespace
+
+// --- the new naming of a guideline's drawings ---
+
+#include <tarrow/DrawingNaming.h>
+
+namespace {
+
+TEST_F(WorkTypeCommand, TheNewNamingIsAKeyListedInMasterNineInAnyCase) {
+    const struct {
+        const char* name;
+        const char* key;
+        bool newNaming;
+    } cases[] = {
+        {"listed", "h30_03", true},
+        {"listed, upper case", "H30_03", true},
+        {"not listed", "H20_05", false},
+        {"a longer key", "H30_031", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SPEC_INFO spec;
+        spec.specKey = c.key;
+        EXPECT_EQ(tarrow::isDrawingNameNewType(spec), c.newNaming) << c.name;
+    }
+    ASSERT_TRUE(commons->unloadMaster(MASTER_TYPE{product, MASTER_CAD_COMMON}));
+    SPEC_INFO listed;
+    listed.specKey = "H30_03";
+    EXPECT_FALSE(tarrow::isDrawingNameNewType(listed)) << "no master 9: the old naming";
+    EXPECT_TRUE(logged("CommonMasterの初期化に失敗しました｡"));
+}
+
+}  // namespace
