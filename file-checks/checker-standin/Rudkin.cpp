@@ -1,6 +1,7 @@
 // The markup program's stand-in: Rudkin /si/bfo <script>. It writes its arguments ("arg=", one a
-// line) and then the script's lines ("line=", line ends left out) to the file that
-// ROROZ_MARKUP_STUB_OUT names, waits ROROZ_MARKUP_STUB_WAIT seconds when that is set, and exits 0.
+// line) and then the script's lines ("line=" for a line ended by CR LF, "bare=" for one that is
+// not, line ends left out) to the file that ROROZ_MARKUP_STUB_OUT names, waits
+// ROROZ_MARKUP_STUB_WAIT seconds when that is set, and exits 0.
 // It marks no drawing: the stamp is the real program's.
 #include <chrono>
 #include <cstdlib>
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
             std::ifstream script(argv[argc - 1], std::ios::binary);
             std::string line;
             while (std::getline(script, line)) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                file << "line=" << line << "\n";
+                const bool crlf = !line.empty() && line.back() == '\r';
+                if (crlf) line.pop_back();
+                file << (crlf ? "line=" : "bare=") << line << "\n";
             }
         }
     }

@@ -172,7 +172,7 @@ TEST_F(MarkupRun, TheProgramGetsItsArgumentsAndTheSevenLinesAndTheScriptGoes) {
     const std::vector<std::string> expected = {
         "line=define    str1 = " + drawing, "line=define    str2 = ab ＄x＄", "line=fread     $str1$",
         "line=DrDispose $str2$", "line=fwrite    $str1$", "line=fclose", "line=fend"};
-    EXPECT_EQ(std::vector<std::string>(got.begin() + 3, got.end()), expected);
+    EXPECT_EQ(std::vector<std::string>(got.begin() + 3, got.end()), expected) << "each line ends in CR LF";
     EXPECT_EQ(GetFileAttributesA(script.c_str()), INVALID_FILE_ATTRIBUTES) << "the script is gone";
     EXPECT_EQ(rz::test::readFile(drawing), "old drawing") << "the stand-in stamps nothing";
 }
