@@ -7,6 +7,7 @@
 #include <tarrow/AppStartReceiver.h>
 #include <tarrow/CheckItemReceiver.h>
 #include <tarrow/HacchuzuReceiver.h>
+#include <tarrow/HacchuzuKoshuReceiver.h>
 #include <tarrow/HacchuzuReplaceReceiver.h>
 #include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/Command.h>
@@ -193,6 +194,8 @@ const std::map<std::string, std::function<bool(ICommand*)>>& builtReceivers() {
          [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuXmlReceiver>*>(c) != nullptr; }},
         {"HacchuzuReplaceReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuReplaceReceiver>*>(c) != nullptr; }},
+        {"HacchuzuKoshuReceiver",
+         [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuKoshuReceiver>*>(c) != nullptr; }},
         {"HacchuzuReceiver",
          [](ICommand* c) { return dynamic_cast<VirtualCommand<HacchuzuReceiver>*>(c) != nullptr; }},
         {"DmTNXCreateReceiver",

@@ -23,3 +23,6 @@ target_link_libraries(${P}TarrowTests PRIVATE RzImageSamples IK6CTRL IK6COM RzPd
 # the inspected tree's shared internal steps are tested on their own
 target_include_directories(${P}TarrowTests PRIVATE "${CMAKE_SOURCE_DIR}/ui/observers/src")
 target_link_libraries(${P}TarrowTests PRIVATE Sabrel)
+# The markup program's stand-in, which the revision tests copy into an application folder of their own.
+add_dependencies(${P}TarrowTests Rudkin)
+target_compile_definitions(${P}TarrowTests PRIVATE "ROROZ_MARKUP_STUB=\"$<TARGET_FILE:Rudkin>\"")

@@ -246,10 +246,56 @@ HWND control(HWND dialog, LPCSTR cls, LPCSTR text, DWORD style, int x, int y, in
     return h;
 }
 
+// The child template's procedure: the caller's hook, when there is one, hears every message.
+INT_PTR childProc(HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) SetWindowLongPtr(c, DWLP_USER, lParam);
+    auto* info = reinterpret_cast<LPOPENFILENAMEA>(GetWindowLongPtr(c, DWLP_USER));
+    if (info == nullptr || !(info->Flags & OFN_ENABLEHOOK) || info->lpfnHook == nullptr)
+        return message == WM_INITDIALOG ? TRUE : FALSE;
+    auto hook = reinterpret_cast<LPOFNHOOKPROC>(info->lpfnHook);
+    return static_cast<INT_PTR>(hook(c, message, wParam, lParam));
+}
+
+// The caller's child template, below the dialog's own controls at `top`; the part of it above
+// its stc32 control is the room of those controls and is left out. Its size; none without one.
+SIZE addChild(OpenDialog& o, int top) {
+    SIZE size{0, 0};
+    LPOPENFILENAMEA info = o.info;
+    if (!(info->Flags & OFN_ENABLETEMPLATE) || info->lpTemplateName == nullptr) return size;
+    HWND child = CreateDialogParam(info->hInstance, info->lpTemplateName, o.dialog, &childProc,
+                                   reinterpret_cast<LPARAM>(info));
+    if (child == nullptr) return size;
+    SetWindowLongPtr(child, GWLP_ID, RZ_OFN_CHILD);
+    RECT client{};
+    GetClientRect(child, &client);
+    int skipped = 0;
+    HWND frame = GetDlgItem(child, RZ_OFN_STC32);
+    if (frame != nullptr) {
+        RECT r{};
+        GetWindowRect(frame, &r);
+        MapWindowPoints(nullptr, child, reinterpret_cast<LPPOINT>(&r), 2);
+        skipped = std::clamp(static_cast<int>(r.bottom), 0, static_cast<int>(client.bottom));
+        ShowWindow(frame, SW_HIDE);
+    }
+    for (HWND c = GetWindow(child, GW_CHILD); c != nullptr && skipped > 0; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (c == frame) continue;
+        RECT r{};
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, child, reinterpret_cast<LPPOINT>(&r), 2);
+        MoveWindow(c, r.left, r.top - skipped, r.right - r.left, r.bottom - r.top, FALSE);
+    }
+    size.cx = client.right;
+    size.cy = client.bottom - skipped;
+    MoveWindow(child, 0, top, size.cx, size.cy, FALSE);
+    ShowWindow(child, SW_SHOW);
+    return size;
+}
+
 void build(OpenDialog& o) {
     HWND d = o.dialog;
     HFONT font = reinterpret_cast<HFONT>(SendMessage(d, WM_GETFONT, 0, 0));
-    const int width = 420, height = 360, margin = 12;
+    const int margin = 12;
+    int width = 420, height = 360;
     control(d, "Static", "", SS_LEFT | SS_NOPREFIX, margin, margin, width - 2 * margin, 18, RZ_OFN_FOLDER, font);
     // the save dialog's filter box takes room from the list
     const int listHeight = o.save ? 206 : 236, nameY = 36 + listHeight + 10;
@@ -271,6 +317,9 @@ void build(OpenDialog& o) {
             y, 80, 24, IDOK, font);
     control(d, "Button", "キャンセル", WS_TABSTOP, width - margin - 80, y, 80, 24, IDCANCEL, font);
     SendMessage(d, DM_SETDEFID, IDOK, 0);
+    const SIZE child = addChild(o, height);
+    width = std::max(width, static_cast<int>(child.cx));
+    height += child.cy;
     rz::win::centreOverOwner(d, width, height);
 }
 

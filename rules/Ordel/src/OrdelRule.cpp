@@ -1,4 +1,5 @@
 #include "OrdelRule.h"
+#include "OrdelRuleChecker.h"
 
 #include <ordel/OrdelImageCreater.h>
 
@@ -7,8 +8,12 @@
 #include <new>
 
 IRuleOperator* OrdelRule::getOperator(unsigned int kind) {
-    if (kind != OPERATOR_DM_IMAGE_CREATER) return RuleImpl::getOperator(kind);
+    if (kind != OPERATOR_DM_IMAGE_CREATER && kind != OPERATOR_DM_RULE_CHECKER) return RuleImpl::getOperator(kind);
     try {
+        if (kind == OPERATOR_DM_RULE_CHECKER) {
+            IRuleOperator* own = makeOrdelRuleChecker(this);
+            return own != nullptr ? own : RuleImpl::getOperator(kind);
+        }
         return new OrdelImageCreater(this);
     } catch (const std::bad_alloc&) {
         return nullptr;

@@ -25,6 +25,7 @@
 #include <tarrow/FileRemoveReciver.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/HacchuzuReceiver.h>
+#include <tarrow/HacchuzuKoshuReceiver.h>
 #include <tarrow/HacchuzuReplaceReceiver.h>
 #include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/InspectionMakeReceiver.h>
@@ -129,6 +130,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
         {{Command::CheckItem, &make<VirtualCommand<CheckItemReceiver>>}, tarrow::BothEditions},
         {{Command::HacchuzuXml, &make<VirtualCommand<HacchuzuXmlReceiver>>}, tarrow::BothEditions},
         {{Command::HacchuzuReplace, &make<VirtualCommand<HacchuzuReplaceReceiver>>}, tarrow::BothEditions},
+        {{Command::HacchuzuKoshu, &make<VirtualCommand<HacchuzuKoshuReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageCreate, &make<VirtualCommand<DmImageCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmTnxCreate, &make<VirtualCommand<DmTNXCreateReceiver>>}, tarrow::BothEditions},
         {{Command::DmImageRead, &make<VirtualCommand<DmImageReadReceiver>>}, tarrow::BothEditions},

@@ -2,6 +2,7 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/DrawingNaming.h>
 #include <tarrow/DmDSelectPageSubject.h>
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/MediaReadSheetWndController.h>
@@ -68,7 +69,6 @@ const unsigned long kBlack = 0x010101, kRed = 0x0101FF, kBlue = 0xFF0101, kGrey 
 const unsigned int kXmlRole = 0x20, kFileRole = 0x01;
 const char kMasterFailed[] = "CommonMasterの初期化に失敗しました｡";
 const char kNoDrawingSchema[] = "図面情報のスキーマまたは構造マスタを読み込めませんでした。";
-const char kNewNaming[] = "DRAWING_NAME_NEW_TYPE";
 const char kUserPart[] = "図面ファイル名-ユーザ定義領域";
 // What a discarded copy keeps when its drawing changes.
 const char* const kOwnNames[] = {"改訂履歴", "SXFファイルの保存バージョン", "ラスタファイル数"};
@@ -624,16 +624,7 @@ bool HacchuzuXmlObserver::isDrawingNameNewType() {
         break;
     }
     if (folder == nullptr) return false;
-    const std::string key = folder->getCreateSpecInfo().specKey;
-    std::unique_ptr<CommonMasterOperator> common = drawingCommonMaster();
-    if (common == nullptr) return false;
-    std::vector<MasterData> records;
-    common->getData(records, kNewNaming, "");
-    for (const MasterData& record : records) {
-        for (const std::string& value : conditions(record))
-            if (sameNoCase(value, key)) return true;
-    }
-    return false;
+    return tarrow::isDrawingNameNewType(folder->getCreateSpecInfo());
 }
 
 bool HacchuzuXmlObserver::normalizeCADVersion(IRoroz* object, long row) {

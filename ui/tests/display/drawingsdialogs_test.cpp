@@ -3,7 +3,9 @@
 #include "../support/DrawingsWizard.h"
 #include "../support/OutputDialogs.h"
 
+#include "CDlg_Koshu.h"
 #include "CDmSmallDialogs.h"
+#include "COpenFileDialog.h"
 
 #include <tarrow/ResourceHandleGuard.h>
 
@@ -58,6 +60,29 @@ TEST_F(DrawingsDialogsOnScreen, TheSmallDialogsMatchTheirPictures) {
     replace.m_kind = CDlg_Replace::KIND_LIFECYCLE;
     ui::driveModal({look("dm_replace.png", &whole)});
     EXPECT_EQ(replace.DoModal(), IDCANCEL);
+    EXPECT_TRUE(whole);
+
+    CDlg_Koshu kinds;
+    kinds.m_items = {{false, "001", "道路土工"}, {false, "002", "舗装工"}, {true, "100", "橋梁下部工"}};
+    kinds.m_currentNumber = "100";
+    ui::driveModal({look("work_kind.png", &whole)});
+    EXPECT_EQ(kinds.DoModal(), IDCANCEL);
+    EXPECT_TRUE(whole);
+}
+
+TEST_F(DrawingsDialogsOnScreen, TheRevisionFileDialogShowsItsCommentBelowTheList) {
+    tarrow::ResourceHandleGuard resources;
+    const std::string folder = rz::test::makeTempDir("revisionshown");
+    rz::test::writeFile(rz::join(folder, "D0PL001A.P21"), "new");
+    COpenFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "図面(*.P21)|*.P21||");
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    bool whole = false;
+    ui::driveModal({[&](HWND d) {
+        // the temporary folder's name changes from run to run
+        SetDlgItemText(d, RZ_OFN_FOLDER, "/media/drawings");
+        look("revision_file.png", &whole)(d);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(whole);
 }
 

@@ -31,7 +31,10 @@
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
+#include <axiomet/RulesFactory.h>
 #include <brume/CoreMain.h>
+#include <brume/IRule.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <brume/CRegistryKey.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
@@ -45,6 +48,7 @@
 #include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
+#include <garnox/OperatorRole.h>
 #include <garnox/ViewNodeKindFilter.h>
 #include <garnox/ViewNodeIterator.h>
 #include <garnox/ViewHierarchyManager.h>
@@ -1935,6 +1939,26 @@ std::vector<std::pair<unsigned int, std::string>> specFolderFiles() {
     return files;
 }
 
+// The drafting-standard check of the first ordering drawing as its pack's check driver runs it:
+// false when the driver makes no checker for it.
+bool draftingCheckOfFirstDrawing() {
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (root == nullptr) return false;
+    NodeIterator walk(root, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr || object->getType().rorozID != 2003) continue;
+        IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(2003);
+        if (rule == nullptr) return false;
+        std::unique_ptr<IRuleOperator> made(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
+        auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
+        if (driver == nullptr) return false;
+        driver->setIRoroz(object);
+        return driver->actionCad();
+    }
+    return false;
+}
+
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
@@ -2013,6 +2037,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string caption, listed;
     long ticked = -1;
     DmTree tree;
+    bool drafted = false;
     std::string completed, workPath, flag;
     // page 13: the index's shown elements, a name typed into 工事名称 as the grid's edit ends, the
     // data check's findings and the jump from one of them to its row
@@ -2245,6 +2270,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(page, 1046);
         } else if (index == 12) {
             tree = dmTree();
+            if (variant == "AfterAReading") drafted = draftingCheckOfFirstDrawing();
             constructionPage(page);
             click(sheet, ID_WIZNEXT);
         } else if (index == 13) {
@@ -2316,6 +2342,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_EQ(flag, fromStart ? "1" : "2");
     // the construction index (a management file), the ordering drawings' management file in its
     // folder, and each drawing file below that folder
+    if (variant == "AfterAReading") {
+        EXPECT_TRUE(drafted) << "the ordering drawings' pack checks the drafting standard (1004)";
+    }
     EXPECT_EQ(tree.kinds[7001], 1);
     EXPECT_EQ(tree.kinds[7010], 1);
     EXPECT_EQ(tree.kinds[7011], 1);

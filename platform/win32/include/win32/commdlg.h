@@ -14,6 +14,15 @@
 // a name without an extension gets the default extension; a file that exists is overwritten only
 // after a Yes to the question (OFN_OVERWRITEPROMPT). "File must exist" does not apply. The chosen
 // filter comes back in nFilterIndex.
+//
+// With OFN_ENABLETEMPLATE, hInstance's DIALOG resource lpTemplateName (a child template:
+// WS_CHILD | DS_CONTROL) becomes a child dialog of either dialog, id RZ_OFN_CHILD, laid out
+// below the dialog's own controls; a control 1119 (stc32) in it marks the room that the dialog's
+// own controls take, so the part of the template above that control's bottom is left out. With
+// OFN_ENABLEHOOK, lpfnHook (an LPOFNHOOKPROC) is that child's dialog procedure: WM_INITDIALOG
+// with the OPENFILENAME as lParam, then every message of the child, WM_DESTROY while its
+// controls still hold what was typed. Headless a test's modal hook reaches the template's
+// controls through GetDlgItem(GetDlgItem(dialog, RZ_OFN_CHILD), id).
 #pragma once
 
 #include <win32/types.h>
@@ -22,6 +31,8 @@
 #define OFN_READONLY 0x00000001u
 #define OFN_OVERWRITEPROMPT 0x00000002u
 #define OFN_HIDEREADONLY 0x00000004u
+#define OFN_ENABLEHOOK 0x00000020u
+#define OFN_ENABLETEMPLATE 0x00000040u
 #define OFN_NOCHANGEDIR 0x00000008u
 #define OFN_ALLOWMULTISELECT 0x00000200u
 #define OFN_PATHMUSTEXIST 0x00000800u
@@ -33,6 +44,11 @@
 #define RZ_OFN_NAME 1152
 #define RZ_OFN_FOLDER 1088
 #define RZ_OFN_FILTER 1136
+#define RZ_OFN_CHILD 1280
+// The control of a child template that stands for the dialog's own controls.
+#define RZ_OFN_STC32 1119
+
+typedef UINT_PTR (*LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct OPENFILENAMEA {
     DWORD lStructSize;
@@ -55,6 +71,7 @@ struct OPENFILENAMEA {
     WORD nFileExtension;
     LPCSTR lpstrDefExt;
     LPARAM lCustData;
+    // An LPOFNHOOKPROC, with OFN_ENABLEHOOK.
     void* lpfnHook;
     LPCSTR lpTemplateName;
 };

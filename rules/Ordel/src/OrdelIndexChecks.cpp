@@ -1,0 +1,3 @@
+#include "OrdelRuleChecker.h"
+
+IRuleOperator* makeOrdelRuleChecker(RuleImpl*) { return nullptr; }
