@@ -243,7 +243,8 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam >= hd.items.size()) return FALSE;
         const int gone = static_cast<int>(wParam);
         hd.items.erase(hd.items.begin() + static_cast<long>(wParam));
-        hd.order.erase(std::find(hd.order.begin(), hd.order.end(), gone));
+        const auto shown = std::find(hd.order.begin(), hd.order.end(), gone);
+        if (shown != hd.order.end()) hd.order.erase(shown);
         for (int& index : hd.order) index -= index > gone ? 1 : 0;
         InvalidateRect(h, nullptr, TRUE);
         return TRUE;
