@@ -197,6 +197,17 @@ TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCounted
          {{0, "1", Evaluation::Info, "a", nullptr}, {1, "1", Evaluation::Info, "b", "1"}},
          {"ファイル構成(0)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(0)", "ファイル内容(0)"},
          0},
+        {"information between the errors and cautions of type 0, one error of type 2",
+         {{0, "1", Evaluation::Error, "a", nullptr}, {0, "2", Evaluation::Info, "b", nullptr},
+          {0, "3", Evaluation::Warning, "c", nullptr}, {0, "4", Evaluation::Info, "d", nullptr},
+          {0, "5", Evaluation::Error, "e", nullptr}, {0, "6", Evaluation::Info, "f", nullptr},
+          {2, "1", Evaluation::Error, "g", "1"}},
+         {"ファイル構成(3)", "ＸＭＬ構成(0)", "ＸＭＬ要素内容(1)", "ファイル内容(0)"},
+         0},
+        {"an evaluation that is neither error nor caution is not counted",
+         {{1, "1", "参考", "a", "1"}, {1, "2", Evaluation::Warning, "b", "1"}},
+         {"ファイル構成(0)", "ＸＭＬ構成(1)", "ＸＭＬ要素内容(0)", "ファイル内容(0)"},
+         1},
     };
     for (const Case& c : cases) {
         fill(c.findings);
@@ -214,6 +225,7 @@ TEST_F(DataCheckResultModel, TabCaptionsCountErrorsAndCautionsAndTheFirstCounted
     EXPECT_EQ(checkresult::evaluationImage(Evaluation::Warning), 1);
     EXPECT_EQ(checkresult::evaluationImage(Evaluation::Info), 2);
     EXPECT_EQ(checkresult::evaluationImage(""), -1);
+    EXPECT_EQ(checkresult::evaluationImage("参考"), -1);
 }
 
 TEST_F(DataCheckResultModel, WithoutACheckLogThePagesAreEmptyAndItIsLogged) {
@@ -570,6 +582,15 @@ TEST_F(DataCheckResultPageWindow, ThePageListsItsFindingsAndSortsByTheClickedCol
         EXPECT_EQ(page->getColumnKeys(), (std::vector<std::string>{"評価", "NO", "メディア番号", "ファイル名", "項目名",
                                                                    "要素内容", "メッセージ"}));
         EXPECT_EQ(page->getListCtrl().GetExtendedStyle() & LVS_EX_CHECKBOXES, 0u);
+        // shown with NO first, the evaluation second; the header's item rectangles say the same
+        std::vector<int> order(7, -1);
+        ASSERT_TRUE(page->getListCtrl().GetColumnOrderArray(order.data(), 7));
+        EXPECT_EQ(order, (std::vector<int>{1, 0, 2, 3, 4, 5, 6}));
+        CRect numberHead, evaluationHead;
+        page->getListCtrl().GetHeaderCtrl()->GetItemRect(1, &numberHead);
+        page->getListCtrl().GetHeaderCtrl()->GetItemRect(0, &evaluationHead);
+        EXPECT_EQ(numberHead.left, 0);
+        EXPECT_EQ(evaluationHead.left, numberHead.right);
         EXPECT_EQ(shown(3), (std::vector<std::string>{"b", "a", "c", "a", "b", "c", "a", "b", "c", "a", "b", "c"}));
         clickHeader(1);  // NO: descending first, then ascending
         EXPECT_EQ(shown(1), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
@@ -952,11 +973,25 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_USER) {
             requests.emplace_back(wParam, lParam);
+            // what a request carries is read while it is sent: the sender deletes it after
+            auto* parameter = reinterpret_cast<CommandParameter*>(lParam);
+            if (wParam == Command::PrintCheckResult && parameter != nullptr) {
+                if (parameter->isExistParameter("GeneralStr"))
+                    texts.push_back(getTParameter<std::string>(parameter, "GeneralStr")->getValue());
+                if (parameter->isExistParameter("CWnd")) views.push_back(getTParameter<CWnd*>(parameter, "CWnd")->getValue());
+            }
             return 1;
         }
         return CMDIFrameWnd::WindowProc(message, wParam, lParam);
     }
+    std::vector<WPARAM> commands() const {
+        std::vector<WPARAM> ids;
+        for (const auto& request : requests) ids.push_back(request.first);
+        return ids;
+    }
     std::vector<std::pair<WPARAM, LPARAM>> requests;
+    std::vector<std::string> texts;
+    std::vector<CWnd*> views;
 };
 
 // The check-result window as command 0x6067 opens it in an MDI main frame.
@@ -1200,6 +1235,86 @@ TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) 
     EXPECT_EQ(view->OnCommand(40036, nullptr), 0);
     EXPECT_EQ(mainFrame->requests.size(), 1u);
 }
+
+#if TARROW_CLIENT_EDITION
+// The client's print button: offered after a reading with the data check; the announced page
+// count goes to the print dialog, printing is direct unless previewed, each page is drawn by the
+// printing extension and the end told. The view's standard print and preview are mapped. The list
+// worker's end reaches the view: complete, the print request with the list file and the view;
+// failed, the message and no request.
+TEST_F(DataCheckResultWindow, TheClientPrintGoesThroughTheViewsStandardPrinting) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    auto* view = dynamic_cast<DataCheckResultViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
+    ASSERT_NE(view, nullptr);
+    CWnd* viewWnd = frameOf()->getWindowTypes()[0].wnd;
+    ASSERT_NE(viewWnd, nullptr);
+
+    RecordingItem print;
+    print.m_nID = DataCheckResultViewController::ID_CHECKRESULT_PRINT;
+    for (const char* checked : {"0", "1"}) {
+        workArea->getProperties().setProperty("DataCheck", MasterItem(checked));
+        EXPECT_EQ(view->OnUpdateCmdUI(&print), 1);
+        EXPECT_EQ(print.enabled, std::string(checked) == "1") << checked;
+    }
+
+    EXPECT_EQ(view->getMaxPage(), 0u);
+    CommandParameter count(COMMAND_TYPE{product, Command::PrintPageCount, 0});
+    count.setParameter("GeneralUint", new TParameter<unsigned int>(5));
+    EXPECT_EQ(view->OnCommand(Command::PrintPageCount, &count), 1);
+    EXPECT_EQ(view->getMaxPage(), 5u);
+    CPrintInfo direct;
+    EXPECT_FALSE(view->OnPreparePrinting(&direct)) << "the view's own preparation runs too";
+    EXPECT_EQ(direct.GetMaxPage(), 5u);
+    EXPECT_TRUE(direct.m_bDirect);
+    CPrintInfo preview;
+    preview.m_bPreview = TRUE;
+    view->OnPreparePrinting(&preview);
+    EXPECT_EQ(preview.GetMaxPage(), 5u);
+    EXPECT_FALSE(preview.m_bDirect);
+    EXPECT_TRUE(view->OnPrint(nullptr, &direct));
+    EXPECT_TRUE(view->OnPrint(nullptr, &direct));
+    EXPECT_TRUE(view->OnEndPrinting(nullptr, &direct));
+    EXPECT_EQ(mainFrame->commands(), (std::vector<WPARAM>{Command::PrintPage, Command::PrintPage, Command::PrintEnded}));
+
+    // the standard print and preview are the view's; the controller leaves ID_FILE_PRINT to it
+    for (UINT id : {static_cast<UINT>(ID_FILE_PRINT), static_cast<UINT>(ID_FILE_PRINT_PREVIEW)}) {
+        AFX_CMDHANDLERINFO handler{};
+        EXPECT_TRUE(viewWnd->OnCmdMsg(id, CN_COMMAND, nullptr, &handler)) << id;
+    }
+    EXPECT_FALSE(view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr));
+
+    // the worker's end as the view hears it
+    mainFrame->requests.clear();
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    viewWnd->SendMessage(DataCheckResultViewController::WM_LIST_FAILED, 0, 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
+    EXPECT_TRUE(mainFrame->requests.empty());
+    viewWnd->SendMessage(DataCheckResultViewController::WM_LIST_CREATED, 0, 0);
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(mainFrame->commands(), (std::vector<WPARAM>{Command::PrintCheckResult}));
+    EXPECT_EQ(mainFrame->texts, std::vector<std::string>{view->getListPath()});
+    EXPECT_EQ(mainFrame->views, std::vector<CWnd*>{viewWnd});
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+// Without a thread manager the list worker cannot be registered: the print answers false, nothing
+// is sent and nothing is left running.
+TEST_F(DataCheckResultWindow, APrintWhoseWorkerCannotBeMadeSendsNothing) {
+    fill(kMixed);
+    ASSERT_TRUE(open());
+    auto* view = dynamic_cast<DataCheckResultViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->OnCommand(DataCheckResultViewController::ID_CHECKRESULT_PRINT, nullptr), 0);
+    EXPECT_FALSE(view->isListRunning());
+    tarrow_test::pump();
+    EXPECT_TRUE(mainFrame->requests.empty());
+}
+#endif
 
 TEST_F(DataCheckResultWindow, TheViewControllerKeepsPartsItIsGiven) {
     fill(kMixed);

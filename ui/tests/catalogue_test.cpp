@@ -10,6 +10,8 @@
 #include "CInspectionOutputDlg.h"
 #include "CTableOutputDlg.h"
 
+#include <tarrow/Edition.h>
+#include <tarrow/InspectionMakeWndController.h>
 #include <tarrow/OutputFiles.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/TableOutputSubject.h>
@@ -53,6 +55,32 @@ TEST(CatalogueFiles, OfferedByTheirSpecAndMainControlName) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TableOutputSubjectFilter::isOffered(c.spec, c.control, c.main), c.offered) << c.name;
+    }
+}
+
+// The inspection-making catalogue's rule packs: the general edition keeps those named after their
+// specification's main control name, the client edition those that are not.
+TEST(CatalogueRules, ChosenBySpecAndMainControlNamePerEdition) {
+    struct Case {
+        const char* name;
+        unsigned int spec;
+        const char* control;
+        const char* main;
+        bool general;
+        bool client;
+    } cases[] = {
+        {"spec 2", 2, "ZUMEN.XML", "DRAWING.XML", true, true},
+        {"spec 1 holding its main", 1, "INDEX_D.XML", "INDEX_D.XML", true, true},
+        {"main name contained", 3, "XDRAWING.XML", "DRAWING.XML", true, false},
+        {"main name not contained", 3, "PLAN.XML", "DRAWING.XML", false, true},
+        {"control name default", 3, "DEFAULT", "DRAWING.XML", false, false},
+        {"main name default", 3, "PLAN.XML", "default", false, false},
+        {"no main name", 3, "PLAN.XML", "", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InspectionMakeWndController::isCatalogueRule(c.spec, c.control, c.main),
+                  tarrow::kClientEdition ? c.client : c.general)
+            << c.name;
     }
 }
 

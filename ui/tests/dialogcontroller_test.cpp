@@ -11,6 +11,7 @@
 #include <tarrow/WndType.h>
 
 #include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/ControllerManager.h>
 #include <fennix/Observer.h>
@@ -18,6 +19,9 @@
 #include <testkit/uidriver.h>
 
 #include <mfc/afx.h>
+#include <mfc/winapp.h>
+#include <tarrow/Edition.h>
+#include <win32/modal.h>
 
 #include "CInspectionOutputDlg.h"
 
@@ -242,6 +246,47 @@ TEST_F(DialogControllers, TheResultListDialogAskedTwiceIsOneDialog) {
     EXPECT_EQ(windows->getWndList().size(), 1u);
     EXPECT_TRUE(windows->destroyWnd(again));
     windows->destroyAllWnd();
+}
+
+// A failed result list says so; in the registration product (application type 2) the general
+// edition then asks the main window to end (0x6003), the client edition only reports the failure.
+TEST_F(DialogControllers, AFailedResultListEndsTheRegistrationProductInTheGeneralEditionOnly) {
+    class PostedTo : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_USER) requests.push_back(static_cast<unsigned int>(wParam));
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<unsigned int> requests;
+    };
+    CWinApp app("AFailedResultList");
+    PostedTo main;
+    ASSERT_TRUE(main.CreateEx(0, "STATIC", "main", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    app.m_pMainWnd = &main;
+    CoreMain::setHokan(product, 2, "", "");
+    windows->initialize();
+    auto* dialog = dynamic_cast<CInspectionOutputDlg*>(windows->showWnd(WndType::InspectionOutput, 0));
+    ASSERT_NE(dialog, nullptr);
+    auto* controller = dynamic_cast<InspectionOutputWndController*>(windows->getWndType(dialog).mvc.controller);
+    ASSERT_NE(controller, nullptr);
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return IDOK;
+    });
+    ui::driveModal({[&](HWND d) {
+        controller->errEndThread();
+        press(d, IDCANCEL);
+    }});
+    dialog->DoModal();
+    rz::setMessageBoxScript({});
+    tarrow_test::pump();
+    EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
+    EXPECT_EQ(main.requests, tarrow::kClientEdition ? std::vector<unsigned int>{} : std::vector<unsigned int>{0x6003});
+    windows->destroyAllWnd();
+    CoreMain::setHokan(product, 0, "", "");
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
 }
 
 }  // namespace

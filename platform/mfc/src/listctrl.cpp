@@ -29,6 +29,14 @@ BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const {
     return static_cast<BOOL>(send(this, HDM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
 }
 
+BOOL CHeaderCtrl::SetOrderArray(int iCount, LPINT piArray) {
+    return static_cast<BOOL>(send(this, HDM_SETORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+}
+
+BOOL CHeaderCtrl::GetOrderArray(LPINT piArray, int iCount) const {
+    return static_cast<BOOL>(send(this, HDM_GETORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+}
+
 CListCtrl::CListCtrl() = default;
 
 CListCtrl::~CListCtrl() {
@@ -91,6 +99,14 @@ T* attached(T& object, HWND h) {
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
     return attached(header_, reinterpret_cast<HWND>(send(this, LVM_GETHEADER)));
+}
+
+BOOL CListCtrl::SetColumnOrderArray(int iCount, LPINT piArray) {
+    return static_cast<BOOL>(send(this, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+}
+
+BOOL CListCtrl::GetColumnOrderArray(LPINT piArray, int iCount) const {
+    return static_cast<BOOL>(send(this, LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
 }
 
 int CListCtrl::InsertItem(const LVITEM* pItem) {

@@ -441,6 +441,83 @@ TEST_F(ListView, HeaderImageOnTheRight) {
     ImageList_Destroy(images);
 }
 
+// The header's display order moves the columns as shown, not their indexes: the cells, the row's
+// image and label (column 0), hit tests and painting follow it; an order that is not each index
+// once is refused and changes nothing; inserted and deleted columns keep the others' order.
+TEST_F(ListView, ColumnsShownInTheHeadersOrder) {
+    HWND header = reinterpret_cast<HWND>(SendMessage(list, LVM_GETHEADER, 0, 0));
+    auto order = [&] {
+        int count = static_cast<int>(SendMessage(header, HDM_GETITEMCOUNT, 0, 0));
+        std::vector<int> out(static_cast<size_t>(count), -1);
+        EXPECT_TRUE(SendMessage(header, HDM_GETORDERARRAY, out.size(), reinterpret_cast<LPARAM>(out.data())));
+        return out;
+    };
+    EXPECT_EQ(order(), (std::vector<int>{0, 1}));
+    int swapped[] = {1, 0};
+    ASSERT_TRUE(SendMessage(header, HDM_SETORDERARRAY, 2, reinterpret_cast<LPARAM>(swapped)));
+    RECT kindHead{}, nameHead{};
+    SendMessage(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&kindHead));
+    SendMessage(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&nameHead));
+    EXPECT_EQ(kindHead.left, 0);
+    EXPECT_EQ(nameHead.left, 80);
+    HDITEMA asked{};
+    asked.mask = HDI_ORDER;
+    SendMessage(header, HDM_GETITEM, 0, reinterpret_cast<LPARAM>(&asked));
+    EXPECT_EQ(asked.iOrder, 1);
+    EXPECT_EQ(SendMessage(header, HDM_ORDERTOINDEX, 0, 0), 1);
+
+    RECT cell{0, 1, 0, 0};  // top: the sub-item, left: LVIR_BOUNDS
+    SendMessage(list, LVM_GETSUBITEMRECT, 2, reinterpret_cast<LPARAM>(&cell));
+    EXPECT_EQ(cell.left, 0);
+    EXPECT_EQ(cell.right, 80);
+    RECT label = itemRect(2, LVIR_LABEL);
+    EXPECT_GE(label.left, 80);
+    EXPECT_EQ(label.right, 180);
+    LVHITTESTINFO hit{POINT{10, label.top + 2}, 0, -1, 0};
+    EXPECT_EQ(SendMessage(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 2);
+    EXPECT_EQ(hit.iSubItem, 1);
+    hit.pt.x = 120;
+    EXPECT_EQ(SendMessage(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 2);
+    EXPECT_EQ(hit.iSubItem, 0);
+    ui::repaint(list);
+    int nameLeft = -1, kindLeft = -1;
+    for (const rz::rec::Entry& e : rz::rec::lastPaint(list)) {
+        if (e.kind != "DrawText") continue;
+        if (e.text == "行2") nameLeft = e.rect.left;
+        if (e.text == "写真" && kindLeft < 0) kindLeft = e.rect.left;
+    }
+    EXPECT_LT(kindLeft, 80);
+    EXPECT_GE(nameLeft, 80);
+    ui::repaint(header);
+    auto titles = ui::paintedOfKind(header, "DrawText");
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0].text, "種類");
+    EXPECT_EQ(titles[1].text, "名前");
+
+    struct Bad {
+        const char* name;
+        std::vector<int> order;
+    };
+    for (const Bad& bad : {Bad{"an index twice", {1, 1}}, Bad{"an index out of range", {0, 2}},
+                           Bad{"too few", {0}}, Bad{"too many", {0, 1, 2}}}) {
+        EXPECT_FALSE(SendMessage(list, LVM_SETCOLUMNORDERARRAY, bad.order.size(), reinterpret_cast<LPARAM>(bad.order.data())))
+            << bad.name;
+        EXPECT_EQ(order(), (std::vector<int>{1, 0})) << bad.name;
+    }
+
+    // a column inserted at index 1 is shown at position 1; the others keep their order
+    column(1, "大きさ", 60);
+    EXPECT_EQ(order(), (std::vector<int>{2, 1, 0}));
+    ASSERT_TRUE(SendMessage(list, LVM_DELETECOLUMN, 1, 0));
+    EXPECT_EQ(order(), (std::vector<int>{1, 0}));
+    int back[] = {0, 1};
+    EXPECT_TRUE(SendMessage(list, LVM_SETCOLUMNORDERARRAY, 2, reinterpret_cast<LPARAM>(back)));
+    std::vector<int> read(2, -1);
+    EXPECT_TRUE(SendMessage(list, LVM_GETCOLUMNORDERARRAY, 2, reinterpret_cast<LPARAM>(read.data())));
+    EXPECT_EQ(read, (std::vector<int>{0, 1}));
+    EXPECT_EQ(itemRect(2, LVIR_LABEL).right, 100);
+}
+
 // An owner-data list of 100,000 rows: the parent is asked only for the rows painted (after a
 // cache hint naming them) or read, while selection, focus and check boxes live in the list.
 TEST_F(ListView, OwnerDataAsksForTheRowsItShowsAndKeepsTheirStates) {

@@ -337,17 +337,20 @@ bool InspectionMakeWndController::showFileSaveDialog() {
     return tarrow::chooseCatalogueFile(m_pWnd, m_mokurokuPath, m_saveType);
 }
 
+bool InspectionMakeWndController::isCatalogueRule(unsigned int specID, const std::string& controlName,
+                                                  const std::string& mainControlName) {
+    if (specID == 1 || specID == 2) return true;
+    // the general catalogue keeps the packs named after their specification's main control name,
+    // the client's those that are not (an empty main name counts as contained)
+    const bool contained = mainControlName.empty() || controlName.find(mainControlName) != std::string::npos;
+    const bool named = tarrow::kClientEdition ? !contained : (!mainControlName.empty() && contained);
+    return named && !rz::mbEqualsNoCase(controlName, "default") && !rz::mbEqualsNoCase(mainControlName, "default");
+}
+
 bool InspectionMakeWndController::setMokurokuRules(MokurokuCreateOperator* mokuroku) {
     std::list<IRule*>& chosen = mokuroku->getIRules();
     for (const tarrow::RulePack& pack : tarrow::loadedRulePacks()) {
-        const std::string name = pack.rule->getControlName();
-        const bool always = pack.specID == 1 || pack.specID == 2;
-        // the general catalogue keeps the packs named after their specification's main control
-        // name, the client's those that are not (an empty main name counts as contained)
-        const bool contained = pack.mainControlName.empty() || name.find(pack.mainControlName) != std::string::npos;
-        const bool named = tarrow::kClientEdition ? !contained : (!pack.mainControlName.empty() && contained);
-        const bool main = named && !rz::mbEqualsNoCase(name, "default") && !rz::mbEqualsNoCase(pack.mainControlName, "default");
-        if (always || main) chosen.push_back(pack.rule);
+        if (isCatalogueRule(pack.specID, pack.rule->getControlName(), pack.mainControlName)) chosen.push_back(pack.rule);
     }
     return true;
 }

@@ -80,6 +80,7 @@ private:
     bool isColumn(int slot) const { return !m_headerText[slot].empty() && m_headerWidth[slot] != 0; }
     // The page's tab caption in its tab control (the parent), suffixed with the count.
     void writeTabCaption(unsigned int count);
+    void showNumberFirst();
     // What the cell of a row under a column key shows.
     std::string cellText(size_t row, const std::string& key) const;
 

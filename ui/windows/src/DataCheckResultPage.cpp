@@ -118,7 +118,23 @@ bool DataCheckResultPage::setErrData() {
     if (!checkresult::gatherFindings(m_pageIndex, findings)) return false;
     const unsigned int count = fillRows(findings, true);
     writeTabCaption(count);
+    if (tarrow::kClientEdition) showNumberFirst();
     return true;
+}
+
+// The client shows the running number before the evaluation; the columns keep their indexes, so
+// the cells and the sort still go by the headings' slots.
+void DataCheckResultPage::showNumberFirst() {
+    const auto number = std::find(m_columnKeys.begin(), m_columnKeys.end(), "NO");
+    const auto evaluation = std::find(m_columnKeys.begin(), m_columnKeys.end(), "評価");
+    if (number == m_columnKeys.end() || evaluation == m_columnKeys.end() || m_list.GetSafeHwnd() == nullptr) return;
+    std::vector<int> order;
+    order.push_back(static_cast<int>(number - m_columnKeys.begin()));
+    order.push_back(static_cast<int>(evaluation - m_columnKeys.begin()));
+    for (int column = 0; column < static_cast<int>(m_columnKeys.size()); ++column) {
+        if (column != order[0] && column != order[1]) order.push_back(column);
+    }
+    m_list.SetColumnOrderArray(static_cast<int>(order.size()), order.data());
 }
 
 void DataCheckResultPage::writeTabCaption(unsigned int count) {

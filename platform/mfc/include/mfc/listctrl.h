@@ -17,6 +17,8 @@ public:
     BOOL GetItem(int nPos, HDITEM* pHeaderItem) const;
     BOOL SetItem(int nPos, HDITEM* pHeaderItem);
     BOOL GetItemRect(int nIndex, LPRECT lpRect) const;
+    BOOL SetOrderArray(int iCount, LPINT piArray);
+    BOOL GetOrderArray(LPINT piArray, int iCount) const;
 };
 
 class CListCtrl : public CWnd {
@@ -33,6 +35,8 @@ public:
     BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const;
     BOOL SetColumn(int nCol, const LVCOLUMN* pColumn);
     CHeaderCtrl* GetHeaderCtrl() const;
+    BOOL SetColumnOrderArray(int iCount, LPINT piArray);
+    BOOL GetColumnOrderArray(LPINT piArray, int iCount) const;
 
     int InsertItem(const LVITEM* pItem);
     int InsertItem(int nItem, LPCTSTR lpszItem);

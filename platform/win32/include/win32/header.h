@@ -1,6 +1,8 @@
 // Header controls ("SysHeader32"): the column titles of a list view. Items have a CP932 text, a
 // width and a format; a click on an item tells HDN_ITEMCLICK, a drag of a divider
-// HDN_BEGINTRACK, HDN_ITEMCHANGING / HDN_ITEMCHANGED per step and HDN_ENDTRACK.
+// HDN_BEGINTRACK, HDN_ITEMCHANGING / HDN_ITEMCHANGED per step and HDN_ENDTRACK. Items are shown
+// left to right in their display order, which starts as the index order and can be set apart
+// from it (HDM_SETORDERARRAY, HDI_ORDER); the item messages always take the index.
 #pragma once
 
 #include <win32/imagelist.h>
@@ -74,6 +76,9 @@ struct HDHITTESTINFO {
 #define HDM_GETITEMRECT (HDM_FIRST + 7)
 #define HDM_SETIMAGELIST (HDM_FIRST + 8)
 #define HDM_GETIMAGELIST (HDM_FIRST + 9)
+#define HDM_ORDERTOINDEX (HDM_FIRST + 15)   // display position → index (the position itself when out of range)
+#define HDM_GETORDERARRAY (HDM_FIRST + 17)  // count, int[count]: the index at each position; FALSE when count differs
+#define HDM_SETORDERARRAY (HDM_FIRST + 18)  // count, const int[count]: a permutation of the indexes, else FALSE
 
 #define HDN_FIRST (0u - 300u)
 #define HDN_ITEMCHANGING (HDN_FIRST - 0u)

@@ -208,6 +208,8 @@ typedef int (*PFNLVCOMPARE)(LPARAM a, LPARAM b, LPARAM sort);
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
 #define LVM_GETSUBITEMRECT (LVM_FIRST + 56)     // item, RECT* (top: sub-item, left: LVIR_)
 #define LVM_SUBITEMHITTEST (LVM_FIRST + 57)
+#define LVM_SETCOLUMNORDERARRAY (LVM_FIRST + 58)  // count, const int[count]: as HDM_SETORDERARRAY of the header
+#define LVM_GETCOLUMNORDERARRAY (LVM_FIRST + 59)  // count, int[count]
 #define LVM_GETTOOLTIPS (LVM_FIRST + 78)  // the tip that shows a cut cell's whole text, or null
 #define LVM_GETSELECTIONMARK (LVM_FIRST + 66)
 #define LVM_SETSELECTIONMARK (LVM_FIRST + 67)

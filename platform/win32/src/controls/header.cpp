@@ -24,6 +24,7 @@ struct Column {
 
 struct Header {
     std::vector<Column> items;
+    std::vector<int> order;  // the index shown at each position, left to right
     HFONT font = nullptr;
     HIMAGELIST images = nullptr;
     int pressed = -1;
@@ -44,8 +45,25 @@ RECT itemRect(HWND h, const Header& hd, int index) {
     RECT client;
     GetClientRect(h, &client);
     int x = 0;
-    for (int i = 0; i < index; ++i) x += hd.items[static_cast<size_t>(i)].width;
+    for (int shown : hd.order) {
+        if (shown == index) break;
+        x += hd.items[static_cast<size_t>(shown)].width;
+    }
     return RECT{x, 0, x + hd.items[static_cast<size_t>(index)].width, client.bottom};
+}
+
+int positionOf(const Header& hd, int index) {
+    auto found = std::find(hd.order.begin(), hd.order.end(), index);
+    return found == hd.order.end() ? -1 : static_cast<int>(found - hd.order.begin());
+}
+
+// Shows the item at the position, the others keeping their order around it.
+void moveTo(Header& hd, int index, int position) {
+    auto found = std::find(hd.order.begin(), hd.order.end(), index);
+    if (found == hd.order.end()) return;
+    hd.order.erase(found);
+    const size_t at = std::min(static_cast<size_t>(std::max(0, position)), hd.order.size());
+    hd.order.insert(hd.order.begin() + static_cast<long>(at), index);
 }
 
 void fill(const Column& c, HDITEMA& out) {
@@ -81,15 +99,15 @@ void hitTest(HWND h, const Header& hd, HDHITTESTINFO& hit) {
     hit.iItem = -1;
     hit.flags = HHT_NOWHERE;
     int x = 0;
-    for (size_t i = 0; i < hd.items.size(); ++i) {
-        int right = x + hd.items[i].width;
+    for (int i : hd.order) {
+        int right = x + hd.items[static_cast<size_t>(i)].width;
         if (std::abs(hit.pt.x - right) <= kDivider) {
-            hit.iItem = static_cast<int>(i);
+            hit.iItem = i;
             hit.flags = HHT_ONDIVIDER;
             return;
         }
         if (hit.pt.x >= x && hit.pt.x < right) {
-            hit.iItem = static_cast<int>(i);
+            hit.iItem = i;
             hit.flags = HHT_ONHEADER;
         }
         x = right;
@@ -106,8 +124,9 @@ void paint(HWND h, HDC dc) {
     HGDIOBJ old = SelectObject(dc, hd.font ? hd.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    for (size_t i = 0; i < hd.items.size(); ++i) {
-        RECT r = itemRect(h, hd, static_cast<int>(i));
+    for (int shown : hd.order) {
+        const auto i = static_cast<size_t>(shown);
+        RECT r = itemRect(h, hd, shown);
         if (r.left >= client.right) break;
         const Column& c = hd.items[i];
         if (c.fmt & HDF_OWNERDRAW) {
@@ -213,18 +232,49 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         take(c, *in);
         size_t at = std::min(static_cast<size_t>(std::max(0, static_cast<int>(wParam))), hd.items.size());
         hd.items.insert(hd.items.begin() + static_cast<long>(at), c);
+        for (int& index : hd.order) index += index >= static_cast<int>(at) ? 1 : 0;
+        // shown where its index puts it unless it asks for a position of its own
+        const int position = (in->mask & HDI_ORDER) && in->iOrder >= 0 ? in->iOrder : static_cast<int>(at);
+        hd.order.insert(hd.order.begin() + std::min(position, static_cast<int>(hd.order.size())), static_cast<int>(at));
         InvalidateRect(h, nullptr, TRUE);
         return static_cast<LRESULT>(at);
     }
-    case HDM_DELETEITEM:
+    case HDM_DELETEITEM: {
         if (wParam >= hd.items.size()) return FALSE;
+        const int gone = static_cast<int>(wParam);
         hd.items.erase(hd.items.begin() + static_cast<long>(wParam));
+        const auto shown = std::find(hd.order.begin(), hd.order.end(), gone);
+        if (shown != hd.order.end()) hd.order.erase(shown);
+        for (int& index : hd.order) index -= index > gone ? 1 : 0;
         InvalidateRect(h, nullptr, TRUE);
         return TRUE;
+    }
     case HDM_GETITEM: {
         auto* out = reinterpret_cast<HDITEMA*>(lParam);
         if (!out || wParam >= hd.items.size()) return FALSE;
         fill(hd.items[wParam], *out);
+        if (out->mask & HDI_ORDER) out->iOrder = positionOf(hd, static_cast<int>(wParam));
+        return TRUE;
+    }
+    case HDM_ORDERTOINDEX:
+        return wParam < hd.order.size() ? hd.order[wParam] : static_cast<LRESULT>(wParam);
+    case HDM_GETORDERARRAY: {
+        auto* out = reinterpret_cast<int*>(lParam);
+        if (!out || wParam != hd.order.size()) return FALSE;
+        std::copy(hd.order.begin(), hd.order.end(), out);
+        return TRUE;
+    }
+    case HDM_SETORDERARRAY: {
+        const auto* in = reinterpret_cast<const int*>(lParam);
+        if (!in || wParam != hd.items.size()) return FALSE;
+        std::vector<int> order(in, in + wParam);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            if (sorted[i] != static_cast<int>(i)) return FALSE;  // not each index once
+        }
+        hd.order = std::move(order);
+        InvalidateRect(h, nullptr, TRUE);
         return TRUE;
     }
     case HDM_SETITEM: {
@@ -233,6 +283,7 @@ LRESULT headerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         HDITEMA copy = *in;
         if (tell(h, HDN_ITEMCHANGING, static_cast<int>(wParam), &copy) || !IsWindow(h)) return FALSE;
         take(hd.items[wParam], *in);
+        if (in->mask & HDI_ORDER) moveTo(hd, static_cast<int>(wParam), in->iOrder);
         InvalidateRect(h, nullptr, TRUE);
         tell(h, HDN_ITEMCHANGED, static_cast<int>(wParam), &copy);
         return TRUE;

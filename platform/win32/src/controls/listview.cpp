@@ -127,6 +127,7 @@ struct List {
     std::vector<ColumnInfo> columns;
     HWND header = nullptr;
     std::vector<int> widths;  // the header's column widths, kept here for painting
+    std::vector<int> order;   // the header's display order: the column shown at each position
     int headerHeight = 0;
     HIMAGELIST small = nullptr;
     HIMAGELIST normal = nullptr;
@@ -222,6 +223,15 @@ int totalWidth(const List& l) {
     return w;
 }
 
+// The header may be given its order directly, so the list reads it before it paints or measures.
+void refreshOrder(List& l) {
+    l.order.resize(l.columns.size());
+    for (size_t c = 0; c < l.order.size(); ++c) l.order[c] = static_cast<int>(c);
+    if (!l.header || l.order.empty()) return;
+    std::vector<int> order(l.order.size(), 0);
+    if (SendMessage(l.header, HDM_GETORDERARRAY, order.size(), reinterpret_cast<LPARAM>(order.data()))) l.order = order;
+}
+
 // Reads the widths back from the header after any change of its items.
 void refreshWidths(List& l) {
     l.widths.assign(l.columns.size(), 0);
@@ -230,6 +240,17 @@ void refreshWidths(List& l) {
         item.mask = HDI_WIDTH;
         if (SendMessage(l.header, HDM_GETITEM, c, reinterpret_cast<LPARAM>(&item))) l.widths[c] = item.cxy;
     }
+    refreshOrder(l);
+}
+
+// The left of a column, from the left of the first one shown.
+int columnLeft(const List& l, int column) {
+    int x = 0;
+    for (int shown : l.order) {
+        if (shown == column) return x;
+        x += columnWidth(l, shown);
+    }
+    return x;
 }
 
 int perPage(HWND h, List& l) {
@@ -317,9 +338,10 @@ RowGeometry geometry(HWND h, List& l, int item) {
     RowGeometry g;
     int height = rowHeight(h, l);
     int y = headerBottom(h, l) + (item - l.top) * height;
-    int x = -l.scrollX;
+    // column 0 holds the image and the label wherever the header shows it
+    int x = -l.scrollX + columnLeft(l, 0);
     int width0 = columnCount(l) ? columnWidth(l, 0) : 0;
-    g.bounds = RECT{x, y, x + totalWidth(l), y + height};
+    g.bounds = RECT{-l.scrollX, y, -l.scrollX + totalWidth(l), y + height};
     int at = x + (validItem(l, item) ? l.rows[static_cast<size_t>(item)].indent() * 16 : 0);
     if (hasStateIcon(l)) {
         g.stateIcon = RECT{at, y, at + 16, y + height};
@@ -338,8 +360,7 @@ RowGeometry geometry(HWND h, List& l, int item) {
 
 RECT subItemRect(HWND h, List& l, int item, int column) {
     RowGeometry g = geometry(h, l, item);
-    int x = -l.scrollX;
-    for (int c = 0; c < column; ++c) x += columnWidth(l, c);
+    int x = -l.scrollX + columnLeft(l, column);
     return RECT{x, g.bounds.top, x + columnWidth(l, column), g.bounds.bottom};
 }
 
@@ -407,6 +428,7 @@ void ensureVisible(HWND h, List& l, int item) {
 }
 
 void hitTest(HWND h, List& l, LVHITTESTINFO& hit, bool subItems) {
+    refreshOrder(l);
     hit.iItem = -1;
     hit.iSubItem = 0;
     RECT client;
@@ -437,7 +459,7 @@ void hitTest(HWND h, List& l, LVHITTESTINFO& hit, bool subItems) {
     else hit.flags = (l.exStyle & LVS_EX_FULLROWSELECT) || subItems ? LVHT_ONITEMLABEL : LVHT_NOWHERE;
     if (subItems) {
         int x = -l.scrollX;
-        for (int c = 0; c < columnCount(l); ++c) {
+        for (int c : l.order) {
             int w = columnWidth(l, c);
             if (hit.pt.x >= x && hit.pt.x < x + w) hit.iSubItem = c;
             x += w;
@@ -672,6 +694,7 @@ void paintRow(HWND h, List& l, HDC dc, int item, UINT drawAnswer, bool focused, 
 void paint(HWND h, HDC dc) {
     ListPtr list = listOf(h);
     List& l = *list;
+    refreshOrder(l);
     RECT client;
     GetClientRect(h, &client);
     COLORREF bk = l.bk != CLR_INVALID ? l.bk : GetSysColor(COLOR_WINDOW);
@@ -1361,6 +1384,7 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case LVM_GETSUBITEMRECT: {
+        refreshOrder(l);
         auto* r = reinterpret_cast<RECT*>(lParam);
         int item = static_cast<int>(wParam);
         if (!r || !validItem(l, item) || r->top < 0 || r->top >= columnCount(l)) return FALSE;
@@ -1433,6 +1457,14 @@ LRESULT listViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(h, nullptr, TRUE);
         return at;
     }
+    case LVM_SETCOLUMNORDERARRAY: {
+        const LRESULT done = l.header ? SendMessage(l.header, HDM_SETORDERARRAY, wParam, lParam) : FALSE;
+        refreshOrder(l);
+        InvalidateRect(h, nullptr, TRUE);
+        return done;
+    }
+    case LVM_GETCOLUMNORDERARRAY:
+        return l.header ? SendMessage(l.header, HDM_GETORDERARRAY, wParam, lParam) : FALSE;
     case LVM_DELETECOLUMN:
         if (wParam >= l.columns.size()) return FALSE;
         SendMessage(l.header, HDM_DELETEITEM, wParam, 0);

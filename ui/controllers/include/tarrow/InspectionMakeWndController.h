@@ -61,10 +61,15 @@ public:
     virtual bool onListItemChanged(const NMLISTVIEW* notification);
     virtual bool onTabChanged();
     virtual bool saveAndExecute();
-    // Spec ids 1 and 2 always; others when their control name holds their spec's main name.
+    // The loaded rule packs that isCatalogueRule keeps, in their order.
     virtual bool setMokurokuRules(MokurokuCreateOperator* mokuroku);
     virtual bool onOpenFile();
     virtual bool errEndThread();
+
+    // Whether a rule pack goes into the catalogue: spec ids 1 and 2 always; others, never "default"
+    // (either name), when their control name holds their spec's main control name (the general
+    // edition) or when it does not (the client edition, an empty main name counting as held).
+    static bool isCatalogueRule(unsigned int specID, const std::string& controlName, const std::string& mainControlName);
 
     // False, with nothing started and 1015 left enabled, when a worker cannot be made or started.
     bool beginInspectThread();

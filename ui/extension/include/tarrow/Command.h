@@ -227,6 +227,8 @@ struct Command {
         PdfBookmarkCheck = 0xA223,
         PdfFontCheck = 0xA224,
         PdfPaperSizeCheck = 0xA225,
+        // The client's print of the check results ("GeneralStr" the inspection list, "CWnd" the view).
+        PrintCheckResult = PdfBookmarkCheck,
     };
 };
 
