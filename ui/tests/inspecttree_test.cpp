@@ -17,6 +17,7 @@
 #include <brume/BrumeException.h>
 #include <fennix/ICommand.h>
 #include <garnox/CheckLogAppender.h>
+#include <garnox/Evaluation.h>
 #include <garnox/WorkAreaManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/Properties.h>
@@ -465,7 +466,7 @@ TEST_F(InspectTrees, ANonStandardFolderWithOtherFilesIsReportedOncePerReading) {
         if (c.findings == 0) continue;
         Properties* finding = checkLog->getErrList().front();
         EXPECT_EQ(finding->getProperty("CheckType").toString(), "0") << c.name;
-        EXPECT_EQ(finding->getProperty("評価").toString(), "エラー") << c.name;
+        EXPECT_EQ(finding->getProperty("評価").toString(), Evaluation::Error) << c.name;
         EXPECT_EQ(finding->getProperty("メッセージ").toString(), "基準外フォルダが存在します。") << c.name;
         EXPECT_EQ(finding->findProperty("ObjectID"), nullptr) << c.name;
         EXPECT_EQ(finding->findProperty("ファイル名"), nullptr) << c.name;

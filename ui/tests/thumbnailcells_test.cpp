@@ -9,6 +9,7 @@
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
 #include <garnox/CommonMasterManager.h>
+#include <garnox/RorozNumbers.h>
 
 #include <testkit/uidriver.h>
 #include <win32/fileapi.h>
@@ -149,7 +150,7 @@ TEST_F(ThumbnailCells, TheLabelAreaFollowsTheMastersMaximum) {
         text += "</items></CommonData>\n";
         const std::string common = rz::test::makeTempDir("common") + "/COMMON.XML";
         rz::test::writeFile(common, text);
-        auto* master = new IMaster(MASTER_TYPE{product, 1});
+        auto* master = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
         ASSERT_TRUE(master->load(common, true)) << c.name;
         ASSERT_TRUE(masters.setMasterType(1, master)) << c.name;
         auto* made = new CXTQReferView;  // a view deletes itself with its window

@@ -42,7 +42,7 @@ const auto kCodeElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1213);
 const auto kNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1214);
 const char kGuideline[] = "適用要領基準";
 
-// One macro of `count` group additions (0xA208) or removals (0xA209) of `group`.
+// One macro of `count` group additions (`Command::XmlParentNodeAppend`) or removals (`Command::XmlParentNodeDelete`) of `group`.
 void changeGroups(unsigned int id, unsigned int count, IRoroz* object, const std::string& group) {
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::XmlUpdate, true));
     if (macro == nullptr) throw BrumeException("コマンドを作成できません。");

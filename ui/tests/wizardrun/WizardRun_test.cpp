@@ -501,7 +501,7 @@ void expectCheckResultShowsTheWorkArea() {
         std::vector<Record> expected;
         for (const Record& record : saved) {
             // the client's pages leave the notes out
-            const bool note = tarrow::kClientEdition && record.at("評価") == "情報";
+            const bool note = tarrow::kClientEdition && record.at("評価") == Evaluation::Info;
             if (record.at("CheckType") == std::to_string(p) && !note) expected.push_back(record);
         }
         CListCtrl& list = shown->getListCtrl();
