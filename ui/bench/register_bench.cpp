@@ -2,6 +2,7 @@
 // observer's initList into the dialog's grid) beside a floor that puts the same five pages of
 // texts and every row's data and colour into the same grid from a table prepared beforehand.
 // Goals: open <= 3 x floor, and open(20,000) <= 4.5 x open(5,000) (nothing searched per row).
+// Every figure is the best of three runs.
 //
 // With "sort": a heading sort and the refill of the rows, by the text element 図面名 and by
 // "対象" (the ticks, half of the drawings on the save list), beside a floor that sorts the same
@@ -315,20 +316,33 @@ int main(int argc, char** argv) {
     if (sorting) {
         std::vector<SortFigures> all;
         for (int n : sizes) {
-            const SortFigures f = runSort(n);
+            // the best of three runs of each figure: the machine may be shared
+            SortFigures f = runSort(n);
+            for (int again = 0; again < 2; ++again) {
+                const SortFigures g = runSort(n);
+                f.text = std::min(f.text, g.text);
+                f.textFloor = std::min(f.textFloor, g.textFloor);
+                f.ticks = std::min(f.ticks, g.ticks);
+                f.ticksFloor = std::min(f.ticksFloor, g.ticksFloor);
+            }
             all.push_back(f);
-            std::printf("N=%d: by text %.2f ms, floor %.2f ms, ratio %.2f; by 対象 %.2f ms, floor %.2f ms, ratio %.2f"
+            std::printf("N=%d: by text %.2f ms, floor %.2f ms, ratio %.2f; by the ticks %.2f ms, floor %.2f ms, ratio %.2f"
                         " (goal <= 3)\n",
                         f.n, f.text, f.textFloor, f.text / f.textFloor, f.ticks, f.ticksFloor, f.ticks / f.ticksFloor);
         }
         if (all.size() >= 2)
-            std::printf("sort(%d) / sort(%d): by text %.2f, by 対象 %.2f (goal <= 4.5)\n", all.back().n, all.front().n,
+            std::printf("sort(%d) / sort(%d): by text %.2f, by the ticks %.2f (goal <= 4.5)\n", all.back().n, all.front().n,
                         all.back().text / all.front().text, all.back().ticks / all.front().ticks);
         return 0;
     }
     std::vector<Figures> all;
     for (int n : sizes) {
-        const Figures f = run(n);
+        Figures f = run(n);
+        for (int again = 0; again < 2; ++again) {
+            const Figures g = run(n);
+            f.open = std::min(f.open, g.open);
+            f.floor = std::min(f.floor, g.floor);
+        }
         all.push_back(f);
         std::printf("N=%d: open %.2f ms, floor %.2f ms, ratio %.2f (goal <= 3)\n", f.n, f.open, f.floor, f.open / f.floor);
     }
