@@ -60,8 +60,10 @@ public:
             return true;
         case Command::FileRegister:
             if (register_) {
-                const std::string path = getTParameter<std::string>(bag, "Path")->getValue();
-                bag->setParameter("RorozObjectID", new TParameter<unsigned int>(register_(path)));
+                const unsigned int made = register_(getTParameter<std::string>(bag, "Path")->getValue());
+                // 0: the receiver refuses the file
+                if (made == 0) return false;
+                bag->setParameter("RorozObjectID", new TParameter<unsigned int>(made));
             }
             break;
         case Command::FileRemove:
@@ -369,7 +371,9 @@ TEST_F(RegisterSteps, AddedFilesAreRegisteredTickedAndListed) {
     rows(1);
     const std::string fresh = rz::join(dir, "new.p21"), missing = rz::join(dir, "gone.p21");
     rz::test::writeFile(fresh, "x");
-    commands->register_ = [&](const std::string&) {
+    rz::test::writeFile(rz::join(dir, "refused.p21"), "x");
+    commands->register_ = [&](const std::string& path) -> unsigned int {
+        if (rz::fileName(path) == "refused.p21") return 0;
         IRoroz* added = dmObjects->create(ROROZ_TYPE{product, kDrawing, ROLE_REALFILE | ROLE_XMLDATA}, 0);
         getRole<DmRorozXmlData>(added, ROLE_XMLDATA)->setSectionType(2);
         getRole<DmRorozXmlData>(added, ROLE_XMLDATA)->initData();
@@ -377,19 +381,19 @@ TEST_F(RegisterSteps, AddedFilesAreRegisteredTickedAndListed) {
         made.push_back(added);
         return added->getID();
     };
-    // the open dialog: into the test's folder, then both names; the missing one is still taken
+    // the open dialog: into the test's folder, then the names; the missing one is still taken
     int typed = 0;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        SetDlgItemText(event.window, RZ_OFN_NAME, typed++ == 0 ? dir.c_str() : "\"new.p21\" \"gone.p21\"");
+        SetDlgItemText(event.window, RZ_OFN_NAME, typed++ == 0 ? dir.c_str() : "\"refused.p21\" \"new.p21\" \"gone.p21\"");
         SendMessage(event.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     work->doXmlCheck();
     EXPECT_TRUE(controller()->onStepFileAppend());
     rz::setModalHook(nullptr);
-    EXPECT_EQ(commands->runs(Command::FileRegister).size(), 1u) << "the missing path is skipped";
+    EXPECT_EQ(commands->runs(Command::FileRegister).size(), 2u) << "the missing path is skipped";
     EXPECT_TRUE(logged(missing));
-    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(made.size(), 2u) << "the refused file is left out, the next one added";
     EXPECT_TRUE(work->IsSaveList(made[1]->getID())) << "the new drawing is ticked";
     WorkAreaManager::WorkAreaObject* listed = work->getWorkAreaObject(made[1]->getID());
     ASSERT_NE(listed, nullptr);
