@@ -1674,6 +1674,10 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
             EXPECT_NE(text.find("<メディア総枚数>2</メディア総枚数>"), std::string::npos) << disk;
         }
     }
+    if (way == "AfterAReading") {
+        // the register's Ctrl+S wrote the intermediate work file the test named
+        EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+    }
     if (way != "ToTheEnd") return;
     // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
     // the three drawings
@@ -1881,6 +1885,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::vector<RegisterRow> registerOpened, registerMoved;
     std::vector<std::string> registerBoxes;
     bool registerLeft = false, registerChecked = false, reportWritten = false;
+    // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
+    int registerSaving = 0;
+    bool cancelledSave = true, keptAfterCancel = true, saved = false, keptAfterSave = false;
     auto registerRows = [](CHacchuzuXmlViewDlg& editor) {
         CVSFlexGrid& grid = editor.m_grid;
         long name = -1;
@@ -1910,6 +1917,14 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                           brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
         std::string report;
         reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
+        DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        registerSaving = 1;
+        cancelledSave = controller->saveIntermediateFile();
+        keptAfterCancel = work.getTNXSaveMode();
+        registerSaving = 2;
+        saved = controller->saveIntermediateFile();
+        keptAfterSave = work.getTNXSaveMode();
+        registerSaving = 0;
         registerLeft = controller->onNext();
         registerBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
         return registerLeft;
@@ -2008,6 +2023,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 picked = true;
                 SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
                 PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
+            // the register's Ctrl+S: cancelled, then the TNX named
+            if (registerSaving != 0 && GetDlgItem(sheet, kSaveName) != nullptr) {
+                if (registerSaving == 1) {
+                    EndDialog(sheet, IDCANCEL);
+                } else {
+                    SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+                    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                }
+                registerSaving = -1;
+                return;
             }
             // the save dialog of the intermediate work file
             if (toEnd && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
@@ -2108,6 +2134,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_TRUE(reportWritten);
         EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
         EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
+        EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
+        EXPECT_FALSE(keptAfterCancel) << "the keep flag as it was";
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(keptAfterSave);
     }
     EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
                             : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
