@@ -34,7 +34,7 @@ public:
     using TarrowCommandUtils::TarrowCommandUtils;
     ICommand* createCommand(unsigned int id) override {
         if (id == Command::HacchuzuReplace || id == Command::FileRegister || id == Command::FileRemove ||
-            id == Command::FileAppOpen || id == Command::DmTnxCreate)
+            id == Command::FileAppOpen || id == Command::DmTnxCreate || (id == Command::InputRule && ruled))
             return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
         return TarrowCommandUtils::createCommand(id);
     }
@@ -68,6 +68,14 @@ public:
             break;
         case Command::FileRemove:
         case Command::DmTnxCreate: return true;
+        case Command::InputRule:
+            if (ruled) {
+                bag->setParameter("InputRuleForm", new TParameter<unsigned int>(rule.form));
+                for (const std::string& value : rule.values) bag->setParameter("InputRule", new TParameter<std::string>(value));
+                for (const std::string& text : rule.texts) bag->setParameter("InputRuleDisp", new TParameter<std::string>(text));
+                return true;
+            }
+            break;
         default: break;
         }
         return TarrowCommandUtils::inProcessCommand(command);
@@ -80,6 +88,13 @@ public:
     }
     std::vector<CommandRun> ran;
     std::string replacement;
+    // the input rule every element answers while `ruled`
+    struct Rule {
+        unsigned int form;
+        std::vector<std::string> values, texts;
+    };
+    bool ruled = false;
+    Rule rule{0, {}, {}};
     std::function<unsigned int(const std::string&)> register_;
 };
 
@@ -279,6 +294,44 @@ TEST_F(RegisterSteps, OneValueGoesIntoEveryDrawingButTheCopy) {
     EXPECT_EQ(dlg->getCurrentStep(), 3);
     const std::vector<CommandRun> asked = commands->runs(Command::HacchuzuReplace);
     EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(RegisterSteps, ACellsEditorFollowsItsFormAndTheElementsRules) {
+    rows(1);
+    CVSFlexGrid& grid = dlg->m_grid;
+    const long kind = columnOf("図面種類"), name = columnOf("図面名");
+    ASSERT_GT(kind, 1);
+    ASSERT_GT(name, 1);
+    commands->ruled = true;
+    struct Case {
+        const char* name;
+        long column, columnData;
+        StepCommands::Rule rule;
+        long editable;
+        const char* list;
+    };
+    // lint-ids: specified data
+    const Case cases[] = {
+        {"column data 2", name, 2, {1, {"1", "2"}, {"A", "B"}}, 0, ""},
+        {"column data 0", name, 0, {1, {"1", "2"}, {"A", "B"}}, 1, ""},
+        {"column data 1", name, 1, {1, {"1", "2"}, {"A", "B"}}, 1, "#1;A|#2;B|"},
+        {"column data 3", name, 3, {1, {"1", "2"}, {"A", "B"}}, 1, "|#1;A|#2;B|"},
+        {"lists differ, form 3", name, 1, {3, {"1", "2"}, {"A"}}, 1, ""},
+        {"lists differ, the 1004 element", kind, 1, {1, {"1", "2"}, {"A"}}, 1, ""},
+        {"lists differ, form 1", name, 1, {1, {"1", "2"}, {"A"}}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        commands->rule = c.rule;
+        grid.SetColData(c.column, COleVariant::i4(c.columnData));
+        grid.SetEditable(c.editable == 0 ? 1 : 0);
+        grid.SetComboList("stale");
+        pointAt(grid, 1, c.column);
+        grid.SetRow(1);
+        grid.SetCol(c.column);
+        controller()->onGridAfterSelChange(1, 1, 1, c.column);
+        EXPECT_EQ(grid.GetEditable(), c.editable) << c.name;
+        EXPECT_EQ(std::string(grid.GetComboList()), c.list) << c.name;
+    }
 }
 
 TEST_F(RegisterSteps, TheDrawingNumberReminder) {
