@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -239,8 +240,8 @@ void onManagementItems(RealReadFrame& real, std::vector<Sent>& sent,
 
 }  // namespace
 
-// The client's drawing guideline of 2007/04, its first listed item given a data length of 20
-// and its second none: Delete on the empty cell sends nothing, on "20" the emptied value and
+// The client's drawing guideline of 2007/04, its schema master given one item with a data length
+// of 20 and one without: Delete on the empty cell sends nothing, on "20" the emptied value and
 // then the clear.
 TEST(RealRead, DeleteOnAClientItemCellSendsTheEmptiedValueThenTheClear) {
     runRealReadChild("RealReadChild.DeleteOnAClientItemCellSendsTheEmptiedValueThenTheClear");
@@ -250,34 +251,56 @@ TEST(RealReadChild, DeleteOnAClientItemCellSendsTheEmptiedValueThenTheClear) {
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    std::vector<Sent> sent;
+    const std::string schema = masterFile("DOBOKU/DRAWING/H16_06/SCHEMAMST.XML");
+    std::string text = rz::test::readFile(schema);
+    for (const auto& edit : {std::make_pair("<データ長>30</データ長>", "<データ長>20</データ長>"),
+                             std::make_pair("<データ長>12</データ長>", "<データ長/>")}) {
+        const size_t at = text.find(edit.first);
+        ASSERT_NE(at, std::string::npos) << edit.first;
+        text.replace(at, std::string(edit.first).size(), edit.second);
+    }
+    rz::test::writeFile(schema, text);
+    std::vector<Sent> log;
     struct Seen {
         std::vector<Sent> sent;
         std::string cell = "?";
         bool modified = false;
     } empty, twenty;
-    onManagementItems(real, sent, [&](HWND, CSchemaMstDlg& dlg, SchemaMstWndController& controller) {
+    std::string shown;
+    onManagementItems(real, log, [&](HWND, CSchemaMstDlg& dlg, SchemaMstWndController& controller) {
         selectClass(dlg.m_categoryTree, {"発注者", "土木", "設計"});
         HTREEITEM version = versionItem(dlg.m_specTree, "DRAWING.XML", "2007/04");
         ASSERT_NE(version, nullptr);
         dlg.m_specTree.SelectItem(version);
         ui::pumpUntilIdle();
-        ASSERT_GT(dlg.m_grid.GetRows(), 2);
-        // the shown master's cells as the test wants them (a data length of 20 and an empty one)
-        dlg.m_grid.SetTextMatrix(1, 4, "20");
-        dlg.m_grid.SetTextMatrix(2, 4, "");
-        sent.clear();
-        pressDelete(dlg, controller, 2, 4);
-        empty = Seen{sent, dlg.m_grid.GetTextMatrix(2, 4).GetString(), dlg.m_modified};
-        sent.clear();
-        pressDelete(dlg, controller, 1, 4);
-        twenty = Seen{sent, dlg.m_grid.GetTextMatrix(1, 4).GetString(), dlg.m_modified};
+        auto* model = dynamic_cast<SchemaMstSubject*>(real.windows->getWndType(&dlg).mvc.subject);
+        ASSERT_TRUE(model != nullptr && model->getSchemaMaster() != nullptr);
+        shown = model->getSchemaMaster()->getPath();
+        long twentyRow = -1, emptyRow = -1;
+        for (long row = 1; row < dlg.m_grid.GetRows(); ++row) {
+            const std::string name = dlg.m_grid.GetTextMatrix(row, 1).GetString();
+            if (name == "適用要領基準") twentyRow = row;
+            if (name == "図面ファイル名") emptyRow = row;
+        }
+        ASSERT_GT(twentyRow, 0);
+        ASSERT_GT(emptyRow, 0);
+        ASSERT_EQ(std::string(dlg.m_grid.GetTextMatrix(twentyRow, 4).GetString()), "20");
+        ASSERT_EQ(std::string(dlg.m_grid.GetTextMatrix(emptyRow, 4).GetString()), "");
+        log.clear();
+        pressDelete(dlg, controller, emptyRow, 4);
+        empty = Seen{log, dlg.m_grid.GetTextMatrix(emptyRow, 4).GetString(), dlg.m_modified};
+        log.clear();
+        pressDelete(dlg, controller, twentyRow, 4);
+        twenty = Seen{log, dlg.m_grid.GetTextMatrix(twentyRow, 4).GetString(), dlg.m_modified};
     });
+    EXPECT_NE(shown.find("H16_06/SCHEMAMST.XML"), std::string::npos) << shown;
     EXPECT_TRUE(empty.sent.empty()) << ::testing::PrintToString(empty.sent);
+    EXPECT_EQ(empty.cell, "");
     EXPECT_FALSE(empty.modified);
     EXPECT_EQ(twenty.sent, (std::vector<Sent>{{Command::SchemaValueChanged, ""}, {Command::SchemaCellCleared, "-"}}));
     EXPECT_EQ(twenty.cell, "");
     EXPECT_TRUE(twenty.modified);
+    EXPECT_EQ(rz::test::readFile(schema), text) << "Cancel answered No wrote nothing";
 }
 
 TEST(RealRead, AfterAReadingTheClientsManagementItemOkSendsApply) {
