@@ -280,7 +280,8 @@ TEST_F(DmHelperFileTest, AWrittenFileReadsBackIntoTheWorkAreaAndTree) {
     EXPECT_EQ(second.fileName, "INDEX_T.XML");
     EXPECT_EQ(second.dtdFileName, schema->getSchemaName());
     EXPECT_EQ(second.dtdVersion, schema->getVerData());
-    EXPECT_EQ(treeKinds(), (std::vector<unsigned int>{1000, 1001}));
+    // the items hang below the top object of the guideline class, as after a reading
+    EXPECT_EQ(treeKinds(), (std::vector<unsigned int>{0, 1000, 1001}));
     EXPECT_EQ(MoldoUtils::getDmCommonData("helperfilepath"), path);
 }
 
@@ -295,8 +296,14 @@ TEST_F(DmHelperFileTest, AnItemsFragmentReachesItsReaderAndAnyProductReadsTheFil
     ASSERT_TRUE(reader.initRead(path));
     ASSERT_TRUE(reader.readHelperFile());
     EXPECT_EQ(dmProperties().getProperty("MediaMaxNum").toString(), "3");
-    ASSERT_EQ(treeKinds(), (std::vector<unsigned int>{1000, 1001}));
-    EXPECT_EQ(dmHierarchy->getRoot()->getFirstChild()->getReference()->getName(), "管理ファイル");
+    ASSERT_EQ(treeKinds(), (std::vector<unsigned int>{0, 1000, 1001}));
+    NodeIterator walk(dmHierarchy->getRoot(), true, nullptr);
+    std::string indexName;
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        if (node->getReference() != nullptr && node->getReference()->getType().rorozID == 1001)
+            indexName = node->getReference()->getName();
+    }
+    EXPECT_EQ(indexName, "管理ファイル");
 }
 
 TEST_F(DmHelperFileTest, AnEmptyTreeIsSavedButNotReadAndAFailedSaveIsNotRemembered) {
@@ -408,6 +415,23 @@ TEST_F(DmHelperFileTest, AnItemWithoutItsRuleEmptiesTheRestoredWork) {
     EXPECT_FALSE(dmWorkArea->isProperties());
     EXPECT_FALSE(dmWorkArea->getTNXMode());
     EXPECT_FALSE(dmWorkArea->isCompleted());
+}
+
+// Items whose readers make nothing leave a tree of its top alone: the read fails, and the work
+// is not kept as a read one.
+TEST_F(DmHelperFileTest, ItemsThatRebuildNothingFailTheRead) {
+    rz::test::writeFile(path, tnx(goodAttributes(workFolder, ""), specInfoElement() + item(1005) + item(1006)));
+    SPEC_INFO first;
+    SPEC_INFO second;
+    DmHelperFileOperator reader(&first, &second);
+    ASSERT_TRUE(reader.initRead(path));
+    EXPECT_FALSE(reader.readHelperFile());
+    ASSERT_EQ(imageRead.size(), 1u);
+    EXPECT_EQ(imageRead[0].message, "中間ファイルから復元されたデータがありません。");
+    EXPECT_TRUE(treeKinds().empty());
+    EXPECT_FALSE(dmWorkArea->getTNXMode());
+    EXPECT_FALSE(dmWorkArea->isCompleted());
+    EXPECT_NE(MoldoUtils::getDmCommonData("helperfilepath"), path);
 }
 
 TEST_F(DmHelperFileTest, AnObjectWithoutItsRuleWritesNothing) {

@@ -223,6 +223,8 @@ bool isNumber(const std::string& text, size_t digits) {
 }
 
 const char kIndexFile[] = "INDEX_D.XML";
+// the index of a construction medium, and of the ordering documents made from one
+const char kConstructionIndexFile[] = "INDEX_C.XML";
 
 }  // namespace
 
@@ -265,6 +267,7 @@ bool SampleMedia::readTable(const std::string& utf8) {
     m_edition.clear();
     m_editionDtd.clear();
     m_editionLine = 0;
+    m_construction = false;
     m_disks = false;
     m_media.assign(1, Medium());
     m_media[0].files.emplace_back();
@@ -396,6 +399,16 @@ bool SampleMedia::readRow(unsigned int line, const std::vector<std::string>& fie
         m_edition = fields[1];
         m_editionDtd = count == 3 ? fields[2] : std::string();
         m_editionLine = line;
+    } else if (kind == "index" && count == 2 && fields[1] == "construction") {
+        // the index file is renamed before anything names it: rows of medium 1 only, no finding yet
+        if (m_construction) return fail(line, "a second index row");
+        if (m_disks || !m_findings.empty()) return fail(line, "the index row comes before medium and finding rows");
+        Medium& first = m_media[0];
+        first.claimed.erase(kIndexFile);
+        if (!claim(line, kConstructionIndexFile)) return false;
+        first.claimed[kConstructionIndexFile] = 0;
+        first.files[0].path = kConstructionIndexFile;
+        m_construction = true;
     } else if (kind == "manage" && (count == 3 || count == 4) && (count == 3 || rz::isPlainFileName(fields[3]))) {
         path = relativePath(fields[1], "medium", why);
         if (!path.empty()) other = relativePath(fields[2], "master", why);
@@ -452,7 +465,7 @@ bool SampleMedia::readRow(unsigned int line, const std::vector<std::string>& fie
             // a further medium carries the index file of the first as it stands
             m_media.emplace_back();
             m_media.back().files.push_back(m_media[0].files[0]);
-            m_media.back().claimed[kIndexFile] = 0;
+            m_media.back().claimed[rz::upperPath(m_media[0].files[0].path)] = 0;
         }
         m_disks = true;
         m_medium = n - 1;
@@ -560,7 +573,7 @@ bool SampleMedia::writeManaged(const std::string& masterFolder, const Medium& me
                                moldo_test::MediaWriter& writer, Beside& beside) {
     const bool isIndex = file.line == 0;
     const unsigned int line = isIndex ? m_editionLine : file.line;
-    const std::string folder = isIndex ? "DOBOKU/INDEX/" + m_edition : file.folder;
+    const std::string folder = isIndex ? (m_construction ? "DOBOKU/KOUJI/" : "DOBOKU/INDEX/") + m_edition : file.folder;
     const std::string fullFolder = rz::join(masterFolder, folder);
     std::string dtdName = isIndex ? m_editionDtd : file.dtdName;
     if (dtdName.empty()) {

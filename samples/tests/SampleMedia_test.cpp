@@ -193,6 +193,73 @@ TEST(SampleMedia, TheBuildsTablesGiveValidMediaAndTheirFindings) {
               std::string::npos);
 }
 
+// The rows that a construction index file (INDEX_C.XML of the edition H20_05) needs.
+std::string constructionTable() {
+    return u8"edition\tH20_05\nindex\tconstruction\n"
+        u8"element\t基礎情報/メディア番号\t1\nelement\t基礎情報/メディア総枚数\t2\n"
+        u8"element\t基礎情報/適用要領基準\t土木200805-01\nelement\t基礎情報/発注図フォルダ名\tDRAWINGS\n"
+        u8"element\t工事件名等/発注年度\t2008\nelement\t工事件名等/工事番号\t01\n"
+        u8"element\t工事件名等/工事名称\t護岸工事\nelement\t工事件名等/工事分野\t河川\n"
+        u8"element\t工事件名等/工事業種\t一般土木\nelement\t工事件名等/工種-工法型式/工種\t護岸工\n"
+        u8"element\t工事件名等/住所情報/住所コード\t01100\nelement\t工事件名等/住所情報/住所\t札幌市\n"
+        u8"element\t工事件名等/工期開始日\t2008-10-01\nelement\t工事件名等/工期終了日\t2009-03-19\n"
+        u8"element\t工事件名等/工事内容\t護岸の築造\nelement\t場所情報/測地系\t01\n"
+        u8"element\t場所情報/境界座標情報/西側境界座標経度\t1411500\n"
+        u8"element\t場所情報/境界座標情報/東側境界座標経度\t1412000\n"
+        u8"element\t場所情報/境界座標情報/北側境界座標緯度\t430500\n"
+        u8"element\t場所情報/境界座標情報/南側境界座標緯度\t430000\nelement\t施設情報\n"
+        u8"element\t発注者情報/発注者-大分類\t国土交通省\nelement\t発注者情報/発注者-中分類\t北海道開発局\n"
+        u8"element\t発注者情報/発注者-小分類\t札幌開発建設部\nelement\t発注者情報/発注者コード\t81110000\n"
+        u8"element\t受注者情報/請負者名\t髙橋建設①\nelement\t受注者情報/請負者コード\t123456\n";
+}
+
+// The construction index: INDEX_C.XML from the KOUJI master folder heads every medium (its own
+// メディア番号 on the second), valid against the DTD beside it; INDEX_D.XML is then a free path.
+TEST(SampleMedia, ConstructionIndexHeadsEveryMedium) {
+    SampleMedia media;
+    ASSERT_TRUE(media.readTable(constructionTable() + u8"text\tINDEX_D.XML\tx\n"
+                                                      u8"medium\t2\nelement\t基礎情報/メディア番号\t2\n"))
+        << media.error();
+    const std::string base = rz::test::makeTempDir("construction");
+    ASSERT_TRUE(media.write(kMaster, base)) << media.error();
+    EXPECT_EQ(media.dtdName(), "INDE_C04.DTD");
+    const std::vector<std::string> folders = media.mediumFolders(base);
+    ASSERT_EQ(folders.size(), 2u);
+    for (size_t n = 0; n < folders.size(); ++n) {
+        SCOPED_TRACE(n + 1);
+        EXPECT_EQ(validationErrors(folders[n], "INDEX_C.XML"), "");
+        const std::string index = rz::test::readFile(rz::join(folders[n], "INDEX_C.XML"));
+        EXPECT_NE(index.find("<!DOCTYPE constdata SYSTEM \"INDE_C04.DTD\">"), std::string::npos) << rz::toUtf8(index);
+        EXPECT_NE(index.find("<メディア番号>" + std::to_string(n + 1) + "</メディア番号>"), std::string::npos);
+        EXPECT_NE(index.find("<請負者名>髙橋建設①</請負者名>"), std::string::npos);
+        EXPECT_EQ(rz::test::readFile(rz::join(folders[n], "INDE_C04.DTD")),
+                  rz::test::readFile(rz::join(kMaster, "DOBOKU/KOUJI/H20_05/INDE_C04.DTD")));
+    }
+    EXPECT_EQ(rz::test::readFile(rz::join(folders[0], "INDEX_D.XML")), "x");
+    EXPECT_FALSE(rz::pathExists(rz::join(folders[1], "INDEX_D.XML")));
+}
+
+// The ordering documents the build writes: the construction index and the register of the
+// ordering drawings, each valid, and nothing else on the medium but their DTDs and the drawings.
+TEST(SampleMedia, TheOrderingDocumentsSampleHoldsItsIndexAndDrawings) {
+    const std::string medium = rz::join(kSamples, "order_h20_05");
+    std::vector<std::string> listed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(rz::osPath(medium))) {
+        listed.push_back(std::filesystem::relative(entry.path(), rz::osPath(medium)).generic_string());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"DRAWINGS", "DRAWINGS/D0PL001Z.P21", "DRAWINGS/D0PL002Z.P21",
+                                                "DRAWINGS/D0PL003Z.P21", "DRAWINGS/DRAWINGS.XML", "DRAWINGS/DRAWS04.DTD",
+                                                "INDEX_C.XML", "INDE_C04.DTD"}));
+    EXPECT_EQ(validationErrors(medium, "INDEX_C.XML"), "");
+    EXPECT_EQ(validationErrors(medium, "DRAWINGS/DRAWINGS.XML"), "");
+    const std::string index = rz::test::readFile(rz::join(medium, "INDEX_C.XML"));
+    EXPECT_NE(index.find("<発注図フォルダ名>DRAWINGS</発注図フォルダ名>"), std::string::npos) << rz::toUtf8(index);
+    EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
+    const std::string drawings = rz::test::readFile(rz::join(medium, "DRAWINGS/DRAWINGS.XML"));
+    EXPECT_LT(drawings.find("<図面ファイル名>D0PL001Z.P21"), drawings.find("<図面ファイル名>D0PL003Z.P21"));
+}
+
 // A management file started by `manage` takes the element rows after it, in its DTD's order, in
 // the published form when asked, with its stylesheet; the index file keeps ours. DTD and XSL go
 // beside each file as the master has them, once for two files of one folder.
@@ -436,6 +503,12 @@ TEST(SampleMedia, RefusesRowsItCannotPlaceNamingTheLine) {
         {"medium 0", u8"medium\t0\n", true, u8"medium 0 does not follow"},
         {"a literal message with arguments", u8"finding\t=\t文\ta\tエラー\t\t\n", true, u8"a literal message takes no"},
         {"a second edition", u8"edition\tH16_06\n", true, u8"a second edition row"},
+        {"a second index", u8"index\tconstruction\nindex\tconstruction\n", true, u8"a second index row", 1},
+        {"an index of no known kind", u8"index\tdesign\n", true, u8"a row that cannot be read"},
+        {"an index after a medium", u8"medium\t2\nindex\tconstruction\n", true,
+         u8"the index row comes before medium and finding rows", 1},
+        {"an index on a path taken", u8"file\tINDEX_C.XML\t1\nindex\tconstruction\n", true,
+         u8"INDEX_C.XML is placed already by line", 1},
         {"a form of no name", u8"form\tours\n", true, u8"a row that cannot be read"},
         {"the index file's element after manage",
          u8"manage\tX.XML\tDOBOKU/TINY/T01\nelement\t業務情報/業務概要\tx\n", false, u8"unknown element 業務情報 under tinydata", 1},

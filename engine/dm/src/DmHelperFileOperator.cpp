@@ -3,6 +3,7 @@
 #include <moldo/DmImageCreaterImpl.h>
 #include <moldo/DmTnxReader.h>
 #include <moldo/MoldoUtils.h>
+#include <moldo/ReadingSteps.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -24,6 +25,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/SchemaMaster.h>
+#include <garnox/SpecOperator.h>
 #include <garnox/TreeNode.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/Xcs270XmlNodeList.h>
@@ -76,7 +78,11 @@ const char* const kBadTempPath = "中間ファイルの一時フォルダが不�
 const char* const kNoSpecInfo = "中間ファイルに要領の情報がありません。";
 const char* const kNoReader = "要領の読込部品がありません。[SpecClass]%s [KEY]%s";
 const char* const kNoSpecObject = "管理ファイルのデータが復元できませんでした。[dennoid]%u";
-const unsigned int kSpecObject = 1001;
+const char* const kNothingRestored = "中間ファイルから復元されたデータがありません。";
+const char* const kNoRoot = "作業の最上位が作成できませんでした。[SpecClass]%s";
+// The index whose record the second guideline record takes: the delivered data's, or the
+// ordering documents' construction index.
+bool isIndexKind(unsigned int kind) { return kind == 1001 || kind == 7001; }
 
 void logError(const std::string& message) {
     MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
@@ -141,6 +147,16 @@ Xcs270XmlNode fragmentOf(const Xcs270XmlNode& item) {
         if (child.getNodeType() == 1) return child;
     }
     return Xcs270XmlNode();
+}
+
+// Whether the tree holds an object besides its top.
+bool holdsObjects(DmHierarchyManager& tree) {
+    TreeNode* root = tree.getRoot();
+    if (root == nullptr) return false;
+    NodeIterator walk(root, true, nullptr);
+    int count = 0;
+    for (TreeNode* node = walk.getNext(); node != nullptr && count < 2; node = walk.getNext()) ++count;
+    return count > 1;
 }
 
 // Empties the Dm tree, objects and work-area record after a read that could not be completed.
@@ -298,7 +314,15 @@ bool DmHelperFileOperator::readHelperFile() {
         for (const SpecField& field : kSpecFields) m_specInfo->*field.field = specInfo.getAttribute(field.attribute);
         const std::string specClass = m_specInfo->specClass;
 
-        restored = true;
+        // the saved items hang below the top object that every reading starts with
+        DmHierarchyManager& tree = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+        DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+        tree.reInitialize();
+        objects.reInitialize();
+        SpecOperator spec;
+        restored = moldo::reader::createRootObject(spec, specClass, objects, tree);
+        if (!restored) logError(formatString(kNoRoot, specClass.c_str()));
+        bool indexRestored = false;
         const Xcs270XmlNodeList items = dom.getElementsByTagName(TAG_ITEM);
         for (int i = 0; restored && i < items.getLength(); ++i) {
             const Xcs270XmlNode item = items.item(i);
@@ -327,19 +351,20 @@ bool DmHelperFileOperator::readHelperFile() {
             if (kind != 0) reader->initRorozItem();
             Xcs270XmlNode fragment = fragmentOf(item);
             reader->actionTNX(fragment, kind);
-            if (kind != kSpecObject) continue;
+            if (!isIndexKind(kind)) continue;
 
             DmHierarchyManager& hierarchy = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
-            RorozIDFilter filter(kSpecObject, false);
+            RorozIDFilter filter(kind, false);
             NodeIterator walk(hierarchy.getRoot(), true, &filter);
             TreeNode* node = hierarchy.getRoot() != nullptr ? walk.getNext() : nullptr;
             auto* xmlData = getRole<DmRorozXmlData>(node != nullptr ? node->getReference() : nullptr, ROLE_XMLDATA);
             SchemaMaster* schema = xmlData != nullptr ? xmlData->getSchemaMaster() : nullptr;
             if (schema == nullptr) {
-                logError(formatString(kNoSpecObject, kSpecObject));
+                logError(formatString(kNoSpecObject, kind));
                 restored = false;
                 break;
             }
+            indexRestored = true;
             if (m_readSpecInfo != nullptr) {
                 m_readSpecInfo->specClass = specClass;
                 m_readSpecInfo->controlName = controlName;
@@ -348,6 +373,11 @@ bool DmHelperFileOperator::readHelperFile() {
                 m_readSpecInfo->dtdFileName = schema->getSchemaName();
                 m_readSpecInfo->dtdVersion = schema->getVerData();
             }
+        }
+        // items that rebuilt nothing below the top are a failed read, never an empty success
+        if (restored && !indexRestored && !holdsObjects(tree)) {
+            logError(kNothingRestored);
+            restored = false;
         }
     } catch (...) {
         // never a half-restored work area

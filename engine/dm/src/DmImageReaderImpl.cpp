@@ -586,8 +586,17 @@ std::string DmImageReaderImpl::getRorozItemTag() { return std::string(); }
 bool DmImageReaderImpl::isRepeatData(int appearance) { return appearance == 2 || appearance == 3; }
 
 bool DmImageReaderImpl::actionTNX(Xcs270XmlNode& node, unsigned int) {
-    // no earlier object is looked for, and no path, medium or progress is set
+    // The packs of one work share their top folders: an object of the kind that an earlier item
+    // made is taken again, and only its data takes this item's fragment. No path, medium or
+    // progress is set.
     return forEachStartRecord([this, &node](const MasterData& record, unsigned int kind) {
+        TreeNode* root = getHierarchyManager()->getRoot();
+        if (TreeNode* earlier = root == nullptr ? nullptr : RegistTreeIndex::firstOfKind(*getHierarchyManager(), root, kind, true)) {
+            IRoroz* object = earlier->getReference();
+            if (object == nullptr || (!node.isNull() && !transferStart(record, object, node))) return false;
+            setSpecNode(record, earlier);
+            return true;
+        }
         std::unique_ptr<FileRegisterOperator> op;
         TreeNode* created = nullptr;
         IRoroz* object = createStartObject(kind, op, created);

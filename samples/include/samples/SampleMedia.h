@@ -8,12 +8,16 @@
 // absolute path or a ".." component is refused. A row that cannot be read or placed is an error
 // naming its line.
 //
-// Management files. Every medium carries the index file INDEX_D.XML; `manage` starts another one.
+// Management files. Every medium carries the index file, INDEX_D.XML unless an `index` row names
+// the construction index INDEX_C.XML; `manage` starts another one.
 // `element`, `dtd`, `form` and `stylesheet` rows go to the management file started last on the
 // current medium (the index file until a `manage` row). Each file is built from its DTD: elements
 // in the order the DTD gives, the fixed attributes it declares, CP932, CRLF.
 //   edition  <key> [<DTD file name>]  the index file's master folder DOBOKU/INDEX/<key>/, once;
 //                                     its one DTD, or the one named
+//   index    construction             the index file is INDEX_C.XML of the master folder
+//                                     DOBOKU/KOUJI/<key>/ (a construction medium, and the ordering
+//                                     documents made from one); once, before any medium or finding row
 //   manage   <medium path> <master folder> [<DTD file name>]
 //                                     another management file, from the master folder's (relative
 //                                     to the master) one DTD or the one named; its DTD goes beside it
@@ -65,7 +69,7 @@
 //                <arguments> stays empty.
 //     file name  the ファイル名 the finding names (empty when the column is given empty); a row
 //                without the column names the management file it follows (INDEX_D.XML before any
-//                `manage` row of its medium).
+//                `manage` row of its medium, INDEX_C.XML after an `index` row).
 #pragma once
 
 #include <cstdint>
@@ -160,6 +164,7 @@ private:
     std::string m_edition;
     std::string m_editionDtd;
     unsigned int m_editionLine = 0;
+    bool m_construction = false;  // an index row: INDEX_C.XML
     bool m_disks = false;  // a medium row: each medium in DISK<n>
     std::vector<Medium> m_media;
     unsigned int m_medium = 0;  // while reading: the current medium (index) and its file
