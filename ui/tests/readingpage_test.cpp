@@ -108,20 +108,30 @@ typedef std::function<int(IThread*)> Script;
 class ScriptedReader : public tarrow::ReadOperator {
 public:
     ScriptedReader(Properties* request, Script script, std::atomic<bool>* cancelled)
-        : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {}
+        : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {
+        ++alive;
+    }
     // the request was never handed to a work area: the reader of the test frees it
-    ~ScriptedReader() override { delete m_request; }
+    ~ScriptedReader() override {
+        delete m_request;
+        --alive;
+    }
     int readImage(IThread* thread) override { return m_script(thread); }
     void cancel() override {
         *m_cancelled = true;
         tarrow::ReadOperator::cancel();
     }
 
+    // The readers not yet freed.
+    static std::atomic<int> alive;
+
 private:
     Properties* m_request;
     Script m_script;
     std::atomic<bool>* m_cancelled;
 };
+
+std::atomic<int> ScriptedReader::alive{0};
 
 class ScriptedObserver : public MediaReadMidstPageObserver {
 public:
@@ -1203,6 +1213,26 @@ TEST_F(ClientReadingPage, AWorkerWaitingForTheNextMediumIsReleasedWhenTheWizardC
     }});
     EXPECT_EQ(answer, 2);
     EXPECT_EQ(path, "asked.XML");
+}
+
+// A reading whose worker is still finishing when Finish closes the wizard: its job is freed with
+// the wizard, not left to the program's end (when the managers it uses are gone).
+TEST_F(ClientReadingPage, TheJobOfAnEndedReadingGoesWithTheWizard) {
+    script = [this](IThread* t) {
+        const int code = finishing(2)(t);
+        Sleep(300);
+        return code;
+    };
+    const int before = ScriptedReader::alive.load();
+    EXPECT_EQ(read({untilEnded(),
+                    [&](HWND d) {
+                        logLine(605, "媒体読込が完了しました。");
+                        ui::pumpUntilIdle(20, 100);
+                        PostMessage(d, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+                    }}),
+              IDOK);
+    client.reset();
+    EXPECT_EQ(ScriptedReader::alive.load(), before);
 }
 
 // Cancel while the reader works: Cancel is disabled and only the end line is shown; the abandoned
