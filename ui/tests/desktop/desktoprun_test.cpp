@@ -56,7 +56,7 @@ std::string described(const std::vector<Placed>& windows) {
 RECT areaOf(const Placed& p) { return RECT{p.x, p.y, p.x + p.width, p.y + p.height}; }
 
 // Where the client's wizard sheet has its キャンセル and its 次へ.
-const int kCancelX = 538, kCancelY = 466, kNextX = 443;
+const int kCancelX = 545, kCancelY = 553, kNextX = 450;
 
 class ShellSession {
 public:
