@@ -59,6 +59,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,40 @@ TEST_F(ClientWizard, BackOnTheFirstPageIsOfferedWithTheBootFlagAndEndsTheProgram
             EXPECT_EQ(result, IDCANCEL);
             EXPECT_TRUE(main.requests.empty());
         }
+    }
+}
+
+TEST_F(ClientWizard, NextStaysWhereNoPageIsChosenAndTellsAFailingPage) {
+    const struct {
+        const char* name;
+        bool fails;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"no page chosen", false, {}},
+        {"the page's Next fails", true, {"予期せぬエラーが発生しました。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        pageLog.clear();
+        ThreePageWizard wizard(product, &pageLog);
+        int stayedOn = -1;
+        run(wizard, {[&](HWND d) {
+                         if (c.fails) {
+                             wizard.observers[0]->next = 2;
+                             wizard.observers[0]->onNextPressed = [] { throw std::runtime_error("page failed"); };
+                         }
+                         click(d, ID_WIZNEXT);
+                     },
+                     [&](HWND d) {
+                         stayedOn = wizard.sheet->GetActiveIndex();
+                         answers.push_back(IDYES);
+                         click(d, IDCANCEL);
+                     }});
+        EXPECT_EQ(stayedOn, 0);
+        EXPECT_EQ(told("2:A00C"), 0u) << "no page was activated";
+        ASSERT_GE(boxes.size(), c.boxes.size());
+        EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.begin() + static_cast<long>(c.boxes.size())), c.boxes);
     }
 }
 

@@ -108,20 +108,30 @@ typedef std::function<int(IThread*)> Script;
 class ScriptedReader : public tarrow::ReadOperator {
 public:
     ScriptedReader(Properties* request, Script script, std::atomic<bool>* cancelled)
-        : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {}
+        : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {
+        ++alive;
+    }
     // the request was never handed to a work area: the reader of the test frees it
-    ~ScriptedReader() override { delete m_request; }
+    ~ScriptedReader() override {
+        delete m_request;
+        --alive;
+    }
     int readImage(IThread* thread) override { return m_script(thread); }
     void cancel() override {
         *m_cancelled = true;
         tarrow::ReadOperator::cancel();
     }
 
+    // The readers not yet freed.
+    static std::atomic<int> alive;
+
 private:
     Properties* m_request;
     Script m_script;
     std::atomic<bool>* m_cancelled;
 };
+
+std::atomic<int> ScriptedReader::alive{0};
 
 class ScriptedObserver : public MediaReadMidstPageObserver {
 public:
@@ -890,5 +900,402 @@ TEST_F(NextMediumDialog, AProgressDialogTakesItsTitleOnlyWithAWorker) {
     EXPECT_EQ(caption, "");
     EXPECT_TRUE(dialog.isCancelled());
 }
+
+#if TARROW_CLIENT_EDITION
+// The client's sheet: its design and guideline-choice pages as test pages (numbers 1 and 2) and
+// the real reading page third (index 2), with the test's observer.
+struct ClientReadingWizard {
+    ClientReadingWizard(unsigned int product, PageLog* log, MediaReadMidstPageObserver* reading) {
+        sheetSubject = std::make_unique<MediaReadSheetSubject>(product);
+        auto* sheetObserver = new MediaReadSheetObserver;
+        sheetSubject->attachObserver(sheetObserver);
+        sheetController = std::make_unique<MediaReadSheetWndController>(product, sheetObserver);
+        sheet = sheetController->getVisitorWnd();
+        for (unsigned int number = 1; number <= 2; ++number) {
+            auto* subject = new WizardTestSubject(product, number);
+            auto* observer = new WizardTestObserver(number, log);
+            subject->attachObserver(observer);
+            subject->setParentSubject(sheetSubject.get());
+            auto* controller = new MediaReadPageController<WizardTestPage>(product, observer);
+            WizardTestPage* page = controller->getVisitorWnd();
+            page->number = number;
+            HMODULE program = GetModuleHandle(nullptr);
+            HRSRC found = FindResource(program, MAKEINTRESOURCE(910), RT_DIALOG);
+            page->m_psp.dwFlags |= PSP_DLGINDIRECT;
+            page->m_psp.hInstance = program;
+            page->m_psp.pResource = static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(program, found)));
+            sheet->AddPage(page);
+            subjects.emplace_back(subject);
+            controllers.emplace_back(controller);
+            pages.push_back(page);
+            observers.push_back(observer);
+        }
+        auto* subject = new MediaReadMidstPageSubject(product);
+        subject->attachObserver(reading);
+        subject->setParentSubject(sheetSubject.get());
+        auto* controller = new MediaReadMidstPageController(product, reading);
+        readingPage = controller->getVisitorWnd();
+        sheet->AddPage(readingPage);
+        subjects.emplace_back(subject);
+        controllers.emplace_back(controller);
+        pages.push_back(readingPage);
+    }
+    ~ClientReadingWizard() {
+        ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
+        changes.removeSubject(sheetSubject.get());
+        for (auto& subject : subjects) changes.removeSubject(subject.get());
+        if (sheet->GetSafeHwnd() != nullptr) sheet->DestroyWindow();
+        controllers.clear();
+        for (CPropertyPage* page : pages) delete page;
+        delete sheet;
+        sheetController.reset();
+        subjects.clear();
+    }
+    int activeIndex() const { return sheet->GetActiveIndex(); }
+
+    std::unique_ptr<MediaReadSheetSubject> sheetSubject;
+    std::unique_ptr<MediaReadSheetWndController> sheetController;
+    MediaReadSheetWndController::VisitorWnd* sheet = nullptr;
+    std::vector<std::unique_ptr<Subject>> subjects;
+    std::vector<std::unique_ptr<Controller>> controllers;
+    std::vector<CPropertyPage*> pages;
+    std::vector<WizardTestObserver*> observers;
+    CMediaReadMidstPage* readingPage = nullptr;
+};
+
+// The client's reading page on its own sheet, the reading started by Next on the first page.
+class ClientReadingPage : public ReadingPage {
+protected:
+    // Runs the sheet modally: Next on page 1 to the reading page, then the steps, each at an idle
+    // turn of the innermost modal loop. The sheet's result.
+    INT_PTR read(std::vector<std::function<void(HWND)>> steps) {
+        auto* reading = new ScriptedObserver;
+        reading->script = script;
+        observer = reading;
+        client = std::make_unique<ClientReadingWizard>(product, &pageLog, reading);
+        steps.insert(steps.begin(), [this](HWND d) {
+            client->observers[0]->next = 3;
+            press(d, ID_WIZNEXT);
+        });
+        for (auto& step : steps) {
+            step = [step](HWND d) {
+                step(d);
+                PostMessage(d, WM_NULL, 0, 0);
+            };
+        }
+        ui::driveModal(std::move(steps));
+        // the library's resources, as the reading command runs the wizard
+        tarrow::ResourceHandleGuard resources;
+        const INT_PTR result = client->sheet->DoModal();
+        pump();
+        return result;
+    }
+    void TearDown() override {
+        client.reset();
+        ReadingPage::TearDown();
+    }
+    std::vector<std::string> clientLogLines() {
+        std::vector<std::string> lines;
+        HWND list = GetDlgItem(client->readingPage->GetSafeHwnd(), 1004);
+        const LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char line[512] = {};
+            SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static void press(HWND sheet, int id) {
+        PostMessage(sheet, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, id)));
+    }
+    // A step that closes the sheet with Cancel, its question (when one comes) answered Yes.
+    std::function<void(HWND)> cancelled() {
+        return [this](HWND d) {
+            answers = {IDYES};
+            press(d, IDCANCEL);
+        };
+    }
+
+    std::unique_ptr<ClientReadingWizard> client;
+};
+
+TEST_F(ClientReadingPage, TheReportsMoveTheBarsAndTheEndWaitsForFinish) {
+    std::vector<Script> list;
+    int overall = 3;
+    int medium = 100;
+    list.push_back([&](IThread* t) { return t->stepSignal(1135, &overall); });
+    for (int i = 0; i < 3; ++i) list.push_back([](IThread* t) { return t->stepSignal(1136, nullptr); });
+    list.push_back([&](IThread* t) { return t->stepSignal(1138, &medium); });
+    for (int i = 0; i < 50; ++i) {
+        list.push_back([i](IThread* t) { return t->stepSignal(1126, reinterpret_cast<void*>(static_cast<uintptr_t>(i + 1))); });
+        list.push_back([](IThread* t) { return t->stepSignal(1139, nullptr); });
+    }
+    list.push_back([](IThread* t) { return t->stepSignal(1142, nullptr); });
+    list.push_back([](IThread* t) { return t->stepSignal(1141, nullptr); });
+    list.push_back(finishing(2));
+    script = steps(list);
+
+    int overallPos = -1, overallHigh = -1, mediumPos = -1, mediumHigh = -1;
+    LRESULT frames = 0;
+    int indexAtEnd = -1;
+    bool backShown = true, openAfterWait = false;
+    std::string cancelText;
+    decltype(observer->made) madeRequest = nullptr;
+    const INT_PTR result = read({untilEnded(), [&](HWND d) {
+                                     madeRequest = observer->made;
+                                     CMediaReadMidstPage* page = client->readingPage;
+                                     int low = 0;
+                                     page->m_allProgress.getRange(low, overallHigh);
+                                     overallPos = static_cast<int>(page->m_allProgress.SendMessage(PBM_GETPOS));
+                                     page->m_readProgress.getRange(low, mediumHigh);
+                                     mediumPos = static_cast<int>(page->m_readProgress.SendMessage(PBM_GETPOS));
+                                     frames = page->m_animate.SendMessage(ACM_GETPLAYRANGE);
+                                     backShown = IsWindowVisible(GetDlgItem(d, ID_WIZBACK)) != FALSE;
+                                     cancelText = text(GetDlgItem(d, IDCANCEL));
+                                     // no Finish of its own, however long the person waits
+                                     now += 10000;
+                                     rz::timerClockAdvanced();
+                                     ui::pumpUntilIdle(20, 300);
+                                     indexAtEnd = client->activeIndex();
+                                     openAfterWait = IsWindow(d) != FALSE;
+                                     logLine(605, "媒体読込が完了しました。");
+                                 },
+                                 [&](HWND d) {
+                                     ui::pumpUntilIdle(20, 300);
+                                     PostMessage(d, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+                                 }});
+    EXPECT_EQ(overallPos, 3);
+    EXPECT_EQ(overallHigh, 3);
+    EXPECT_EQ(mediumPos, 100);
+    EXPECT_EQ(mediumHigh, 100);
+    EXPECT_EQ(frames, MAKELONG(72, 72));
+    EXPECT_FALSE(backShown);
+    EXPECT_EQ(cancelText, "中止");
+    EXPECT_TRUE(openAfterWait);
+    EXPECT_EQ(indexAtEnd, 2);
+    EXPECT_EQ(result, IDOK) << "Finish, once the end is logged";
+    // the request every page added to, announced before the reading and handed on at its end
+    ASSERT_EQ(ends->taken().size(), 1u);
+    EXPECT_EQ(ends->taken().front(), madeRequest);
+    EXPECT_EQ(std::count(main.requests.begin(), main.requests.end(), "A147"), 1);
+    ASSERT_NE(madeRequest, nullptr);
+    EXPECT_TRUE(madeRequest->isExistPropety("Page1"));
+}
+
+TEST_F(ClientReadingPage, AFailureIsShownAndThePageStays) {
+    script = finishing(3);
+    std::string status;
+    int index = -1;
+    bool backShown = true;
+    EXPECT_EQ(read({untilEnded(),
+                    [&](HWND d) {
+                        now += 10000;
+                        rz::timerClockAdvanced();
+                        ui::pumpUntilIdle(20, 300);
+                        status = text(GetDlgItem(client->readingPage->GetSafeHwnd(), 1127));
+                        index = client->activeIndex();
+                        backShown = IsWindowVisible(GetDlgItem(d, ID_WIZBACK)) != FALSE;
+                    },
+                    cancelled()}),
+              IDCANCEL);
+    EXPECT_EQ(status, "媒体読込に失敗しました。処理を中止します。");
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(backShown);
+    const std::vector<std::string> shown = boxTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "媒体読込に失敗しました。処理を中止します。"), 1);
+    EXPECT_TRUE(ends->taken().empty());
+}
+
+TEST_F(ClientReadingPage, TheNextMediumIsAskedForAndItsPathTakenAsTyped) {
+    const std::string root = rz::test::makeTempDir("media");
+    ASSERT_TRUE(rz::createFolderTree(root + "/DISK2"));
+    rz::test::writeFile(root + "/DISK2/INDEX_D.XML", "<INDEX/>");
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // each typed and confirmed; "cancel": the dialog cancelled
+        int answer;
+        std::string path;
+        std::vector<std::string> notFound;
+    } cases[] = {
+        {"cancelled", {"cancel"}, 2, "asked.XML", {}},
+        {"a medium-number pattern is not a file", {root + "/DISK%n/INDEX_D.XML", "cancel"}, 2, "asked.XML",
+         {root + "/DISK%n/INDEX_D.XMLが見つかりません。"}},
+        {"a file", {root + "/DISK2/INDEX_D.XML"}, 1, root + "/DISK2/INDEX_D.XML", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ended = false;
+        {
+            std::lock_guard<std::mutex> guard(boxLock);
+            boxes.clear();
+        }
+        Asked asked;
+        script = [&](IThread* t) {
+            MediaInfo info;
+            info.mediaNum = 2;
+            info.filePath = "asked.XML";
+            info.message = "次の媒体を入れてください。";
+            asked.answer = t->stepSignal(1125, &info);
+            asked.path = info.filePath;
+            return finishing(2)(t);
+        };
+        std::string caption, message, shownPath;
+        std::vector<std::function<void(HWND)>> steps;
+        for (size_t i = 0; i < c.typed.size(); ++i) {
+            steps.push_back([&, i](HWND dialog) {
+                if (i == 0) {
+                    char buffer[256] = {};
+                    GetWindowText(dialog, buffer, sizeof buffer);
+                    caption = buffer;
+                    GetDlgItemText(dialog, 1060, buffer, sizeof buffer);
+                    message = buffer;
+                    GetDlgItemText(dialog, 1059, buffer, sizeof buffer);
+                    shownPath = buffer;
+                }
+                if (c.typed[i] == "cancel") {
+                    PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                } else {
+                    SetDlgItemText(dialog, 1059, c.typed[i].c_str());
+                    PostMessage(dialog, WM_COMMAND, IDOK, 0);
+                }
+            });
+        }
+        steps.push_back(untilEnded());
+        steps.push_back(cancelled());
+        read(steps);
+        client.reset();
+        EXPECT_EQ(asked.answer, c.answer);
+        EXPECT_EQ(asked.path, c.path);
+        EXPECT_EQ(caption, "Rillow発注者版");
+        EXPECT_EQ(message, "次の媒体を入れてください。");
+        EXPECT_EQ(shownPath, "asked.XML");
+        EXPECT_EQ(boxTexts(), c.notFound);
+    }
+}
+
+TEST_F(ClientReadingPage, TheReadersQuestionIsAnsweredThroughItsEvent) {
+    for (int reply : {IDYES, IDNO}) {
+        SCOPED_TRACE(reply);
+        ended = false;
+        int answer = -1;
+        script = [&](IThread* t) {
+            MediaInfo info;
+            info.message = "媒体読込を中止しました。現時点までの検査結果を出力しますか？";
+            answer = t->stepSignal(1132, &info);
+            return finishing(2)(t);
+        };
+        answers = {reply};
+        read({untilEnded(), cancelled()});
+        client.reset();
+        EXPECT_EQ(answer, reply == IDYES ? 6 : 2);
+        EXPECT_EQ(boxTexts().front(), "媒体読込を中止しました。現時点までの検査結果を出力しますか？");
+    }
+}
+
+TEST_F(ClientReadingPage, AWorkerWaitingForTheNextMediumIsReleasedWhenTheWizardCloses) {
+    int answer = -1;
+    std::string path;
+    script = [&](IThread* t) {
+        MediaInfo info;
+        info.mediaNum = 2;
+        info.filePath = "asked.XML";
+        answer = t->stepSignal(1125, &info);
+        path = info.filePath;
+        ended = true;
+        return 3;
+    };
+    read({[&](HWND dialog) {
+        // the next-medium dialog is up: the wizard goes under it
+        ::DestroyWindow(client->sheet->GetSafeHwnd());
+        EXPECT_TRUE(ui::pumpUntil([this] { return ended.load(); }, 5000));
+        SetDlgItemText(dialog, 1059, "/nowhere/INDEX_D.XML");
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(path, "asked.XML");
+}
+
+// A reading whose worker is still finishing when Finish closes the wizard: its job is freed with
+// the wizard, not left to the program's end (when the managers it uses are gone).
+TEST_F(ClientReadingPage, TheJobOfAnEndedReadingGoesWithTheWizard) {
+    script = [this](IThread* t) {
+        const int code = finishing(2)(t);
+        Sleep(300);
+        return code;
+    };
+    const int before = ScriptedReader::alive.load();
+    EXPECT_EQ(read({untilEnded(),
+                    [&](HWND d) {
+                        logLine(605, "媒体読込が完了しました。");
+                        ui::pumpUntilIdle(20, 100);
+                        PostMessage(d, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+                    }}),
+              IDOK);
+    client.reset();
+    EXPECT_EQ(ScriptedReader::alive.load(), before);
+}
+
+// Cancel while the reader works: Cancel is disabled and only the end line is shown; the abandoned
+// reading goes back to the design page, and a new Next starts a new reading with an empty log.
+TEST_F(ClientReadingPage, CancelWhileReadingShowsOnlyTheEndLineAndAnAbandonedReadingStartsAgain) {
+    std::atomic<bool> buttonSeen{false};
+    std::atomic<bool> linesSent{false};
+    int answer = -1;
+    script = [&](IThread* t) {
+        while (!observer->cancelled.load() || !buttonSeen.load() || !linesSent.load()) Sleep(5);
+        MediaInfo info;
+        info.message = "媒体読込を中止しました。現時点までの検査結果を出力しますか？";
+        answer = t->stepSignal(1132, &info);
+        t->stepSignal(1130, nullptr);
+        ended = true;
+        return 0;
+    };
+    bool cancelEnabled = true, enabledAgain = false;
+    int indexAfter = -1;
+    std::vector<std::string> linesAfterCancel, linesOfTheNewReading;
+    std::vector<std::string> shownBeforeAbandon;
+    read({[&](HWND d) {
+              logLine(601, "読込開始");
+              ui::pumpUntilIdle(20, 200);
+              press(d, IDCANCEL);
+          },
+          [&](HWND d) {
+              ASSERT_TRUE(ui::pumpUntil([this] { return observer->cancelled.load(); }, 5000));
+              cancelEnabled = IsWindowEnabled(GetDlgItem(d, IDCANCEL)) != FALSE;
+              logLine(300, "隠れる行");
+              logLine(605, "媒体読込が完了しました。");
+              ui::pumpUntilIdle(20, 200);
+              linesAfterCancel = clientLogLines();
+              shownBeforeAbandon = boxTexts();
+              answers = {IDNO};
+              buttonSeen = true;
+              linesSent = true;
+          },
+          untilEnded(),
+          [&](HWND d) {
+              ui::pumpUntilIdle(20, 500);
+              indexAfter = client->activeIndex();
+              enabledAgain = IsWindowEnabled(GetDlgItem(d, IDCANCEL)) != FALSE;
+              ended = false;
+              observer->script = finishing(2);
+              client->observers[0]->next = 3;
+              press(d, ID_WIZNEXT);
+          },
+          untilEnded(),
+          [&](HWND) {
+              ui::pumpUntilIdle(20, 300);
+              linesOfTheNewReading = clientLogLines();
+          },
+          cancelled()});
+    EXPECT_FALSE(cancelEnabled);
+    EXPECT_TRUE(shownBeforeAbandon.empty()) << "the reading page asks nothing of its own on Cancel";
+    EXPECT_EQ(linesAfterCancel, (std::vector<std::string>{"読込開始", "媒体読込が完了しました。"}));
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(indexAfter, 0) << "back on the design page";
+    EXPECT_TRUE(enabledAgain);
+    EXPECT_TRUE(linesOfTheNewReading.empty());
+    EXPECT_EQ(ends->taken().size(), 1u) << "only the new reading ended";
+}
+#endif
 
 }  // namespace

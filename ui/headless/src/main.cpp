@@ -12,7 +12,8 @@
 // on a worker registered with the thread manager, writes the inspection list as HTML into the work
 // folder and prints where the results are. It asks nothing and cancels nothing; it holds the
 // shell's per-user lock for as long as it runs. Under a client product it reads and lists as the
-// client edition does (its reader and its inspection list). Exit status 0 when the reading ended normally and
+// client edition does (its reader, its wizard's guideline settings among the reading keys and its
+// inspection list), from a copy of the medium as in the general edition. Exit status 0 when the reading ended normally and
 // the list was written, 1 otherwise, always with a message.
 #include <readcheck/Console.h>
 #include <readcheck/ConsoleThread.h>

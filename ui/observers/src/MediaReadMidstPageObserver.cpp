@@ -46,6 +46,8 @@ const UINT kPageStopped = WM_USER + 106;
 const UINT kPageQuestion = WM_USER + 108;
 const UINT kAnnounceRequest = Command::StartReading;
 const int kAnswerCancel = 2;
+// How long a closing wizard waits for the worker of a reading that has reported its end.
+const DWORD kEndedWorkerWait = 5000;
 
 unsigned int activeProduct() {
     CoreMain* core = CoreMain::getInstance();
@@ -80,11 +82,23 @@ MediaReadMidstPageObserver::~MediaReadMidstPageObserver() {
     // until then it must not report to this observer any more
     m_closing = true;
     ImageReadThread* running = nullptr;
+    ImageReadThread* last = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         running = m_pThread;
+        last = m_lastThread;
         m_pThread = nullptr;
         m_pImageOperator = nullptr;
+    }
+    // a reading that has reported its end may still be finishing on its worker: it is let end
+    // (a bounded time) and freed with the wizard, while the managers its job uses are still there,
+    // rather than at the program's end
+    if (running == nullptr && last != nullptr) {
+        try {
+            threads().waitThread(last, kEndedWorkerWait);
+        } catch (const std::exception&) {
+            // no thread manager: nothing keeps the worker
+        }
     }
     if (running != nullptr && running->getState() == IThread::STATE_RUNNING) {
         running->abandon();
@@ -192,6 +206,7 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
             std::lock_guard<std::mutex> guard(m_lock);
             m_pImageOperator = reader;
             m_pThread = worker;
+            m_lastThread = worker;
         }
         CMediaReadMidstPage* target = page();
         m_pageWindow = target != nullptr ? target->GetSafeHwnd() : nullptr;

@@ -1,10 +1,9 @@
 // One session of the client shell on a desktop, in one continuous run, as a person has it: the
-// shell started from a copy of the application folder as the run command starts it, the wizard
-// taken from its start page to the design page, a message box of the design page answered and the wizard's Cancel question declined, the sample medium read
-// through the wizard with a guideline ticked, a finding opened, the preview of the photograph
-// management file opened and closed, the frame's windows cascaded, tiled, each maximised and
-// restored, 検査資料作成 opened from its menu with an item unticked by a click and its キャンセル
-// question answered "no", and the wizard shown and ended three times. Everything goes through the X server with
+// shell started from a copy of the application folder on the sample medium's index file as the run
+// command starts it, the wizard's Cancel question declined, the sample medium read through the
+// wizard with a guideline ticked, a finding opened, the photograph management file's list, the
+// frame's windows cascaded, tiled, each maximised and
+// restored, and the wizard shown and ended three times. Everything goes through the X server with
 // xdotool. Each picture is compared with its reference (one set without a window manager, one
 // with) and with what the screen shows after the shell painted everything again whole: a
 // difference is a pixel a change left stale.
@@ -25,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -60,6 +60,9 @@ std::string described(const std::vector<Placed>& windows) {
 
 RECT areaOf(const Placed& p) { return RECT{p.x, p.y, p.x + p.width, p.y + p.height}; }
 
+// Where the client's wizard sheet has its キャンセル and its 次へ.
+const int kCancelX = 545, kCancelY = 553, kNextX = 450;
+
 class ShellSession {
 public:
     // The shell from a copy of the application folder, on a home of its own, with a copy of the
@@ -74,6 +77,13 @@ public:
         medium_ = rz::test::makeTempDir("medium") + "/" + sample;
         fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium_),
                  fs::copy_options::recursive);
+        // the file lists show each file's time: one fixed time, whenever the copy was made
+        const auto fixed = fs::file_time_type::clock::now() -
+                           std::chrono::duration_cast<fs::file_time_type::duration>(
+                               std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(1235908800));
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(medium_))) {
+            fs::last_write_time(entry.path(), fixed);
+        }
         const std::string home = rz::test::makeTempDir("home");
         const std::string config = home + "/.config", data = home + "/.local/share";
         fs::create_directories(rz::osPath(config));
@@ -130,36 +140,23 @@ private:
 };
 
 TEST(DesktopRun, OneSessionOfTheShell) {
-    GTEST_SKIP() << "drives the general edition's reading wizard (start page, typed folder), which "
-                    "the client edition no longer shows";
     ASSERT_TRUE(ui::startScreen());
     ShellSession session;
-    ASSERT_TRUE(session.start());
+    ASSERT_TRUE(session.start("design_h20_05_findings", {},
+                              [](const std::string& medium) { return medium + "/INDEX_D.XML"; }));
 
     // a first start asks where work areas go: the proposal is taken
     Placed storage;
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     keyInto(storage, "Return");
 
-    // the start page (the start carries no start mode): 媒体チェック goes on to the design page
+    // the design page goes on by itself with the index file it was started on: the guideline
+    // page, row 1 ticked
     Placed sheet;
     ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
-    Sleep(700);
-    clickAt(sheet, 92, 109);
-    Sleep(700);
-    // the design page, "ファイルを指定" with no folder: 次へ says a folder is wanted
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 443, 531);
-    Placed box;
-    ASSERT_TRUE(waitForWindow("", box, 20, &isMessageBox)) << "no message box on the design page";
-    EXPECT_NEAR(box.x + box.width / 2, sheet.x + sheet.width / 2, 2) << "the box is not centred over the wizard";
-    EXPECT_NEAR(box.y + box.height / 2, sheet.y + sheet.height / 2, 2) << "the box is not centred over the wizard";
-    session.picture(sheet, "desktop_design_box");
-    keyInto(box, "Return");
-    EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(box); }, 10)) << "Enter did not close the box";
-    // the page goes on to its space check, whose question is answered "no"
-    Placed space;
-    if (waitForWindow("", space, 3, &isMessageBox)) keyInto(space, "n");
+    Sleep(1500);
+    clickAt(sheet, 31, 121);
+    session.picture(sheet, "desktop_guideline_ticked");
 
     // Esc leaves the wizard as it is (it is left through its buttons alone); キャンセル asks whether
     // the reading ends, and the answer "no" keeps it
@@ -167,28 +164,20 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     Placed question;
     EXPECT_FALSE(waitForWindow("", question, 2, &isMessageBox)) << "Esc asked something";
     EXPECT_TRUE(isShown(sheet)) << "Esc ended the wizard";
-    clickAt(sheet, 538, 531);
+    clickAt(sheet, kCancelX, kCancelY);
     EXPECT_TRUE(waitForWindow("", question, 10, &isMessageBox)) << "キャンセル did not ask the Cancel question";
     if (!question.id.empty()) {
+        EXPECT_NEAR(question.x + question.width / 2, sheet.x + sheet.width / 2, 2)
+            << "the box is not centred over the wizard";
         session.picture(sheet, "desktop_cancel_question");
         keyInto(question, "n");
+        EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(question); }, 10)) << "n did not close the box";
     }
 
-    // the folder typed, Return; the client product's two guidelines: the box, then row 1 ticked
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", session.medium()});
-    xdotool({"key", "Return"});
-    ASSERT_TRUE(waitForWindow("", box, 20, &isMessageBox)) << "no guideline question";
-    keyInto(box, "Return");
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet));
-    Sleep(700);
-    clickAt(sheet, 31, 121);
-    session.picture(sheet, "desktop_guideline_ticked");
-    xdotool({"key", "Return"});
-    Sleep(1000);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
-    keyInto(sheet, "Return");  // "開始 >"
+    // 次へ reads with the ticked guideline; Return (完了) once the reading is done
+    clickAt(sheet, kNextX, kCancelY);
+    Sleep(10000);
+    keyInto(sheet, "Return");
 
     // the check-result window alone in the client area
     Placed frame;
@@ -205,17 +194,12 @@ TEST(DesktopRun, OneSessionOfTheShell) {
     clickAt(frame, 96, 42);
     session.picture(frame, "desktop_result_again");
 
-    // the photograph management file's list, its preview opened and closed (the client's file-list
-    // bar has no preview button: a double click on the picture opens it)
-    // (the client's tree is the slide bar's second folder: its items start one folder button higher)
+    // the photograph management file's list (the client's tree is the slide bar's second folder:
+    // its items start one folder button higher)
     xdotool({"mousemove", std::to_string(frame.x + 92), std::to_string(frame.y + 198), "click", "--repeat", "2",
              "--delay", "80", "1"});
     Sleep(1500);
-    xdotool({"mousemove", std::to_string(frame.x + 277), std::to_string(frame.y + 199), "click", "--repeat", "2",
-             "--delay", "80", "1"});
-    session.picture(frame, "desktop_preview", 0.001);
-    clickAt(frame, 786, 9);  // the maximised preview's close, on the menu bar
-    session.picture(frame, "desktop_preview_closed");
+    session.picture(frame, "desktop_photo_list");
 
     // ウィンドウ: 重ねて表示, 並べて表示 (the client's menu bar holds five menus: ウィンドウ is the fourth)
     clickAt(frame, 232, 9);
@@ -245,7 +229,7 @@ TEST(DesktopRun, OneSessionOfTheShell) {
         EXPECT_TRUE(!away.mapped || away.x + away.width <= 0 || away.y + away.height <= 0 || away.x >= 1280 ||
                     away.y >= 1024)
             << "the main window is on the screen at " << away.x << "," << away.y;
-        clickAt(wizard, 538, 531);
+        clickAt(wizard, kCancelX, kCancelY);
         Placed question;
         ASSERT_TRUE(waitForWindow("", question, 10, &isMessageBox)) << "キャンセル did not ask the Cancel question";
         keyInto(question, "y");
@@ -261,8 +245,7 @@ TEST(DesktopRun, OneSessionOfTheShell) {
 
 // Where the client's wizard sheet has its キャンセル and 次へ (完了 on the last page), and where
 // its guideline page lists the client's own guideline.
-const int kCancelX = 538, kCancelY = 466;
-const int kFinishX = 443;
+const int kFinishX = kNextX;
 const int kGuidelineX = 150, kGuidelineY = 135;
 // Where the frame's slide bar has its 検査 folder, its tree the drawings' folder, and window 30
 // its first row.

@@ -448,17 +448,24 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     ASSERT_FALSE(batchRequest.empty());
     EXPECT_EQ(wizardRequest["ImagePath"], variant.twoMedia ? medium + "/DISK1" : medium);
     EXPECT_EQ(batchRequest["ImagePath"], variant.twoMedia ? batchMedium + "/DISK1" : batchMedium);
-    std::vector<const char*> same = {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate"};
-    // the client's wizard reads straight from the medium without converting; the batch reading
-    // of this test converts
-    if (!tarrow::kClientEdition) same.insert(same.end(), {"MediaCopy", "NoConvert", "ConvertWait"});
-    for (const char* key : same) EXPECT_EQ(wizardRequest[key], batchRequest[key]) << key;
     if (tarrow::kClientEdition) {
+        // the client's wizard reads straight from the medium without converting; the batch reading
+        // of this test copies and converts. Every other key is the same, the guideline's PDF,
+        // check-list and CAD settings among them.
         EXPECT_EQ(wizardRequest["MediaCopy"], "0");
         EXPECT_EQ(wizardRequest["NoConvert"], "1");
         EXPECT_EQ(wizardRequest.count("ConvertWait"), 0u);
         EXPECT_EQ(wizardRequest["PDF_SIZE_CHECK"], "1");
         EXPECT_EQ(wizardRequest["PDF_SIZE"], "10");
+        for (const char* key : {"ImagePath", "MediaCopy", "NoConvert", "ConvertWait"}) {
+            wizardRequest.erase(key);
+            batchRequest.erase(key);
+        }
+        EXPECT_EQ(wizardRequest, batchRequest);
+    } else {
+        for (const char* key : {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy",
+                                "NoConvert", "ConvertWait"})
+            EXPECT_EQ(wizardRequest[key], batchRequest[key]) << key;
     }
     for (const auto& field : batchRequest) {
         if (field.first.compare(0, 8, "CheckID:") == 0) {

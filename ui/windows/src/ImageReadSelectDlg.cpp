@@ -31,12 +31,15 @@ std::string ImageReadSelectDlg::getTargetBaseFile() { return m_baseFile; }
 BOOL ImageReadSelectDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ::SetWindowPos(GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+#if !TARROW_CLIENT_EDITION
+    // the client's template carries its product's title already
     CoreMain* core = CoreMain::getInstance();
     CWinApp* app = AfxGetApp();
     if (core != nullptr && core->getAppType(core->getActiveProductID()) == 2 && app != nullptr &&
         app->m_pszAppName != nullptr) {
         SetWindowText(app->m_pszAppName);
     }
+#endif
     SetDlgItemText(1059, m_xmlFilePath.c_str());
     SetDlgItemText(1060, m_msg.c_str());
     return TRUE;

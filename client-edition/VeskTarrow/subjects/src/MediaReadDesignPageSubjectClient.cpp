@@ -35,8 +35,6 @@ namespace {
 const char* const kNoIndexFile = "指定されたフォルダにINDEXファイルが存在しません。";
 // nothing is converted in the client edition: the estimate is the reserve alone
 const int64_t kReadingBytes = 31457280;
-// the spec entry of a guideline class that names its CAD settings
-const unsigned int kCadSpecEntry = 2;
 
 void put(Properties& properties, const char* key, const std::string& value) {
     properties.setProperty(key, MasterItem(value));
@@ -57,7 +55,8 @@ std::string MediaReadDesignPageSubject::getCheckListMasterPath() {
 }
 
 std::string MediaReadDesignPageSubject::getCADDefMasterPath() {
-    return vesk::guidelineClassMasterPath(getProductID(), getActiveSpecInfo(), kCadSpecEntry, MASTER_CAD_SETTING);
+    return vesk::guidelineClassMasterPath(getProductID(), getActiveSpecInfo(), vesk::kCadSettingsSpecEntry,
+                                          MASTER_CAD_SETTING);
 }
 
 bool MediaReadDesignPageSubject::SetCheckListMstTargetMaster(CommonMasterManager*, Properties* properties) {

@@ -10,6 +10,7 @@
 #include <moldo/FileConvertManager.h>
 #include <moldo/ImageOperator.h>
 #include <moldo/ReadingSteps.h>
+#include <veskmoldo/VeskGuidelineSettings.h>
 #include <veskmoldo/VeskImageOperator.h>
 
 #include <brume/BrumeException.h>
@@ -298,10 +299,24 @@ std::unique_ptr<Properties> readingProperties(const std::string& folder, const G
     set(*properties, "WorkName", workName(guideline));
     set(*properties, "DataCheck", request.dataCheck ? "1" : "0");
     set(*properties, "InspectCreate", request.inspectCreate ? "1" : "0");
+    // the work area is a copy of the medium in both editions here: what the driver's callers check
+    // (copies refused, paths in the work area) is the copy's
     set(*properties, "MediaCopy", "1");
     set(*properties, "NoConvert", convert ? "0" : "1");
     set(*properties, "ConvertWait", convert ? "1" : "0");
-    writeCheckSettings(guideline.spec, *properties);
+    if (!CoreMain::IsVeskChksys()) {
+        writeCheckSettings(guideline.spec, *properties);
+        return properties;
+    }
+    // the guideline's PDF, check-list and CAD settings, as the client's design page writes them
+    CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    vesk::putPdfSettings(masters, productID(), guideline.spec, *properties);
+    const std::string checkList = vesk::guidelineMasterPath(productID(), guideline.spec, MASTER_CHECKLIST);
+    if (!checkList.empty()) vesk::putCheckList(checkList, productID(), *properties);
+    vesk::putCadSettings(masters,
+                         vesk::guidelineClassMasterPath(productID(), guideline.spec, vesk::kCadSettingsSpecEntry,
+                                                        MASTER_CAD_SETTING),
+                         productID(), *properties);
     return properties;
 }
 

@@ -68,6 +68,9 @@ private:
     Properties* m_pProperties = nullptr;
     ImageOperator* m_pImageOperator = nullptr;
     ImageReadThread* m_pThread = nullptr;
+    // The worker of the last reading started, kept after its end is reported: it is compared with
+    // the thread manager's list, never used itself.
+    ImageReadThread* m_lastThread = nullptr;
     std::atomic<bool> m_bCancel{false};
     // The page's window while a reading runs, taken on the page's thread; the worker uses only it.
     std::atomic<HWND> m_pageWindow{nullptr};
