@@ -250,11 +250,12 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto& s = state();
         std::lock_guard<std::recursive_mutex> lock(s.mu);
         Window* w = find(hWnd);
-        if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        owner = w->thread;
+        if (w) owner = w->thread;
+    }
+    if (owner == 0) {
+        if (isStartedWindow(hWnd)) return postToStartedWindow(hWnd, message, wParam, lParam);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
     }
     return post(queueOf(owner), hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }
