@@ -42,4 +42,24 @@ TEST(ClientDrawingName, PartsByColumnId) {
     for (const auto& c : cases) EXPECT_EQ(name::part(c.name, c.column), c.expected) << c.name << " " << c.column;
 }
 
+// What leaving the register checks: the first row with no proper name, the first repeated name.
+TEST(ClientDrawingName, BadAndRepeatedNamesByRow) {
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* what;
+        Names names;
+        long bad, duplicate;
+    } cases[] = {
+        {"all good", {"D0PL001Z.P21", "D0PL002Z.P21"}, -1, -1},
+        {"one character too many", {"D0PL001Z.P21", "D0PL007ZA.P21"}, 2, -1},
+        {"empty", {"", "D0PL001Z.P21"}, 1, -1},
+        {"the second of two", {"D0PL001Z.P21", "D0PL002Z.P21", "d0pl001z.p21"}, -1, 3},
+        {"none", {}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(name::findBadRow(c.names), c.bad) << c.what;
+        EXPECT_EQ(name::findDuplicateRow(c.names), c.duplicate) << c.what;
+    }
+}
+
 #endif  // TARROW_CLIENT_EDITION

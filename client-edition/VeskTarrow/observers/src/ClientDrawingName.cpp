@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace client_drawing_name {
 
@@ -48,6 +49,19 @@ std::string part(const std::string& name, unsigned int columnId) {
     default: return std::string();
     }
     return name.size() >= at + length ? name.substr(at, length) : std::string();
+}
+
+long findBadRow(const std::vector<std::string>& names) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (characters(names[i]) != NAME_LENGTH) return static_cast<long>(i + 1);
+    return -1;
+}
+
+long findDuplicateRow(const std::vector<std::string>& names) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!seen.insert(rz::mbUpper(names[i])).second) return static_cast<long>(i + 1);
+    return -1;
 }
 
 }  // namespace client_drawing_name

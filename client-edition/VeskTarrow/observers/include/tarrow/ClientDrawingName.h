@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace client_drawing_name {
 
@@ -27,5 +28,12 @@ std::string build(const std::string& lifeCycle, const std::string& referenceNumb
 // A part of a name: the characters of its place, the drawing number as a whole number without
 // leading zeros; empty for another column id or a name too short to hold the part.
 std::string part(const std::string& name, unsigned int columnId);
+
+// Over the names of grid rows 1 to the last (names[0] is row 1): the first row whose name is not
+// exactly 12 characters long, or -1.
+long findBadRow(const std::vector<std::string>& names);
+// The first row whose name an earlier row has already, compared without regard to case (built
+// names are upper case), or -1.
+long findDuplicateRow(const std::vector<std::string>& names);
 
 }  // namespace client_drawing_name
