@@ -189,20 +189,21 @@ TEST_F(DrovakLaunch, EveryFailurePutsTheOptionsBackAndIsLogged) {
     const std::string program = folder + "/";
     const struct {
         const char* name;
-        const char* exe;  // null: no value
-        bool installPath;
+        const char* exe;          // null: no value
+        std::string installPath;  // empty: no value
         int priority;
-        std::string message;  // empty: nothing logged
+        std::string message;      // empty: nothing logged
     } cases[] = {
-        {"no key at all", nullptr, false, PRIORITY_ERROR, ""},
-        {"no installation folder", "Drovak9.EXE", false, PRIORITY_ERROR,
+        {"no key at all", nullptr, "", PRIORITY_ERROR, ""},
+        {"no installation folder", "Drovak9.EXE", "", PRIORITY_ERROR,
          std::string("Drovakのインストールパスを取得できませんでした。[") + kInstallKey + "]"},
-        {"no such program", "Missing.EXE", true, PRIORITY_ERROR,
+        {"no such program", "Missing.EXE", folder, PRIORITY_ERROR,
          "Drovakを起動できませんでした。[" + program + "Missing.EXE]"},
-        {"a folder", "Folder.EXE", true, PRIORITY_ERROR, "Drovakを起動できませんでした。[" + program + "Folder.EXE]"},
-        {"not executable", "Plain.EXE", true, PRIORITY_ERROR, "Drovakを起動できませんでした。[" + program + "Plain.EXE]"},
-        {"a path out of the folder", "../Drovak9.EXE", true, PRIORITY_ERROR,
+        {"a folder", "Folder.EXE", folder, PRIORITY_ERROR, "Drovakを起動できませんでした。[" + program + "Folder.EXE]"},
+        {"not executable", "Plain.EXE", folder, PRIORITY_ERROR, "Drovakを起動できませんでした。[" + program + "Plain.EXE]"},
+        {"a path out of the folder", "../Drovak9.EXE", folder, PRIORITY_ERROR,
          "Drovakを起動できませんでした。[" + program + "../Drovak9.EXE]"},
+        {"a relative folder", nullptr, "relative", PRIORITY_ERROR, "Drovakを起動できませんでした。[relative/Drovak9.EXE]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +212,7 @@ TEST_F(DrovakLaunch, EveryFailurePutsTheOptionsBackAndIsLogged) {
             records.clear();
         }
         RegDeleteKey(HKEY_LOCAL_MACHINE, kInstallKey);
-        if (c.installPath) writeValue(HKEY_LOCAL_MACHINE, kInstallKey, "InstallPath", folder);
+        if (!c.installPath.empty()) writeValue(HKEY_LOCAL_MACHINE, kInstallKey, "InstallPath", c.installPath);
         if (c.exe) writeValue(HKEY_LOCAL_MACHINE, kInstallKey, "Exe", c.exe);
         setOptions(before);
         DrovakLauncher::launchDrovak("/work/a.p21", "c", 0);

@@ -113,6 +113,9 @@ TEST(StartedWindows, ThreadWindowsTextParentShowAndPostTravelToTheChild) {
     const std::string lines = rz::test::readFile(out);
     EXPECT_NE(lines.find("posted 6703 0 visible 1"), std::string::npos) << lines;
     EXPECT_FALSE(IsWindow(main)) << "gone with its program";
+    g_found.clear();
+    EnumThreadWindows(child.info.dwThreadId, collect, 0);
+    EXPECT_TRUE(g_found.empty()) << "an ended program lists no windows";
 }
 
 TEST(StartedWindows, AProgramThatEndsUnregisteredEndsTheWaitEarly) {

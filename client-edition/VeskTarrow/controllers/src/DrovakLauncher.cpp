@@ -284,10 +284,10 @@ void DrovakLauncher::launchDrovak(const char* firstLine, const char* secondLine,
     case Located::Yes: break;
     }
     const std::string program = CommonFunction::getJoinPath(installation.folder, installation.program);
-    // the program file name is a plain name inside the installation folder, never a path
+    // the program is a plain file name inside an absolute installation folder, never a path
     Started drovak;
-    if (!rz::isPlainFileName(installation.program) || installation.program.find("..") != std::string::npos ||
-        !drovak.start(program)) {
+    if (!rz::isAbsolute(installation.folder) || !rz::isPlainFileName(installation.program) ||
+        installation.program.find("..") != std::string::npos || !drovak.start(program)) {
         logLine(kStartFailed, program, PRIORITY_ERROR);
         return;
     }

@@ -352,7 +352,8 @@ BOOL enumStartedWindows(DWORD thread, WNDENUMPROC proc, LPARAM lParam) {
         Starter& s = starter();
         std::lock_guard<std::mutex> lock(s.mu);
         auto child = s.children.find(thread);
-        if (child != s.children.end()) {
+        // an ended program's windows are gone with it
+        if (child != s.children.end() && (!child->second.running || child->second.running())) {
             for (HWND h : child->second.windows) {
                 if (s.windows[h].thread == thread) list.push_back(h);
             }
