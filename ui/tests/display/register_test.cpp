@@ -3,6 +3,8 @@
 // manager's): against its reference picture and a full repaint that changes nothing.
 #include "../support/RegisterModel.h"
 
+#include <tarrow/Edition.h>
+
 #include <testkit/uidriver.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,9 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
+
+// The client edition's dialog is its own, narrower one.
+const char* const kReference = tarrow::kClientEdition ? "register_editor_client.png" : "register_editor.png";
 
 class RegisterOnScreen : public Register {
 public:
@@ -32,7 +37,7 @@ TEST_F(RegisterOnScreen, TheRegisterMatchesItsPicture) {
     dlg->ShowWindow(SW_RESTORE);
     ui::pumpUntilIdle();
     EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_editor.png"));
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + kReference));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register"));
 }
 

@@ -246,13 +246,17 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPA
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!hWnd) return post(mySharedQueue(), nullptr, message, wParam, lParam) ? TRUE : FALSE;
     DWORD owner = 0;
+    bool ours = false;
     {
         auto& s = state();
         std::lock_guard<std::recursive_mutex> lock(s.mu);
         Window* w = find(hWnd);
-        if (w) owner = w->thread;
+        if (w) {
+            ours = true;
+            owner = w->thread;
+        }
     }
-    if (owner == 0) {
+    if (!ours) {
         if (isStartedWindow(hWnd)) return postToStartedWindow(hWnd, message, wParam, lParam);
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
