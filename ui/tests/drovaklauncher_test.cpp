@@ -148,7 +148,7 @@ TEST(DrovakNames, ResourceLibraryAndJobFileNumber) {
 TEST_F(DrovakLaunch, StartsShowsAndPostsTheJobThenPutsTheOptionsBack) {
     rz::test::ScopedEnvironment env({{"ROROZ_DROVAK_STUB_OUT", out.c_str()}});
     const std::set<std::string> earlier = jobFiles();
-    DrovakLauncher::launchDrovak("/work/D0PL007Z.P21", "第1回設計変更により抹消", 0);
+    DrovakLauncher::launchDrovak("/drawings/D0PL007Z.P21", "第1回設計変更により抹消", 0);
     EXPECT_EQ(options(), after);
 
     std::set<std::string> made = jobFiles();
@@ -158,12 +158,12 @@ TEST_F(DrovakLaunch, StartsShowsAndPostsTheJobThenPutsTheOptionsBack) {
     struct stat st;
     ASSERT_EQ(::stat(job.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u) << "only the user may read it";
-    EXPECT_EQ(rz::test::readFile(job), "/work/D0PL007Z.P21\r\n第1回設計変更により抹消\r\n");
+    EXPECT_EQ(rz::test::readFile(job), "/drawings/D0PL007Z.P21\r\n第1回設計変更により抹消\r\n");
 
     const std::vector<std::string> expected = {
         "arg=" + folder + "/Drovak9.EXE", "show",
         "wparam=" + std::to_string(DrovakLauncher::jobFileNumber(job)), "lparam=0",
-        "line=/work/D0PL007Z.P21", "line=第1回設計変更により抹消"};
+        "line=/drawings/D0PL007Z.P21", "line=第1回設計変更により抹消"};
     EXPECT_EQ(record(), expected);
     EXPECT_TRUE(loggedAt(PRIORITY_WARNING).empty());
     EXPECT_TRUE(loggedAt(PRIORITY_ERROR).empty());
@@ -173,11 +173,11 @@ TEST_F(DrovakLaunch, WithoutItsResourceLibraryTheFirstTopLevelWindowIsTaken) {
     rz::test::ScopedEnvironment env({{"ROROZ_DROVAK_STUB_OUT", out.c_str()}});
     ASSERT_TRUE(rz::test::makeSymlink(ROROZ_DROVAK_STUB, folder + "/DRV"));
     writeValue(HKEY_LOCAL_MACHINE, kInstallKey, "Exe", "DRV.EXE");  // DRV.DLL is not there
-    DrovakLauncher::launchDrovak("/work/a.p21", "c", 0);
+    DrovakLauncher::launchDrovak("/drawings/a.p21", "c", 0);
     const std::vector<std::string> got = record();
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[0], "arg=" + folder + "/DRV.EXE");
-    EXPECT_NE(std::find(got.begin(), got.end(), "line=/work/a.p21"), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), "line=/drawings/a.p21"), got.end());
     EXPECT_EQ(options(), after);
 }
 
@@ -215,7 +215,7 @@ TEST_F(DrovakLaunch, EveryFailurePutsTheOptionsBackAndIsLogged) {
         if (!c.installPath.empty()) writeValue(HKEY_LOCAL_MACHINE, kInstallKey, "InstallPath", c.installPath);
         if (c.exe) writeValue(HKEY_LOCAL_MACHINE, kInstallKey, "Exe", c.exe);
         setOptions(before);
-        DrovakLauncher::launchDrovak("/work/a.p21", "c", 0);
+        DrovakLauncher::launchDrovak("/drawings/a.p21", "c", 0);
         EXPECT_EQ(options(), after);
         if (c.message.empty()) {
             EXPECT_TRUE(loggedAt(c.priority).empty());
@@ -235,7 +235,7 @@ TEST_F(DrovakLaunch, ASwitchThatFailsStopsTheLaunch) {
     setOptions({"1", "0", "0", "8", "0"});
     const std::string store = rz::userConfigFolder();
     ASSERT_TRUE(rz::test::setFileMode(store, 0500));
-    DrovakLauncher::launchDrovak("/work/a.p21", "c", 0);
+    DrovakLauncher::launchDrovak("/drawings/a.p21", "c", 0);
     rz::test::setFileMode(store, 0700);
     EXPECT_EQ(loggedAt(PRIORITY_WARNING),
               std::vector<std::string>{"CADチェックの設定に失敗しました。[EditReg_LayerTemplateOFF]"});
@@ -249,7 +249,7 @@ TEST_F(DrovakLaunch, AProgramWithoutAWindowIsWaitedForOnlyUpToTheBound) {
     rz::test::ScopedEnvironment env(
         {{"ROROZ_DROVAK_STUB_OUT", out.c_str()}, {"ROROZ_DROVAK_STUB_MUTE", "1"}, {"ROROZ_DROVAK_WAIT", "2"}});
     const std::set<std::string> earlier = jobFiles();
-    DrovakLauncher::launchDrovak("/work/a.p21", "c", 0);
+    DrovakLauncher::launchDrovak("/drawings/a.p21", "c", 0);
     EXPECT_EQ(options(), after);
     EXPECT_EQ(loggedAt(PRIORITY_WARNING),
               std::vector<std::string>{"Drovakの起動を確認できませんでした。[" + folder + "/Drovak9.EXE]"});
