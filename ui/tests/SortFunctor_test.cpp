@@ -7,6 +7,7 @@
 #include <tarrow/Command.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/SortFunctor.h>
+#include <tarrow/Edition.h>
 #include <tarrow/XmlElementFunctors.h>
 
 #include <fennix/CommandUtils.h>
@@ -25,6 +26,8 @@
 #include <win32/fileapi.h>
 #include <win32/path.h>
 
+#include <algorithm>
+#include <list>
 #include <map>
 
 namespace {
@@ -225,7 +228,7 @@ TEST_F(SortFunctorTest, RepeatIndexAndUpdateCommands) {
         std::string data;
         bool repeat;
         int index;
-    } want[] = {{"def", true, 1}, {"", false, 0}};
+    } want[] = {{"def", !tarrow::kClientEdition, 1}, {"", false, 0}};  // the client's set names no occurrence
     for (size_t i = 0; i < made.size(); ++i) {
         CommandParameter* p = made[i]->getParameter();
         ASSERT_NE(p, nullptr);
@@ -237,6 +240,37 @@ TEST_F(SortFunctorTest, RepeatIndexAndUpdateCommands) {
             EXPECT_EQ(value<int>(p, "GeneralInt"), want[i].index);
         }
     }
+}
+
+// The set functor over a paste: one update per record whose object is there, each with the
+// record's value as it is (empty too); the client edition's never names an occurrence.
+TEST_F(SortFunctorTest, SetFunctorOverAPaste) {
+    const unsigned int doc = dmObject({{"図面名", {"abc", "def"}}}), other = dmObject({{"図面番号", {"1"}}});
+    drop(MANAGER_COMMAND_FACTORY);
+    add(MANAGER_COMMAND_FACTORY, new UpdateFactory(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}));
+    MacroCommand macro(COMMAND_TYPE{product, 0x7001, 0});
+    const std::vector<XmlElementItem> paste = {
+        {doc, "図面名", "def", 0, "", 0}, {999999, "図面名", "x", 0, "", 0}, {other, "図面番号", "", 0, "", 0}};
+    std::for_each(paste.begin(), paste.end(), XmlElementSetFunctor(&macro));
+    std::list<ICommand*> last;
+    macro.getCommandList(last);
+    std::vector<ICommand*> made(last.rbegin(), last.rend());
+    ASSERT_EQ(made.size(), 2u) << "the record whose object is gone adds nothing";
+    const struct {
+        unsigned int id;
+        const char* element;
+        const char* data;
+    } want[] = {{doc, "図面名", "def"}, {other, "図面番号", ""}};
+    for (size_t i = 0; i < made.size(); ++i) {
+        CommandParameter* p = made[i]->getParameter();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(made[i]->getType().commandID, 0xA206u);
+        EXPECT_EQ(value<IRoroz*>(p, "IRoroz"), dmObjects->getIRoroz(want[i].id));
+        EXPECT_EQ(value<std::string>(p, "ElementName"), want[i].element);
+        EXPECT_EQ(value<std::string>(p, "ElementData"), want[i].data);
+    }
+    EXPECT_EQ(made[0]->getParameter()->isExistParameter("GeneralInt"), !tarrow::kClientEdition);
+    EXPECT_FALSE(made[1]->getParameter()->isExistParameter("GeneralInt"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the check report; the leave checks; the receivers, the window factory and the thumbnails.
 #include "support/RegisterModel.h"
 
+#include <tarrow/Edition.h>
+
 #include <sxf/SxfFixtures.h>
 #include <win32/drives.h>
 #include <win32/input.h>
@@ -807,6 +809,12 @@ TEST_F(Register, EachControlCommandAndKeyReachesItsSlot) {
     std::vector<std::string> expected;
     for (const auto& control : controls) {
         CWnd* from = dlg->GetDlgItem(control.first);
+        // the client's dialog has no buttons for the check-result output or the check items
+        const std::string slot = control.second;
+        if (tarrow::kClientEdition && (slot == "onOutputCheckResult" || slot == "onCheckItemSetting")) {
+            EXPECT_EQ(from, nullptr) << control.second;
+            continue;
+        }
         ASSERT_NE(from, nullptr) << control.second;
         const bool consumed =
             c->WindowProc(WM_COMMAND, MAKEWPARAM(control.first, 0), reinterpret_cast<LPARAM>(from->GetSafeHwnd()));

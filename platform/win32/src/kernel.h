@@ -6,6 +6,7 @@
 #include <win32/handle.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -30,4 +31,17 @@ public:
 
 DWORD currentThreadId();
 
+// The process id of a process handle of CreateProcess or startHiddenProgram; 0 for any other.
+DWORD processIdOf(HANDLE process);
+
 }  // namespace rz::detail
+
+// Windows of started programs (window/started.cpp), as the process starter uses them.
+namespace rz::win {
+// The socket on which programs that we start register their windows; empty when none could be made.
+std::string starterSocketForChildren();
+// The environment variable that hands that socket to a started program.
+const char* starterSocketVariable();
+// A program we started: its registrations are taken.
+void noteStartedChild(DWORD pid, std::function<bool()> running);
+}  // namespace rz::win

@@ -3,6 +3,7 @@
 #include <win32/module.h>
 #include <win32/ownedmodule.h>
 #include <win32/path.h>
+#include <win32/resource.h>
 
 #include "binaries.h"
 
@@ -14,6 +15,7 @@
 #include <elf.h>
 #include <fstream>
 #include <link.h>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -28,6 +30,11 @@ struct RzModule {
     std::string path;         // real path, program form
     bool isProgram = false;
     bool alive = true;
+    // A library opened as a data file: its string table read from the file, nothing mapped.
+    bool dataFile = false;
+    std::vector<std::string> texts;
+    std::vector<RzStringResource> strings;
+    std::unique_ptr<rz::StringTableRegistration> registration;
 };
 
 namespace {
@@ -196,6 +203,110 @@ void* ownSymbol(void* handle, const link_map* map, const char* name) {
     return symbol;
 }
 
+// The bytes of the file's section of that name, read from its section headers (nothing of the
+// file runs); false when the file is no 64-bit ELF file, has no such section or a larger one.
+bool readFileSection(const std::string& osPath, const char* name, size_t limit, std::string& out) {
+    std::ifstream file(osPath, std::ios::binary);
+    Elf64_Ehdr header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shstrndx >= header.e_shnum)
+        return false;
+    std::vector<Elf64_Shdr> sections(header.e_shnum);
+    file.seekg(static_cast<std::streamoff>(header.e_shoff));
+    if (!file.read(reinterpret_cast<char*>(sections.data()),
+                   static_cast<std::streamsize>(sections.size() * sizeof(Elf64_Shdr))))
+        return false;
+    const Elf64_Shdr& names = sections[header.e_shstrndx];
+    if (names.sh_size > (1u << 20)) return false;
+    std::string table(names.sh_size, '\0');
+    file.seekg(static_cast<std::streamoff>(names.sh_offset));
+    if (!file.read(&table[0], static_cast<std::streamsize>(table.size()))) return false;
+    for (const Elf64_Shdr& section : sections) {
+        if (section.sh_name >= table.size() || section.sh_type != SHT_PROGBITS) continue;
+        if (std::strcmp(table.c_str() + section.sh_name, name) != 0) continue;
+        if (section.sh_size > limit) return false;
+        out.assign(section.sh_size, '\0');
+        file.seekg(static_cast<std::streamoff>(section.sh_offset));
+        return static_cast<bool>(file.read(&out[0], static_cast<std::streamsize>(out.size())));
+    }
+    return false;
+}
+
+// The entries of a string-data section: "RZST" marks (one per table), then decimal id and text,
+// each ended by a zero. False when the data is malformed.
+bool parseStringData(const std::string& data, std::vector<std::pair<UINT, std::string>>& entries) {
+    size_t at = 0;
+    bool marked = false;
+    while (at < data.size()) {
+        size_t end = data.find('\0', at);
+        if (end == std::string::npos) return false;
+        std::string word = data.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;  // padding between tables
+        if (word == "RZST") {
+            marked = true;
+            continue;
+        }
+        if (!marked || word.size() > 10 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+        const unsigned long long id = std::stoull(word);
+        end = data.find('\0', at);
+        if (id > 0xFFFFFFFFull || end == std::string::npos) return false;
+        entries.emplace_back(static_cast<UINT>(id), data.substr(at, end - at));
+        at = end + 1;
+    }
+    return true;
+}
+
+// A library opened as a data file: a module of its own whose string table comes from the file.
+HMODULE loadDataFile(const std::string& name) {
+    std::vector<std::string> candidates = fileNamesFor(name);
+    candidates.push_back(rz::normaliseSeparators(name));
+    std::string os;
+    for (const std::string& file : candidates) {
+        std::string path = rz::detail::hasFolderPart(file) ? file : rz::detail::executableFolder() + "/" + file;
+        std::string candidate = rz::osPath(path);
+        struct stat st;
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            os = candidate;
+            break;
+        }
+    }
+    if (os.empty()) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    std::string data;
+    std::vector<std::pair<UINT, std::string>> entries;
+    const bool hasTable = readFileSection(os, RZ_STRING_DATA_SECTION, 1u << 24, data);
+    if (!hasTable) {
+        // a file that is no library of ours has no strings; one that cannot be read is refused
+        std::ifstream probe(os, std::ios::binary);
+        char magic[SELFMAG];
+        if (!probe.read(magic, SELFMAG) || std::memcmp(magic, ELFMAG, SELFMAG) != 0) {
+            SetLastError(probe ? ERROR_BAD_FORMAT : ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+    } else if (!parseStringData(data, entries)) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return nullptr;
+    }
+    auto* module = new RzModule;
+    module->dataFile = true;
+    module->loads = 1;
+    module->path = realProgramPath(os);
+    module->texts.reserve(entries.size());
+    for (auto& entry : entries) module->texts.push_back(std::move(entry.second));
+    for (size_t i = 0; i < entries.size(); ++i) module->strings.push_back({entries[i].first, module->texts[i].c_str()});
+    if (!module->strings.empty())
+        module->registration = std::make_unique<rz::StringTableRegistration>(module, module->strings.data(),
+                                                                             module->strings.size());
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.known.emplace(module, true);
+    return module;
+}
+
 }  // namespace
 
 HMODULE RzModuleFromAddress(const void* address) {
@@ -216,11 +327,12 @@ HMODULE RzModuleFromAddress(const void* address) {
     return moduleFor(map);
 }
 
-HMODULE LoadLibraryEx(LPCSTR name, HANDLE, DWORD) {
+HMODULE LoadLibraryEx(LPCSTR name, HANDLE, DWORD flags) {
     if (!name || !*name) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    if (flags & (LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE)) return loadDataFile(name);
     std::string os;
     if (!rz::detail::hasFolderPart(name)) {
         if (RzModule* loaded = findLoaded(name)) {
@@ -279,9 +391,21 @@ BOOL FreeLibrary(HMODULE handle) {
     Registry& r = registry();
     void* dl = nullptr;
     bool last = false;
+    // a data file's table is dropped outside the lock, its registration before the texts it names
+    std::vector<std::string> dataTexts;
+    std::unique_ptr<rz::StringTableRegistration> dataRegistration;
     {
         std::lock_guard<std::mutex> lock(r.mutex);
         if (module->loads == 0) return TRUE;  // the program, or a library linked at start
+        if (module->dataFile) {
+            if (--module->loads == 0) {
+                module->alive = false;
+                dataRegistration = std::move(module->registration);
+                dataTexts.swap(module->texts);
+                module->strings.clear();
+            }
+            return TRUE;
+        }
         dl = module->dl;
         last = --module->loads == 0;
         if (last) module->dl = nullptr;
@@ -306,7 +430,7 @@ BOOL FreeLibrary(HMODULE handle) {
 FARPROC GetProcAddress(HMODULE handle, LPCSTR name) {
     RzModule* module = checked(handle);
     if (!module) return nullptr;
-    if (!name) {
+    if (!name || module->dataFile) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
     }
@@ -457,34 +581,10 @@ std::string heldLibraryEdition() {
     return claims.edition;
 }
 
-// The file's section of that name, read from its section headers (nothing of it runs).
 std::string libraryFileEdition(const std::string& osPath) {
-    std::ifstream file(osPath, std::ios::binary);
-    Elf64_Ehdr header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::string();
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
-        header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shstrndx >= header.e_shnum)
-        return std::string();
-    std::vector<Elf64_Shdr> sections(header.e_shnum);
-    file.seekg(static_cast<std::streamoff>(header.e_shoff));
-    if (!file.read(reinterpret_cast<char*>(sections.data()),
-                   static_cast<std::streamsize>(sections.size() * sizeof(Elf64_Shdr))))
-        return std::string();
-    const Elf64_Shdr& names = sections[header.e_shstrndx];
-    if (names.sh_size > (1u << 20)) return std::string();
-    std::string table(names.sh_size, '\0');
-    file.seekg(static_cast<std::streamoff>(names.sh_offset));
-    if (!file.read(&table[0], static_cast<std::streamsize>(table.size()))) return std::string();
-    for (const Elf64_Shdr& section : sections) {
-        if (section.sh_name >= table.size() || section.sh_type != SHT_PROGBITS) continue;
-        if (std::strcmp(table.c_str() + section.sh_name, RZ_LIBRARY_EDITION_SECTION) != 0) continue;
-        if (section.sh_size == 0 || section.sh_size > 64) return std::string();
-        std::string text(section.sh_size, '\0');
-        file.seekg(static_cast<std::streamoff>(section.sh_offset));
-        if (!file.read(&text[0], static_cast<std::streamsize>(text.size()))) return std::string();
-        return text.substr(0, text.find('\0'));
-    }
-    return std::string();
+    std::string text;
+    if (!readFileSection(osPath, RZ_LIBRARY_EDITION_SECTION, 64, text) || text.empty()) return std::string();
+    return text.substr(0, text.find('\0'));
 }
 
 }  // namespace rz

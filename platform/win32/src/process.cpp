@@ -7,6 +7,7 @@
 #include "binaries.h"
 #include "kernel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <csignal>
@@ -224,6 +225,8 @@ DWORD processId(HANDLE handle) {
 
 }  // namespace
 
+DWORD rz::detail::processIdOf(HANDLE process) { return processId(process); }
+
 namespace rz {
 
 std::vector<std::string> splitCommandLine(const std::string& line) {
@@ -357,10 +360,26 @@ BOOL CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBU
     }
 
     std::vector<std::string> env;
-    if (environment) env = environmentBlock(static_cast<const char*>(environment));
+    if (environment) {
+        env = environmentBlock(static_cast<const char*>(environment));
+    } else {
+        for (char** e = environ; *e; ++e) env.push_back(*e);
+    }
+    // a program of ours registers its windows with us on this socket
+    const std::string socket = rz::win::starterSocketForChildren();
+    const std::string variable = std::string(rz::win::starterSocketVariable()) + "=";
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [&variable](const std::string& e) { return e.compare(0, variable.size(), variable) == 0; }),
+              env.end());
+    if (!socket.empty()) env.push_back(variable + rz::osPath(socket));
     HANDLE hThread = nullptr;
-    HANDLE hProcess = spawnChild(program, words, environment ? &env : nullptr, folder, nullptr, &hThread);
+    HANDLE hProcess = spawnChild(program, words, &env, folder, nullptr, &hThread);
     if (!hProcess) return FALSE;
+    std::weak_ptr<Process> started = rz::handleObjectAs<Process>(hProcess);
+    rz::win::noteStartedChild(processId(hProcess), [started] {
+        auto process = started.lock();
+        return process && process->exitCode() == STILL_ACTIVE;
+    });
     info->hProcess = hProcess;
     info->hThread = hThread;
     info->dwProcessId = processId(hProcess);

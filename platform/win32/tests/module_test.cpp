@@ -420,3 +420,68 @@ TEST(LibraryEdition, TheOtherEditionsLibraryIsRefusedUnmappedWhileOneIsHeld) {
 }
 
 }  // namespace
+
+// A library opened as a data file gives the strings its resource script compiled, read from the
+// file: nothing of it runs, nothing of it can be called, and the handle is gone once freed.
+TEST(DataFile, StringsComeFromTheFileAndNoCodeRuns) {
+    ASSERT_EQ(std::getenv("RZ_MOD_DATA_RAN"), nullptr);
+    const std::string folder = rz::test::makeTempDir("datafile");
+    const std::string data = rz::test::readFile(RZ_DATA_MODULE);
+    ASSERT_FALSE(data.empty());
+    rz::test::writeFile(folder + "/DRV.DLL", data);  // named as a Windows library, as installed
+    rz::test::writeFile(folder + "/Drovak9.so", data);
+
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {{"the file named as given", folder + "/DRV.DLL"},
+                          {"a Windows library name naming our file", folder + "/Drovak9.DLL"}};
+    for (const Case& c : cases) {
+        HMODULE module = LoadLibraryEx(c.file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr) << c.name << ": " << GetLastError();
+        char buf[64];
+        EXPECT_EQ(LoadString(module, 1000, buf, sizeof buf), 9) << c.name;
+        EXPECT_STREQ(buf, "Drovak - ") << c.name;
+        EXPECT_EQ(rz::loadString(module, 1001), "二つ目の\t文字列") << c.name;
+        EXPECT_EQ(LoadString(module, 1002, buf, sizeof buf), 0) << c.name;
+        EXPECT_EQ(GetProcAddress(module, "rzDataEntry"), nullptr) << c.name;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND)) << c.name;
+        EXPECT_EQ(rz::moduleFileName(module), realPath(c.file == cases[0].file ? c.file : folder + "/Drovak9.so"))
+            << c.name;
+        EXPECT_TRUE(FreeLibrary(module)) << c.name;
+        EXPECT_EQ(LoadString(module, 1000, buf, sizeof buf), 0) << c.name << ": freed";
+        EXPECT_FALSE(FreeLibrary(module)) << c.name << ": freed twice";
+    }
+    EXPECT_EQ(std::getenv("RZ_MOD_DATA_RAN"), nullptr) << "the library's code ran";
+    EXPECT_EQ(GetModuleHandle((folder + "/DRV.DLL").c_str()), nullptr) << "the library was mapped";
+}
+
+TEST(DataFile, FilesWithoutATableOrNoLibraryAtAll) {
+    const std::string folder = rz::test::makeTempDir("datafile");
+    rz::test::writeFile(folder + "/TEXT.DLL", "MZ not a library of ours");
+    struct Case {
+        const char* name;
+        std::string file;
+        DWORD error;  // 0: opens, with no strings
+    };
+    const Case cases[] = {
+        {"missing", folder + "/NONE.DLL", ERROR_MOD_NOT_FOUND},
+        {"a folder", folder, ERROR_MOD_NOT_FOUND},
+        {"not a library", folder + "/TEXT.DLL", ERROR_BAD_FORMAT},
+        {"a library whose strings are only code", kBetaPath, 0},
+    };
+    for (const Case& c : cases) {
+        SetLastError(0);
+        HMODULE module = LoadLibraryEx(c.file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (c.error != 0) {
+            EXPECT_EQ(module, nullptr) << c.name;
+            EXPECT_EQ(GetLastError(), c.error) << c.name;
+            continue;
+        }
+        ASSERT_NE(module, nullptr) << c.name << ": " << GetLastError();
+        char buf[16];
+        EXPECT_EQ(LoadString(module, 100, buf, sizeof buf), 0) << c.name;
+        EXPECT_TRUE(FreeLibrary(module)) << c.name;
+    }
+}

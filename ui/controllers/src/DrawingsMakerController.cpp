@@ -1,6 +1,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DmDrawingFiles.h>
 #include <tarrow/DrawingsMakerController.h>
+#include <tarrow/Edition.h>
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
@@ -47,6 +48,13 @@ int DrawingsMakerController::OnUpdateCmdUI(CCmdUI* cmdUI) {
 }
 
 bool DrawingsMakerController::onHacchuzu() {
+    if (tarrow::kClientEdition) {
+        // the client's medium-reading wizard: it starts on its own first page and reads nothing
+        // from the parameter; the work area must be there all the same
+        (void)brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
+        executeCommand(kMediaRead, new CommandParameter(COMMAND_TYPE{m_productID, kMediaRead, 0}));
+        return true;
+    }
     auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kMediaRead, 0});
     parameter->setParameter("GeneralInt", new TParameter<int>(kDrawingSelectIndex));
     executeCommand(kMediaRead, parameter);

@@ -2,6 +2,7 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/RorozCasts.h>
 
 #include <fennix/CommandParameter.h>
@@ -20,14 +21,15 @@ namespace {
 
 const unsigned int kXmlUpdate = Command::XmlUpdate;
 
-void appendUpdate(MacroCommand* macro, const XmlElementItem& item, const std::string& data) {
+// `occurrence`: name the position of the record's value among the element's values, when it repeats.
+void appendUpdate(MacroCommand* macro, const XmlElementItem& item, const std::string& data, bool occurrence) {
     IRoroz* object = getManager<DmObjectManager>().getIRoroz(item.objectID);
     if (object == nullptr) return;
     auto* parameter = new CommandParameter();
     parameter->setParameter("IRoroz", new TParameter<IRoroz*>(object));
     parameter->setParameter("ElementName", new TParameter<std::string>(item.elementName));
     parameter->setParameter("ElementData", new TParameter<std::string>(data));
-    const int repeat = findRepeatIndex(item.objectID, item.elementName, item.elementValue);
+    const int repeat = occurrence ? findRepeatIndex(item.objectID, item.elementName, item.elementValue) : -1;
     if (repeat != -1) parameter->setParameter("GeneralInt", new TParameter<int>(repeat));
     ICommand* command = createCommandWithParameter(kXmlUpdate, parameter);
     if (command == nullptr) {
@@ -55,9 +57,10 @@ int findRepeatIndex(unsigned int objectID, const std::string& elementName, const
 }
 
 void XmlElementClearFunctor::operator()(XmlElementItem item) {
-    appendUpdate(m_macro, item, std::string());
+    appendUpdate(m_macro, item, std::string(), true);
 }
 
 void XmlElementSetFunctor::operator()(XmlElementItem item) {
-    appendUpdate(m_macro, item, item.elementValue);
+    // the client edition's set names no occurrence: the update takes its rule for none
+    appendUpdate(m_macro, item, item.elementValue, !tarrow::kClientEdition);
 }

@@ -5,6 +5,8 @@
 // descending-or-ascending picture beside the heading.
 #include "../support/RegisterModel.h"
 
+#include <tarrow/Edition.h>
+
 #include <testkit/uidriver.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,9 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
+
+// The client edition's dialog is its own, narrower one.
+const char* const kReference = tarrow::kClientEdition ? "register_editor_client.png" : "register_editor.png";
 
 class RegisterOnScreen : public Register {
 public:
@@ -34,7 +39,7 @@ TEST_F(RegisterOnScreen, TheRegisterMatchesItsPicture) {
     dlg->ShowWindow(SW_RESTORE);
     ui::pumpUntilIdle();
     EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_editor.png"));
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + kReference));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register"));
 }
 

@@ -42,7 +42,8 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer);
 inline DWORD GetTempPath(DWORD size, LPSTR buffer) { return GetTempPathA(size, buffer); }
 
 // "<folder>/<first three characters of prefix><hex number>.tmp" into `out` (MAX_PATH bytes).
-// With `unique` 0 a free number is chosen and the empty file is created; otherwise the name is
+// With `unique` 0 a free number is chosen and the empty file is created (never over an existing
+// one; readable by this user only); otherwise the name is
 // only formed. Answers the number used, 0 on failure.
 UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out);
 inline UINT GetTempFileName(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {

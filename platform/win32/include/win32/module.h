@@ -16,6 +16,11 @@
 #include <string>
 
 #define LOAD_WITH_ALTERED_SEARCH_PATH 0x00000008u
+// A library opened as a data file is never loaded: its string table is read from the file (the
+// resource compiler writes it into a section of its own as well), LoadString answers its texts,
+// GetProcAddress finds nothing and FreeLibrary drops it. Each open is a handle of its own.
+#define LOAD_LIBRARY_AS_DATAFILE 0x00000002u
+#define LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE 0x00000040u
 
 #define DLL_PROCESS_DETACH 0
 #define DLL_PROCESS_ATTACH 1
@@ -25,7 +30,7 @@
 #define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
 
 HMODULE LoadLibrary(LPCSTR name);
-// The flags change nothing here: a library's own dependencies are found beside it anyway.
+// Other flags change nothing here: a library's own dependencies are found beside it anyway.
 HMODULE LoadLibraryEx(LPCSTR name, HANDLE reserved, DWORD flags);
 BOOL FreeLibrary(HMODULE module);
 // By name, or by ordinal (MAKEINTRESOURCE(n)) through the module's ordinal table. Only the

@@ -189,6 +189,10 @@ private:
 
 }  // namespace rz
 
+// The section in which the resource compiler writes a library's string table as plain data too,
+// for LoadLibraryEx(LOAD_LIBRARY_AS_DATAFILE).
+#define RZ_STRING_DATA_SECTION "rz_string_data"
+
 #define RZ_STRING_TABLE(...) \
     namespace { \
     const RzStringResource rzStringTable[] = {__VA_ARGS__}; \

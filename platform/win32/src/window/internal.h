@@ -352,4 +352,18 @@ LRESULT webViewProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // The default GUI font of controls (9 points of "ＭＳ Ｐゴシック").
 HFONT defaultGuiFont();
 
+// A handle value of the window range that no window of the tree holds.
+HWND reserveWindowHandle();
+
+// Windows of started programs (started.cpp): handles of ours standing for their windows.
+bool isStartedWindow(HWND h);
+bool isStartedThread(DWORD thread);
+BOOL enumStartedWindows(DWORD thread, WNDENUMPROC proc, LPARAM lParam);
+bool startedWindowAlive(HWND h);
+int startedWindowText(HWND h, LPSTR text, int maxCount);
+HWND startedWindowParent(HWND h);
+DWORD startedWindowThread(HWND h, LPDWORD processId);
+BOOL showStartedWindow(HWND h, int command);
+BOOL postToStartedWindow(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+
 }  // namespace rz::win

@@ -246,15 +246,20 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPA
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!hWnd) return post(mySharedQueue(), nullptr, message, wParam, lParam) ? TRUE : FALSE;
     DWORD owner = 0;
+    bool ours = false;
     {
         auto& s = state();
         std::lock_guard<std::recursive_mutex> lock(s.mu);
         Window* w = find(hWnd);
-        if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
+        if (w) {
+            ours = true;
+            owner = w->thread;
         }
-        owner = w->thread;
+    }
+    if (!ours) {
+        if (isStartedWindow(hWnd)) return postToStartedWindow(hWnd, message, wParam, lParam);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
     }
     return post(queueOf(owner), hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }

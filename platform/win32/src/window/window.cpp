@@ -335,10 +335,22 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 }
 
 BOOL IsWindow(HWND hWnd) {
+    {
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        if (find(hWnd)) return TRUE;
+    }
+    return isStartedWindow(hWnd) && startedWindowAlive(hWnd) ? TRUE : FALSE;
+}
+
+namespace rz::win {
+HWND reserveWindowHandle() {
     auto& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.mu);
-    return find(hWnd) ? TRUE : FALSE;
+    s.nextHandle += 4;
+    return reinterpret_cast<HWND>(s.nextHandle);
 }
+}  // namespace rz::win
 
 BOOL DestroyWindow(HWND hWnd) {
     auto& s = state();
@@ -524,11 +536,12 @@ HANDLE RemoveProp(HWND hWnd, LPCSTR name) {
 }
 
 HWND GetParent(HWND hWnd) {
-    auto& s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.mu);
-    Window* w = find(hWnd);
-    if (!w) return nullptr;
-    return isChild(*w) ? w->parent : w->owner;
+    {
+        auto& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.mu);
+        if (Window* w = find(hWnd)) return isChild(*w) ? w->parent : w->owner;
+    }
+    return isStartedWindow(hWnd) ? startedWindowParent(hWnd) : nullptr;
 }
 
 HWND SetParent(HWND hWnd, HWND newParent) {
@@ -688,7 +701,9 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
 }
 
 BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM lParam) {
-    return proc && threadId ? enumTopLevels(threadId, proc, lParam) : FALSE;
+    if (!proc || !threadId) return FALSE;
+    if (isStartedThread(threadId)) return enumStartedWindows(threadId, proc, lParam);
+    return enumTopLevels(threadId, proc, lParam);
 }
 
 HWND FindWindow(LPCSTR className, LPCSTR windowName) {
@@ -704,6 +719,7 @@ HWND FindWindow(LPCSTR className, LPCSTR windowName) {
 }
 
 DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD processId) {
+    if (isStartedWindow(hWnd)) return startedWindowThread(hWnd, processId);
     auto& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.mu);
     Window* w = find(hWnd);

@@ -425,6 +425,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int width, int height, BOOL repaint) {
 }
 
 BOOL ShowWindow(HWND hWnd, int cmdShow) {
+    if (isStartedWindow(hWnd)) return showStartedWindow(hWnd, cmdShow);
     bool wasVisible = false;
     bool maximize = false, minimize = false, restore = false;
     bool child = false;
@@ -562,6 +563,7 @@ BOOL SetWindowText(HWND hWnd, LPCSTR text) {
 
 int GetWindowText(HWND hWnd, LPSTR text, int maxCount) {
     if (maxCount <= 0) return 0;
+    if (isStartedWindow(hWnd)) return startedWindowText(hWnd, text, maxCount);
     return static_cast<int>(SendMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
 }
 

@@ -146,6 +146,7 @@ private:
                 cp932Checked(s, at);
                 defineOnce(stringIds_, "string " + std::to_string(id), at);
                 strings_.push_back("{" + std::to_string(id) + "u, " + literal(s) + "}");
+                stringData_.push_back("\"" + std::to_string(id) + "\" \"\\0\" " + literal(s) + " \"\\0\"");
             }
             return;
         }
@@ -640,6 +641,13 @@ private:
             o << "RZ_STRING_TABLE(\n";
             for (size_t k = 0; k < strings_.size(); ++k) o << "    " << strings_[k] << (k + 1 < strings_.size() ? ",\n" : "\n");
             o << ")\n";
+            // The same table once more as plain data in a section of its own, so that a library
+            // opened as a data file gives its strings without being loaded: "RZST", a zero, then
+            // per entry the decimal id, a zero, the text, a zero.
+            o << "namespace {\n";
+            o << "__attribute__((section(RZ_STRING_DATA_SECTION), used)) const char rzStringData[] =\n    \"RZST\" \"\\0\"";
+            for (const std::string& d : stringData_) o << "\n    " << d;
+            o << ";\n}  // namespace\n";
         }
         for (const Menu& m : menus_) {
             o << "RZ_MENU(" << m.id << "u";
@@ -684,6 +692,7 @@ private:
     size_t i_ = 0;
     Lexer* lexer_ = nullptr;
     std::vector<std::string> strings_;
+    std::vector<std::string> stringData_;  // the entries of the string-data section
     // where each string and each resource was defined: a second definition names both places
     std::map<std::string, std::string> stringIds_;
     std::map<std::string, std::string> defined_;

@@ -34,7 +34,8 @@ private:
 };
 
 // Appends "set the element to the record's value" to the macro (not owned); nothing for an object
-// that is gone.
+// that is gone. The general edition names the value's position in a repeated element
+// ("GeneralInt"), the client edition never does.
 class XmlElementSetFunctor {
 public:
     explicit XmlElementSetFunctor(MacroCommand* macro) : m_macro(macro) {}
