@@ -1,0 +1,197 @@
+// The client's check report from the request to the PDF: the page plan of the four tables on
+// portrait and landscape paper, the header page's blocks, the table rows in document order and
+// their place on the paper, and a result file that does not load. PDFs are read back with poppler.
+#include "support/PrintJobs.h"
+
+#include <inkra/InkraEdition.h>
+
+#if TARROW_CLIENT_EDITION
+
+#include <inkra/VeskPrinter.h>
+
+#include <brume/CoreMain.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+namespace {
+
+using inkra_test::PrintJobs;
+using inkra_test::press;
+
+std::string masterRecord(const std::string& target, const std::string& condition, const std::string& data,
+                   const std::string& disp) {
+    return "<masteritem><対象>" + target + "</対象><条件>" + condition + "</条件><データ>" + data + "</データ><表示>" +
+           disp + "</表示></masteritem>\r\n";
+}
+
+std::string commonData(const std::string& records) {
+    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CommonData>\r\n"
+           "<example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>\r\n<items>\r\n" +
+           records + "</items>\r\n</CommonData>\r\n";
+}
+
+// One finding row of a table kind.
+std::string finding(const char* tag, int no, const std::string& file, const std::string& message) {
+    return "<" + std::string(tag) + " No=\"" + std::to_string(no) + "\"><メディア番号>1</メディア番号><ファイル名>" + file +
+           "</ファイル名><評価>エラー</評価><メッセージ>" + message + "</メッセージ></" + tag + ">";
+}
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+class CheckReport : public PrintJobs {
+protected:
+    void SetUp() override {
+        PrintJobs::SetUp();
+        masterFolder = CoreMain::getMasterPath(product);
+        ASSERT_TRUE(rz::createFolderTree(rz::join(masterFolder, "CONF")));
+        rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PRINTSCHEMA.XML"), commonData(""));
+        rz::test::writeFile(commonPath,
+                            commonData(masterRecord("印刷情報", "業務名", "PRINT_NAME", "業務名称") +
+                                       masterRecord("印刷情報", "設計書コード", "PRINT_NO", "登録番号") +
+                                       masterRecord("印刷情報", "請負者", "PRINT_GYOUSYA", "受注者名") +
+                                       masterRecord("INDEX管理ファイル", "", "INDEX_D.XML", "")));
+        ASSERT_TRUE(commonMasters->setMasterType(1, commonPath));
+        resultPath = rz::join(folder, "KENSA.XML");
+    }
+
+    // A result file: two file-composition findings and `xmlRows` XML-composition findings, the
+    // last of them outside the first group when `stray`.
+    void writeResult(int xmlRows, bool stray = false) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<検査結果>"
+                           "<基礎情報><基礎情報データ elementName=\"業務名\">県道改良工事</基礎情報データ>"
+                           "<基礎情報データ elementName=\"受注者\">施工株式会社</基礎情報データ></基礎情報>"
+                           "<ファイル構成チェック エラー数=\"7\" 注意数=\"3\">";
+        text += finding("ファイル構成", 1, "INDEX_D.XML", "ファイル一番目の指摘です");
+        text += finding("ファイル構成", 2, "DRAWINGS", "ファイル二番目の指摘です");
+        text += "</ファイル構成チェック><XML構成チェック エラー数=\"5\" 注意数=\"0\">";
+        for (int i = 1; i <= xmlRows - (stray ? 1 : 0); ++i)
+            text += finding("XML構成", i, "F" + std::to_string(i) + ".XML", "XMLM" + std::to_string(i));
+        text += "</XML構成チェック>";
+        if (stray) text += "<その他>" + finding("XML構成", xmlRows, "LAST.XML", "STRAY") + "</その他>";
+        text += "</検査結果>\r\n";
+        rz::test::writeFile(resultPath, text);
+    }
+
+    int printReport() {
+        CommandParameter parameter(COMMAND_TYPE{product, 0xA223, 0});
+        parameter.setParameter("GeneralStr", new TParameter<std::string>(resultPath));
+        parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        return request(0xA223, parameter);
+    }
+
+    std::vector<std::pair<std::string, int>> plan() const {
+        std::vector<std::pair<std::string, int>> out;
+        for (const ReportPageEntry& e : controller->veskPrinter()->m_pageItems) out.emplace_back(e.code, e.page);
+        return out;
+    }
+
+    // The words of a page as poppler places them, in millimetres from the top left.
+    static std::vector<Word> words(const std::string& pdf, int page) {
+        std::string out, err;
+        rz::test::runProcess({onPath("pdftotext"), "-bbox", "-f", std::to_string(page), "-l", std::to_string(page),
+                              utf8(pdf), "-"},
+                             out, err);
+        std::vector<Word> found;
+        const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+        const double mm = 25.4 / 72.0;
+        for (std::sregex_iterator at(out.begin(), out.end(), word), end; at != end; ++at)
+            found.push_back(Word{std::stod((*at)[1]) * mm, std::stod((*at)[2]) * mm, std::stod((*at)[3]) * mm,
+                                 std::stod((*at)[4]) * mm, (*at)[5]});
+        return found;
+    }
+
+    std::string masterFolder;
+    std::string resultPath;
+};
+
+TEST_F(CheckReport, TablesArePlannedInBlocksOfThePapersRows) {
+    struct Case {
+        const char* name;
+        int orientation;
+        int xmlRows;
+        bool stray;
+        std::vector<std::pair<std::string, int>> pages;
+        int pageRow;
+    } cases[] = {
+        {"portrait, 16 a page", DMORIENT_PORTRAIT, 21, false, {{"A", 1}, {"B", 1}, {"C", 1}, {"C", 2}}, 18},
+        {"landscape, 10 a page", DMORIENT_LANDSCAPE, 21, false, {{"A", 1}, {"B", 1}, {"C", 1}, {"C", 2}, {"C", 3}}, 12},
+        {"exactly one page", DMORIENT_PORTRAIT, 16, false, {{"A", 1}, {"B", 1}, {"C", 1}}, 18},
+        {"a row outside its group is planned", DMORIENT_PORTRAIT, 17, true, {{"A", 1}, {"B", 1}, {"C", 1}, {"C", 2}}, 18},
+    };
+    for (const Case& c : cases) {
+        writeResult(c.xmlRows, c.stray);
+        usePaper(DMPAPER_A4, c.orientation);
+        mainFrame->announced.clear();
+        ASSERT_EQ(printReport(), 1) << c.name;
+        EXPECT_EQ(plan(), c.pages) << c.name;
+        EXPECT_EQ(controller->veskPrinter()->getPageRow(), c.pageRow) << c.name;
+        EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{unsigned(c.pages.size())}) << c.name;
+        const std::string pdf = lastPdf();
+        ASSERT_EQ(pdfPages(pdf), int(c.pages.size())) << c.name;
+        if (c.stray) {
+            // the planned last page keeps its frame and labels, without rows
+            const std::string last = pdfText(pdf, int(c.pages.size()));
+            EXPECT_NE(last.find(utf8("■XML構成チェック")), std::string::npos) << last;
+            EXPECT_EQ(last.find("STRAY"), std::string::npos) << last;
+        }
+    }
+    EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
+}
+
+TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
+    writeResult(17);
+    ASSERT_EQ(printReport(), 1);
+    const std::string pdf = lastPdf();
+    ASSERT_EQ(pdfPages(pdf), 4);
+    const std::string header = pdfText(pdf, 1);
+    for (const char* expected : {"電子成果品チェック結果", "チェック日", "メッセージ件数", "エラー件数", "注意件数",
+                                 "7件", "3件", "5件", "業務名称", "県道改良工事", "受注者名", "施工株式会社",
+                                 "チェックシステムVersion", "1/4"})
+        EXPECT_NE(header.find(utf8(expected)), std::string::npos) << expected << "\n" << header;
+
+    const std::string files = pdfText(pdf, 2);
+    const size_t first = files.find(utf8("ファイル一番目の指摘です")), second = files.find(utf8("ファイル二番目の指摘です"));
+    EXPECT_NE(files.find(utf8("■ファイル構成チェック")), std::string::npos) << files;
+    ASSERT_NE(first, std::string::npos) << files;
+    ASSERT_NE(second, std::string::npos) << files;
+    EXPECT_LT(first, second) << "document order";
+    EXPECT_NE(files.find("2/4"), std::string::npos) << files;
+
+    // page 3: findings 1 to 16, their numbers right in the No column, rows 14 mm apart
+    std::vector<Word> numbers;
+    for (const Word& w : words(pdf, 3))
+        if (std::regex_match(w.text, std::regex("[0-9]+")) && w.xMax < 26.0 && w.yMin > 40.0) numbers.push_back(w);
+    ASSERT_EQ(numbers.size(), 16u);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i].text, std::to_string(i + 1));
+        EXPECT_GE(numbers[i].xMin, 14.5) << i;
+        EXPECT_LE(numbers[i].xMax, 25.5) << i;
+        if (i > 0) EXPECT_NEAR(numbers[i].yMin - numbers[i - 1].yMin, 14.0, 0.5) << i;
+    }
+    const std::string last = pdfText(pdf, 4);
+    EXPECT_NE(last.find("XMLM17"), std::string::npos) << last;
+    EXPECT_EQ(last.find("XMLM16"), std::string::npos) << last;
+    EXPECT_NE(last.find("4/4"), std::string::npos) << last;
+}
+
+TEST_F(CheckReport, AResultFileThatDoesNotLoadPrintsAnEmptyHeaderPage) {
+    rz::test::writeFile(resultPath, "<検査結果><ファイル構成チェック>");
+    ASSERT_EQ(printReport(), 1);
+    EXPECT_EQ(plan(), (std::vector<std::pair<std::string, int>>{{"A", 1}})) << "no message pages";
+    const std::string pdf = lastPdf();
+    ASSERT_EQ(pdfPages(pdf), 1);
+    const std::string page = pdfText(pdf, 1);
+    EXPECT_EQ(page.find("1/1"), std::string::npos) << "nothing drawn, not even the number: " << page;
+    EXPECT_EQ(page.find(utf8("電子成果品チェック結果")), std::string::npos) << page;
+}
+
+}  // namespace
+
+#endif
