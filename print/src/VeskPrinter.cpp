@@ -35,6 +35,7 @@
 #include <mfc/printinfo.h>
 #include <mfc/winapp.h>
 
+#include <win32/fileapi.h>
 #include <win32/registry.h>
 #include <win32/timeapi.h>
 #include <win32/wingdi.h>
@@ -159,6 +160,7 @@ VeskPrinter::~VeskPrinter() {
     delete m_pFont;
     delete m_pTitleFont;
     clearItems();
+    for (auto& rows : m_tableRows) rows.clear();
     delete m_pResultDoc;
     if (m_pSchemaMaster != nullptr) {
         delete m_pSchemaOperator;
@@ -224,10 +226,37 @@ bool VeskPrinter::action(CDC* pDC, CPrintInfo* pInfo) {
     return true;
 }
 
+VeskPrinter::FileStamp VeskPrinter::stampOf(const std::string& path) {
+    FileStamp stamp;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesEx(path.c_str(), GetFileExInfoStandard, &data)) return stamp;
+    stamp.known = true;
+    stamp.size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    stamp.time = (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return stamp;
+}
+
 bool VeskPrinter::getKENSAXML() {
+    const FileStamp stamp = stampOf(m_strPath);
+    if (m_pResultDoc != nullptr && m_resultPathLoaded == m_strPath && stamp == m_resultStamp) return true;
     delete m_pResultDoc;
+    m_resultStamp = FileStamp();
+    for (int kind = 0; kind < 4; ++kind) {
+        m_tableRows[kind].clear();
+        m_tableRowsFound[kind] = false;
+    }
     m_pResultDoc = XmlDocumentFactory::createDocument();
-    if (m_pResultDoc->load(m_strPath, false)) return true;
+    bool loaded = false;
+    try {
+        loaded = m_pResultDoc->load(m_strPath, false);
+    } catch (...) {
+        loaded = false;
+    }
+    if (loaded) {
+        m_resultStamp = stamp;
+        m_resultPathLoaded = m_strPath;
+        return true;
+    }
     delete m_pResultDoc;
     m_pResultDoc = nullptr;
     return false;
@@ -237,12 +266,15 @@ bool VeskPrinter::getIndicationSchema() {
     const unsigned int product = CoreMain::getInstance()->getActiveProductID();
     const std::string path =
         CommonFunction::getJoinPath(CoreMain::getMasterPath(product), "CONF/Vesk_PRINTSCHEMA.XML");
+    const FileStamp stamp = stampOf(path);
+    if (m_pSchemaMaster != nullptr && m_schemaPathLoaded == path && stamp == m_schemaStamp) return true;
     if (m_pSchemaMaster != nullptr) {
         delete m_pSchemaOperator;
         delete m_pSchemaMaster;
         m_pSchemaOperator = nullptr;
         m_pSchemaMaster = nullptr;
     }
+    m_schemaStamp = FileStamp();
     m_pSchemaMaster = new IMaster(MASTER_TYPE{product, kPrintSchemaMaster});
     bool loaded = false;
     try {
@@ -257,7 +289,24 @@ bool VeskPrinter::getIndicationSchema() {
     }
     m_pSchemaOperator = new CommonMasterOperator(m_pSchemaMaster, false);
     m_pSchemaOperator->initData();
+    m_schemaStamp = stamp;
+    m_schemaPathLoaded = path;
     return true;
+}
+
+const std::vector<Xcs270XmlNode>& VeskPrinter::tableRows(int kind) {
+    if (!m_tableRowsFound[kind]) {
+        m_tableRowsFound[kind] = true;
+        const TableKind& table = tableKind(kind);
+        Xcs270XmlNode group = firstElement(m_pResultDoc, table.group);
+        if (!group.isNull()) {
+            Xcs270XmlNodeList list = group.getElementsByTagName(table.row);
+            const int count = list.getLength();
+            m_tableRows[kind].reserve(size_t(count));
+            for (int i = 0; i < count; ++i) m_tableRows[kind].push_back(list.item(i));
+        }
+    }
+    return m_tableRows[kind];
 }
 
 int VeskPrinter::GetMmPixelX(double millimetres) {
@@ -773,21 +822,21 @@ void VeskPrinter::drawTable(int kind, int start) {
     labels.insert(labels.end(), table.columns.begin(), table.columns.end());
     for (size_t c = 0; c < labels.size() && c + 1 < edges.size(); ++c)
         text(labels[c], CRect(edges[c], t + rowH, edges[c + 1], t + 2 * rowH), kCentre);
-    Xcs270XmlNode group = firstElement(m_pResultDoc, table.group);
-    if (group.isNull()) return;
-    Xcs270XmlNodeList rowsList = group.getElementsByTagName(table.row);
+    // the rows of earlier pages are skipped by their index
+    const std::vector<Xcs270XmlNode>& rows = tableRows(kind);
     int shown = 0;
-    for (int i = 0; i < rowsList.getLength(); ++i) {
-        if (i < start) continue;
+    for (size_t i = start > 0 ? size_t(start) : 0; i < rows.size(); ++i) {
         if (++shown == m_nPageRow - 1) break;
-        Xcs270XmlNode row = rowsList.item(i);
+        const Xcs270XmlNode& row = rows[i];
         const int top = t + (shown + 1) * rowH + m1y, bottom = t + (shown + 2) * rowH;
         if (edges.size() < 2) continue;
         text(RearSetNullCharacter(row.getAttribute("No"), 1), CRect(l, top, edges[1], bottom), kRight);
         for (size_t c = 1; c < labels.size() && c + 1 < edges.size(); ++c) {
             const std::string label = labels[c];
-            Xcs270XmlNodeList found = row.getElementsByTagName(label);
-            if (found.getLength() == 0) continue;
+            // the first descendant of the name, found by a walk below the row: a node list per
+            // row and column would stay cached in the document for as long as it lives
+            const Xcs270XmlNode found = row.firstElementNamed(label);
+            if (found.isNull()) continue;
             const std::string value = GetFirstChildData(found);
             const CRect cell(edges[c], top, edges[c + 1], bottom);
             if (label == "メディア番号") {

@@ -16,6 +16,7 @@
 #include <quenta/Xcs270XmlNode.h>
 #include <quenta/Xcs270XmlNodeList.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,28 @@ protected:
     CRect m_rcPrint;
     CPoint m_ptOrigin;
     std::vector<int> m_vecVerticalLine;
+
+private:
+    // Size and write time of a source file as last loaded; a page keeps the loaded source while
+    // they are unchanged, which reads the same as loading it again.
+    struct FileStamp {
+        bool known = false;
+        uint64_t size = 0;
+        uint64_t time = 0;
+        bool operator==(const FileStamp& other) const {
+            return known && other.known && size == other.size && time == other.time;
+        }
+    };
+    static FileStamp stampOf(const std::string& path);
+    // The rows of each table kind in the loaded result document, found once per load.
+    const std::vector<Xcs270XmlNode>& tableRows(int kind);
+
+    FileStamp m_resultStamp;
+    std::string m_resultPathLoaded;
+    FileStamp m_schemaStamp;
+    std::string m_schemaPathLoaded;
+    std::vector<Xcs270XmlNode> m_tableRows[4];
+    bool m_tableRowsFound[4] = {false, false, false, false};
 };
 
 #endif
