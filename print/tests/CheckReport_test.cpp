@@ -65,7 +65,8 @@ protected:
     void writeResult(int xmlRows, bool stray = false) {
         std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<検査結果>"
                            "<基礎情報><基礎情報データ elementName=\"業務名\">県道改良工事</基礎情報データ>"
-                           "<基礎情報データ elementName=\"受注者\">施工株式会社</基礎情報データ></基礎情報>"
+                           "<基礎情報データ elementName=\"受注者\">施工株式会社</基礎情報データ>"
+                           "<基礎情報データ elementName=\"請負者\">旧称建設</基礎情報データ></基礎情報>"
                            "<ファイル構成チェック エラー数=\"7\" 注意数=\"3\">";
         text += finding("ファイル構成", 1, "INDEX_D.XML", "ファイル一番目の指摘です");
         text += finding("ファイル構成", 2, "DRAWINGS", "ファイル二番目の指摘です");
@@ -105,6 +106,18 @@ protected:
             found.push_back(Word{std::stod((*at)[1]) * mm, std::stod((*at)[2]) * mm, std::stod((*at)[3]) * mm,
                                  std::stod((*at)[4]) * mm, (*at)[5]});
         return found;
+    }
+
+    // The images that poppler lists on a page.
+    static int images(const std::string& pdf, int page) {
+        std::string out, err;
+        if (rz::test::runProcess({onPath("pdfimages"), "-list", "-f", std::to_string(page), "-l", std::to_string(page),
+                                  utf8(pdf)},
+                                 out, err) != 0)
+            return -1;
+        int lines = 0;
+        for (char ch : out) lines += ch == '\n';
+        return lines - 2;  // the heading and its rule
     }
 
     std::string masterFolder;
@@ -156,6 +169,12 @@ TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
                                  "チェックシステムVersion", "1/4"})
         EXPECT_NE(header.find(utf8(expected)), std::string::npos) << expected << "\n" << header;
 
+    // the emblem band: squares of the library's bitmap on the header page only, the bitmap
+    // released after each page
+    EXPECT_GE(images(pdf, 1), 1);
+    EXPECT_EQ(images(pdf, 2), 0);
+    EXPECT_EQ(controller->veskPrinter()->m_bmpLogo.GetSafeHandle(), nullptr);
+
     const std::string files = pdfText(pdf, 2);
     const size_t first = files.find(utf8("ファイル一番目の指摘です")), second = files.find(utf8("ファイル二番目の指摘です"));
     EXPECT_NE(files.find(utf8("■ファイル構成チェック")), std::string::npos) << files;
@@ -179,6 +198,53 @@ TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
     EXPECT_NE(last.find("XMLM17"), std::string::npos) << last;
     EXPECT_EQ(last.find("XMLM16"), std::string::npos) << last;
     EXPECT_NE(last.find("4/4"), std::string::npos) << last;
+}
+
+TEST_F(CheckReport, TheContractorRowFollowsTheGuidelinesWord) {
+    struct Case {
+        const char* specKey;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {
+        {"H20_04", "旧称建設", "施工株式会社"},
+        {"h20_04", "旧称建設", "施工株式会社"},
+        {"H30_04", "施工株式会社", "旧称建設"},
+        {"", "施工株式会社", "旧称建設"},
+    };
+    writeResult(1);
+    for (const Case& c : cases) {
+        rules->rule.text = c.specKey;
+        ASSERT_EQ(printReport(), 1) << c.specKey;
+        const std::string header = pdfText(lastPdf(), 1);
+        EXPECT_NE(header.find(utf8(c.shown)), std::string::npos) << c.specKey << "\n" << header;
+        EXPECT_EQ(header.find(utf8(c.hidden)), std::string::npos) << c.specKey << "\n" << header;
+    }
+}
+
+TEST_F(CheckReport, TheHeaderPageKeepsItsMeasures) {
+    writeResult(1);
+    struct Case {
+        int orientation;
+        double titleMiddle;  // mm from the paper's top: the frame at 20 mm, then the band's gap and half its 15 mm
+    } cases[] = {{DMORIENT_PORTRAIT, 20 + 15 + 7.5}, {DMORIENT_LANDSCAPE, 20 + 3 + 7.5}};
+    for (const Case& c : cases) {
+        usePaper(DMPAPER_A4, c.orientation);
+        ASSERT_EQ(printReport(), 1);
+        const std::vector<Word> page = words(lastPdf(), 1);
+        const Word* title = nullptr;
+        std::vector<const Word*> labels;
+        for (const Word& w : page) {
+            if (w.text == utf8("電子成果品チェック結果")) title = &w;
+            for (const char* label : {"業務名称", "登録番号", "受注者名"})
+                if (w.text == utf8(label)) labels.push_back(&w);
+        }
+        ASSERT_NE(title, nullptr) << c.orientation;
+        EXPECT_NEAR((title->yMin + title->yMax) / 2, c.titleMiddle, 1.0) << c.orientation;
+        // one 10 mm row per print record, the labels centred in the 34 mm column from 29 mm
+        ASSERT_EQ(labels.size(), 3u) << c.orientation;
+        for (size_t i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i]->yMin - labels[i - 1]->yMin, 10.0, 0.3) << i;
+        for (const Word* label : labels) EXPECT_NEAR((label->xMin + label->xMax) / 2, 15 + 14 + 17, 1.0) << label->text;
+    }
 }
 
 TEST_F(CheckReport, AResultFileThatDoesNotLoadPrintsAnEmptyHeaderPage) {
