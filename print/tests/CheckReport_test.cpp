@@ -9,6 +9,8 @@
 
 #include <inkra/VeskPrinter.h>
 
+#include <tarrow/SubVersion.h>
+
 #include <brume/CoreMain.h>
 
 #include <gtest/gtest.h>
@@ -245,6 +247,40 @@ TEST_F(CheckReport, TheHeaderPageKeepsItsMeasures) {
         for (size_t i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i]->yMin - labels[i - 1]->yMin, 10.0, 0.3) << i;
         for (const Word* label : labels) EXPECT_NEAR((label->xMin + label->xMax) / 2, 15 + 14 + 17, 1.0) << label->text;
     }
+}
+
+TEST_F(CheckReport, TheVersionRowAddsTheSubVersionsOfTheGuideline) {
+    rz::test::writeFile(commonPath,
+                        commonData(masterRecord("サブバージョン番号", "H30_04", tarrow::scrambleSubVersion("a"), "") +
+                                   masterRecord("サブバージョン番号", "h30_04", tarrow::scrambleSubVersion("b"), "") +
+                                   masterRecord("サブバージョン番号", "H30_0", tarrow::scrambleSubVersion("y"), "") +
+                                   masterRecord("サブバージョン番号", "H20_04", tarrow::scrambleSubVersion("z"), "")));
+    ASSERT_TRUE(commonMasters->setMasterType(1, commonPath));
+    rules->rule.text = "H30_04";
+    writeResult(1);
+    ASSERT_EQ(printReport(), 1);
+    const std::string header = pdfText(lastPdf(), 1);
+    const size_t label = header.find(utf8("チェックシステムVersion"));
+    ASSERT_NE(label, std::string::npos) << header;
+    const std::string row = header.substr(label, header.find('\n', label) - label);
+    EXPECT_NE(row.find(".a.b"), std::string::npos) << row;
+    EXPECT_EQ(row.find(".y"), std::string::npos) << "another length never matches: " << row;
+    EXPECT_EQ(row.find(".z"), std::string::npos) << row;
+}
+
+TEST_F(CheckReport, AResultFileWrittenAgainIsReadAgain) {
+    writeResult(17);
+    ASSERT_EQ(printReport(), 1);
+    EXPECT_NE(pdfText(lastPdf(), 4).find("XMLM17"), std::string::npos);
+    // the same file, other findings: the next job prints them
+    rz::test::writeFile(resultPath, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<検査結果><XML構成チェック>" +
+                                        finding("XML構成", 1, "NEW.XML", "RENEWED") + "</XML構成チェック></検査結果>\r\n");
+    ASSERT_EQ(printReport(), 1);
+    const std::string pdf = lastPdf();
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::string table = pdfText(pdf, 2);
+    EXPECT_NE(table.find("RENEWED"), std::string::npos) << table;
+    EXPECT_EQ(table.find("XMLM1"), std::string::npos) << table;
 }
 
 TEST_F(CheckReport, AResultFileThatDoesNotLoadPrintsAnEmptyHeaderPage) {
