@@ -283,6 +283,46 @@ TEST_F(CheckReport, AResultFileWrittenAgainIsReadAgain) {
     EXPECT_EQ(table.find("XMLM1"), std::string::npos) << table;
 }
 
+TEST_F(CheckReport, TheAppliedGuidelinesNameEachKindOfManagementFile) {
+    const std::string loadMap = rz::join(folder, "LOADMAP.XML");
+    rz::test::writeFile(loadMap,
+                        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<loadmap>\r\n<example><loadmapitem>"
+                        "<管理ファイル名/><DTDファイル名/><DTDバージョン/><フォルダ名/><XSLファイル名/><SPEC_CLASS/>"
+                        "<SPEC_KEY/><CONTROL_NAME/><RULE_ID/><適用要領基準/><RELATION_ID/><RELATION_SPEC/>"
+                        "</loadmapitem></example>\r\n</loadmap>\r\n");
+    ASSERT_TRUE(commonMasters->setMasterType(3, loadMap));
+    // kinds without a rule of their own: their rows stand, dated "----" while the delivery holds none
+    const std::string product10 = std::to_string(product);
+    rz::test::writeFile(rz::join(masterFolder, "CONF/Vesk_PRINTSCHEMA.XML"),
+                        commonData(masterRecord(product10, "1", "図面[Vesk]", "999") +
+                                   masterRecord(product10, "1", "図面", "999") +
+                                   masterRecord(product10, "2", "図面", "999")));
+    writeResult(1);
+    ASSERT_EQ(printReport(), 1);
+    const std::string header = pdfText(lastPdf(), 1);
+    std::vector<std::string> rows;
+    for (size_t at = 0; at < header.size();) {
+        const size_t end = std::min(header.find('\n', at), header.size());
+        const std::string line = header.substr(at, end - at);
+        if (line.find(utf8("図面ファイル")) != std::string::npos) rows.push_back(line);
+        at = end + 1;
+    }
+    ASSERT_EQ(rows.size(), 3u) << header;
+    EXPECT_NE(rows[0].find(utf8("図面ファイル(Veskファイル)")), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[1].find("("), std::string::npos) << "flag 1: " << rows[1];
+    EXPECT_NE(rows[2].find(utf8("図面ファイル(国交省ファイル)")), std::string::npos) << rows[2];
+    for (const std::string& row : rows) EXPECT_NE(row.find("----"), std::string::npos) << row;
+    EXPECT_NE(header.find(utf8("適用要領(案)")), std::string::npos) << header;
+    // the version row follows the block's four rows (the guideline's row and three kinds)
+    const std::vector<Word> page = words(lastPdf(), 1);
+    double versionTop = 0, countsBottom = 0;
+    for (const Word& w : page) {
+        if (w.text == utf8("チェックシステムVersion")) versionTop = w.yMin;
+        if (w.text == utf8("ファイル内容")) countsBottom = w.yMin;
+    }
+    EXPECT_NEAR(versionTop - countsBottom, 7.0 * 5, 1.0) << "four 7 mm rows, then the version row";
+}
+
 TEST_F(CheckReport, AResultFileThatDoesNotLoadPrintsAnEmptyHeaderPage) {
     rz::test::writeFile(resultPath, "<検査結果><ファイル構成チェック>");
     ASSERT_EQ(printReport(), 1);
