@@ -5,6 +5,10 @@
 #include <inkra/ThumbPrinter.h>
 #if TARROW_CLIENT_EDITION
 #include <inkra/ListPrinter.h>
+#include <inkra/VeskPrinter.h>
+#include <quenta/Xcs270XmlDOMDocument.h>
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/XmlDocumentFactory.h>
 #endif
 
 #include <tarrow/Command.h>
@@ -43,6 +47,7 @@
 
 #include <win32/clipboard.h>
 #include <win32/path.h>
+#include <win32/resource.h>
 #include <win32/printer.h>
 #include <win32/window.h>
 
@@ -50,10 +55,16 @@
 #include <memory>
 #include <string>
 
+namespace inkra {
+HMODULE moduleHandle();
+}
+
 namespace {
 
 constexpr unsigned int kPreviewClose = 0xE300;
 constexpr unsigned int kPreviewPrint = 0xE304;
+// The emblem of the check report, a resource of the library.
+constexpr unsigned int kReportEmblem = 101;
 
 #if TARROW_CLIENT_EDITION
 typedef CPrintDialogEx2 SingleItemDialog;
@@ -116,7 +127,12 @@ PrintController::PrintController(unsigned int productID)
 #if TARROW_CLIENT_EDITION
       m_pPrinterSingle(new PrinterSingle),
 #endif
-      m_pThumbPrinter(new ThumbPrinter) {
+      m_pThumbPrinter(new ThumbPrinter)
+#if TARROW_CLIENT_EDITION
+      ,
+      m_pVeskPrinter(new VeskPrinter)
+#endif
+{
 }
 
 PrintController::~PrintController() {
@@ -125,6 +141,9 @@ PrintController::~PrintController() {
     delete m_pPrinterSingle;
 #endif
     delete m_pThumbPrinter;
+#if TARROW_CLIENT_EDITION
+    delete m_pVeskPrinter;
+#endif
     if (m_hSavedDevNames != nullptr) GlobalFree(m_hSavedDevNames);
     if (m_hSavedDevMode != nullptr) GlobalFree(m_hSavedDevMode);
 }
@@ -145,6 +164,9 @@ int PrintController::OnCommand(unsigned int commandID, void* data) {
     case Command::PrintEnded: return endPrinting() ? 1 : 0;
     case kPreviewClose: return previewClosed() ? 1 : 0;
     case kPreviewPrint: return previewPrint() ? 1 : 0;
+#if TARROW_CLIENT_EDITION
+    case Command::PrintCheckResult: return printCheckResult(data) ? 1 : 0;
+#endif
     default: return 0;
     }
 }
@@ -160,6 +182,15 @@ bool PrintController::printPage(void* data) {
         m_pPrinter->action(dc, info);
     } else if (m_nPrintMode == 2) {
         m_pPrinterSingle->action(dc, info);
+    } else if (m_nPrintMode == 3) {
+        // the emblem lives for one page
+        HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(kReportEmblem), RT_BITMAP);
+        HBITMAP emblem = ::LoadBitmap(module, MAKEINTRESOURCE(kReportEmblem));
+        if (emblem == nullptr) emblem = ::LoadBitmap(inkra::moduleHandle(), MAKEINTRESOURCE(kReportEmblem));
+        if (emblem != nullptr)
+            m_pVeskPrinter->m_bmpLogo.Attach(emblem);
+        m_pVeskPrinter->action(dc, info);
+        m_pVeskPrinter->m_bmpLogo.DeleteObject();
     } else {
         m_pThumbPrinter->action(dc, info);
     }
@@ -409,6 +440,74 @@ bool PrintController::printThumbnails(CWnd* view, const std::vector<uint32_t>& a
     if (dialog.m_nResult == 2) restore.dismiss();
     return true;
 }
+
+#if TARROW_CLIENT_EDITION
+void PrintController::addMessagePages(XmlDOMDocument* document, const std::string& checkTag, const std::string& kindTag,
+                                      int perPage, const std::string& code, std::vector<ReportPageEntry>& entries,
+                                      unsigned int& pages) {
+    if (document == nullptr || perPage <= 0) return;
+    Xcs270XmlNode root = document->getDocument().getDocumentElement();
+    if (root.isNull() || root.getElementsByTagName(checkTag).getLength() == 0) return;
+    const int count = root.getElementsByTagName(kindTag).getLength();
+    const int blocks = (count + perPage - 1) / perPage;
+    for (int i = 1; i <= blocks; ++i) {
+        ++pages;
+        entries.push_back(ReportPageEntry{code, i});
+    }
+}
+
+bool PrintController::printCheckResult(void* data) {
+    auto* parameter = static_cast<CommandParameter*>(data);
+    const std::string path = getTParameter<std::string>(parameter, "GeneralStr")->getValue();
+    CWnd* view = getTParameter<CWnd*>(parameter, "CWnd")->getValue();
+    m_nPrintMode = 3;
+    ResourceScope resources;
+    CPrintDialogEx3 dialog(FALSE, parentWindow(), OPTION_NO_SELECTION | OPTION_NO_PAGES, 0, 1);
+    if (dialog.DoModal() != IDOK) return true;
+    m_pVeskPrinter->setCheckResultState(dialog.m_bCheckResultState);
+    m_pVeskPrinter->setMessageListState(dialog.m_bMessageListState);
+    m_pVeskPrinter->setPath(path);
+    PrinterRestore restore([this] { restorePrinter(); });
+    installDialogPrinter(dialog);
+    restore.arm();
+    int rows = 0;
+    if (dialog.m_nOrientation == DMORIENT_PORTRAIT) {
+        rows = 18;
+    } else if (dialog.m_nOrientation == DMORIENT_LANDSCAPE) {
+        rows = 12;
+    } else {
+        return false;
+    }
+    m_pVeskPrinter->setPageRow(rows);
+    std::vector<ReportPageEntry>& entries = m_pVeskPrinter->m_pageItems;
+    entries.clear();
+    unsigned int pages = 0;
+    if (dialog.m_bCheckResultState) {
+        pages = 1;
+        entries.push_back(ReportPageEntry{"A", 1});
+    }
+    if (dialog.m_bMessageListState) {
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        bool loaded = false;
+        try {
+            loaded = document->load(path, false);
+        } catch (...) {
+            loaded = false;
+        }
+        if (loaded) {
+            static const char* const kinds[][3] = {{"ファイル構成チェック", "ファイル構成", "B"},
+                                                   {"XML構成チェック", "XML構成", "C"},
+                                                   {"XML要素内容チェック", "XML要素内容", "D"},
+                                                   {"ファイル内容チェック", "ファイル内容", "E"}};
+            for (const auto& kind : kinds) addMessagePages(document.get(), kind[0], kind[1], rows - 2, kind[2], entries, pages);
+        }
+    }
+    announcePageCount(pages);
+    startPrintJob(dialog, view);
+    if (dialog.m_nResult == 2) restore.dismiss();
+    return true;
+}
+#endif
 
 bool PrintController::isSpecControlItem(IRoroz* object) {
     if (object == nullptr) return false;

@@ -14,6 +14,7 @@
 #include <win32/types.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CCmdUI;
@@ -25,6 +26,9 @@ class ThumbPrinter;
 #if TARROW_CLIENT_EDITION
 class Printer;
 class PrinterSingle;
+class VeskPrinter;
+struct ReportPageEntry;
+class XmlDOMDocument;
 #else
 class Printer;
 #endif
@@ -48,6 +52,12 @@ public:
     ThumbPrinter* thumbPrinter() const { return m_pThumbPrinter; }
 #if TARROW_CLIENT_EDITION
     PrinterSingle* printerSingle() const { return m_pPrinterSingle; }
+    VeskPrinter* veskPrinter() const { return m_pVeskPrinter; }
+    // Appends one page entry of `code` per started block of `perPage` elements named `kindTag`
+    // below the root, when an element named `checkTag` is there; `pages` counts them.
+    static void addMessagePages(XmlDOMDocument* document, const std::string& checkTag, const std::string& kindTag,
+                                int perPage, const std::string& code, std::vector<ReportPageEntry>& entries,
+                                unsigned int& pages);
 #endif
 
     // The list rows that a page of the dialog's paper holds (tenths of a millimetre): 57 on
@@ -68,6 +78,8 @@ protected:
     bool printItems(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
                     DWORD options, WORD range);
     bool printThumbnails(CWnd* view, const std::vector<uint32_t>& all);
+    // The check report of the inspection result file (client edition).
+    bool printCheckResult(void* data);
 
     bool installDialogPrinter(PrintDialogBase& dialog);
     bool restorePrinter();
@@ -80,6 +92,9 @@ protected:
     PrinterSingle* m_pPrinterSingle;
 #endif
     ThumbPrinter* m_pThumbPrinter;
+#if TARROW_CLIENT_EDITION
+    VeskPrinter* m_pVeskPrinter;
+#endif
     HGLOBAL m_hSavedDevNames = nullptr;
     HGLOBAL m_hSavedDevMode = nullptr;
     bool m_bPreviewPrint = false;
