@@ -2,11 +2,18 @@
 // observer's initList into the dialog's grid) beside a floor that puts the same five pages of
 // texts and every row's data and colour into the same grid from a table prepared beforehand.
 // Goals: open <= 3 x floor, and open(20,000) <= 4.5 x open(5,000) (nothing searched per row).
+// Every figure is the best of three runs.
 //
-//     TarrowRegisterBench [N...]      (5000 20000 by default)
+// With "sort": a heading sort and the refill of the rows, by the text element 図面名 and by
+// "対象" (the ticks, half of the drawings on the save list), beside a floor that sorts the same
+// keys prepared beforehand with a stable sort and writes the same grid from a table. Goals:
+// sort <= 3 x floor, and sort(20,000) <= 4.5 x sort(5,000) (the save list read once per sort).
+//
+//     TarrowRegisterBench [sort] [N...]      (5000 20000 by default)
 #include "../tests/support/OneRule.h"
 #include "../tests/support/RegisterMasters.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/HacchuzuXmlObserver.h>
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -18,6 +25,8 @@
 #include <CHacchuzuXmlViewDlg.h>
 
 #include <brume/CoreMain.h>
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
@@ -41,11 +50,13 @@
 #include <win32/folders.h>
 #include <win32/path.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +179,107 @@ struct Figures {
     double floor;
 };
 
+// One grid row of the floor's table.
+struct Row {
+    long id;
+    std::vector<std::string> texts;
+};
+
+// The table of the rows as the grid shows them now: five pages of texts, every row's id.
+std::vector<Row> tableOf(CVSFlexGrid& grid) {
+    const long cols = grid.GetCols();
+    const long page = grid.GetBottomRow() - grid.GetTopRow();
+    std::vector<Row> table;
+    for (long r = 1; r < grid.GetRows(); ++r) {
+        Row row{grid.GetRowData(r).deref().asLong(), {}};
+        if (r <= 5 * page + 1)
+            for (long c = 1; c < cols; ++c) row.texts.push_back(std::string(grid.GetTextMatrix(r, c)));
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+// The floor's grid writes: the rows, their texts, data, tick and colour.
+void writeTable(CVSFlexGrid& grid, const std::vector<Row>& table) {
+    const long cols = grid.GetCols();
+    grid.SetRows(static_cast<long>(table.size()) + 1);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const long r = static_cast<long>(i) + 1;
+        for (size_t c = 0; c < table[i].texts.size(); ++c)
+            grid.SetTextMatrix(r, static_cast<long>(c) + 1, table[i].texts[c].c_str());
+        grid.SetRowData(r, COleVariant::i4(table[i].id));
+        grid.SetCell(rz::grid::kCellChecked, r, 0, r, 0, COleVariant::i4(rz::grid::kChecked));
+        grid.SetCell(rz::grid::kCellForeColor, r, 2, r, cols - 1, COleVariant::i4(0x010101));
+    }
+}
+
+struct SortFigures {
+    int n;
+    double text, textFloor, ticks, ticksFloor;
+};
+
+// A confirmed heading sort as the controller hands it to the subject: the next state, then the
+// sort request, which sorts the list and refills the rows.
+double sortBy(HacchuzuXmlSubject& subject, const std::string& element) {
+    const auto t0 = Clock::now();
+    subject.setSortDirection(1);
+    CommandParameter bag(COMMAND_TYPE{kProduct, Command::DmSort, 0});
+    bag.setParameter("ElementName", new TParameter<std::string>(element));
+    subject.update(&bag);
+    return msSince(t0);
+}
+
+// The floor of a sort: the same keys, prepared, stably sorted, then the grid written from the
+// table of the sorted rows (taken from the grid beforehand).
+template <class Key>
+double sortFloor(CVSFlexGrid& grid, std::vector<std::pair<Key, unsigned int>> keys, const std::vector<Row>& sorted) {
+    grid.SetRows(1);
+    const auto t0 = Clock::now();
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const std::pair<Key, unsigned int>& a, const std::pair<Key, unsigned int>& b) { return a.first < b.first; });
+    writeTable(grid, sorted);
+    const double spent = msSince(t0);
+    // the sorted keys are looked at, so the sort stays
+    if (!keys.empty() && keys.front().second == 0) std::printf(" ");
+    return spent;
+}
+
+SortFigures runSort(int n) {
+    World world(n);
+    tarrow::ResourceHandleGuard resources;
+    CHacchuzuXmlViewDlg dialog;
+    dialog.Create(CHacchuzuXmlViewDlg::IDD, nullptr);
+    auto* subject = new HacchuzuXmlSubject(kProduct);
+    auto* observer = new HacchuzuXmlObserver;
+    subject->attachObserver(observer);
+    observer->setTargetWindow(&dialog);
+    subject->initUpdate();
+    std::vector<unsigned int> half;
+    std::vector<std::pair<std::string, unsigned int>> names;
+    std::vector<std::pair<int, unsigned int>> ticks;
+    for (unsigned int id : subject->getList()) {
+        IRoroz* drawing = world.objects->getIRoroz(id);
+        auto& data = dynamic_cast<DmRorozXmlData&>(drawing->getRole(ROLE_XMLDATA));
+        names.emplace_back(data.getData("図面名"), id);
+        const bool saved = id % 2 == 0;
+        if (saved) half.push_back(id);
+        ticks.emplace_back(saved ? 0 : 1, id);
+    }
+    world.work->setSaveList(half);
+
+    SortFigures f{n, 0, 0, 0, 0};
+    f.text = sortBy(*subject, "図面名");
+    const std::vector<Row> byName = tableOf(dialog.m_grid);
+    f.textFloor = sortFloor(dialog.m_grid, names, byName);
+    subject->setSortDirection(0);
+    f.ticks = sortBy(*subject, "対象");
+    const std::vector<Row> byTick = tableOf(dialog.m_grid);
+    f.ticksFloor = sortFloor(dialog.m_grid, ticks, byTick);
+    delete subject;
+    dialog.DestroyWindow();
+    return f;
+}
+
 Figures run(int n) {
     World world(n);
     tarrow::ResourceHandleGuard resources;
@@ -184,30 +296,10 @@ Figures run(int n) {
 
     // the floor: the same grid, its headings, five pages of texts and every row's data and colour
     CVSFlexGrid& grid = dialog.m_grid;
-    const long cols = grid.GetCols();
-    const long page = grid.GetBottomRow() - grid.GetTopRow();
-    struct Row {
-        long id;
-        std::vector<std::string> texts;
-    };
-    std::vector<Row> table;
-    for (unsigned int id : subject->getList()) {
-        Row row{static_cast<long>(id), {}};
-        if (static_cast<long>(table.size()) < 5 * page + 1)
-            for (long c = 1; c < cols; ++c) row.texts.push_back(std::string(grid.GetTextMatrix(static_cast<long>(table.size()) + 1, c)));
-        table.push_back(std::move(row));
-    }
+    const std::vector<Row> table = tableOf(grid);
     grid.SetRows(1);
     t0 = Clock::now();
-    grid.SetRows(static_cast<long>(table.size()) + 1);
-    for (size_t i = 0; i < table.size(); ++i) {
-        const long r = static_cast<long>(i) + 1;
-        for (size_t c = 0; c < table[i].texts.size(); ++c)
-            grid.SetTextMatrix(r, static_cast<long>(c) + 1, table[i].texts[c].c_str());
-        grid.SetRowData(r, COleVariant::i4(table[i].id));
-        grid.SetCell(rz::grid::kCellChecked, r, 0, r, 0, COleVariant::i4(rz::grid::kChecked));
-        grid.SetCell(rz::grid::kCellForeColor, r, 2, r, cols - 1, COleVariant::i4(0x010101));
-    }
+    writeTable(grid, table);
     const double floor = msSince(t0);
     delete subject;
     dialog.DestroyWindow();
@@ -218,11 +310,39 @@ Figures run(int n) {
 
 int main(int argc, char** argv) {
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    const bool sorting = argc > 1 && std::string(argv[1]) == "sort";
+    for (int i = sorting ? 2 : 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {5000, 20000};
+    if (sorting) {
+        std::vector<SortFigures> all;
+        for (int n : sizes) {
+            // the best of three runs of each figure: the machine may be shared
+            SortFigures f = runSort(n);
+            for (int again = 0; again < 2; ++again) {
+                const SortFigures g = runSort(n);
+                f.text = std::min(f.text, g.text);
+                f.textFloor = std::min(f.textFloor, g.textFloor);
+                f.ticks = std::min(f.ticks, g.ticks);
+                f.ticksFloor = std::min(f.ticksFloor, g.ticksFloor);
+            }
+            all.push_back(f);
+            std::printf("N=%d: by text %.2f ms, floor %.2f ms, ratio %.2f; by the ticks %.2f ms, floor %.2f ms, ratio %.2f"
+                        " (goal <= 3)\n",
+                        f.n, f.text, f.textFloor, f.text / f.textFloor, f.ticks, f.ticksFloor, f.ticks / f.ticksFloor);
+        }
+        if (all.size() >= 2)
+            std::printf("sort(%d) / sort(%d): by text %.2f, by the ticks %.2f (goal <= 4.5)\n", all.back().n, all.front().n,
+                        all.back().text / all.front().text, all.back().ticks / all.front().ticks);
+        return 0;
+    }
     std::vector<Figures> all;
     for (int n : sizes) {
-        const Figures f = run(n);
+        Figures f = run(n);
+        for (int again = 0; again < 2; ++again) {
+            const Figures g = run(n);
+            f.open = std::min(f.open, g.open);
+            f.floor = std::min(f.floor, g.floor);
+        }
         all.push_back(f);
         std::printf("N=%d: open %.2f ms, floor %.2f ms, ratio %.2f (goal <= 3)\n", f.n, f.open, f.floor, f.open / f.floor);
     }

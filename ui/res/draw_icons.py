@@ -2,7 +2,8 @@
 """Draws the 16 x 16 icons of delivery objects, window frames and file types as .ico files (32-bit
 with alpha), the list header's sort marks (bitmap 260), the order-drawing register's marks (icon
 276, a yellow arrow pointing down from the old to the new file name; icon 280, a red triangle
-under its own step) and its tool bar's eight buttons (toolbar189.bmp on the grey the tool bar
+under its own step; icons 272, 273 and 274 at 17 x 17, the heading marks of a register sorted
+ascending, not sorted by that heading, and sorted descending) and its tool bar's eight buttons (toolbar189.bmp on the grey the tool bar
 takes as transparent: save, cut, copy, paste, up, down, renumber, open with the application).
 
 Run from ui/res: python3 draw_icons.py. Writes icon<N>.ico (the library's icon resources) and
@@ -132,6 +133,22 @@ def down_triangle(c):
         rect(c, 1 + i, 4 + i, 14 - i, 4 + i, red)
 
 
+def heading_mark(direction):
+    """A 17 x 17 heading picture: a grey triangle pointing up (1), down (-1), or a faint dash (0)."""
+    def draw():
+        c = [[None] * 17 for _ in range(17)]
+        ink = (80, 80, 80)
+        if direction == 0:
+            rect(c, 5, 8, 11, 8, (190, 190, 190))
+        for i in range(5 if direction else 0):
+            if direction > 0:
+                rect(c, 8 - i, 6 + i, 8 + i, 6 + i, ink)
+            else:
+                rect(c, 8 - i, 10 - i, 8 + i, 10 - i, ink)
+        return c
+    return draw
+
+
 def register_tools():
     """Eight 16 x 16 buttons side by side on (192, 192, 192)."""
     grey, ink, blue, red = (192, 192, 192), (40, 40, 40), (0, 0, 160), (200, 30, 30)
@@ -196,6 +213,8 @@ types = {
 if __name__ == "__main__":
     for number, draw in objects.items():
         write_ico("icon%d.ico" % number, make(draw))
+    for number, direction in ((272, 1), (273, 0), (274, -1)):
+        write_ico("icon%d.ico" % number, heading_mark(direction)())
     for name, col in types.items():
         write_ico("app/ICON/%s.ico" % name, make(typed(col)))
     write_bmp("images260.bmp", header_marks(), 48, 16)

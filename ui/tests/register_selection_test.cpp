@@ -189,20 +189,7 @@ namespace {
 
 class RegisterMouse : public RegisterSelection {
 protected:
-    // Puts the grid's mouse pointer over the cell, as a move of the mouse would.
-    void pointAt(long row, long col) {
-        CVSFlexGrid& grid = dlg->m_grid;
-        const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
-        grid.SetRow(row);
-        grid.SetCol(col);
-        const long x = grid.GetProperty(rz::grid::kCellLeft).asLong() / 15 + 2;
-        const long y = grid.GetProperty(rz::grid::kCellTop).asLong() / 15 + 2;
-        grid.SetRow(keptRow);
-        grid.SetCol(keptCol);
-        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-        ASSERT_EQ(grid.GetMouseRow(), row);
-        ASSERT_EQ(grid.GetMouseCol(), col);
-    }
+    void pointAt(long row, long col) { tarrow_test::pointAt(dlg->m_grid, row, col); }
     void press(long row, long col) {
         pointAt(row, col);
         controller()->onGridMouseDown(1, 0, 0, 0);

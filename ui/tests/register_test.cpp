@@ -741,14 +741,14 @@ public:
     bool onStepConstructionInfo() override { return mark("onStepConstructionInfo"); }
     bool onStepSpecialSpec() override { return mark("onStepSpecialSpec"); }
     bool onStepCreateDocuments() override { return mark("onStepCreateDocuments"); }
-    void onStepLifeCycle() override { mark("onStepLifeCycle"); }
-    void onStepRevision() override { mark("onStepRevision"); }
-    void onStepSerialNumber() override { mark("onStepSerialNumber"); }
-    void onStepFileAppend() override { mark("onStepFileAppend"); }
-    void onStepDrawingNumberCheck() override { mark("onStepDrawingNumberCheck"); }
-    void onStepXmlCheck() override { mark("onStepXmlCheck"); }
-    void onCheckAll() override { mark("onCheckAll"); }
-    void onUncheckAll() override { mark("onUncheckAll"); }
+    bool onStepLifeCycle() override { return mark("onStepLifeCycle"); }
+    bool onStepRevision() override { return mark("onStepRevision"); }
+    bool onStepSerialNumber() override { return mark("onStepSerialNumber"); }
+    bool onStepFileAppend() override { return mark("onStepFileAppend"); }
+    bool onStepDrawingNumberCheck() override { return mark("onStepDrawingNumberCheck"); }
+    bool onStepXmlCheck() override { return mark("onStepXmlCheck"); }
+    bool onCheckAll() override { return mark("onCheckAll"); }
+    bool onUncheckAll() override { return mark("onUncheckAll"); }
     bool onFileAppend() override { return mark("onFileAppend"); }
     bool onFileRemove() override { return mark("onFileRemove"); }
     void onAddRevisionDrawing() override { mark("onAddRevisionDrawing"); }

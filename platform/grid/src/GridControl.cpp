@@ -273,6 +273,23 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
             BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
             SelectObject(memory, old);
             DeleteDC(memory);
+        } else {
+            // a heading picture may be an icon, drawn at its own size
+            ICONINFO icon{};
+            if (GetIconInfo(static_cast<HICON>(look->picture), &icon)) {
+                BITMAP shape{};
+                HBITMAP measured = icon.hbmColor != nullptr ? icon.hbmColor : icon.hbmMask;
+                if (measured != nullptr && GetObject(measured, sizeof shape, &shape) != 0 && shape.bmWidth > 0) {
+                    int x = text.left;
+                    if (look->pictureAlignment == kAlignCenterCenter) x = (box.left + box.right - shape.bmWidth) / 2;
+                    if (look->pictureAlignment == kAlignRightCenter) x = box.right - 2 - shape.bmWidth;
+                    const int y = (box.top + box.bottom - shape.bmHeight) / 2;
+                    DrawIconEx(dc, x, y, static_cast<HICON>(look->picture), shape.bmWidth, shape.bmHeight, 0, nullptr,
+                               DI_NORMAL);
+                }
+                if (icon.hbmColor != nullptr) DeleteObject(icon.hbmColor);
+                if (icon.hbmMask != nullptr) DeleteObject(icon.hbmMask);
+            }
         }
     }
     // a merged column shows a run of equal cells once

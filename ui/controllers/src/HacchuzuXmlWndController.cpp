@@ -5,12 +5,45 @@
 #include <tarrow/HacchuzuXmlObserver.h>
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/HoverGuidance.h>
+#include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/IconOperator.h>
 #include <tarrow/MediaReadPageController.h>
+#include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/RorozCasts.h>
+#include <tarrow/TarrowCommandUtils.h>
+#include <tarrow/WndType.h>
 
 #include "CDrawThumnailWnd.h"
 #include "CMediaReadSheet.h"
 
+#include <axiomet/AbstractIRule.h>
+#include <axiomet/RulesFactory.h>
+#include <brume/BrumeException.h>
+#include <brume/FileInfoGetter.h>
+#include <brume/IMaster.h>
+#include <brume/IRule.h>
 #include <brume/ManagerAccess.h>
+#include <brume/MasterItem.h>
+#include <brume/StringUtil.h>
+#include <fennix/ICommand.h>
+#include <fennix/MacroCommand.h>
+#include <fennix/WindowManager.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/ExtMasterOperator.h>
+#include <garnox/LogPriority.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/OperatorRole.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/TreeNode.h>
+#include <garnox/WorkAreaManager.h>
+#include <moldo/DmRuleCheckerImpl.h>
+#include <moldo/RoleAccess.h>
+#include <tholm/DmCategory.h>
+#include <tholm/DmCheckLogAppender.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmRorozCancelDrawingFile.h>
 #include <fennix/ChangeManager.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
@@ -24,12 +57,19 @@
 #include <grid/VSFlexGrid.h>
 #include <grid/grid.h>
 #include <mfc/cmdui.h>
+#include <mfc/filedialog.h>
 #include <mfc/winapp.h>
 #include <win32/commctrl.h>
+#include <win32/fileapi.h>
+#include <win32/listview.h>
+#include <win32/path.h>
 #include <win32/input.h>
 #include <win32/mbstring.h>
 
 #include <algorithm>
+#include <exception>
+#include <list>
+#include <memory>
 #include <set>
 
 namespace {
@@ -53,6 +93,27 @@ const char kNoneTicked[] = "発注図書として作成する図面ファイル�
 const char kBadName[] = "空の図面ファイル名か不正なファイル名が見つかりました。図面ファイル名を確認してください。";
 const char kNoTarget[] = "対象のファイルを選択してください。";
 const char kDuplicateName[] = "重複する図面ファイル名が見つかりました。重複しない図面ファイル名を設定してください。";
+const char kSortQuestion[] = "項目名「%s」でソートします。よろしいですか？";
+const char kNumberReminder[] = "図面表題欄の図面番号と図面情報の図面番号が一致しているか確認してください。";
+const char kReminderCaption[] = "確認";
+const char kCheckQuestion[] = "データチェックを行います。";
+const char kCheckFailed[] = "Drawingのデータチェックに失敗しました｡";
+const char kRemoveQuestion[] = "選択されたファイルを削除します。よろしいですか？";
+const char kMissingQuestion[] = "ファイルが存在しません。そのままXMLの情報のみ削除しますか？\nファイル：%s";
+const char kChosenMissing[] = "選択されたファイルが見つかりません。%s";
+const char kRemoveFailed[] = "ファイルの削除に失敗しました。";
+const char kMoveWhileSorted[] = "ソート表示中は選択行を移動できません。";
+const char kNoFurtherUp[] = "これ以上選択行を上に移動できません。";
+const char kNoFurtherDown[] = "これ以上選択行を下に移動できません。";
+const char kMixedFolders[] = "格納サブフォルダの異なる複数のファイルを一度に移動することはできません。";
+const char kOtherFolder[] = "格納サブフォルダが異なる位置へ移動することはできません。";
+const char kNoWorkFolder[] = "作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。\n作業フォルダ:[%s]";
+const int kAscendingIcon = 272, kUnsortedIcon = 273, kDescendingIcon = 274, kHeadingIconSize = 17;
+const auto kSubFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
+const unsigned int kDrawingKind = 2003;
+const int kFolderPage = 10;
+// the open dialog's buffer for the chosen names
+const size_t kChosenNamesSize = 52000;
 
 short shortArg(const std::vector<COleVariant>& args, size_t i) {
     return i < args.size() ? static_cast<short>(args[i].deref().asLong()) : 0;
@@ -146,6 +207,7 @@ HacchuzuXmlWndController::~HacchuzuXmlWndController() {
     if (m_pDialog != nullptr) m_pDialog->m_thumbnail.stopConvertThread();
     for (auto& held : m_thumbnailCache) delete held.second;
     m_thumbnailCache.clear();
+    if (m_sortPicture != nullptr) ::DestroyIcon(m_sortPicture);
 }
 
 HacchuzuXmlObserver* HacchuzuXmlWndController::observer() { return m_pHacchuzuObserver; }
@@ -259,7 +321,12 @@ void HacchuzuXmlWndController::enableNavigation(bool enable) {
 }
 
 void HacchuzuXmlWndController::setThumbnailBusy(bool busy) {
-    if (m_pDialog != nullptr) m_pDialog->m_thumbnail.setBusy(busy);
+    if (m_pDialog == nullptr) return;
+    CDrawThumnailWnd& window = m_pDialog->m_thumbnail;
+    window.setBusy(busy);
+    if (busy || window.GetSafeHwnd() == nullptr) return;
+    window.Invalidate(TRUE);
+    window.UpdateWindow();
 }
 
 bool HacchuzuXmlWndController::showGuidance(UINT controlID, std::string& text) {
@@ -576,6 +643,7 @@ void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long r, long c) 
     if (drawing != nullptr && flex->GetRow() == r && observer() != nullptr)
         observer()->showFileNames(std::string(flex->GetTextMatrix(r, 1)),
                                   DmCommonFunction::getXMLSpecialData(drawing, kFileNameElement));
+    showDrawingThumbnail(drawing);
 }
 
 bool HacchuzuXmlWndController::setupCellDropDown(unsigned int objectID, long col) {
@@ -648,40 +716,597 @@ bool HacchuzuXmlWndController::updateVisibleRows(long top, unsigned int directio
     return true;
 }
 
+// ---- sorting by a heading ---------------------------------------------------------------------
+
+void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float, bool&) {
+    CVSFlexGrid* flex = grid();
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (flex == nullptr || held == nullptr || flex->GetRows() <= 1 || flex->GetMouseRow() != 0) return;
+    const long column = flex->GetMouseCol();
+    if (column < 0 || column >= flex->GetCols()) return;
+    const long top = flex->GetTopRow(), left = flex->GetLeftCol();
+    const long endRow = flex->GetRowSel(), endCol = flex->GetColSel();
+    const std::string element(flex->GetTextMatrix(0, column));
+    if (AfxMessageBox(formatString(kSortQuestion, element.c_str()).c_str(), MB_YESNO) != IDYES) return;
+    saveCheckList();
+    int state = held->getSortDirection();
+    if (state == 0 || state == 1 || state == 2) state = (state + 1) % 3;
+    held->setSortDirection(state);
+    {
+        CommandParameter bag(COMMAND_TYPE{m_productID, Command::DmSort, 0});
+        bag.setParameter("ElementName", new TParameter<std::string>(element));
+        held->update(&bag);
+    }
+    const int pictures[3] = {kUnsortedIcon, kAscendingIcon, kDescendingIcon};
+    if (state < 0 || state > 2) return;
+    HICON picture = nullptr, unsorted = nullptr;
+    {
+        tarrow::ResourceHandleGuard resources;
+        HINSTANCE module = AfxGetResourceHandle();
+        picture = static_cast<HICON>(
+            ::LoadImage(module, MAKEINTRESOURCE(pictures[state]), IMAGE_ICON, kHeadingIconSize, kHeadingIconSize, 0));
+        unsorted = static_cast<HICON>(::LoadImage(module, MAKEINTRESOURCE(kUnsortedIcon), IMAGE_ICON, kHeadingIconSize,
+                                                  kHeadingIconSize, LR_SHARED));
+    }
+    if (picture == nullptr || unsorted == nullptr) {
+        if (picture != nullptr) ::DestroyIcon(picture);
+        return;
+    }
+    // the grid keeps the handles it shows: the state picture stays until the next sort
+    if (m_sortPicture != nullptr) ::DestroyIcon(m_sortPicture);
+    m_sortPicture = picture;
+    for (long c = 0; c < flex->GetCols(); ++c) {
+        HICON shown = c == column ? picture : unsorted;
+        flex->SetCell(rz::grid::kCellPicture, 0, c, 0, c,
+                      COleVariant::i4(static_cast<long>(reinterpret_cast<intptr_t>(shown))));
+    }
+    if (endRow >= 0 && endRow < flex->GetRows()) flex->SetRow(endRow);
+    if (endCol >= 0 && endCol < flex->GetCols()) flex->SetCol(endCol);
+    if (top >= 0 && top < flex->GetRows()) flex->SetTopRow(top);
+    if (left >= 0 && left < flex->GetCols()) flex->SetLeftCol(left);
+}
+
+// ---- one value for every drawing and the XML check ------------------------------------------
+
+bool HacchuzuXmlWndController::setElementOnAllDrawings(const std::string& name, const std::string& value) {
+    brume::activeManager<TarrowCommandUtils>(MANAGER_COMMAND_FACTORY);
+    brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::XmlUpdate, true));
+    CVSFlexGrid* flex = grid();
+    if (macro == nullptr || flex == nullptr) return true;
+    for (long row = 1; row < flex->GetRows(); ++row) {
+        IRoroz* file = tarrow::realFileOf(drawingOfRow(row));
+        if (file == nullptr || file->hasRole(ROLE_DM_CANCELDRAWINGFILE)) continue;
+        auto* bag = new CommandParameter(macro->getType());
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(file));
+        bag->setParameter("ElementName", new TParameter<std::string>(name));
+        bag->setParameter("ElementData", new TParameter<std::string>(value));
+        ICommand* command = createCommandWithParameter(Command::XmlUpdate, bag);
+        if (command == nullptr) {
+            delete bag;
+            continue;
+        }
+        macro->appendCommand(command);
+    }
+    runInProcessCommand(macro.get());
+    return true;
+}
+
+void HacchuzuXmlWndController::resetXmlCheck() {
+    if (m_pDialog != nullptr) m_pDialog->resetFinalStep();
+    brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).unXmlCheck();
+}
+
+bool HacchuzuXmlWndController::setValueForAll(int step, unsigned int special, const std::string& name) {
+    if (m_pDialog == nullptr) return false;
+    m_pDialog->setStepDone(step);
+    std::string value;
+    {
+        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::HacchuzuReplace, 0});
+        bag->setParameter("GeneralUint", new TParameter<unsigned int>(special));
+        std::unique_ptr<ICommand> command(createCommandWithParameter(Command::HacchuzuReplace, bag));
+        if (command == nullptr) {
+            delete bag;
+        } else if (runInProcessCommand(command.get())) {
+            const std::vector<std::string> chosen = stringParameters(bag, "GeneralStr");
+            if (!chosen.empty()) value = chosen.front();
+        }
+    }
+    if (value.empty()) return false;
+    resetXmlCheck();
+    return setElementOnAllDrawings(name, value);
+}
+
+bool HacchuzuXmlWndController::onStepLifeCycle() { return setValueForAll(1, 1002, "ライフサイクル"); }
+bool HacchuzuXmlWndController::onStepRevision() { return setValueForAll(2, 1005, "改訂履歴"); }
+bool HacchuzuXmlWndController::onStepSerialNumber() { return setValueForAll(3, 1003, "整理番号"); }
+
+bool HacchuzuXmlWndController::onStepFileAppend() {
+    if (m_pDialog == nullptr) return false;
+    m_pDialog->setStepDone(4);
+    onFileAppend();
+    return true;
+}
+
+bool HacchuzuXmlWndController::onStepDrawingNumberCheck() {
+    if (m_pDialog == nullptr) return false;
+    m_pDialog->setStepDone(5);
+    m_pDialog->MessageBox(kNumberReminder, kReminderCaption, MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+bool HacchuzuXmlWndController::onStepXmlCheck() {
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    if (m_pDialog == nullptr || dynamic_cast<HacchuzuXmlSubject*>(getSubject()) == nullptr) return false;
+    if (AfxMessageBox(kCheckQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) return true;
+    m_pDialog->setStepDone(6);
+    try {
+        DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+        DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
+        auto* log = category != nullptr
+                        ? dynamic_cast<DmCheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                        : nullptr;
+        if (log == nullptr) throw BrumeException();
+        log->reopen();
+        brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+        RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        CVSFlexGrid* flex = grid();
+        const long rows = flex != nullptr ? flex->GetRows() : 0;
+        for (long row = 1; row < rows; ++row) {
+            IRoroz* drawing = drawingOfRow(row);
+            if (drawing == nullptr) throw BrumeException();
+            IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
+            if (rule == nullptr) throw BrumeException();
+            std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
+            auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+            if (checker == nullptr) throw BrumeException();
+            checker->setIRoroz(drawing);
+            checker->action();
+        }
+        m_pDialog->createCheckResultHtml();
+    } catch (...) {
+        // an unchecked register must not pass for a checked one
+        CommonFunction::errorLogging(kCheckFailed);
+        AfxMessageBox(kCheckFailed, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    work.doXmlCheck();
+    return true;
+}
+
+// ---- drawing files added, removed and opened ------------------------------------------------
+
+IRoroz* HacchuzuXmlWndController::registerFolder() {
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    IRoroz* file = held != nullptr ? held->getRegisterObject() : nullptr;
+    TreeNode* node = file != nullptr ? file->getTreeMainRef() : nullptr;
+    TreeNode* parent = node != nullptr ? node->getParentNode() : nullptr;
+    return parent != nullptr ? parent->getReference() : nullptr;
+}
+
+void HacchuzuXmlWndController::getDrawingFileFilter(std::string& filter) {
+    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    std::list<MasterItem> extensions;
+    try {
+        IRoroz* folder = registerFolder();
+        auto* rule = folder != nullptr ? dynamic_cast<AbstractIRule*>(rules.getDmIRuleByRorozID(folder->getType().rorozID))
+                                       : nullptr;
+        IMaster* master = rule != nullptr ? rule->getMaster(MASTER_EXT) : nullptr;
+        if (master != nullptr) {
+            ExtMasterOperator reader(master, false);
+            if (reader.initData()) reader.getExtList(kDrawingKind, extensions);
+        }
+    } catch (const std::exception&) {
+        extensions.clear();
+    }
+    filter.clear();
+    std::string label = "図面ファイル(", pattern;
+    bool any = false;
+    for (const MasterItem& item : extensions) {
+        const std::string extension = item.toString();
+        if (extension.empty()) continue;
+        label += "*." + extension + ",";
+        pattern += "*." + extension + ";";
+        any = true;
+    }
+    if (any) {
+        label.back() = ')';
+        label += "|";
+        pattern.back() = '|';
+        filter = label + pattern;
+    }
+    filter += "すべてのファイル(*.*)|*.*||";
+}
+
+bool HacchuzuXmlWndController::onFileAppend() {
+    brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    if (dynamic_cast<HacchuzuXmlSubject*>(getSubject()) == nullptr) return false;
+    std::string filter;
+    getDrawingFileFilter(filter);
+    std::vector<std::string> paths;
+    {
+        CFileDialog dialog(TRUE, "", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT, filter.c_str(),
+                           m_pDialog);
+        std::vector<char> names(kChosenNamesSize, '\0');
+        dialog.m_ofn.lpstrFile = names.data();
+        dialog.m_ofn.nMaxFile = static_cast<DWORD>(names.size());
+        if (dialog.DoModal() != IDOK) return true;
+        for (POSITION pos = dialog.GetStartPosition(); pos != nullptr;)
+            paths.push_back(std::string(dialog.GetNextPathName(pos)));
+    }
+    saveCheckList();
+    IRoroz* folder = registerFolder();
+    for (const std::string& path : paths) {
+        WIN32_FIND_DATAA found{};
+        HANDLE search = ::FindFirstFileA(path.c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) {
+            CommonFunction::generalLogging(formatString(kChosenMissing, path.c_str()), PRIORITY_WARNING, nullptr);
+            continue;
+        }
+        ::FindClose(search);
+        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileRegister, 0});
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(folder));
+        bag->setParameter("Path", new TParameter<std::string>(path));
+        std::unique_ptr<ICommand> command(createCommandWithParameter(Command::FileRegister, bag));
+        if (command == nullptr) {
+            delete bag;
+            continue;
+        }
+        if (!runInProcessCommand(command.get()) || !bag->isExistParameter("RorozObjectID")) continue;
+        const unsigned int id = getTParameter<unsigned int>(bag, "RorozObjectID")->getValue();
+        work.appendObject(new WorkAreaManager::WorkAreaObject{rz::upperPath(path), "", id, 3, 1, 0, ""});
+    }
+    resetXmlCheck();
+    return true;
+}
+
+bool HacchuzuXmlWndController::onFileRemove() {
+    if (countSelectedRows() == 0) return true;
+    if (AfxMessageBox(kRemoveQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) return true;
+    brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    try {
+        saveCheckList();
+        std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::FileRemove, true));
+        CVSFlexGrid* flex = grid();
+        if (macro == nullptr || flex == nullptr) return true;
+        std::vector<IRoroz*> files;
+        for (long row = 1; row < flex->GetRows(); ++row) {
+            if (!flex->GetIsSelected(row)) continue;
+            IRoroz* file = tarrow::realFileOf(drawingOfRow(row));
+            if (file == nullptr) continue;
+            auto* real = getRole<RorozRealFile>(file, ROLE_REALFILE);
+            const std::string path = real != nullptr ? real->getPath() : std::string();
+            if (!FileInfoGetter::isExist(path) &&
+                AfxMessageBox(formatString(kMissingQuestion, rz::diskSpelling(path).c_str()).c_str(),
+                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+            files.push_back(file);
+        }
+        for (IRoroz* file : files) {
+            auto* bag = new CommandParameter(macro->getType());
+            bag->setParameter("IRoroz", new TParameter<IRoroz*>(file));
+            ICommand* command = createCommandWithParameter(Command::FileRemove, bag);
+            if (command == nullptr) {
+                delete bag;
+                continue;
+            }
+            macro->appendCommand(command);
+        }
+        if (runInProcessCommand(macro.get())) saveCheckList();
+    } catch (const std::exception& error) {
+        CommonFunction::generalLogging(error.what(), PRIORITY_ERROR, nullptr);
+    } catch (...) {
+        CommonFunction::generalLogging(kRemoveFailed, PRIORITY_ERROR, nullptr);
+    }
+    return true;
+}
+
+bool HacchuzuXmlWndController::onAppOpen() {
+    brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    if (countSelectedRows() == 0) return true;
+    CVSFlexGrid* flex = grid();
+    std::vector<IRoroz*> files;
+    for (long row = 1; flex != nullptr && row < flex->GetRows(); ++row) {
+        if (!flex->GetIsSelected(row)) continue;
+        if (IRoroz* file = tarrow::realFileOf(drawingOfRow(row))) files.push_back(file);
+    }
+    for (IRoroz* file : files) {
+        auto* real = getRole<RorozRealFile>(file, ROLE_REALFILE);
+        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileAppOpen, 0});
+        bag->setParameter("GeneralStr", new TParameter<std::string>(real != nullptr ? real->getPath() : std::string()));
+        bag->setParameter("RorozObjectID", new TParameter<unsigned int>(file->getID()));
+        bag->setParameter("GeneralInt", new TParameter<int>(1));
+        executeCommand(Command::FileAppOpen, bag);
+    }
+    return true;
+}
+
+// ---- row order, ticks, preview and the findings' jump ---------------------------------------
+
+std::string HacchuzuXmlWndController::subFolderOf(IRoroz* drawing, std::string* elementName) {
+    if (elementName != nullptr) *elementName = DmCommonFunction::getXMLSpecialElement(drawing, kSubFolderElement);
+    return drawing != nullptr ? DmCommonFunction::getXMLSpecialData(drawing, kSubFolderElement) : std::string();
+}
+
+namespace {
+// Same length and equal without regard to letter case.
+bool sameFolder(const std::string& a, const std::string& b) { return a.size() == b.size() && rz::mbUpper(a) == rz::mbUpper(b); }
+}  // namespace
+
+bool HacchuzuXmlWndController::isSameSubFolder() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return true;
+    bool first = true;
+    std::string folder;
+    for (long row = 1; row < flex->GetRows(); ++row) {
+        if (!flex->GetIsSelected(row)) continue;
+        IRoroz* drawing = drawingOfRow(row);
+        std::string element;
+        const std::string value = subFolderOf(drawing, &element);
+        if (element.empty()) return true;
+        if (first) {
+            folder = value;
+            first = false;
+        } else if (!sameFolder(folder, value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HacchuzuXmlWndController::onMoveUp() {
+    saveCheckList();
+    if (countSelectedRows() == 0) return true;
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (held != nullptr && held->getSortDirection() != 0) {
+        AfxMessageBox(kMoveWhileSorted, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (observer() == nullptr || !observer()->isUp()) {
+        AfxMessageBox(kNoFurtherUp, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!isSameSubFolder()) {
+        AfxMessageBox(kMixedFolders, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return moveFiles(0);
+}
+
+bool HacchuzuXmlWndController::onMoveDown() {
+    saveCheckList();
+    if (countSelectedRows() == 0) return true;
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (held != nullptr && held->getSortDirection() != 0) {
+        AfxMessageBox(kMoveWhileSorted, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (observer() == nullptr || !observer()->isDown()) {
+        AfxMessageBox(kNoFurtherDown, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!isSameSubFolder()) {
+        AfxMessageBox(kMixedFolders, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return moveFiles(1);
+}
+
+IRoroz* HacchuzuXmlWndController::getMoveNeighbour(int direction, const std::vector<unsigned int>& selected) {
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (held == nullptr || selected.empty()) return nullptr;
+    const std::vector<unsigned int>& list = held->getList();
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    if (direction == 0) {
+        auto at = std::find(list.begin(), list.end(), selected.front());
+        return at != list.end() && at != list.begin() ? objects.getIRoroz(*(at - 1)) : nullptr;
+    }
+    auto at = std::find(list.begin(), list.end(), selected.back());
+    return at != list.end() && at + 1 != list.end() ? objects.getIRoroz(*(at + 1)) : nullptr;
+}
+
+IRoroz* HacchuzuXmlWndController::getMoveTarget(int direction, const std::vector<unsigned int>& selected) {
+    IRoroz* neighbour = getMoveNeighbour(direction, selected);
+    if (direction == 0 || neighbour == nullptr) return neighbour;
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    const std::vector<unsigned int>& list = held->getList();
+    auto at = std::find(list.begin(), list.end(), neighbour->getID());
+    return at != list.end() && at + 1 != list.end()
+               ? brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(*(at + 1))
+               : nullptr;
+}
+
+bool HacchuzuXmlWndController::moveFiles(int direction) {
+    saveCheckList();
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::FileMove, true));
+    std::vector<unsigned int> selected;
+    if (macro == nullptr || observer() == nullptr || !observer()->getSelectFiles(selected) || selected.empty())
+        return false;
+    IRoroz* neighbour = getMoveNeighbour(direction, selected);
+    IRoroz* target = getMoveTarget(direction, selected);
+    const std::string beside = subFolderOf(neighbour);
+    for (unsigned int id : selected) {
+        if (!sameFolder(beside, subFolderOf(objects.getIRoroz(id)))) {
+            AfxMessageBox(kOtherFolder, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
+    for (unsigned int id : selected) {
+        auto* bag = new CommandParameter(macro->getType());
+        bag->setParameter("IRoroz", new TParameter<IRoroz*>(objects.getIRoroz(id)));
+        if (target != nullptr) bag->setParameter("RorozObjectID", new TParameter<unsigned int>(target->getID()));
+        ICommand* command = createCommandWithParameter(Command::FileMove, bag);
+        if (command == nullptr) {
+            delete bag;
+            continue;
+        }
+        macro->appendCommand(command);
+    }
+    runInProcessCommand(macro.get());
+    return true;
+}
+
+bool HacchuzuXmlWndController::onCheckAll() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetRows() <= 1) return false;
+    flex->SetCell(rz::grid::kCellChecked, flex->GetFixedRows(), 0, flex->GetRows() - 1, 0,
+                  COleVariant::i4(rz::grid::kChecked));
+    saveCheckList();
+    return true;
+}
+
+bool HacchuzuXmlWndController::onUncheckAll() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || flex->GetRows() <= 1) return false;
+    flex->SetCell(rz::grid::kCellChecked, flex->GetFixedRows(), 0, flex->GetRows() - 1, 0,
+                  COleVariant::i4(rz::grid::kUnchecked));
+    saveCheckList();
+    return true;
+}
+
+bool HacchuzuXmlWndController::onPreviewCheck() {
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    const bool on = m_pDialog != nullptr && m_pDialog->IsDlgButtonChecked(kPreviewCheck) == BST_CHECKED;
+    work.setPreviewMode(on);
+    if (!on) return true;
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return true;
+    const long top = std::min(flex->GetRow(), flex->GetRowSel());
+    if (top >= 1 && top < flex->GetRows() && flex->GetRowData(top).deref().asLong() != 0) {
+        brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+        showDrawingThumbnail(drawingOfRow(top));
+    }
+    return true;
+}
+
+void HacchuzuXmlWndController::onResultListDblClick() {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr || m_pDialog == nullptr) return;
+    CListCtrl& list = m_pDialog->m_checkList;
+    auto rowOf = [&](unsigned int id) -> long {
+        for (long row = 1; row < flex->GetRows(); ++row)
+            if (static_cast<unsigned int>(flex->GetRowData(row).deref().asLong()) == id) return row;
+        return -1;
+    };
+    for (int item = list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = list.GetNextItem(item, LVNI_SELECTED)) {
+        const std::string element(list.GetItemText(item, 3));
+        const auto id = static_cast<unsigned int>(list.GetItemData(item));
+        bool matched = false;
+        if (!element.empty()) {
+            for (long column = 1; column < flex->GetCols() && !matched; ++column) {
+                if (!sameFolder(std::string(flex->GetTextMatrix(0, column)), element)) continue;
+                matched = true;
+                const long row = rowOf(id);
+                if (row >= 1) {
+                    flex->Select(row, column, row, column);
+                    flex->ShowCell(row, column);
+                }
+            }
+        }
+        if (!matched) {
+            const long row = rowOf(id);
+            if (row >= 1) {
+                flex->Select(row, 0, row, flex->GetCols() - 1);
+                flex->ShowCell(row, 0);
+            }
+        }
+    }
+}
+
+// ---- the intermediate work file -------------------------------------------------------------
+
+bool HacchuzuXmlWndController::getWorkFolderPath(std::string& path) {
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    path = work.getProperties().getProperty(formatString("TempPathDisk%d", 1)).toString();
+    return !path.empty() && ::GetFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool HacchuzuXmlWndController::saveIntermediateFile() {
+    std::string folder;
+    if (!getWorkFolderPath(folder)) {
+        AfxMessageBox(formatString(kNoWorkFolder, folder.c_str()).c_str(), MB_OK);
+        return false;
+    }
+    saveCheckList();
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    DmDSelectPageSubject* folderPage = nullptr;
+    for (const WindowManager::WindowType& open : windows.getWndList()) {
+        if (open.type != WndType::MediaRead) continue;
+        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
+        if (sheet == nullptr) return false;
+        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
+        auto page10 = pages.find(kFolderPage);
+        if (page10 == pages.end()) return false;
+        folderPage = dynamic_cast<DmDSelectPageSubject*>(page10->second.mvc.subject);
+        break;
+    }
+    if (folderPage == nullptr) return false;
+    SPEC_INFO create = folderPage->getCreateSpecInfo();
+    SPEC_INFO active = folderPage->getActiveSpecInfo();
+    bool cancelled = false;
+    SPEC_INFO index = folderPage->getIndexCreateSpecInfo(&active, &create, cancelled);
+    if (cancelled) return false;
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::DmTnxCreate, 0});
+    bag->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&create));
+    bag->setParameter("SpecInfo", new TParameter<SPEC_INFO*>(&index));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::DmTnxCreate, bag));
+    if (command == nullptr) {
+        delete bag;
+        return false;
+    }
+    if (!runInProcessCommand(command.get())) return false;
+    brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).setTNXSaveMode(true);
+    return true;
+}
+
+// ---- the thumbnail of the current drawing ---------------------------------------------------
+
+bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
+    try {
+        DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        if (m_pDialog == nullptr || drawing == nullptr) return false;
+        CDrawThumnailWnd& window = m_pDialog->m_thumbnail;
+        DrawingThumbnailItem*& item = m_thumbnailCache[drawing->getID()];
+        if (item == nullptr) item = new DrawingThumbnailItem(drawing, work.getPreviewMode());
+        item->setConvert(work.getPreviewMode());
+        std::string path;
+        if (item->setFile(drawing, path) && !path.empty() && item->getThumbnailPath().empty()) {
+            IconOperator icons;
+            window.setIcon(icons.getHicon(rz::extension(path)));
+        }
+        window.setCurrentItem(item);
+        item->createThumbnailBitmap(window.getScale());
+        window.Invalidate();
+        if (m_thumbnailThreadRunning) {
+            setThumbnailBusy(true);
+            return true;
+        }
+        window.setNotifyWindow(m_pDialog->GetSafeHwnd());
+        window.startConvertThread();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onGridDblClick() {}
 void HacchuzuXmlWndController::onGridAfterEdit(long, long) {}
 void HacchuzuXmlWndController::onGridBeforeEdit(long, long, bool&) {}
-void HacchuzuXmlWndController::onCheckAll() {}
-void HacchuzuXmlWndController::onUncheckAll() {}
-void HacchuzuXmlWndController::onStepLifeCycle() {}
-void HacchuzuXmlWndController::onStepRevision() {}
-void HacchuzuXmlWndController::onStepSerialNumber() {}
-void HacchuzuXmlWndController::onStepFileAppend() {}
-void HacchuzuXmlWndController::onStepDrawingNumberCheck() {}
-void HacchuzuXmlWndController::onStepXmlCheck() {}
-bool HacchuzuXmlWndController::saveIntermediateFile() { return false; }
 bool HacchuzuXmlWndController::onCut() { return false; }
 bool HacchuzuXmlWndController::onCopy() { return false; }
 bool HacchuzuXmlWndController::onPaste() { return false; }
-bool HacchuzuXmlWndController::onFileAppend() { return false; }
-bool HacchuzuXmlWndController::onFileRemove() { return false; }
 void HacchuzuXmlWndController::onAddRevisionDrawing() {}
 void HacchuzuXmlWndController::onCadStandardCheck() {}
 void HacchuzuXmlWndController::onOutputCheckResult() {}
 void HacchuzuXmlWndController::onCheckItemSetting() {}
-bool HacchuzuXmlWndController::onPreviewCheck() { return false; }
 bool HacchuzuXmlWndController::onRenumber() { return false; }
-bool HacchuzuXmlWndController::onAppOpen() { return false; }
 bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
     inObject = false;
     return false;
 }
 bool HacchuzuXmlWndController::isChangedData(IRoroz*, const std::string&, const std::string&) { return false; }
-bool HacchuzuXmlWndController::moveFiles(int) { return false; }
-bool HacchuzuXmlWndController::onMoveUp() { return false; }
-bool HacchuzuXmlWndController::onMoveDown() { return false; }
-void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float, bool&) {}
-void HacchuzuXmlWndController::onResultListDblClick() {}
 void HacchuzuXmlWndController::clearCells(long, long, long, long) {}

@@ -159,7 +159,13 @@ SortKey XmlDataDmSortFunctor::keyOf(IRoroz* object) {
 
 SortKey SaveDmSortFunctor::key(unsigned int id) {
     // the save list knows object numbers; the object need not be asked for
-    return wholeKey(brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsSaveList(id) ? 0 : 1);
+    if (!m_read) {
+        std::vector<unsigned int> saved;
+        brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getSaveList(saved);
+        m_saved.insert(saved.begin(), saved.end());
+        m_read = true;
+    }
+    return wholeKey(m_saved.count(id) != 0 ? 0 : 1);
 }
 
 SortKey SaveDmSortFunctor::keyOf(IRoroz* object) {

@@ -34,6 +34,7 @@
 #include <exception>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -177,27 +178,33 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
             known = numberElements.emplace(schema, DmCommonFunction::getXMLSpecialElement(object, kDrawingNumber)).first;
         return known->second;
     };
+    // one look-up of each drawing and of its number, kept for the second pass
+    struct Listed {
+        IRoroz* object;
+        DmRorozXmlData* data;
+        std::string element;
+        bool numbered;
+    };
+    std::vector<Listed> listed;
+    listed.reserve(held->getList().size());
     long next = 0;
     for (unsigned int id : held->getList()) {
         IRoroz* object = objects.getIRoroz(id);
         auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
         if (data == nullptr) continue;
-        const std::string element = numberElement(object, data);
+        std::string element = numberElement(object, data);
         const std::string number = element.empty() ? std::string() : data->getData(element);
         if (!number.empty()) next = std::max(next, leadingNumber(number));
+        listed.push_back(Listed{object, data, std::move(element), !number.empty()});
     }
     ++next;
-    for (unsigned int id : held->getList()) {
-        IRoroz* object = objects.getIRoroz(id);
-        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
-        if (data == nullptr) continue;
-        if (data->getData("図面名").empty()) {
-            if (auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE))
-                data->setData("図面名", FileInfoGetter::getFileNameOnly(file->getPath()));
+    for (const Listed& entry : listed) {
+        if (entry.data->getData("図面名").empty()) {
+            if (auto* file = getRole<RorozRealFile>(entry.object, ROLE_REALFILE))
+                entry.data->setData("図面名", FileInfoGetter::getFileNameOnly(file->getPath()));
         }
-        const std::string element = numberElement(object, data);
-        if (element.empty() || data->getData(element).empty()) {
-            if (next <= kHighestDrawingNumber && !element.empty()) data->setData(element, std::to_string(next));
+        if (!entry.numbered) {
+            if (next <= kHighestDrawingNumber && !entry.element.empty()) entry.data->setData(entry.element, std::to_string(next));
             ++next;
         }
     }

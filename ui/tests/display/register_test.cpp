@@ -1,6 +1,8 @@
 // The order-drawing register editor on screen with three drawings of the small model (one a
 // discarded copy), at the size of its template (a maximised window's size is the window
-// manager's): against its reference picture and a full repaint that changes nothing.
+// manager's): against its reference picture and a full repaint that changes nothing; then with
+// two rows selected by a drag in the file-name column and sorted by the heading 図面番号, with its
+// descending-or-ascending picture beside the heading.
 #include "../support/RegisterModel.h"
 
 #include <testkit/uidriver.h>
@@ -34,6 +36,37 @@ TEST_F(RegisterOnScreen, TheRegisterMatchesItsPicture) {
     EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_editor.png"));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register"));
+}
+
+TEST_F(RegisterOnScreen, TwoRowsDraggedAndSortedByAHeading) {
+    drawing("D0PL002Z.P21", {{"図面名", "平面図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"},
+                             {"図面番号", "2"}, {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    drawing("D0PF001Z.P21", {{"図面名", "縦断図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PF"},
+                             {"図面番号", "1"}, {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    drawing("D0CS003Y.P21", {{"図面名", "横断図"}, {"図面番号", "3"}, {"改訂履歴", "Y"}}, true);
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    CVSFlexGrid& grid = dlg->m_grid;
+    pointAt(grid, 1, 1);
+    controller()->onGridMouseDown(1, 0, 0, 0);
+    pointAt(grid, 2, 1);
+    controller()->onGridMouseUp(1, 0, 0, 0);
+    long number = -1;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "図面番号") number = c;
+    ASSERT_GT(number, 1);
+    pointAt(grid, 0, number);
+    scriptBoxes({IDYES});
+    bool cancel = false;
+    controller()->onGridBeforeMouseDown(1, 0, 0, 0, cancel);
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, number)), "1");
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_sorted.png"));
+    EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register sorted"));
 }
 
 }  // namespace

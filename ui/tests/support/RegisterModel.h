@@ -76,6 +76,20 @@ inline SYSTEMTIME& fixedNow() {
 }
 inline void fixedClock(SYSTEMTIME* time) { *time = fixedNow(); }
 
+// Puts the grid's mouse pointer over the cell, as a move of the mouse would.
+inline void pointAt(CVSFlexGrid& grid, long row, long col) {
+    const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+    grid.SetRow(row);
+    grid.SetCol(col);
+    const long x = grid.GetProperty(rz::grid::kCellLeft).asLong() / 15 + 2;
+    const long y = grid.GetProperty(rz::grid::kCellTop).asLong() / 15 + 2;
+    grid.SetRow(keptRow);
+    grid.SetCol(keptCol);
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    ASSERT_EQ(grid.GetMouseRow(), row);
+    ASSERT_EQ(grid.GetMouseCol(), col);
+}
+
 // Both controller lists as the factory leaves them.
 class ListedControllers : public ControllerManager {
 public:

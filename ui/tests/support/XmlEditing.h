@@ -144,6 +144,7 @@ public:
     enum Hook { NoHook, EngineHook, RefusingHook };
     IRuleOperator* getOperator(unsigned int role) override {
         if (role == OPERATOR_REPEAT_PARENT_ELEMENT && repeatRole) return repeatRole(this);
+        if (role == OPERATOR_DM_RULE_CHECKER && checkerRole) return checkerRole(this);
         if (role == OPERATOR_COMBO_SELECT_DATA_CREATER && offersChoices) return new ComboSelectDataCreaterImpl(this);
         if (role == OPERATOR_DM_FILE_REGISTER && hook == EngineHook) return new DmFileRegisterImpl(this);
         if (role == OPERATOR_DM_FILE_REGISTER && hook == RefusingHook) return new RefusingRegister(this);
@@ -153,6 +154,8 @@ public:
     Hook hook = EngineHook;
     // role 13 of a test; none without it
     std::function<IRuleOperator*(IRule*)> repeatRole;
+    // role 19 of a test; none without it
+    std::function<IRuleOperator*(IRule*)> checkerRole;
 };
 
 class ChoiceRuleFactory : public RulesFactory {

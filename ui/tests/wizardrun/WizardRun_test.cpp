@@ -20,6 +20,8 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FilePreviewReceivers.h>
+#include <tarrow/HacchuzuXmlSubject.h>
+#include <tarrow/HacchuzuXmlWndController.h>
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
@@ -1676,6 +1678,10 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
             EXPECT_NE(text.find("<メディア総枚数>2</メディア総枚数>"), std::string::npos) << disk;
         }
     }
+    if (way == "AfterAReading") {
+        // the register's Ctrl+S wrote the intermediate work file the test named
+        EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+    }
     if (way != "ToTheEnd") return;
     // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
     // the three drawings
@@ -1895,6 +1901,59 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string specGuidance;
     long specRows = -1;
     bool registerShown = false;
+    // the register after a reading: its rows as it opens, then the second row unticked and the
+    // third moved up, the XML check with its report, and Next on to page 14
+    struct RegisterRow {
+        long tick;
+        std::string name;
+    };
+    std::vector<RegisterRow> registerOpened, registerMoved;
+    std::vector<std::string> registerBoxes;
+    bool registerLeft = false, registerChecked = false, reportWritten = false;
+    // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
+    int registerSaving = 0;
+    bool cancelledSave = true, keptAfterCancel = true, saved = false, keptAfterSave = false;
+    auto registerRows = [](CHacchuzuXmlViewDlg& editor) {
+        CVSFlexGrid& grid = editor.m_grid;
+        long name = -1;
+        for (long c = 0; c < grid.GetCols(); ++c)
+            if (std::string(grid.GetTextMatrix(0, c)) == "図面ファイル名") name = c;
+        std::vector<RegisterRow> rows;
+        for (long r = 1; r < grid.GetRows(); ++r)
+            rows.push_back({grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong(),
+                            name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?"});
+        return rows;
+    };
+    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
+        HacchuzuXmlWndController* controller = nullptr;
+        for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+        if (controller == nullptr) return false;
+        registerOpened = registerRows(editor);
+        const size_t before = boxes.size();
+        CVSFlexGrid& grid = editor.m_grid;
+        if (grid.GetRows() > 3) {
+            grid.SetCell(rz::grid::kCellChecked, 2, 0, 2, 0, COleVariant::i4(rz::grid::kUnchecked));
+            for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 3 ? TRUE : FALSE);
+            controller->onMoveUp();
+        }
+        registerMoved = registerRows(editor);
+        registerChecked = controller->onStepXmlCheck() &&
+                          brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
+        std::string report;
+        reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
+        DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        registerSaving = 1;
+        cancelledSave = controller->saveIntermediateFile();
+        keptAfterCancel = work.getTNXSaveMode();
+        registerSaving = 2;
+        saved = controller->saveIntermediateFile();
+        keptAfterSave = work.getTNXSaveMode();
+        registerSaving = 0;
+        registerLeft = controller->onNext();
+        registerBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+        return registerLeft;
+    };
     // pages 15 and 16
     const int kSaveName = 1152;
     bool finished = false, tnxSaved = false;
@@ -1977,7 +2036,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             if (repeatDialog(sheet)) return;
             // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
+                const bool first = !registerShown;
                 registerShown = true;
+                if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
                 return;
@@ -1987,6 +2048,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 picked = true;
                 SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
                 PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
+            // the register's Ctrl+S: cancelled, then the TNX named
+            if (registerSaving != 0 && GetDlgItem(sheet, kSaveName) != nullptr) {
+                if (registerSaving == 1) {
+                    EndDialog(sheet, IDCANCEL);
+                } else {
+                    SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+                    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                }
+                registerSaving = -1;
+                return;
             }
             // the save dialog of the intermediate work file
             if (toEnd && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
@@ -2073,6 +2145,26 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_TRUE(registerShown);
+    if (variant == "AfterAReading") {
+        auto described = [](const std::vector<RegisterRow>& rows) {
+            std::vector<std::string> out;
+            for (const RegisterRow& row : rows) out.push_back(row.name + (row.tick == rz::grid::kChecked ? " ticked" : ""));
+            return out;
+        };
+        EXPECT_EQ(described(registerOpened),
+                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL002Z.P21 ticked", "D0PL003Z.P21 ticked"}));
+        EXPECT_EQ(described(registerMoved),
+                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL003Z.P21 ticked", "D0PL002Z.P21"}))
+            << "the unticked row moved down with its tick";
+        EXPECT_TRUE(registerChecked);
+        EXPECT_TRUE(reportWritten);
+        EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
+        EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
+        EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
+        EXPECT_FALSE(keptAfterCancel) << "the keep flag as it was";
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(keptAfterSave);
+    }
     EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
                             : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
                             : fromStart ? (std::vector<int>{0, 9, 12, 13})

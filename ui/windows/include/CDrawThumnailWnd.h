@@ -42,10 +42,12 @@ public:
     // Draws the bitmap centred in (width, height); false without a bitmap and thumbnail path.
     bool drawCentred(CDC& dc, int width, int height) const;
     IRoroz* getRecord() const { return m_record; }
+    // The preview switch as the item's convert switch (read by the worker).
+    void setConvert(bool convert) { m_convert.store(convert); }
 
 private:
     IRoroz* m_record;
-    bool m_convert;
+    std::atomic<bool> m_convert;
     std::string m_thumbnailPath;
     std::unique_ptr<CBitmap> m_bitmap;
     std::unique_ptr<ConvertFactory> m_converter;

@@ -110,7 +110,7 @@ bool DrawingThumbnailItem::convertDrawing(const std::atomic<bool>* stop) {
     }
     const std::string thumbnail = getThumbnailPath();
     info("FileConversionAction:" + thumbnail);
-    if ((!thumbnail.empty() && FileInfoGetter::isExist(thumbnail)) || !m_convert) return true;
+    if ((!thumbnail.empty() && FileInfoGetter::isExist(thumbnail)) || !m_convert.load()) return true;
 
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     const std::string workPath = work.getProperties().getProperty("WorkPath").toString();

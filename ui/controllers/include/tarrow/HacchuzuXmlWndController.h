@@ -4,9 +4,13 @@
 // (common master 8, condition 216), the thumbnail worker's start and end (kConvertStarted and
 // kConvertEnded disable and enable Back, Next and Cancel), the start-up and the step navigation
 // with its leave checks, whole-row selection with the mouse (drag, Shift, Ctrl) and the tick of
-// column 0, several dragged rows moved as one block, and the drop-down list opened at the cell's
-// stored value; the editor of a cell chosen with the mouse from its column's input form and the
-// element's input rules. The other operations keep their places and change nothing yet.
+// column 0, several dragged rows moved as one block, the drop-down list opened at the cell's
+// stored value, the editor of a cell chosen with the mouse and the thumbnail of its drawing;
+// sorting by a heading with the heading pictures 272-274; the six drawing-information sub-steps
+// (one value for all drawings, files added, the drawing-number reminder, the XML check);
+// drawing files added, removed and opened; rows moved up and down, all ticked or unticked, the
+// preview switch, the jump from a finding to its cell; the work saved into the intermediate file.
+// The other operations keep their places and change nothing yet.
 // CHacchuzuXmlViewDlgEx is the dialog as the factory makes it, with the grid's events routed here.
 #pragma once
 
@@ -61,20 +65,24 @@ public:
     virtual void onGridBeforeEdit(long row, long col, bool& cancel);
     virtual void onGridMouseUp(short button, short shift, float x, float y);
     virtual void onGridMouseDown(short button, short shift, float x, float y);
-    virtual void onCheckAll();
-    virtual void onUncheckAll();
+    virtual bool onCheckAll();
+    virtual bool onUncheckAll();
     virtual bool onToolBarCommand(unsigned int commandID);
     virtual bool onUpdateToolBarCommand(CCmdUI* cmdUI);
     virtual bool onStepDrawingManagement();
     virtual bool onStepConstructionInfo();
     virtual bool onStepSpecialSpec();
     virtual bool onStepCreateDocuments();
-    virtual void onStepLifeCycle();
-    virtual void onStepRevision();
-    virtual void onStepSerialNumber();
-    virtual void onStepFileAppend();
-    virtual void onStepDrawingNumberCheck();
-    virtual void onStepXmlCheck();
+    // Sub-steps 1-3: a value chosen with the replacement dialog written into every drawing; false
+    // when none was chosen (nothing written, the XML check's state kept).
+    virtual bool onStepLifeCycle();
+    virtual bool onStepRevision();
+    virtual bool onStepSerialNumber();
+    virtual bool onStepFileAppend();
+    virtual bool onStepDrawingNumberCheck();
+    // Sub-step 6: every row's drawing through the check engine, the findings listed and reported.
+    // A check that fails is logged and shown and does not count as done (false).
+    virtual bool onStepXmlCheck();
     virtual bool saveIntermediateFile();
     virtual bool onCut();
     virtual bool onCopy();
@@ -112,6 +120,20 @@ public:
     // Tells the subject which rows show from the top row on (direction 1 down, 0 up), so that the
     // observer fills them; false without a subject.
     bool updateVisibleRows(long top, unsigned int direction);
+    // The value as element `name` of every listed drawing's file that is not a discarded copy, as
+    // one macro of XML updates; true.
+    bool setElementOnAllDrawings(const std::string& name, const std::string& value);
+    // The XML check is out of date: sub-step 6 forgotten and the work area's mark cleared.
+    void resetXmlCheck();
+    // The open dialog's filter of the drawing extensions (master 115, kind 2003) and all files.
+    void getDrawingFileFilter(std::string& filter);
+    // Whether every selected drawing lies in the same storage sub-folder (letter case ignored).
+    bool isSameSubFolder();
+    // The first disk's work folder; false when nothing is there.
+    bool getWorkFolderPath(std::string& path);
+    // The thumbnail (or the file's icon) of the drawing in the preview box; false without the
+    // dialog or when anything fails.
+    bool showDrawingThumbnail(IRoroz* drawing);
     virtual void clearCells(long row1, long row2, long col1, long col2);
 
     // The leave checks of Back, Next and the step jumps.
@@ -142,6 +164,15 @@ protected:
     // The drawing file name of a data row (special element 1).
     std::string fileNameOfRow(long row);
     void selectFileNameCell(long row);
+    // Sub-steps 1-3 share these steps.
+    bool setValueForAll(int step, unsigned int special, const std::string& name);
+    // The neighbour a move passes and the drawing the moved ones go before (null: none).
+    IRoroz* getMoveNeighbour(int direction, const std::vector<unsigned int>& selected);
+    IRoroz* getMoveTarget(int direction, const std::vector<unsigned int>& selected);
+    // The drawing's storage sub-folder (special element 1220); empty element name when none.
+    std::string subFolderOf(IRoroz* drawing, std::string* elementName = nullptr);
+    // The register folder: the parent of the register file object's tree node.
+    IRoroz* registerFolder();
 
     HacchuzuXmlObserver* m_pHacchuzuObserver = nullptr;
     CHacchuzuXmlViewDlgEx* m_pDialog = nullptr;
@@ -154,4 +185,6 @@ protected:
     std::map<unsigned int, DrawingThumbnailItem*> m_thumbnailCache;
     bool m_checkerAbove299 = false;
     bool m_drawingNameNewType = false;
+    // the heading picture of the sorted column, which the grid shows until the next sort
+    HICON m_sortPicture = nullptr;
 };

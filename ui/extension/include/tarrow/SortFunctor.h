@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class IRoroz;
@@ -134,11 +135,15 @@ protected:
     SortKey keyOf(IRoroz* object) override;
 };
 
-// Objects in the Dm work area's save list (manager 17) first.
+// Objects in the Dm work area's save list (manager 17) first. The list is read once, at the
+// first key, so that a sort does not search it once per object.
 class SaveDmSortFunctor : public DmSortFunctor {
 public:
     using DmSortFunctor::DmSortFunctor;
     SortKey key(unsigned int id) override;
 protected:
     SortKey keyOf(IRoroz* object) override;
+private:
+    std::unordered_set<unsigned int> m_saved;
+    bool m_read = false;
 };
