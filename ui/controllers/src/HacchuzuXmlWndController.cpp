@@ -1293,20 +1293,7 @@ bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
 
 // ---- operations that come with the register's editing --------------------------------------
 
-void HacchuzuXmlWndController::onGridDblClick() {}
-void HacchuzuXmlWndController::onGridAfterEdit(long, long) {}
-void HacchuzuXmlWndController::onGridBeforeEdit(long, long, bool&) {}
-bool HacchuzuXmlWndController::onCut() { return false; }
-bool HacchuzuXmlWndController::onCopy() { return false; }
-bool HacchuzuXmlWndController::onPaste() { return false; }
 void HacchuzuXmlWndController::onAddRevisionDrawing() {}
 void HacchuzuXmlWndController::onCadStandardCheck() {}
 void HacchuzuXmlWndController::onOutputCheckResult() {}
 void HacchuzuXmlWndController::onCheckItemSetting() {}
-bool HacchuzuXmlWndController::onRenumber() { return false; }
-bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
-    inObject = false;
-    return false;
-}
-bool HacchuzuXmlWndController::isChangedData(IRoroz*, const std::string&, const std::string&) { return false; }
-void HacchuzuXmlWndController::clearCells(long, long, long, long) {}
