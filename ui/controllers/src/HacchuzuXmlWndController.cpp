@@ -1294,6 +1294,3 @@ bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onAddRevisionDrawing() {}
-void HacchuzuXmlWndController::onCadStandardCheck() {}
-void HacchuzuXmlWndController::onOutputCheckResult() {}
-void HacchuzuXmlWndController::onCheckItemSetting() {}

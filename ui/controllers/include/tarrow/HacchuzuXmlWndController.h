@@ -140,6 +140,9 @@ public:
     // Work type and drawing kind emptied, as one macro, in every row whose work type's leading
     // number is one the work-type dialog removed; nothing runs when no row has one.
     void clearWorkTypeOfRows();
+    // The full path of a common master of the wizard's active guideline; empty without the
+    // wizard's drawing-folder page or when the guideline names no file for that master.
+    std::string getSpecCommonMasterPath(unsigned int masterID);
 
     // The leave checks of Back, Next and the step jumps.
     bool checkBeforeLeave();
