@@ -378,14 +378,6 @@ bool HacchuzuXmlWndController::PreTranslateMessage(MSG* pMsg) {
     return false;
 }
 
-bool HacchuzuXmlWndController::initUpdate() {
-    Subject* subject = getSubject();
-    brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(subject);
-    const bool started = subject != nullptr && subject->initUpdate();
-    if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
-    return started;
-}
-
 // ---- step navigation -------------------------------------------------------------------------
 
 void HacchuzuXmlWndController::leaveWith(int result) {
