@@ -42,7 +42,7 @@ namespace {
 
 const unsigned int kCadDefinition = 113;
 const int kFolderPage = 10;
-// the guideline kind of the ordering documents in the spec definitions
+// the guideline kind of the ordering documents in the guideline definitions
 const unsigned int kOrderingSpec = 2;
 const char kCheckQuestion[] = "データチェックを行います。";
 const char kCadCheckFailed[] = "CAD製図基準チェックに失敗しました｡";
