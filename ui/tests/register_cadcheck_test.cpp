@@ -87,3 +87,21 @@ TEST_F(RegisterCad, OutputWaitsForACheckAndCheckItemsNeedTheGuidelinesMaster) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegisterCad, WithoutTheWizardTheStartUpKeepsTheReportAndSavesNothing) {
+    const std::string report = CHacchuzuXmlViewDlg::reportPath();
+    ASSERT_TRUE(rz::createFolderTree(rz::join(CoreMain::getMasterPath(product), "TEMP")));
+    rz::test::writeFile(report, "earlier");
+    drawing("d1.p21", {});
+    scriptBoxes({});
+    ASSERT_NE(openDialog(), nullptr);
+    EXPECT_FALSE(controller()->initUpdate()) << "no creation guideline to be found";
+    std::string text;
+    EXPECT_TRUE(rz::readWholeFile(report, text));
+    EXPECT_EQ(text, "earlier");
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "中間ファイルの保存を行います。"), 0);
+}
+
+}  // namespace
