@@ -378,14 +378,6 @@ bool HacchuzuXmlWndController::PreTranslateMessage(MSG* pMsg) {
     return false;
 }
 
-bool HacchuzuXmlWndController::initUpdate() {
-    Subject* subject = getSubject();
-    brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(subject);
-    const bool started = subject != nullptr && subject->initUpdate();
-    if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
-    return started;
-}
-
 // ---- step navigation -------------------------------------------------------------------------
 
 void HacchuzuXmlWndController::leaveWith(int result) {
@@ -1293,20 +1285,4 @@ bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
 
 // ---- operations that come with the register's editing --------------------------------------
 
-void HacchuzuXmlWndController::onGridDblClick() {}
-void HacchuzuXmlWndController::onGridAfterEdit(long, long) {}
-void HacchuzuXmlWndController::onGridBeforeEdit(long, long, bool&) {}
-bool HacchuzuXmlWndController::onCut() { return false; }
-bool HacchuzuXmlWndController::onCopy() { return false; }
-bool HacchuzuXmlWndController::onPaste() { return false; }
 void HacchuzuXmlWndController::onAddRevisionDrawing() {}
-void HacchuzuXmlWndController::onCadStandardCheck() {}
-void HacchuzuXmlWndController::onOutputCheckResult() {}
-void HacchuzuXmlWndController::onCheckItemSetting() {}
-bool HacchuzuXmlWndController::onRenumber() { return false; }
-bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
-    inObject = false;
-    return false;
-}
-bool HacchuzuXmlWndController::isChangedData(IRoroz*, const std::string&, const std::string&) { return false; }
-void HacchuzuXmlWndController::clearCells(long, long, long, long) {}

@@ -2107,6 +2107,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     int specStep = 0;
     std::vector<std::string> specNames, specNumbered;
     std::vector<std::pair<unsigned int, std::string>> specTree;
+    // the save the register makes as it opens, before it takes input
+    int openingSaves = 0;
     // the register after a reading: its rows as it opens, then the second row unticked and the
     // third moved up, the XML check with its report, and Next on to page 14
     struct RegisterRow {
@@ -2264,6 +2266,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
                 SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
                 SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return;
+            }
+            // the register's save as it opens: its dialog cancelled (the work stays unsaved)
+            if (!registerShown && GetDlgItem(sheet, kSaveName) != nullptr) {
+                ++openingSaves;
+                EndDialog(sheet, IDCANCEL);
                 return;
             }
             // the register's Ctrl+S: cancelled, then the TNX named
@@ -2484,6 +2492,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_EQ(rivers, (std::vector<std::string>{"石狩川", "空知川"}));
     EXPECT_EQ(riverRows, 2);
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "データチェックを行います。"), boxes.end());
+    // fresh work is saved once as the register opens
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "中間ファイルの保存を行います。"), boxes.end());
+    EXPECT_GE(openingSaves, 1);
     // the required items still empty are found; 工事名称, now typed, is not
     EXPECT_FALSE(findings.empty());
     for (const auto& finding : findings) EXPECT_NE(finding.second, "工事名称") << finding.first;

@@ -134,7 +134,15 @@ public:
     // The thumbnail (or the file's icon) of the drawing in the preview box; false without the
     // dialog or when anything fails.
     bool showDrawingThumbnail(IRoroz* drawing);
+    // Delete over a block: every cell that may be typed into, of every drawing that is not a
+    // discarded copy, emptied by one macro of XML updates.
     virtual void clearCells(long row1, long row2, long col1, long col2);
+    // Work type and drawing kind emptied, as one macro, in every row whose work type's leading
+    // number is one the work-type dialog removed; nothing runs when no row has one.
+    void clearWorkTypeOfRows();
+    // The full path of a common master of the wizard's active guideline; empty without the
+    // wizard's drawing-folder page or when the guideline names no file for that master.
+    std::string getSpecCommonMasterPath(unsigned int masterID);
 
     // The leave checks of Back, Next and the step jumps.
     bool checkBeforeLeave();

@@ -1,0 +1,159 @@
+// The register's CAD drafting-standard check: the check of the selected drawings by the
+// guideline's rule pack, the output of its report and the checker's check items under the key the
+// active guideline prescribes (common master 113 of that guideline, loaded on demand).
+#include <tarrow/HacchuzuXmlWndController.h>
+
+#include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/HacchuzuXmlSubject.h>
+#include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/RegisterCadCheck.h>
+#include <tarrow/RorozCasts.h>
+#include <tarrow/WndType.h>
+
+#include <axiomet/RulesFactory.h>
+#include <brume/BrumeException.h>
+#include <brume/CoreMain.h>
+#include <brume/IMaster.h>
+#include <brume/IRule.h>
+#include <brume/ManagerAccess.h>
+#include <brume/StringUtil.h>
+#include <fennix/WindowManager.h>
+#include <garnox/CommonFunction.h>
+#include <garnox/CommonMasterManager.h>
+#include <garnox/LogPriority.h>
+#include <garnox/LoggingManager.h>
+#include <garnox/OperatorRole.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/SpecOperator.h>
+#include <moldo/DmRuleCheckerImpl.h>
+#include <tholm/DmCategory.h>
+#include <tholm/DmCheckLogAppender.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmObjectManager.h>
+
+#include <grid/VSFlexGrid.h>
+#include <mfc/winapp.h>
+#include <win32/mbstring.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const unsigned int kCadDefinition = 113;
+const int kFolderPage = 10;
+// the guideline kind of the ordering documents in the guideline definitions
+const unsigned int kOrderingSpec = 2;
+const char kCheckQuestion[] = "データチェックを行います。";
+const char kCadCheckFailed[] = "CAD製図基準チェックに失敗しました｡";
+const char kNoMasterFile[] = "要領マスタが以下のマスタが定義されていない為、マスタの取得に失敗しました。マスタID:%d";
+
+// The drawing-folder page of the open ordering-documents wizard; null without one.
+DmDSelectPageSubject* folderPageOfWizard() {
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    for (const WindowManager::WindowType& open : windows.getWndList()) {
+        if (open.type != WndType::MediaRead) continue;
+        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
+        if (sheet == nullptr) return nullptr;
+        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
+        auto page = pages.find(kFolderPage);
+        if (page == pages.end()) return nullptr;
+        return dynamic_cast<DmDSelectPageSubject*>(page->second.mvc.subject);
+    }
+    return nullptr;
+}
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { AfxGetApp()->BeginWaitCursor(); }
+    ~WaitCursor() { AfxGetApp()->EndWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+void HacchuzuXmlWndController::onCadStandardCheck() {
+    if (countSelectedRows() == 0) return;
+    if (m_pDialog == nullptr || dynamic_cast<HacchuzuXmlSubject*>(getSubject()) == nullptr) return;
+    if (AfxMessageBox(kCheckQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) return;
+    WaitCursor waiting;
+    try {
+        DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+        DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
+        auto* log = category != nullptr
+                        ? dynamic_cast<DmCheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                        : nullptr;
+        if (log == nullptr) throw BrumeException();
+        log->reopen();
+        brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+        RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+        CVSFlexGrid* flex = grid();
+        const long rows = flex != nullptr ? flex->GetRows() : 0;
+        for (long row = 1; row < rows; ++row) {
+            if (!flex->GetIsSelected(row)) continue;
+            IRoroz* drawing = drawingOfRow(row);
+            if (drawing == nullptr) throw BrumeException();
+            IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
+            if (rule == nullptr) throw BrumeException();
+            std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
+            auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+            if (checker == nullptr) throw BrumeException();
+            checker->setIRoroz(drawing);
+            checker->actionCad();
+        }
+        m_pDialog->createCheckResultHtml();
+    } catch (...) {
+        CommonFunction::errorLogging(kCadCheckFailed);
+    }
+}
+
+void HacchuzuXmlWndController::onOutputCheckResult() { tarrow::outputCadCheckReport(m_pDialog); }
+
+std::string HacchuzuXmlWndController::getSpecCommonMasterPath(unsigned int masterID) {
+    DmDSelectPageSubject* page = folderPageOfWizard();
+    if (page == nullptr) return std::string();
+    const SPEC_INFO active = page->getActiveSpecInfo();
+    SpecOperator specs;
+    specs.setClassPath(active.specClass.c_str());
+    std::string relative;
+    if (!specs.getSpecCommonMasterFile(kOrderingSpec, masterID, relative) || relative.empty()) return std::string();
+    return CoreMain::getMasterPath(m_productID) + relative;
+}
+
+void HacchuzuXmlWndController::onCheckItemSetting() {
+    CommonMasterManager& commons = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
+    const MASTER_TYPE type{m_productID, kCadDefinition};
+    const std::string wanted = getSpecCommonMasterPath(kCadDefinition);
+    IMaster* definitions = commons.getMaster(type);
+    if (definitions != nullptr) {
+        const std::string& loaded = definitions->getPath();
+        // another guideline's file gives way to the active one's
+        if (loaded.size() != wanted.size() || !rz::mbEqualsNoCase(loaded, wanted)) {
+            commons.unloadMaster(type);
+            definitions = nullptr;
+        }
+    }
+    if (definitions == nullptr) {
+        if (wanted.empty()) {
+            CommonFunction::generalLogging(formatString(kNoMasterFile, kCadDefinition), PRIORITY_WARNING, nullptr);
+            return;
+        }
+        auto made = std::make_unique<IMaster>(type);
+        if (!made->load(wanted, true)) return;
+        definitions = made.get();
+        commons.setMasterType(kCadDefinition, made.release());
+    }
+    DmDSelectPageSubject* page = folderPageOfWizard();
+    if (page == nullptr) return;
+    SPEC_INFO create = page->getCreateSpecInfo();
+    SPEC_INFO active = page->getActiveSpecInfo();
+    bool cancelled = false;
+    page->getIndexCreateSpecInfo(&active, &create, cancelled);
+    if (cancelled) return;
+    bool readable = false;
+    const std::string key = tarrow::cadCheckKey(definitions, active.specClass, active.specKey, &readable);
+    if (!readable) return;
+    tarrow::openCadCheckItems(key, m_checkerAbove299);
+}

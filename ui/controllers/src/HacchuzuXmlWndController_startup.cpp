@@ -1,0 +1,75 @@
+// The register editor's start-up: the subject joins the change notifications and starts, the
+// CAD checker's version and the creation guideline's naming are noted, the guideline's text for
+// the check report is prepared, the report of an earlier check goes, and fresh work (not read from
+// an intermediate file) is saved once.
+#include <tarrow/HacchuzuXmlWndController.h>
+
+#include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/DrawingNaming.h>
+#include <tarrow/HacchuzuXmlObserver.h>
+#include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/WndType.h>
+
+#include <brume/ManagerAccess.h>
+#include <fennix/ChangeManager.h>
+#include <fennix/Subject.h>
+#include <fennix/WindowManager.h>
+#include <garnox/BrastelFolder.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/SPEC_INFO.h>
+#include <garnox/SpecOperator.h>
+#include <tholm/DmWorkAreaManager.h>
+
+#include <mfc/winapp.h>
+#include <win32/fileapi.h>
+
+#include <map>
+
+namespace {
+
+const int kFolderPage = 10;
+const char kSaveNotice[] = "中間ファイルの保存を行います。";
+
+}  // namespace
+
+bool HacchuzuXmlWndController::initUpdate() {
+    Subject* subject = getSubject();
+    brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(subject);
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    // the checker's own folder only: a folder named by the work area is logged and ignored
+    m_checkerAbove299 = garnox::readCheckerSettings(garnox::brastelSettingsPath(&work)).version3;
+    const bool started = subject != nullptr && subject->initUpdate();
+    if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
+
+    DmDSelectPageSubject* folderPage = nullptr;
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    for (const WindowManager::WindowType& open : windows.getWndList()) {
+        if (open.type != WndType::MediaRead) continue;
+        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
+        if (sheet == nullptr) return false;
+        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
+        auto page = pages.find(kFolderPage);
+        if (page == pages.end()) return false;
+        folderPage = dynamic_cast<DmDSelectPageSubject*>(page->second.mvc.subject);
+        break;
+    }
+    if (folderPage == nullptr) return false;
+    const SPEC_INFO create = folderPage->getCreateSpecInfo();
+    m_drawingNameNewType = tarrow::isDrawingNameNewType(create);
+
+    SpecOperator specs;
+    specs.setClassPath(create.specClass.c_str());
+    std::string name, ministry;
+    specs.getSpecNameByKey(create.controlName.c_str(), create.specKey.c_str(), name);
+    if (name.empty()) return false;
+    specs.getMinistryName(create.controlName.c_str(), ministry);
+    const std::string date = specs.getAnnouncementDate(create.controlName, create.specKey);
+    if (m_pDialog != nullptr) m_pDialog->setGuidelineText(ministry + " " + name + " " + date);
+
+    ::DeleteFile(CHacchuzuXmlViewDlg::reportPath().c_str());
+    if (started && !work.getTNXMode()) {
+        AfxMessageBox(kSaveNotice, MB_OK);
+        saveIntermediateFile();
+    }
+    return started;
+}
