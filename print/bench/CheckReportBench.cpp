@@ -8,6 +8,7 @@
 // that grows with the page number).
 //
 //   VeskInkraCheckReportBench
+#include <garnox/Evaluation.h>
 #include <inkra/VeskPrinter.h>
 
 #include <mfc/afx.h>
@@ -137,7 +138,7 @@ double floorRun(const std::vector<Finding>& findings, int perKind, const std::st
                     floor.text(std::to_string(at + 1), left + 400, y);
                     floor.text("1", left + 1000, y);
                     floor.text(f.file, left + 1100, y);
-                    floor.text("エラー", left + 1800, y);
+                    floor.text(Evaluation::Error, left + 1800, y);
                     floor.text(f.message, left + 3700, y);
                 }
                 floor.text(std::to_string(++current) + "/" + std::to_string(pages), 2400, 6700);

@@ -61,6 +61,17 @@ HMODULE moduleHandle();
 
 namespace {
 
+// The printer blocks a print dialog's run leaves in it are the caller's: freed as the dialog goes,
+// unless the dialog's printer was installed (which takes them).
+struct DialogPrinterBlocks {
+    CPrintDialog& dialog;
+    ~DialogPrinterBlocks() {
+        if (dialog.m_pd.hDevNames != nullptr) GlobalFree(dialog.m_pd.hDevNames);
+        if (dialog.m_pd.hDevMode != nullptr) GlobalFree(dialog.m_pd.hDevMode);
+        dialog.m_pd.hDevNames = dialog.m_pd.hDevMode = nullptr;
+    }
+};
+
 constexpr unsigned int kPreviewClose = 0xE300;
 constexpr unsigned int kPreviewPrint = 0xE304;
 // The emblem of the check report, a resource of the library.
@@ -299,6 +310,7 @@ bool PrintController::printList(CWnd* view, const std::vector<uint32_t>& selecte
     ResourceScope resources;
     if (selected.empty()) options |= OPTION_NO_SELECTION;
     CPrintDialogEx dialog(FALSE, parentWindow(), options, range, 1);
+    DialogPrinterBlocks blocks{dialog};
     if (dialog.DoModal() != IDOK) return true;
     m_pPrinter->setAttrState(dialog.m_bAttrState);
     m_pPrinter->setRedState(dialog.m_bRedState);
@@ -349,6 +361,7 @@ bool PrintController::printItems(CWnd* view, const std::vector<uint32_t>& select
     ResourceScope resources;
     if (selected.empty()) options |= OPTION_NO_SELECTION;
     SingleItemDialog dialog(FALSE, parentWindow(), options, range, 1);
+    DialogPrinterBlocks blocks{dialog};
     if (dialog.DoModal() != IDOK) return true;
 #if TARROW_CLIENT_EDITION
     INKRA_SINGLE_PRINTER* single = m_pPrinterSingle;
@@ -400,6 +413,7 @@ bool PrintController::printThumbnails(CWnd* view, const std::vector<uint32_t>& a
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     ResourceScope resources;
     CPrintDialogEx dialog(FALSE, parentWindow(), OPTION_LAYOUT | OPTION_NO_PAGES, range, 1);
+    DialogPrinterBlocks blocks{dialog};
     bool detail = false;
     IRoroz* first = all.empty() ? nullptr : objects.getIRoroz(all.front());
     if (inkra::kClientEdition) {
@@ -463,6 +477,7 @@ bool PrintController::printCheckResult(void* data) {
     m_nPrintMode = 3;
     ResourceScope resources;
     CPrintDialogEx3 dialog(FALSE, parentWindow(), OPTION_NO_SELECTION | OPTION_NO_PAGES, 0, 1);
+    DialogPrinterBlocks blocks{dialog};
     if (dialog.DoModal() != IDOK) return true;
     m_pVeskPrinter->setCheckResultState(dialog.m_bCheckResultState);
     m_pVeskPrinter->setMessageListState(dialog.m_bMessageListState);
@@ -513,7 +528,7 @@ bool PrintController::isSpecControlItem(IRoroz* object) {
     if (object == nullptr) return false;
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
     const unsigned int product = CoreMain::getInstance()->getActiveProductID();
-    IMaster* workdef = masters.getMaster(MASTER_TYPE{product, 4});
+    IMaster* workdef = masters.getMaster(MASTER_TYPE{product, MASTER_WORKDEF});
     RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(object->getType().rorozID));
     if (rule == nullptr || workdef == nullptr) return false;
@@ -528,7 +543,7 @@ bool PrintController::isSpecControlItem(IRoroz* object) {
         works.getSpecMaster(specClass.c_str(), specs);
         for (const auto& spec : specs) {
             if (spec.m_specId != 3) continue;
-            IMaster definition(MASTER_TYPE{0, 5});
+            IMaster definition(MASTER_TYPE{0, MASTER_SPECDEF});
             const std::string path = rz::join(rz::join(CoreMain::getMasterPath(product), "SPEC"), spec.m_specName);
             if (!definition.load(path, true)) continue;
             SpecdefMasterOperator specdef(&definition, false);

@@ -58,7 +58,7 @@ std::string patternText(int columns, int rows) {
 
 IMaster* commonMaster() {
     CommonMasterManager& masters = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER);
-    return masters.getMaster(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), 1});
+    return masters.getMaster(MASTER_TYPE{CoreMain::getInstance()->getActiveProductID(), MASTER_COMMON});
 }
 
 // The operating system's major version as "ntdll.dll" tells it: 0 when the library cannot be

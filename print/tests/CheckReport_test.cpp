@@ -82,11 +82,11 @@ protected:
     }
 
     int printReport() {
-        CommandParameter parameter(COMMAND_TYPE{product, 0xA223, 0});
+        CommandParameter parameter(COMMAND_TYPE{product, Command::PrintCheckResult, 0});
         parameter.setParameter("GeneralStr", new TParameter<std::string>(resultPath));
         parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
         inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
-        return request(0xA223, parameter);
+        return request(Command::PrintCheckResult, parameter);
     }
 
     std::vector<std::pair<std::string, int>> plan() const {

@@ -100,6 +100,8 @@ TEST_F(PrintDialogs, PreviewEndsTheDialogWithOkAndResultTwo) {
         EXPECT_EQ(dialog.DoModal(), IDOK);
     }
     EXPECT_EQ(dialog.m_nResult, 2);
+    if (dialog.m_pd.hDevNames) GlobalFree(dialog.m_pd.hDevNames);
+    if (dialog.m_pd.hDevMode) GlobalFree(dialog.m_pd.hDevMode);
 }
 
 TEST_F(PrintDialogs, TheLayoutListFollowsThePatternsAndThePaper) {

@@ -5,6 +5,7 @@
 #include <inkra/InkraEdition.h>
 #include <inkra/PrintController.h>
 #include <inkra/PrintExtension.h>
+#include <tarrow/Command.h>
 
 #include <brume/BrumeException.h>
 #include <fennix/ControllerManager.h>
@@ -37,9 +38,9 @@ TEST_F(PrintExtensionTest, NamesItselfAndRegistersTheControllerOnLoad) {
     EXPECT_EQ(extension->getProductID(), product);
     // the controller answers the print commands and nothing else, and offers 印刷 to the views
     EXPECT_EQ(controllers->OnCmdMsg(0x1234, 0x111, nullptr, nullptr), 0);
-    EXPECT_TRUE(isCommandAvailable(0xA100));
-    EXPECT_TRUE(isCommandAvailable(0xA102));
-    EXPECT_FALSE(isCommandAvailable(0xA101));
+    EXPECT_TRUE(isCommandAvailable(Command::PrintFileList));
+    EXPECT_TRUE(isCommandAvailable(Command::PrintPreviewedFile));
+    EXPECT_FALSE(isCommandAvailable(Command::PrintPageCount));
 }
 
 TEST(PrintExtensionLoad, TheLibraryTracesItsLoadAndItsEnd) {

@@ -52,12 +52,12 @@ TEST_F(PrintJobs, AnItemPrintsEachPageOfItsFileAndPutsThePrinterBack) {
     pageMetafile(red + "(P2)", "REDPEN");
     usePaper(DMPAPER_A4, DMORIENT_LANDSCAPE);
 
-    CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+    CommandParameter parameter(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
     parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
     parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(drawing->getID()));
     {
         inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
-        EXPECT_EQ(request(0xA102, parameter), 1);
+        EXPECT_EQ(request(Command::PrintPreviewedFile, parameter), 1);
         ASSERT_NE(driver.dialog, nullptr);
     }
     EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{3});
@@ -96,12 +96,12 @@ TEST_F(PrintJobs, AnItemPrintsEachPageOfItsFileAndPutsThePrinterBack) {
 
 TEST_F(PrintJobs, AnIdNamingNoObjectIsLoggedAndThePrinterComesBack) {
     usePaper(DMPAPER_A4, DMORIENT_LANDSCAPE);
-    CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+    CommandParameter parameter(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
     parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
     parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(987654));
     {
         inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
-        EXPECT_EQ(request(0xA102, parameter), 0);
+        EXPECT_EQ(request(Command::PrintPreviewedFile, parameter), 0);
     }
     EXPECT_TRUE(logged("ObjectIDが不正です。"));
     EXPECT_TRUE(rz::print::printedDocuments().empty());
@@ -234,12 +234,12 @@ TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
         bool restored;
     } cases[] = {
         {"closed", {0xE300}, true},
-        {"printed from the preview", {0xE304, 0xA103}, true},
+        {"printed from the preview", {0xE304, Command::PrintEnded}, true},
         {"still open", {}, false},
     };
     for (const Case& c : cases) {
         usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
-        CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+        CommandParameter parameter(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
         parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
         parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(photo->getID()));
         {
@@ -247,7 +247,7 @@ TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
                 turnPaper(d, DMORIENT_LANDSCAPE);
                 press(d, 1026);
             });
-            EXPECT_EQ(request(0xA102, parameter), 1) << c.name;
+            EXPECT_EQ(request(Command::PrintPreviewedFile, parameter), 1) << c.name;
         }
         EXPECT_EQ(appOrientation(), DMORIENT_LANDSCAPE) << c.name << ": the preview's printer";
         TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_PRINT_PREVIEW;
@@ -262,23 +262,24 @@ TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
         EXPECT_FALSE(controller->isPreviewPrint()) << c.name;
         // a direct print's end changes nothing
         TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
-        CommandParameter end(COMMAND_TYPE{product, 0xA103, 0});
-        EXPECT_EQ(request(0xA103, end), 1);
+        CommandParameter end(COMMAND_TYPE{product, Command::PrintEnded, 0});
+        EXPECT_EQ(request(Command::PrintEnded, end), 1);
         CommandParameter close(COMMAND_TYPE{product, 0xE300, 0});
         EXPECT_EQ(request(0xE300, close), 0) << "the preview closes itself after";
     }
 }
 
 TEST_F(PrintJobs, ARequestWithoutItsParametersReachesTheCaller) {
-    CommandParameter empty(COMMAND_TYPE{product, 0xA102, 0});
-    EXPECT_THROW(request(0xA102, empty), FennixException);
-    CommandParameter kind(COMMAND_TYPE{product, 0xA100, 0});
+    CommandParameter empty(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
+    EXPECT_THROW(request(Command::PrintPreviewedFile, empty), FennixException);
+    CommandParameter kind(COMMAND_TYPE{product, Command::PrintFileList, 0});
     const std::vector<uint32_t> none;
     kind.setParameter("GeneralUint", new TParameter<unsigned int>(3));
     kind.setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&none));
     kind.setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&none));
     kind.setParameter("CWnd", new TParameter<CWnd*>(view));
-    EXPECT_EQ(request(0xA100, kind), 0) << "neither the list nor the thumbnails";
+    EXPECT_EQ(request(Command::PrintFileList, kind), 0) << "neither the list nor the thumbnails";
+    // lint-ids: specified data (a number no print command has)
     CommandParameter other(COMMAND_TYPE{product, 0xA0FF, 0});
     EXPECT_EQ(request(0xA0FF, other), 0);
 }
@@ -326,12 +327,12 @@ TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
     for (IRoroz* object : {paper, missing}) {
         rz::print::clearPrintedDocuments();
         mainFrame->announced.clear();
-        CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+        CommandParameter parameter(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
         parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
         parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(object->getID()));
         {
             inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
-            EXPECT_EQ(request(0xA102, parameter), 1);
+            EXPECT_EQ(request(Command::PrintPreviewedFile, parameter), 1);
         }
         EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{1});
         const auto documents = rz::print::printedDocuments();
@@ -449,7 +450,7 @@ TEST_F(PrintJobs, UnsavedRedPenIsToldBeforeThePreviewedItemPrints) {
         told.push_back(call.text);
         return IDOK;
     });
-    CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
+    CommandParameter parameter(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
     parameter.setParameter("CWnd", new TParameter<CWnd*>(&preview));
     parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(photo->getID()));
     bool asked = false;
@@ -458,7 +459,7 @@ TEST_F(PrintJobs, UnsavedRedPenIsToldBeforeThePreviewedItemPrints) {
             asked = true;
             inkra_test::press(d, IDCANCEL);
         });
-        EXPECT_EQ(request(0xA102, parameter), 1);
+        EXPECT_EQ(request(Command::PrintPreviewedFile, parameter), 1);
     }
     rz::setMessageBoxScript(nullptr);
     EXPECT_EQ(told, std::vector<std::string>{

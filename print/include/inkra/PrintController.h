@@ -1,7 +1,8 @@
-// The print controller: answers the print commands of the views (0xA09F a page, 0xA100 the file
-// list, 0xA102 the previewed item, 0xA103 the end of printing) and the print preview's Close
-// (0xE300) and Print (0xE304). A request shows its print dialog, fills a printer, makes the
-// dialog's printer the application's, announces the page count (0xA101) and starts the view's
+// The print controller: answers the print commands of the views (`Command::PrintPage` a page,
+// `Command::PrintFileList` the file list, `Command::PrintPreviewedFile` the previewed item,
+// `Command::PrintEnded` the end of printing) and the print preview's Close (0xE300) and Print
+// (0xE304). A request shows its print dialog, fills a printer, makes the dialog's printer the
+// application's, announces the page count (`Command::PrintPageCount`) and starts the view's
 // print or preview. The application's printer is put back on every way out of a flow but a
 // preview, which gets it back when it closes or when the printing started from it ends.
 #pragma once
@@ -41,7 +42,7 @@ public:
     PrintController& operator=(const PrintController&) = delete;
 
     int OnCommand(unsigned int commandID, void* data) override;
-    // Enables the requests of the file list (0xA100) and the preview (0xA102); nothing else.
+    // Enables the requests of the file list (Command::PrintFileList) and the preview (Command::PrintPreviewedFile); nothing else.
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
     // Whether the object's guideline is the main control of a kind-3 spec of the work's spec class.
     virtual bool isSpecControlItem(IRoroz* object);

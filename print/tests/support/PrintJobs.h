@@ -8,6 +8,7 @@
 #include "PrintFixture.h"
 
 #include <inkra/PrintController.h>
+#include <tarrow/Command.h>
 
 #include <fennix/COMMAND_TYPE.h>
 #include <fennix/CommandParameter.h>
@@ -39,7 +40,7 @@ namespace inkra_test {
 
 class JobView;
 
-// The main window: 0xA101 keeps the page count for the view, other requests go to the controller.
+// The main window: Command::PrintPageCount keeps the page count for the view, other requests go to the controller.
 class JobFrame : public CFrameWnd {
 public:
     PrintController* controller = nullptr;
@@ -49,7 +50,7 @@ public:
 protected:
     afx_msg LRESULT OnRequest(WPARAM wParam, LPARAM lParam) {
         auto* parameter = reinterpret_cast<CommandParameter*>(lParam);
-        if (wParam == 0xA101) {
+        if (wParam == Command::PrintPageCount) {
             pages = getTParameter<unsigned int>(parameter, "GeneralUint")->getValue();
             announced.push_back(pages);
             return 1;
@@ -72,14 +73,14 @@ protected:
         return DoPreparePrinting(pInfo);
     }
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
-        CommandParameter parameter(COMMAND_TYPE{0, 0xA09F, 0});
+        CommandParameter parameter(COMMAND_TYPE{0, Command::PrintPage, 0});
         parameter.setParameter("DC", new TParameter<CDC*>(pDC));
         parameter.setParameter("PrintInfo", new TParameter<CPrintInfo*>(pInfo));
-        frame()->SendMessage(WM_USER, 0xA09F, reinterpret_cast<LPARAM>(&parameter));
+        frame()->SendMessage(WM_USER, Command::PrintPage, reinterpret_cast<LPARAM>(&parameter));
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override {
-        CommandParameter parameter(COMMAND_TYPE{0, 0xA103, 0});
-        frame()->SendMessage(WM_USER, 0xA103, reinterpret_cast<LPARAM>(&parameter));
+        CommandParameter parameter(COMMAND_TYPE{0, Command::PrintEnded, 0});
+        frame()->SendMessage(WM_USER, Command::PrintEnded, reinterpret_cast<LPARAM>(&parameter));
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -217,12 +218,12 @@ protected:
     }
     int listRequest(unsigned int kind, const std::vector<uint32_t>& all, const std::vector<uint32_t>& selected,
                     CWnd* shown = nullptr) {
-        CommandParameter parameter(COMMAND_TYPE{product, 0xA100, 0});
+        CommandParameter parameter(COMMAND_TYPE{product, Command::PrintFileList, 0});
         parameter.setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&all));
         parameter.setParameter("ObjectIDList", new TParameter<const std::vector<uint32_t>*>(&selected));
         parameter.setParameter("GeneralUint", new TParameter<unsigned int>(kind));
         parameter.setParameter("CWnd", new TParameter<CWnd*>(shown != nullptr ? shown : view));
-        return request(0xA100, parameter);
+        return request(Command::PrintFileList, parameter);
     }
 
     // A program of the search path, as the shell would find it.

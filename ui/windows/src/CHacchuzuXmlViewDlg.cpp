@@ -187,9 +187,12 @@ BOOL CHacchuzuXmlViewDlg::OnInitDialog() {
         if (current != nullptr && GetObject(current, sizeof(logFont), &logFont) != 0) {
             logFont.lfHeight = 11;
             logFont.lfWidth = 0;
-            // the old font stays: tool bars made before still draw with it
-            headerFont() = new CFont;
-            headerFont()->CreateFontIndirect(&logFont);
+            // one font for every editor's tool bar, made by the first and kept: tool bars made
+            // before still draw with it
+            if (headerFont() == nullptr) {
+                headerFont() = new CFont;
+                headerFont()->CreateFontIndirect(&logFont);
+            }
             m_toolBar.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(headerFont()->GetSafeHandle()), TRUE);
         }
         m_toolBar.SendMessage(TB_SETBUTTONWIDTH, 0, MAKELONG(10, 90));
