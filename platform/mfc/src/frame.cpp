@@ -1,6 +1,7 @@
 #include <mfc/controlbar.h>
 #include <mfc/dockbar.h>
 #include <mfc/frame.h>
+#include <mfc/printpreview.h>
 #include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
@@ -251,7 +252,9 @@ CFrameWnd* CFrameWnd::GetActiveFrame() {
 void CFrameWnd::RecalcLayout(BOOL) {
     if (m_bInRecalcLayout || !m_hWnd) return;
     m_bInRecalcLayout = TRUE;
-    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+    // an open print preview takes the room of the pane it covers
+    const bool preview = ::GetDlgItem(m_hWnd, AFX_IDW_PREVIEW_PANE) != nullptr;
+    RepositionBars(0, 0xFFFF, preview ? AFX_IDW_PREVIEW_PANE : AFX_IDW_PANE_FIRST);
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~static_cast<UINT>(idleLayout);
 }
