@@ -16,17 +16,6 @@
 
 #include <ctime>
 
-namespace inkra_test {
-BEGIN_MESSAGE_MAP(JobFrame, CFrameWnd)
-ON_MESSAGE(WM_USER, &JobFrame::OnRequest)
-END_MESSAGE_MAP()
-IMPLEMENT_DYNCREATE(JobView, CView)
-BEGIN_MESSAGE_MAP(JobView, CView)
-ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
-ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
-END_MESSAGE_MAP()
-}  // namespace inkra_test
-
 namespace {
 
 using inkra_test::PrintJobs;
@@ -217,15 +206,6 @@ namespace {
 using inkra_test::PrintJobs;
 using inkra_test::press;
 
-// Turns the paper in the dialog, as its printer's properties would.
-void turnPaper(HWND d, short orientation) {
-    auto* dialog = dynamic_cast<CPrintDialog*>(CWnd::FromHandle(d));
-    ASSERT_NE(dialog, nullptr);
-    auto* mode = static_cast<DEVMODEA*>(GlobalLock(dialog->m_pd.hDevMode));
-    mode->dmOrientation = orientation;
-    GlobalUnlock(dialog->m_pd.hDevMode);
-}
-
 TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
     IRoroz* photo = pictureFile("P0000001.PNG");
     struct Case {
@@ -244,7 +224,7 @@ TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
         parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(photo->getID()));
         {
             inkra_test::DialogDriver driver([](HWND d) {
-                turnPaper(d, DMORIENT_LANDSCAPE);
+                inkra_test::turnPaper(d, DMORIENT_LANDSCAPE);
                 press(d, 1026);
             });
             EXPECT_EQ(request(0xA102, parameter), 1) << c.name;

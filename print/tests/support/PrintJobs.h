@@ -1,8 +1,9 @@
 // A print job from request to paper: the application's printer is the PDF printer (600 dpi, its
 // folder in the sandbox), the main window hears the page count and hands the pages and the end of
 // printing to the real print controller, and a view in it prints as the user interface's views do
-// (the count as its last page, direct unless previewing). The print dialog is driven through the
-// modal hook; the PDFs are read back with poppler.
+// (the count as its last page, direct unless previewing), sending its pages and its end to the
+// application's main window. The print dialog is driven through the modal hook; the PDFs are read
+// back with poppler.
 #pragma once
 
 #include "PrintFixture.h"
@@ -75,11 +76,11 @@ protected:
         CommandParameter parameter(COMMAND_TYPE{0, 0xA09F, 0});
         parameter.setParameter("DC", new TParameter<CDC*>(pDC));
         parameter.setParameter("PrintInfo", new TParameter<CPrintInfo*>(pInfo));
-        frame()->SendMessage(WM_USER, 0xA09F, reinterpret_cast<LPARAM>(&parameter));
+        AfxGetMainWnd()->SendMessage(WM_USER, 0xA09F, reinterpret_cast<LPARAM>(&parameter));
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override {
         CommandParameter parameter(COMMAND_TYPE{0, 0xA103, 0});
-        frame()->SendMessage(WM_USER, 0xA103, reinterpret_cast<LPARAM>(&parameter));
+        AfxGetMainWnd()->SendMessage(WM_USER, 0xA103, reinterpret_cast<LPARAM>(&parameter));
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -113,6 +114,15 @@ public:
 
 inline void press(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
+}
+
+// Turns the paper in the dialog, as its printer's properties would.
+inline void turnPaper(HWND d, short orientation) {
+    auto* dialog = dynamic_cast<CPrintDialog*>(CWnd::FromHandle(d));
+    ASSERT_NE(dialog, nullptr);
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(dialog->m_pd.hDevMode));
+    mode->dmOrientation = orientation;
+    GlobalUnlock(dialog->m_pd.hDevMode);
 }
 
 inline void chooseLayout(HWND dialog, const std::string& text) {
