@@ -131,6 +131,8 @@ TEST_F(PreviewRoute, TheButtonsReachTheControllerBeforeThePreviewActs) {
         double width = 0, height = 0;
         ASSERT_EQ(std::sscanf(info.c_str() + size, "Page size: %lf x %lf", &width, &height), 2) << info;
         EXPECT_GT(width, height) << "landscape, as chosen for the preview";
+        // the photo, one blue, at the middle of the page
+        EXPECT_EQ(pdfPixel(pdf, 1, int(width / 2), int(height / 2)), 0x285AA0u);
         const std::string text = pdfText(pdf, 1);
         EXPECT_NE(text.find(utf8("[ファイル名]P0000001.PNG")), std::string::npos) << text;
         EXPECT_NE(text.find("1/1"), std::string::npos) << text;
