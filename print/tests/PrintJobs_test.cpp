@@ -300,10 +300,16 @@ const rz::rec::Entry* textEntry(const std::vector<rz::rec::Entry>& page, const s
     return nullptr;
 }
 
-TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
+TEST_F(PrintJobs, APaperObjectAMissingFileAndAnUnreadablePagePrintTheirIcons) {
     IRoroz* paper = make(kFile, ROLE_PAPERFILE, "紙.PDF");
     IRoroz* missing = file("NONE.JPG", rz::join(folder, "NONE.JPG"));
-    for (IRoroz* object : {paper, missing}) {
+    // a drawing whose converted page is there but is no metafile
+    IRoroz* unreadable = file("BROKEN.P21");
+    rz::test::writeFile(rz::join(folder, "BROKEN.P21"), "drawing");
+    const std::string meta = rz::join(folder, "BROKEN.P21.EMF");
+    getRole<RorozRealFile>(unreadable, ROLE_REALFILE)->setMetaPath(meta);
+    rz::test::writeFile(meta + "(P1)", "no metafile here");
+    for (IRoroz* object : {paper, missing, unreadable}) {
         rz::print::clearPrintedDocuments();
         mainFrame->announced.clear();
         CommandParameter parameter(COMMAND_TYPE{product, 0xA102, 0});
@@ -321,6 +327,7 @@ TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
         const rz::rec::Entry* number = textEntry(page, "1/1");
         ASSERT_NE(number, nullptr) << rz::rec::dump(page);
         EXPECT_EQ(number->flags, UINT(DT_CENTER | DT_SINGLELINE));
+        EXPECT_NE(textEntry(page, "[ファイル名]" + object->getName()), nullptr) << rz::rec::dump(page);
         // the icon: 300/600 inch at 600 dpi, centred over the captions
         const rz::rec::Entry* icon = nullptr;
         for (const rz::rec::Entry& e : page)
