@@ -124,6 +124,37 @@ TEST_F(PrintJobs, ThumbnailsFillAGridOfTheChosenLayoutAndKeepItAsTheDefault) {
     EXPECT_NE(common.find("<条件>縦</条件><データ>2</データ><表示>2</表示>", last), std::string::npos) << utf8(common);
 }
 
+TEST_F(PrintJobs, ALayoutDefaultThatCannotBeStoredIsLoggedAndThePrintGoesOn) {
+    // the common master read from a folder that is gone when the default is to be stored
+    const std::string masters = rz::join(folder, "MASTER");
+    ASSERT_TRUE(CreateDirectory(masters.c_str(), nullptr));
+    const std::string common = rz::join(masters, "COMMON.XML");
+    rz::test::writeFile(common, inkra_test::commonMasterText());
+    auto* master = new IMaster(MASTER_TYPE{product, 1});
+    ASSERT_TRUE(master->load(common, true));
+    ASSERT_TRUE(commonMasters->setMasterType(1, master));
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 3; ++i) all.push_back(pictureFile("P000000" + std::to_string(i) + ".PNG")->getID());
+    ASSERT_TRUE(DeleteFile(common.c_str()));
+    ASSERT_TRUE(RemoveDirectory(masters.c_str()));
+    {
+        inkra_test::DialogDriver driver([](HWND d) {
+            inkra_test::chooseLayout(d, "横1×縦2");
+            press(d, IDOK);
+        });
+        EXPECT_EQ(listRequest(2, all, {}), 1);
+    }
+    EXPECT_TRUE(logged("CommonMasterの保存に失敗しました｡"));
+    EXPECT_EQ(GetFileAttributes(masters.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing made in its place";
+    EXPECT_EQ(rz::test::readFile(commonPath), inkra_test::commonMasterText()) << "nor in another";
+    // printed in the layout chosen: three cells of two a page
+    const std::string pdf = lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(controller->thumbPrinter()->m_nColumns, 1);
+    EXPECT_EQ(controller->thumbPrinter()->m_nRows, 2);
+}
+
 TEST_F(PrintJobs, OkWithTheDefaultLayoutLeavesTheCommonMasterAlone) {
     std::vector<uint32_t> all{pictureFile("P0000001.PNG")->getID()};
     const std::string before = rz::test::readFile(commonPath);
