@@ -97,6 +97,8 @@ CPrintPreviewWnd* CPrintPreviewWnd::Open(CView* pView, std::unique_ptr<CPrintInf
     preview->updateBar();
     preview->updateScroll();
     frame->m_lpfnCloseProc = closePreview;
+    // the keys and the wheel go to the page
+    preview->SetFocus();
     return preview;
 }
 
@@ -237,6 +239,11 @@ void CPrintPreviewWnd::updateBar() {
     enable(AFX_ID_PREVIEW_PREV, m_nPage > m_pInfo->GetMinPage());
     enable(AFX_ID_PREVIEW_ZOOMIN, m_nZoom < kMaxZoom);
     enable(AFX_ID_PREVIEW_ZOOMOUT, m_nZoom > 0);
+    // a button that has just been disabled gives the keys and the wheel back to the page
+    HWND focus = ::GetFocus();
+    const bool lost = focus == nullptr ? ::GetActiveWindow() == ::GetAncestor(m_hWnd, GA_ROOT)
+                                       : ::GetParent(focus) == m_hWnd && !::IsWindowEnabled(focus);
+    if (lost) SetFocus();
     if (m_pageNumber.m_hWnd != nullptr) m_pageNumber.SetWindowText(PageNumberText(m_nPage, pageCount()));
 }
 

@@ -1,6 +1,6 @@
 // Printing on a private X server: the print dialog of a previewed photo and the preview of its
-// page 1 against their reference pictures and a full repaint, reached by clicks; 閉じる(C)
-// brings the view back.
+// page 1, whole and zoomed and scrolled, against their reference pictures and a full repaint,
+// reached by clicks and the wheel; 閉じる(C) brings the view back.
 #include "../support/PrintJobs.h"
 
 #include <mfc/printpreview.h>
@@ -60,6 +60,20 @@ TEST_F(PrintOnScreen, TheDialogAndThePreviewOfPageOneLookAsTheyShould) {
     EXPECT_FALSE(view->IsWindowVisible());
     EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()), reference("print_preview.png")));
     EXPECT_TRUE(ui::matchesFullRepaint(mainFrame->GetSafeHwnd(), "print_preview"));
+
+    // zoomed twice, the page scrolls: a turn of the wheel down, with nothing stale left behind
+    clickButton(preview->GetSafeHwnd(), int(AFX_ID_PREVIEW_ZOOMIN));
+    ui::pumpUntilIdle();
+    clickButton(preview->GetSafeHwnd(), int(AFX_ID_PREVIEW_ZOOMIN));
+    ui::pumpUntilIdle();
+    EXPECT_EQ(preview->zoom(), 2);
+    CRect inside;
+    preview->GetClientRect(&inside);
+    ui::wheel(preview->GetSafeHwnd(), POINT{inside.Width() / 2, inside.Height() / 2}, -2);
+    ui::pumpUntilIdle();
+    EXPECT_GT(preview->scrollPosition().y, 0);
+    EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()), reference("print_preview_zoomed.png")));
+    EXPECT_TRUE(ui::matchesFullRepaint(mainFrame->GetSafeHwnd(), "print_preview_zoomed"));
 
     clickButton(preview->GetSafeHwnd(), int(AFX_ID_PREVIEW_CLOSE));
     ui::pumpUntilIdle();
