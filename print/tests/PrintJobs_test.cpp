@@ -192,6 +192,39 @@ TEST_F(PrintJobs, WithoutAStoredDefaultNoLayoutIsChosenAndOkStaysOff) {
     EXPECT_TRUE(rz::print::printedDocuments().empty());
 }
 
+#if !TARROW_CLIENT_EDITION
+// The general edition prints a file list item by item: one dialog, then a job and a PDF for each
+// file with its picture and its name line.
+TEST_F(PrintJobs, AFileListIsAJobForEachFile) {
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 3; ++i) {
+        picture("P000000" + std::to_string(i) + ".PNG", 320, 240);
+        IRoroz* photo = file("P000000" + std::to_string(i) + ".PNG");
+        getRole<RorozRealFile>(photo, ROLE_REALFILE)->setPreviewPath(rz::join(folder, photo->getName()));
+        all.push_back(photo->getID());
+    }
+    usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(listRequest(1, all, {}), 1);
+        EXPECT_NE(driver.dialog, nullptr);
+    }
+    EXPECT_EQ(mainFrame->announced, (std::vector<unsigned int>{1, 1, 1}));
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_EQ(documents.size(), 3u);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        const std::string& pdf = documents[i].output;
+        ASSERT_EQ(pdfPages(pdf), 1) << pdf;
+        const std::string text = pdfText(pdf, 1);
+        EXPECT_NE(text.find(utf8("[ファイル名]P000000" + std::to_string(i + 1) + ".PNG")), std::string::npos) << text;
+        EXPECT_NE(text.find("1/1"), std::string::npos) << text;
+        // the picture across the page's middle (A4 portrait: 595 x 842 points)
+        EXPECT_EQ(pdfPixel(pdf, 1, 297, 350), 0x285AA0u) << pdf;
+    }
+    EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
+}
+#endif
+
 #if TARROW_CLIENT_EDITION
 TEST_F(PrintJobs, TheListOfFiftyEightObjectsTakesTwoPagesOnEitherPaper) {
     std::vector<uint32_t> all;
