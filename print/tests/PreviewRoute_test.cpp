@@ -64,7 +64,7 @@ protected:
         // the fixture deletes the print controller itself
         manager->removeDefaultController(controller);
         app.m_pMainWnd = mainFrame;
-        shell->DestroyWindow();
+        if (shell != nullptr) shell->DestroyWindow();
         CoreMain::getInstance()->appendCommandTarget(product, nullptr);
         TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_NORMAL;
         PrintJobs::TearDown();
@@ -137,6 +137,32 @@ TEST_F(PreviewRoute, TheButtonsReachTheControllerBeforeThePreviewActs) {
         EXPECT_NE(text.find(utf8("[ファイル名]P0000001.PNG")), std::string::npos) << text;
         EXPECT_NE(text.find("1/1"), std::string::npos) << text;
     }
+}
+
+// The previewed view closed under its preview: the preview goes and the controller hears it as
+// Close. The shell's window closed under a preview: the preview goes without a word, since the
+// application is ending.
+TEST_F(PreviewRoute, APreviewWhoseViewOrFrameGoesEndsWithIt) {
+    IRoroz* photo = pictureFile("P0000001.PNG");
+    usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+    ASSERT_NE(openPreview(photo), nullptr);
+    view->DestroyWindow();
+    view = nullptr;
+    EXPECT_EQ(CPrintPreviewWnd::FromFrame(shell), nullptr);
+    EXPECT_EQ(TarrowExtension::m_eFrameMode, TarrowExtension::FRAME_NORMAL);
+    EXPECT_EQ(appOrientation(), DMORIENT_PORTRAIT) << "the printer the application had";
+
+    using inkra_test::JobView;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(JobView);
+    view = dynamic_cast<JobView*>(mainFrame->CreateView(&context));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(openPreview(photo), nullptr);
+    shell->DestroyWindow();
+    shell = nullptr;
+    EXPECT_EQ(TarrowExtension::m_eFrameMode, TarrowExtension::FRAME_PRINT_PREVIEW) << "nothing was told";
+    EXPECT_TRUE(::IsWindow(view->m_hWnd));
+    EXPECT_TRUE(rz::print::printedDocuments().empty());
 }
 
 }  // namespace

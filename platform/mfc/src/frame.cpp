@@ -19,6 +19,7 @@ const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_MENUSELECT()
     ON_WM_INITMENUPOPUP()
@@ -239,6 +240,13 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
     pBar->m_pDockSite = this;
     target->DockControlBar(pBar);
     RecalcLayout();
+}
+
+void CFrameWnd::OnDestroy() {
+    // a preview over a frame that is going ends without a word: its view and the application's
+    // controllers are going too
+    if (CPrintPreviewWnd* preview = CPrintPreviewWnd::FromFrame(this)) preview->Dismiss();
+    CWnd::OnDestroy();
 }
 
 void CFrameWnd::PostNcDestroy() {

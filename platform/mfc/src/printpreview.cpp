@@ -370,6 +370,12 @@ void CPrintPreviewWnd::ZoomOut() {
     Invalidate(TRUE);
 }
 
+void CPrintPreviewWnd::ViewGoing() {
+    routeFirst(AFX_ID_PREVIEW_CLOSE);
+    finish(false);
+    DestroyWindow();
+}
+
 void CPrintPreviewWnd::Dismiss() {
     finish(false);
     DestroyWindow();

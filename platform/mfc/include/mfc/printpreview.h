@@ -50,7 +50,10 @@ public:
     CView* view() const { return m_pView; }
 
     void Close();
-    // Goes without a word to the view or the controllers, for a view or frame that is going.
+    // For a view that is going while its frame stays: the controllers hear Close as from the
+    // button, the view hears nothing more.
+    void ViewGoing();
+    // Goes without a word to the view or the controllers, for a frame that is going (they go too).
     void Dismiss();
     void Print();
     void NextPage();
