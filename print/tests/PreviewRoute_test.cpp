@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 namespace ui = rz::test::ui;
@@ -29,11 +31,17 @@ public:
     using ControllerManager::initialize;
 };
 
-// The view controllers' part: the page count announced for the job goes to the view.
+// The view controllers' part: the page count announced for the job goes to the view; and the
+// prompts of the status bar, which name the command they are for.
 class PageCountKeeper : public Controller {
 public:
     PageCountKeeper(unsigned int product, inkra_test::JobFrame* keeper) : Controller(product), keeper(keeper) {}
     int OnCommand(unsigned int commandID, void* data) override {
+        if (commandID == OMBREL_REQUEST_PROMPT) {
+            auto* request = static_cast<PROMPT_REQUEST*>(data);
+            std::snprintf(request->text, PROMPT_REQUEST::PROMPT_TEXT_SIZE, "prompt %u", request->id);
+            return 1;
+        }
         if (commandID != 0xA101) return 0;
         keeper->pages = getTParameter<unsigned int>(static_cast<CommandParameter*>(data), "GeneralUint")->getValue();
         return 1;
@@ -137,6 +145,25 @@ TEST_F(PreviewRoute, TheButtonsReachTheControllerBeforeThePreviewActs) {
         EXPECT_NE(text.find(utf8("[ファイル名]P0000001.PNG")), std::string::npos) << text;
         EXPECT_NE(text.find("1/1"), std::string::npos) << text;
     }
+}
+
+// The system menu's Close, highlighted while a preview is open, is described as the preview's.
+TEST_F(PreviewRoute, TheCloseCommandsPromptIsThePreviewsWhileOneIsOpen) {
+    CWnd statusBar;
+    ASSERT_TRUE(statusBar.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, shell, AFX_IDW_STATUS_BAR));
+    auto prompt = [&] {
+        shell->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_SCCLOSE);
+        CString text;
+        statusBar.GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+    CPrintPreviewWnd* preview = openPreview(pictureFile("P0000001.PNG"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(prompt(), "prompt " + std::to_string(AFX_IDS_PREVIEW_CLOSE));
+    press(preview->m_hWnd, int(AFX_ID_PREVIEW_CLOSE));
+    EXPECT_EQ(prompt(), "prompt " + std::to_string(AFX_IDS_SCCLOSE));
+    statusBar.DestroyWindow();
 }
 
 // The previewed view closed under its preview: the preview goes and the controller hears it as
