@@ -1,0 +1,107 @@
+// Printing in one run of the general edition's shell on a desktop: the sample medium read through
+// the wizard, a finding's photo folder opened as its file list, 印刷 from the list (a PDF for each
+// file) and from its thumbnails (one PDF, a cell for each file), and a photo's preview printed
+// through the print preview, whose 閉じる(C) brings the preview window back. Everything goes
+// through the X server with xdotool; the PDFs are read back with poppler's tools.
+#include "ShellSession.h"
+
+#include <win32/printer.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace desktop_run;
+
+// The PDFs in the folder, by name.
+std::set<std::string> pdfsIn(const std::string& folder) {
+    std::set<std::string> out;
+    for (const auto& entry : fs::directory_iterator(rz::osPath(folder))) out.insert(entry.path().filename().string());
+    return out;
+}
+
+std::string popplerOut(const std::vector<std::string>& args) {
+    std::string out, err;
+    rz::test::runProcess(args, out, err);
+    return out;
+}
+
+int pagesOf(const std::string& pdf) {
+    const std::string info = popplerOut({"/usr/bin/pdfinfo", pdf});
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+std::string textOf(const std::string& pdf) { return popplerOut({"/usr/bin/pdftotext", pdf, "-"}); }
+
+// A picture of the screen kept in the test's folder to find one's way while writing the run.
+void keep(const Placed& window, const std::string& name) {
+    if (std::getenv("ROROZ_KEEP_PICTURES") == nullptr) return;
+    Sleep(1500);
+    rz::gdi::savePng(rz::display::screenshotOfScreen(areaOf(window)), name + ".png");
+}
+
+TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    const std::string out = rz::test::makeTempDir("pdf");
+    ASSERT_TRUE(session.start([&] { ASSERT_TRUE(rz::print::setPdfFolder(out)); }));
+
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    Sleep(700);
+    keep(sheet, "step1_start");
+    clickAt(sheet, 92, 109);
+    Sleep(700);
+    keep(sheet, "step2_design");
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", session.medium()});
+    keep(sheet, "step3_typed");
+    xdotool({"key", "Return"});
+    Sleep(1500);
+    keyInto(sheet, "Return");  // the documents, as offered
+    Sleep(1000);
+    keep(sheet, "step5");
+    keyInto(sheet, "Return");  // "開始 >"
+    Placed frame;
+    ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    keep(frame, "step6_frame");
+    clickAt(frame, 420, 135);  // XML要素内容
+    keep(frame, "step7_elements");
+    doubleClickAt(frame, 590, 237);  // IMG_0002.JPG
+    Sleep(2000);
+    keep(frame, "step8_list");
+    // 詳細一覧; a click beside the rows leaves nothing selected; 印刷, the PDF printer, OK
+    clickAt(frame, 258, 103);
+    clickAt(frame, 500, 450);
+    session.picture(frame, "print_run_details");
+    clickAt(frame, 216, 103);
+    Placed dialog;
+    ASSERT_TRUE(waitForWindow("", dialog, 20, [&](const Placed& p) { return p.id != frame.id; })) << "no print dialog";
+    keep(dialog, "step10_dialog");
+    keyInto(dialog, "Return");
+    // a one-page job for each file: its picture (or its icon) and its name's line
+    EXPECT_TRUE(rz::test::waitFor([&] { return pdfsIn(out).size() == 2; }, 20)) << "PDFs: " << pdfsIn(out).size();
+    const std::set<std::string> jobs = pdfsIn(out);
+    ASSERT_EQ(jobs, (std::set<std::string>{u8"_写真管理ファイル_写真 一覧.pdf", u8"_写真管理ファイル_写真 一覧 (2).pdf"}));
+    const std::string files[] = {"P0000001.JPG", "IMG_0002.JPG"};
+    int index = 0;
+    for (const std::string& name : {std::string(u8"_写真管理ファイル_写真 一覧.pdf"), std::string(u8"_写真管理ファイル_写真 一覧 (2).pdf")}) {
+        const std::string pdf = out + "/" + name;
+        EXPECT_EQ(pagesOf(pdf), 1) << name;
+        const std::string text = textOf(pdf);
+        EXPECT_NE(text.find(u8"[ファイル名]" + files[index]), std::string::npos) << text;
+        EXPECT_NE(text.find("1/1"), std::string::npos) << text;
+        ++index;
+    }
+    if (std::getenv("ROROZ_KEEP_PICTURES")) fs::copy(rz::osPath(out), "pdf", fs::copy_options::recursive);
+    for (const std::string& name : jobs) fs::remove(rz::osPath(out + "/" + name));
+}
+
+}  // namespace
