@@ -88,6 +88,11 @@ CPrintPreviewWnd* CPrintPreviewWnd::Open(CView* pView, std::unique_ptr<CPrintInf
         if (bar == nullptr || !bar->IsKindOf(RUNTIME_CLASS(CControlBar))) continue;
         if ((::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) != 0) preview->m_hiddenBars.push_back(child);
     }
+    // so does the frame's pane when the view lies deeper (the MDI client of a main frame, with the
+    // view's own frame and its other panes in it): nothing of it stays over the page
+    HWND pane = ::GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST);
+    if (pane != nullptr && pane != pView->m_hWnd && (::GetWindowLong(pane, GWL_STYLE) & WS_VISIBLE) != 0)
+        preview->m_hiddenBars.push_back(pane);
     for (HWND bar : preview->m_hiddenBars) ::ShowWindow(bar, SW_HIDE);
     pView->ShowWindow(SW_HIDE);
     preview->ShowWindow(SW_SHOW);
