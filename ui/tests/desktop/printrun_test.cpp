@@ -102,6 +102,61 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
     }
     if (std::getenv("ROROZ_KEEP_PICTURES")) fs::copy(rz::osPath(out), "pdf", fs::copy_options::recursive);
     for (const std::string& name : jobs) fs::remove(rz::osPath(out + "/" + name));
+
+    clickAt(frame, 313, 103);  // サムネール
+    clickAt(frame, 216, 103);  // 印刷
+    ASSERT_TRUE(waitForWindow("", dialog, 20, [&](const Placed& p) { return p.id != frame.id; })) << "no print dialog";
+    // the layout 横2×縦2, one above the default 横2×縦3 in the list; OK
+    clickAt(dialog, 90, 293);
+    xdotool({"key", "Up"});
+    xdotool({"key", "Return"});
+    keep(dialog, "step14_chosen");
+    keyInto(dialog, "Return");
+    // one page: a cell for each file, its picture or icon above its lines
+    EXPECT_TRUE(rz::test::waitFor([&] { return pdfsIn(out).size() == 1; }, 20)) << "PDFs: " << pdfsIn(out).size();
+    ASSERT_EQ(pdfsIn(out), (std::set<std::string>{u8"_写真管理ファイル_写真 一覧.pdf"}));
+    const std::string cells = out + u8"/_写真管理ファイル_写真 一覧.pdf";
+    EXPECT_EQ(pagesOf(cells), 1);
+    const std::string cellText = textOf(cells);
+    EXPECT_LT(cellText.find(u8"[ファイル名]P0000001.JPG"), cellText.find(u8"[ファイル名]IMG_0002.JPG")) << cellText;
+    EXPECT_NE(cellText.find(u8"[ファイル名]IMG_0002.JPG"), std::string::npos) << cellText;
+    EXPECT_NE(cellText.find("1/1"), std::string::npos) << cellText;
+    fs::remove(rz::osPath(cells));
+
+    // the photo's preview from its thumbnail
+    doubleClickAt(frame, 277, 190);
+    Sleep(2000);
+    session.picture(frame, "print_run_preview_window");
+    // 印刷, 印刷プレビュー(V): page 1 of 1 alone in the frame, nothing of the preview window over it
+    clickAt(frame, 237, 103);
+    ASSERT_TRUE(waitForWindow("", dialog, 20, [&](const Placed& p) { return p.id != frame.id; })) << "no print dialog";
+    clickAt(dialog, 253, 448);
+    session.picture(frame, "print_run_print_preview");
+    EXPECT_TRUE(pdfsIn(out).empty()) << "a preview printed";
+    // 印刷(P) writes the page and brings the preview window back
+    clickAt(frame, 37, 34);
+    EXPECT_TRUE(rz::test::waitFor([&] { return pdfsIn(out).size() == 1; }, 20)) << "PDFs: " << pdfsIn(out).size();
+    for (const std::string& name : pdfsIn(out)) {
+        const std::string pdf = out + "/" + name;
+        EXPECT_EQ(pagesOf(pdf), 1) << name;
+        const std::string text = textOf(pdf);
+        EXPECT_NE(text.find(u8"[ファイル名]P0000001.JPG"), std::string::npos) << text;
+        EXPECT_NE(text.find("1/1"), std::string::npos) << text;
+        fs::remove(rz::osPath(pdf));
+    }
+    session.picture(frame, "print_run_preview_printed");
+    // the preview again, left by 閉じる(C): the preview window as it was, nothing printed
+    clickAt(frame, 237, 103);
+    ASSERT_TRUE(waitForWindow("", dialog, 20, [&](const Placed& p) { return p.id != frame.id; })) << "no print dialog";
+    clickAt(dialog, 253, 448);
+    Sleep(1500);
+    clickAt(frame, 427, 34);
+    session.picture(frame, "print_run_preview_closed");
+    EXPECT_TRUE(pdfsIn(out).empty()) << "閉じる(C) printed";
+
+    // the medium as it was read
+    EXPECT_TRUE(fs::exists(rz::osPath(session.medium() + "/INDEX_D.XML")));
+    session.finish(frame);
 }
 
 }  // namespace
