@@ -35,12 +35,6 @@ int pagesOf(const std::string& pdf) {
 
 std::string textOf(const std::string& pdf) { return popplerOut({"/usr/bin/pdftotext", pdf, "-"}); }
 
-// A picture of the screen kept in the test's folder to find one's way while writing the run.
-void keep(const Placed& window, const std::string& name) {
-    if (std::getenv("ROROZ_KEEP_PICTURES") == nullptr) return;
-    Sleep(1500);
-    rz::gdi::savePng(rz::display::screenshotOfScreen(areaOf(window)), name + ".png");
-}
 
 TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
     ASSERT_TRUE(ui::startScreen());
@@ -48,35 +42,31 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
     const std::string out = rz::test::makeTempDir("pdf");
     ASSERT_TRUE(session.start([&] { ASSERT_TRUE(rz::print::setPdfFolder(out)); }));
 
+    // the storage proposal taken; the wizard: 媒体チェック, the medium's folder typed, the documents
+    // as offered, "開始 >"
     Placed storage;
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     keyInto(storage, "Return");
     Placed sheet;
     ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
     Sleep(700);
-    keep(sheet, "step1_start");
     clickAt(sheet, 92, 109);
     Sleep(700);
-    keep(sheet, "step2_design");
     clickAt(sheet, 31, 252);
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", session.medium()});
-    keep(sheet, "step3_typed");
     xdotool({"key", "Return"});
     Sleep(1500);
     keyInto(sheet, "Return");  // the documents, as offered
     Sleep(1000);
-    keep(sheet, "step5");
     keyInto(sheet, "Return");  // "開始 >"
     Placed frame;
     ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
     Sleep(3000);
-    keep(frame, "step6_frame");
-    clickAt(frame, 420, 135);  // XML要素内容
-    keep(frame, "step7_elements");
+    // the photo finding on XML要素内容 opens its folder's file list, in thumbnails
+    clickAt(frame, 420, 135);
     doubleClickAt(frame, 590, 237);  // IMG_0002.JPG
     Sleep(2000);
-    keep(frame, "step8_list");
     // 詳細一覧; a click beside the rows leaves nothing selected; 印刷, the PDF printer, OK
     clickAt(frame, 258, 103);
     clickAt(frame, 500, 450);
@@ -84,7 +74,6 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
     clickAt(frame, 216, 103);
     Placed dialog;
     ASSERT_TRUE(waitForWindow("", dialog, 20, [&](const Placed& p) { return p.id != frame.id; })) << "no print dialog";
-    keep(dialog, "step10_dialog");
     keyInto(dialog, "Return");
     // a one-page job for each file: its picture (or its icon) and its name's line
     EXPECT_TRUE(rz::test::waitFor([&] { return pdfsIn(out).size() == 2; }, 20)) << "PDFs: " << pdfsIn(out).size();
@@ -100,17 +89,16 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
         EXPECT_NE(text.find("1/1"), std::string::npos) << text;
         ++index;
     }
-    if (std::getenv("ROROZ_KEEP_PICTURES")) fs::copy(rz::osPath(out), "pdf", fs::copy_options::recursive);
     for (const std::string& name : jobs) fs::remove(rz::osPath(out + "/" + name));
 
-    clickAt(frame, 313, 103);  // サムネール
+    // サムネール, 印刷
+    clickAt(frame, 313, 103);
     clickAt(frame, 216, 103);  // 印刷
     ASSERT_TRUE(waitForWindow("", dialog, 20, [&](const Placed& p) { return p.id != frame.id; })) << "no print dialog";
     // the layout 横2×縦2, one above the default 横2×縦3 in the list; OK
     clickAt(dialog, 90, 293);
     xdotool({"key", "Up"});
     xdotool({"key", "Return"});
-    keep(dialog, "step14_chosen");
     keyInto(dialog, "Return");
     // one page: a cell for each file, its picture or icon above its lines
     EXPECT_TRUE(rz::test::waitFor([&] { return pdfsIn(out).size() == 1; }, 20)) << "PDFs: " << pdfsIn(out).size();
