@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ctime>
 
 namespace {
@@ -223,6 +225,7 @@ TEST_F(PrintJobs, AFileListIsAJobForEachFile) {
     }
     EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
 }
+
 #endif
 
 #if TARROW_CLIENT_EDITION
@@ -403,6 +406,29 @@ TEST_F(PrintJobs, APaperObjectAMissingFileAndAnUnreadablePagePrintTheirIcons) {
     }
     EXPECT_EQ(controller->OnCommand(0, nullptr), 0);
 }
+
+#if !TARROW_CLIENT_EDITION
+// A listed file that has no page to show (its picture could not be converted) is still a job of
+// one page: its icon and its lines, never an empty document.
+TEST_F(PrintJobs, AListedFileWithoutPagesPrintsOnePage) {
+    IRoroz* photo = file("IMG_0002.JPG");
+    getRole<RorozRealFile>(photo, ROLE_REALFILE)->setMaxPage(0);
+    usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(listRequest(1, {photo->getID()}, {}), 1);
+    }
+    EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{1});
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    ASSERT_EQ(documents[0].pages.size(), 1u);
+    const std::vector<rz::rec::Entry>& page = documents[0].pages[0];
+    EXPECT_NE(textEntry(page, "[ファイル名]IMG_0002.JPG"), nullptr) << rz::rec::dump(page);
+    EXPECT_NE(textEntry(page, "1/1"), nullptr) << rz::rec::dump(page);
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [](const rz::rec::Entry& e) { return e.kind == "DrawIcon"; }))
+        << rz::rec::dump(page);
+}
+#endif
 
 #if TARROW_CLIENT_EDITION
 TEST_F(PrintJobs, TheListIsARuledTableWithDateHeadingAndPageNumber) {
