@@ -394,6 +394,8 @@ bool PrintController::printItems(CWnd* view, const std::vector<uint32_t>& select
             if (file == nullptr) break;
             pages = file->getMaxPage();
         }
+        // a file without a readable page still prints one: its icon and its lines
+        if (pages < 1) pages = 1;
         announcePageCount(unsigned(pages));
         single->addItem(id);
         startPrintJob(dialog, view);

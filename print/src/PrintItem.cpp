@@ -117,7 +117,8 @@ bool PrintItem::drawMainImage(CDC* dc, CPrintInfo* info, const CRect& box) {
     if (m_nKind == 1) {
         if (!exists(m_strPath)) return drawFileIcon(dc, info, box);
         inkra::EnhMetafile metafile(m_strPath);
-        if (metafile.handle() == nullptr) return false;
+        // a page that cannot be read shows as a file without a picture; the cell keeps its captions
+        if (metafile.handle() == nullptr) return drawFileIcon(dc, info, box);
         if (isConvertedMetafile(metafile.handle())) {
             drawConvertedMetafile(dc, m_strPath.c_str(), nullptr, box, metafile.handle());
         } else {

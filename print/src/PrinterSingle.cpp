@@ -149,7 +149,8 @@ CRect INKRA_SINGLE_PRINTER::drawImage(const std::string& file, int reserved) {
         if (!drawRasterFile(m_pDC, file, frame, &drawn)) return drawIcon(frame);
     } else if (m_item.m_nKind == 1) {
         inkra::EnhMetafile metafile(file);
-        if (metafile.handle() == nullptr) return frame;
+        // a page that cannot be read shows as a file without a picture, not as an empty page
+        if (metafile.handle() == nullptr) return drawIcon(frame);
         const CSize size = metafileFrameSize(metafile.handle());
         drawn = fitRect(size.cx, size.cy, frame);
         flipRectForMapping(m_pDC, drawn);

@@ -9,23 +9,15 @@
 #include <tarrow/TarrowExtension.h>
 
 #include <fennix/FennixException.h>
+#include <garnox/RorozNumbers.h>
 
 #include <win32/emfwriter.h>
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <algorithm>
 
-namespace inkra_test {
-BEGIN_MESSAGE_MAP(JobFrame, CFrameWnd)
-ON_MESSAGE(WM_USER, &JobFrame::OnRequest)
-END_MESSAGE_MAP()
-IMPLEMENT_DYNCREATE(JobView, CView)
-BEGIN_MESSAGE_MAP(JobView, CView)
-ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
-ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
-END_MESSAGE_MAP()
-}  // namespace inkra_test
+#include <ctime>
 
 namespace {
 
@@ -135,6 +127,37 @@ TEST_F(PrintJobs, ThumbnailsFillAGridOfTheChosenLayoutAndKeepItAsTheDefault) {
     EXPECT_NE(common.find("<条件>縦</条件><データ>2</データ><表示>2</表示>", last), std::string::npos) << utf8(common);
 }
 
+TEST_F(PrintJobs, ALayoutDefaultThatCannotBeStoredIsLoggedAndThePrintGoesOn) {
+    // the common master read from a folder that is gone when the default is to be stored
+    const std::string masters = rz::join(folder, "MASTER");
+    ASSERT_TRUE(CreateDirectory(masters.c_str(), nullptr));
+    const std::string common = rz::join(masters, "COMMON.XML");
+    rz::test::writeFile(common, inkra_test::commonMasterText());
+    auto* master = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
+    ASSERT_TRUE(master->load(common, true));
+    ASSERT_TRUE(commonMasters->setMasterType(1, master));
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 3; ++i) all.push_back(pictureFile("P000000" + std::to_string(i) + ".PNG")->getID());
+    ASSERT_TRUE(DeleteFile(common.c_str()));
+    ASSERT_TRUE(RemoveDirectory(masters.c_str()));
+    {
+        inkra_test::DialogDriver driver([](HWND d) {
+            inkra_test::chooseLayout(d, "横1×縦2");
+            press(d, IDOK);
+        });
+        EXPECT_EQ(listRequest(2, all, {}), 1);
+    }
+    EXPECT_TRUE(logged("CommonMasterの保存に失敗しました｡"));
+    EXPECT_EQ(GetFileAttributes(masters.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing made in its place";
+    EXPECT_EQ(rz::test::readFile(commonPath), inkra_test::commonMasterText()) << "nor in another";
+    // printed in the layout chosen: three cells of two a page
+    const std::string pdf = lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(controller->thumbPrinter()->m_nColumns, 1);
+    EXPECT_EQ(controller->thumbPrinter()->m_nRows, 2);
+}
+
 TEST_F(PrintJobs, OkWithTheDefaultLayoutLeavesTheCommonMasterAlone) {
     std::vector<uint32_t> all{pictureFile("P0000001.PNG")->getID()};
     const std::string before = rz::test::readFile(commonPath);
@@ -171,6 +194,40 @@ TEST_F(PrintJobs, WithoutAStoredDefaultNoLayoutIsChosenAndOkStaysOff) {
     EXPECT_FALSE(okEnabled);
     EXPECT_TRUE(rz::print::printedDocuments().empty());
 }
+
+#if !TARROW_CLIENT_EDITION
+// The general edition prints a file list item by item: one dialog, then a job and a PDF for each
+// file with its picture and its name line.
+TEST_F(PrintJobs, AFileListIsAJobForEachFile) {
+    std::vector<uint32_t> all;
+    for (int i = 1; i <= 3; ++i) {
+        picture("P000000" + std::to_string(i) + ".PNG", 320, 240);
+        IRoroz* photo = file("P000000" + std::to_string(i) + ".PNG");
+        getRole<RorozRealFile>(photo, ROLE_REALFILE)->setPreviewPath(rz::join(folder, photo->getName()));
+        all.push_back(photo->getID());
+    }
+    usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(listRequest(1, all, {}), 1);
+        EXPECT_NE(driver.dialog, nullptr);
+    }
+    EXPECT_EQ(mainFrame->announced, (std::vector<unsigned int>{1, 1, 1}));
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_EQ(documents.size(), 3u);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        const std::string& pdf = documents[i].output;
+        ASSERT_EQ(pdfPages(pdf), 1) << pdf;
+        const std::string text = pdfText(pdf, 1);
+        EXPECT_NE(text.find(utf8("[ファイル名]P000000" + std::to_string(i + 1) + ".PNG")), std::string::npos) << text;
+        EXPECT_NE(text.find("1/1"), std::string::npos) << text;
+        // the picture across the page's middle (A4 portrait: 595 x 842 points)
+        EXPECT_EQ(pdfPixel(pdf, 1, 297, 350), 0x285AA0u) << pdf;
+    }
+    EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
+}
+
+#endif
 
 #if TARROW_CLIENT_EDITION
 TEST_F(PrintJobs, TheListOfFiftyEightObjectsTakesTwoPagesOnEitherPaper) {
@@ -217,15 +274,6 @@ namespace {
 using inkra_test::PrintJobs;
 using inkra_test::press;
 
-// Turns the paper in the dialog, as its printer's properties would.
-void turnPaper(HWND d, short orientation) {
-    auto* dialog = dynamic_cast<CPrintDialog*>(CWnd::FromHandle(d));
-    ASSERT_NE(dialog, nullptr);
-    auto* mode = static_cast<DEVMODEA*>(GlobalLock(dialog->m_pd.hDevMode));
-    mode->dmOrientation = orientation;
-    GlobalUnlock(dialog->m_pd.hDevMode);
-}
-
 TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
     IRoroz* photo = pictureFile("P0000001.PNG");
     struct Case {
@@ -244,7 +292,7 @@ TEST_F(PrintJobs, APreviewKeepsTheDialogsPrinterUntilItEnds) {
         parameter.setParameter("RorozObjectID", new TParameter<unsigned int>(photo->getID()));
         {
             inkra_test::DialogDriver driver([](HWND d) {
-                turnPaper(d, DMORIENT_LANDSCAPE);
+                inkra_test::turnPaper(d, DMORIENT_LANDSCAPE);
                 press(d, 1026);
             });
             EXPECT_EQ(request(Command::PrintPreviewedFile, parameter), 1) << c.name;
@@ -321,10 +369,16 @@ const rz::rec::Entry* textEntry(const std::vector<rz::rec::Entry>& page, const s
     return nullptr;
 }
 
-TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
+TEST_F(PrintJobs, APaperObjectAMissingFileAndAnUnreadablePagePrintTheirIcons) {
     IRoroz* paper = make(kFile, ROLE_PAPERFILE, "紙.PDF");
     IRoroz* missing = file("NONE.JPG", rz::join(folder, "NONE.JPG"));
-    for (IRoroz* object : {paper, missing}) {
+    // a drawing whose converted page is there but is no metafile
+    IRoroz* unreadable = file("BROKEN.P21");
+    rz::test::writeFile(rz::join(folder, "BROKEN.P21"), "drawing");
+    const std::string meta = rz::join(folder, "BROKEN.P21.EMF");
+    getRole<RorozRealFile>(unreadable, ROLE_REALFILE)->setMetaPath(meta);
+    rz::test::writeFile(meta + "(P1)", "no metafile here");
+    for (IRoroz* object : {paper, missing, unreadable}) {
         rz::print::clearPrintedDocuments();
         mainFrame->announced.clear();
         CommandParameter parameter(COMMAND_TYPE{product, Command::PrintPreviewedFile, 0});
@@ -342,6 +396,7 @@ TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
         const rz::rec::Entry* number = textEntry(page, "1/1");
         ASSERT_NE(number, nullptr) << rz::rec::dump(page);
         EXPECT_EQ(number->flags, UINT(DT_CENTER | DT_SINGLELINE));
+        EXPECT_NE(textEntry(page, "[ファイル名]" + object->getName()), nullptr) << rz::rec::dump(page);
         // the icon: 300/600 inch at 600 dpi, centred over the captions
         const rz::rec::Entry* icon = nullptr;
         for (const rz::rec::Entry& e : page)
@@ -353,6 +408,29 @@ TEST_F(PrintJobs, APaperObjectAndAMissingFilePrintTheirIcons) {
     }
     EXPECT_EQ(controller->OnCommand(0, nullptr), 0);
 }
+
+#if !TARROW_CLIENT_EDITION
+// A listed file that has no page to show (its picture could not be converted) is still a job of
+// one page: its icon and its lines, never an empty document.
+TEST_F(PrintJobs, AListedFileWithoutPagesPrintsOnePage) {
+    IRoroz* photo = file("IMG_0002.JPG");
+    getRole<RorozRealFile>(photo, ROLE_REALFILE)->setMaxPage(0);
+    usePaper(DMPAPER_A4, DMORIENT_PORTRAIT);
+    {
+        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        EXPECT_EQ(listRequest(1, {photo->getID()}, {}), 1);
+    }
+    EXPECT_EQ(mainFrame->announced, std::vector<unsigned int>{1});
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    ASSERT_EQ(documents[0].pages.size(), 1u);
+    const std::vector<rz::rec::Entry>& page = documents[0].pages[0];
+    EXPECT_NE(textEntry(page, "[ファイル名]IMG_0002.JPG"), nullptr) << rz::rec::dump(page);
+    EXPECT_NE(textEntry(page, "1/1"), nullptr) << rz::rec::dump(page);
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [](const rz::rec::Entry& e) { return e.kind == "DrawIcon"; }))
+        << rz::rec::dump(page);
+}
+#endif
 
 #if TARROW_CLIENT_EDITION
 TEST_F(PrintJobs, TheListIsARuledTableWithDateHeadingAndPageNumber) {

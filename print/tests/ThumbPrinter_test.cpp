@@ -140,4 +140,25 @@ TEST_F(ThumbPrinterTest, SevenCellsInATwoByTwoGridTakeTwoPages) {
     EXPECT_EQ(count(pages[1], "LineTo"), 2);
 }
 
+// A converted page that cannot be read: its cell shows the file icon and keeps its name, the
+// other cells are drawn as ever.
+TEST_F(ThumbPrinterTest, AnUnreadablePageKeepsItsCellWithTheIconAndTheName) {
+    ThumbRun printer;
+    printer.m_nColumns = 2;
+    printer.m_nRows = 2;
+    IRoroz* broken = file("BROKEN.P21");
+    const std::string meta = rz::join(folder, "BROKEN.P21.EMF");
+    getRole<RorozRealFile>(broken, ROLE_REALFILE)->setMetaPath(meta);
+    rz::test::writeFile(meta + "(P1)", "no metafile here");
+    printer.addItem(picture("P0.JPG")->getID());
+    printer.addItem(broken->getID());
+    const auto pages = print(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(count(pages[0], "DrawIcon"), 2) << "the missing picture's and the unreadable page's";
+    bool named = false;
+    for (const rz::rec::Entry& e : pages[0])
+        named = named || (e.kind == "DrawText" && e.text == "[ファイル名]BROKEN.P21" && (e.flags & DT_CALCRECT) == 0);
+    EXPECT_TRUE(named) << rz::rec::dump(pages[0]);
+}
+
 }  // namespace

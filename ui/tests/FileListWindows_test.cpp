@@ -547,6 +547,10 @@ TEST_F(FileListWindows, PrintingIsHandedToThePrintingExtension) {
     thumbs->OnPreparePrinting(&direct);
     EXPECT_EQ(direct.GetMaxPage(), 3u);
     EXPECT_TRUE(direct.m_bDirect) << "no print dialog outside preview";
+    // the thumbnails answer the count for the whole window: the list prints that many pages too
+    CPrintInfo listed;
+    controller->OnPreparePrinting(&listed);
+    EXPECT_EQ(listed.GetMaxPage(), 3u);
 }
 
 // The lines beside a record's thumbnail come from its rule's master 119 (condition: the kind).

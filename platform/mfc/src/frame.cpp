@@ -1,6 +1,7 @@
 #include <mfc/controlbar.h>
 #include <mfc/dockbar.h>
 #include <mfc/frame.h>
+#include <mfc/printpreview.h>
 #include <mfc/view.h>
 #include <mfc/winapp.h>
 #include <win32/resource.h>
@@ -18,6 +19,7 @@ const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_MENUSELECT()
     ON_WM_INITMENUPOPUP()
@@ -240,6 +242,13 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
     RecalcLayout();
 }
 
+void CFrameWnd::OnDestroy() {
+    // a preview over a frame that is going ends without a word: its view and the application's
+    // controllers are going too
+    if (CPrintPreviewWnd* preview = CPrintPreviewWnd::FromFrame(this)) preview->Dismiss();
+    CWnd::OnDestroy();
+}
+
 void CFrameWnd::PostNcDestroy() {
     delete this;
 }
@@ -251,7 +260,9 @@ CFrameWnd* CFrameWnd::GetActiveFrame() {
 void CFrameWnd::RecalcLayout(BOOL) {
     if (m_bInRecalcLayout || !m_hWnd) return;
     m_bInRecalcLayout = TRUE;
-    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+    // an open print preview takes the room of the pane it covers
+    const bool preview = ::GetDlgItem(m_hWnd, AFX_IDW_PREVIEW_PANE) != nullptr;
+    RepositionBars(0, 0xFFFF, preview ? AFX_IDW_PREVIEW_PANE : AFX_IDW_PANE_FIRST);
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~static_cast<UINT>(idleLayout);
 }

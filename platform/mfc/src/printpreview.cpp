@@ -1,3 +1,4 @@
+#include <mfc/controlbar.h>
 #include <mfc/frame.h>
 #include <mfc/printpreview.h>
 #include <mfc/view.h>
@@ -17,6 +18,9 @@ BEGIN_MESSAGE_MAP(CPrintPreviewWnd, CWnd)
     ON_COMMAND(AFX_ID_PREVIEW_PREV, &CPrintPreviewWnd::OnPrev)
     ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, &CPrintPreviewWnd::OnZoomIn)
     ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, &CPrintPreviewWnd::OnZoomOut)
+    ON_MESSAGE(WM_HSCROLL, &CPrintPreviewWnd::OnHScroll)
+    ON_MESSAGE(WM_VSCROLL, &CPrintPreviewWnd::OnVScroll)
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,6 +28,8 @@ namespace {
 const int kBarHeight = 30;
 const int kMargin = 8;
 const int kMaxZoom = 2;
+const int kLine = 20;  // one scroll-bar arrow step, in pixels
+const int kPageNumberWidth = 120;
 
 struct BarButton {
     UINT id;
@@ -74,11 +80,30 @@ CPrintPreviewWnd* CPrintPreviewWnd::Open(CView* pView, std::unique_ptr<CPrintInf
     for (size_t i = 0; i < sizeof kBar / sizeof kBar[0]; ++i)
         preview->m_buttons[i].Create(kBar[i].text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 0, 0), preview,
                                      kBar[i].id);
+    preview->m_pageNumber.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(0, 0, 0, 0), preview,
+                                 AFX_ID_PREVIEW_PAGENUMBER);
+    // the frame's own bars give the preview their room while it is open
+    for (HWND child = ::GetWindow(frame->m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        CWnd* bar = CWnd::FromHandlePermanent(child);
+        if (bar == nullptr || !bar->IsKindOf(RUNTIME_CLASS(CControlBar))) continue;
+        if ((::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) != 0) preview->m_hiddenBars.push_back(child);
+    }
+    // so does the frame's pane when the view lies deeper (the MDI client of a main frame, with the
+    // view's own frame and its other panes in it): nothing of it stays over the page
+    HWND pane = ::GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST);
+    if (pane != nullptr && pane != pView->m_hWnd && (::GetWindowLong(pane, GWL_STYLE) & WS_VISIBLE) != 0)
+        preview->m_hiddenBars.push_back(pane);
+    for (HWND bar : preview->m_hiddenBars) ::ShowWindow(bar, SW_HIDE);
+    pView->ShowWindow(SW_HIDE);
+    preview->ShowWindow(SW_SHOW);
+    // the frame lays the preview out in place of its pane, now and whenever it changes size
+    frame->RecalcLayout();
     preview->layoutBar();
     preview->updateBar();
-    pView->ShowWindow(SW_HIDE);
-    preview->SetWindowPos(nullptr, client.left, client.top, client.Width(), client.Height(), SWP_SHOWWINDOW);
+    preview->updateScroll();
     frame->m_lpfnCloseProc = closePreview;
+    // the keys and the wheel go to the page
+    preview->SetFocus();
     return preview;
 }
 
@@ -93,19 +118,112 @@ UINT CPrintPreviewWnd::pageCount() const {
     return last == 0xFFFF || last < m_pInfo->GetMinPage() ? m_pInfo->GetMinPage() : last;
 }
 
-CRect CPrintPreviewWnd::pageRect() const {
-    CRect client;
-    GetClientRect(&client);
+CString CPrintPreviewWnd::PageNumberText(UINT page, UINT count) {
+    CString text;
+    text.Format("ページ %u / %u", page, count);
+    return text;
+}
+
+CSize CPrintPreviewWnd::pageSize() const {
+    CRect window;
+    GetWindowRect(&window);
     const int printerWidth = ::GetDeviceCaps(m_pInfo->m_hPrinterDC, HORZRES);
     const int printerHeight = ::GetDeviceCaps(m_pInfo->m_hPrinterDC, VERTRES);
-    const int areaWidth = client.Width() - 2 * kMargin, areaHeight = client.Height() - kBarHeight - 2 * kMargin;
-    if (printerWidth <= 0 || printerHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return CRect(0, 0, 0, 0);
+    const int areaWidth = window.Width() - 2 * kMargin, areaHeight = window.Height() - kBarHeight - 2 * kMargin;
+    if (printerWidth <= 0 || printerHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return CSize(0, 0);
     // the whole page fits at zoom 0; each step makes it larger by that size again
     const double fit = std::min(double(areaWidth) / printerWidth, double(areaHeight) / printerHeight) * (m_nZoom + 1);
-    const int width = std::max(1, int(printerWidth * fit)), height = std::max(1, int(printerHeight * fit));
-    const int left = width < areaWidth ? kMargin + (areaWidth - width) / 2 : kMargin;
-    const int top = height < areaHeight ? kBarHeight + kMargin + (areaHeight - height) / 2 : kBarHeight + kMargin;
-    return CRect(left, top, left + width, top + height);
+    return CSize(std::max(1, int(printerWidth * fit)), std::max(1, int(printerHeight * fit)));
+}
+
+CRect CPrintPreviewWnd::pageRect() const {
+    const CSize size = pageSize();
+    if (size.cx <= 0 || size.cy <= 0) return CRect(0, 0, 0, 0);
+    CRect client;
+    GetClientRect(&client);
+    const int areaWidth = client.Width() - 2 * kMargin, areaHeight = client.Height() - kBarHeight - 2 * kMargin;
+    // centred while it fits; a larger page starts at the margin and moves with the scroll bars
+    const int left = size.cx < areaWidth ? kMargin + (areaWidth - size.cx) / 2 : kMargin - m_scroll.x;
+    const int top = size.cy < areaHeight ? kBarHeight + kMargin + (areaHeight - size.cy) / 2
+                                         : kBarHeight + kMargin - m_scroll.y;
+    return CRect(left, top, left + size.cx, top + size.cy);
+}
+
+void CPrintPreviewWnd::updateScroll() {
+    if (m_bInLayout || m_hWnd == nullptr) return;
+    m_bInLayout = true;
+    const CSize size = pageSize();
+    CRect window;
+    GetWindowRect(&window);
+    const int contentWidth = size.cx + 2 * kMargin, contentHeight = kBarHeight + size.cy + 2 * kMargin;
+    const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL), barHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+    // a bar that one direction needs takes room from the other
+    bool vertical = contentHeight > window.Height();
+    const bool horizontal = contentWidth > window.Width() - (vertical ? barWidth : 0);
+    if (horizontal && !vertical) vertical = contentHeight > window.Height() - barHeight;
+    const DWORD style = GetStyle();
+    if (((style & WS_HSCROLL) != 0) != horizontal) ::ShowScrollBar(m_hWnd, SB_HORZ, horizontal ? TRUE : FALSE);
+    if (((style & WS_VSCROLL) != 0) != vertical) ::ShowScrollBar(m_hWnd, SB_VERT, vertical ? TRUE : FALSE);
+    CRect client;
+    GetClientRect(&client);
+    const int roomWidth = client.Width(), roomHeight = client.Height();
+    m_scroll.x = horizontal ? std::clamp(int(m_scroll.x), 0, std::max(0, contentWidth - roomWidth)) : 0;
+    m_scroll.y = vertical ? std::clamp(int(m_scroll.y), 0, std::max(0, contentHeight - roomHeight)) : 0;
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    if (horizontal) {
+        info.nMax = contentWidth - 1;
+        info.nPage = UINT(std::max(0, roomWidth));
+        info.nPos = m_scroll.x;
+        ::SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
+    }
+    if (vertical) {
+        info.nMax = contentHeight - 1;
+        info.nPage = UINT(std::max(0, roomHeight));
+        info.nPos = m_scroll.y;
+        ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    }
+    m_bInLayout = false;
+}
+
+void CPrintPreviewWnd::scrollTo(int x, int y) {
+    const CPoint before = m_scroll;
+    m_scroll = CPoint(x, y);
+    updateScroll();
+    if (!(m_scroll == before)) Invalidate(TRUE);
+}
+
+int CPrintPreviewWnd::scrollStep(int bar, WPARAM request) const {
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS, 0, 0, 0, 0, 0};
+    if (!::GetScrollInfo(m_hWnd, bar, &info)) return bar == SB_HORZ ? m_scroll.x : m_scroll.y;
+    const int current = bar == SB_HORZ ? m_scroll.x : m_scroll.y;
+    const int page = std::max(kLine, int(info.nPage) - kLine);
+    switch (LOWORD(request)) {
+    case SB_LINEUP: return current - kLine;
+    case SB_LINEDOWN: return current + kLine;
+    case SB_PAGEUP: return current - page;
+    case SB_PAGEDOWN: return current + page;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return info.nMax;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return int(HIWORD(request));
+    default: return current;
+    }
+}
+
+LRESULT CPrintPreviewWnd::OnHScroll(WPARAM wParam, LPARAM) {
+    scrollTo(scrollStep(SB_HORZ, wParam), m_scroll.y);
+    return 0;
+}
+
+LRESULT CPrintPreviewWnd::OnVScroll(WPARAM wParam, LPARAM) {
+    scrollTo(m_scroll.x, scrollStep(SB_VERT, wParam));
+    return 0;
+}
+
+BOOL CPrintPreviewWnd::OnMouseWheel(UINT, short zDelta, CPoint) {
+    // three arrow steps a notch, as a list scrolls
+    scrollTo(m_scroll.x, m_scroll.y - zDelta / WHEEL_DELTA * 3 * kLine);
+    return TRUE;
 }
 
 void CPrintPreviewWnd::layoutBar() {
@@ -115,6 +233,7 @@ void CPrintPreviewWnd::layoutBar() {
         m_buttons[i].MoveWindow(x, 3, kBar[i].width, kBarHeight - 6);
         x += kBar[i].width + 4;
     }
+    if (m_pageNumber.m_hWnd != nullptr) m_pageNumber.MoveWindow(x + 8, 8, kPageNumberWidth, kBarHeight - 12);
 }
 
 void CPrintPreviewWnd::updateBar() {
@@ -125,6 +244,12 @@ void CPrintPreviewWnd::updateBar() {
     enable(AFX_ID_PREVIEW_PREV, m_nPage > m_pInfo->GetMinPage());
     enable(AFX_ID_PREVIEW_ZOOMIN, m_nZoom < kMaxZoom);
     enable(AFX_ID_PREVIEW_ZOOMOUT, m_nZoom > 0);
+    // a button that has just been disabled gives the keys and the wheel back to the page
+    HWND focus = ::GetFocus();
+    const bool lost = focus == nullptr ? ::GetActiveWindow() == ::GetAncestor(m_hWnd, GA_ROOT)
+                                       : ::GetParent(focus) == m_hWnd && !::IsWindowEnabled(focus);
+    if (lost) SetFocus();
+    if (m_pageNumber.m_hWnd != nullptr) m_pageNumber.SetWindowText(PageNumberText(m_nPage, pageCount()));
 }
 
 void CPrintPreviewWnd::OnPaint() {
@@ -132,8 +257,11 @@ void CPrintPreviewWnd::OnPaint() {
     CRect client;
     GetClientRect(&client);
     paint.FillSolidRect(&client, ::GetSysColor(COLOR_APPWORKSPACE));
+    paint.FillSolidRect(CRect(client.left, client.top, client.right, client.top + kBarHeight), ::GetSysColor(COLOR_BTNFACE));
     const CRect shown = pageRect();
     if (shown.IsRectEmpty() || m_hView == nullptr || !::IsWindow(m_hView)) return;
+    // a page scrolled up passes under the bar, not over it
+    paint.IntersectClipRect(client.left, client.top + kBarHeight, client.right, client.bottom);
     // the page at the shown size: a DC that measures as the printer at the screen's scale
     const int printerDpi = ::GetDeviceCaps(m_pInfo->m_hPrinterDC, LOGPIXELSX);
     const int printerWidth = ::GetDeviceCaps(m_pInfo->m_hPrinterDC, HORZRES);
@@ -166,6 +294,8 @@ void CPrintPreviewWnd::OnPaint() {
 }
 
 void CPrintPreviewWnd::OnSize(UINT, int, int) {
+    layoutBar();
+    updateScroll();
     Invalidate(TRUE);
 }
 
@@ -178,6 +308,14 @@ void CPrintPreviewWnd::finish(bool ending) {
     if (m_bFinished) return;
     m_bFinished = true;
     if (m_pFrame != nullptr && m_pFrame->m_lpfnCloseProc == closePreview) m_pFrame->m_lpfnCloseProc = nullptr;
+    // from here on the frame lays its pane out again, with the bars that were hidden
+    SetDlgCtrlID(0);
+    if (m_pFrame != nullptr && m_pFrame->m_hWnd != nullptr && ::IsWindow(m_pFrame->m_hWnd)) {
+        for (HWND bar : m_hiddenBars)
+            if (::IsWindow(bar)) ::ShowWindow(bar, SW_SHOWNA);
+        m_pFrame->RecalcLayout();
+    }
+    m_hiddenBars.clear();
     if (m_hView == nullptr || !::IsWindow(m_hView)) return;
     if (ending) {
         CDC dc;
@@ -220,15 +358,27 @@ void CPrintPreviewWnd::PrevPage() {
 void CPrintPreviewWnd::ZoomIn() {
     if (m_nZoom >= kMaxZoom) return;
     ++m_nZoom;
+    // each zoom shows the page from its top left corner
+    m_scroll = CPoint(0, 0);
     updateBar();
+    updateScroll();
     Invalidate(TRUE);
 }
 
 void CPrintPreviewWnd::ZoomOut() {
     if (m_nZoom <= 0) return;
     --m_nZoom;
+    // each zoom shows the page from its top left corner
+    m_scroll = CPoint(0, 0);
     updateBar();
+    updateScroll();
     Invalidate(TRUE);
+}
+
+void CPrintPreviewWnd::ViewGoing() {
+    routeFirst(AFX_ID_PREVIEW_CLOSE);
+    finish(false);
+    DestroyWindow();
 }
 
 void CPrintPreviewWnd::Dismiss() {

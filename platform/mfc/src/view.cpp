@@ -33,7 +33,7 @@ void CView::OnDestroy() {
     if (frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
     // nor show a preview of it
     CPrintPreviewWnd* preview = CPrintPreviewWnd::FromFrame(CPrintPreviewWnd::HostOf(this));
-    if (preview != nullptr && preview->view() == this) preview->Dismiss();
+    if (preview != nullptr && preview->view() == this) preview->ViewGoing();
     CWnd::OnDestroy();
 }
 

@@ -188,6 +188,86 @@ TEST(RzMfcPrintPreview, ShowsThePagesTheViewPrintsAtTheScreensScale) {
     EXPECT_EQ(host.view->heard, (std::vector<std::string>{"begin preview", "end preview"}));
 }
 
+TEST(RzMfcPrintPreview, TakesTheFramesRoomFollowsItsSizeAndScrollsAZoomedPage) {
+    PreviewHost host;
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(host.frame));
+    const UINT panes[] = {ID_SEPARATOR};
+    status.SetIndicators(panes, 1);
+    host.frame->RecalcLayout();
+    auto placement = [&host](CWnd* wnd) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        host.frame->ScreenToClient(&r);
+        return r;
+    };
+    CRect client;
+    host.frame->GetClientRect(&client);
+    ASSERT_LT(placement(host.view).bottom, client.bottom) << "the status bar has the bottom";
+
+    CPrintPreviewWnd* preview = host.open();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(status.IsWindowVisible()) << "the frame's bars make way";
+    EXPECT_EQ(placement(preview), client);
+    auto pageNumber = [preview] {
+        CString text;
+        preview->GetDlgItem(int(AFX_ID_PREVIEW_PAGENUMBER))->GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    EXPECT_EQ(pageNumber(), "ページ 1 / 3");
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(pageNumber(), "ページ 2 / 3");
+
+    // the frame's new size is the preview's, and the whole page still fits without scroll bars
+    host.frame->SetWindowPos(nullptr, 0, 0, 800, 700, SWP_NOMOVE | SWP_NOZORDER);
+    host.frame->GetClientRect(&client);
+    EXPECT_EQ(placement(preview), client);
+    CRect inside;
+    preview->GetClientRect(&inside);
+    EXPECT_EQ(preview->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+    const CRect whole = preview->pageRect();
+    EXPECT_TRUE(inside.PtInRect(whole.TopLeft()) && inside.PtInRect(whole.BottomRight()));
+
+    // zoomed in, the page is taller than the room and scrolls: page by page, to its end, by the wheel
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_ZOOMIN);
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_ZOOMIN);
+    EXPECT_NE(preview->GetStyle() & WS_VSCROLL, 0u);
+    preview->GetClientRect(&inside);
+    const CRect top = preview->pageRect();
+    EXPECT_GT(top.Height(), inside.Height());
+    preview->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    const int down = preview->scrollPosition().y;
+    EXPECT_GT(down, 0);
+    EXPECT_EQ(preview->pageRect().top, top.top - down);
+    EXPECT_EQ(::GetScrollPos(preview->m_hWnd, SB_VERT), down);
+    preview->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    const CRect bottom = preview->pageRect();
+    EXPECT_LT(bottom.bottom, inside.bottom) << "the end of the page shows, not beyond it";
+    EXPECT_GT(bottom.bottom, inside.bottom - 20);
+    const int end = preview->scrollPosition().y;
+    preview->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(preview->scrollPosition().y, end) << "nothing past the end";
+    preview->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA));
+    EXPECT_LT(preview->scrollPosition().y, end);
+    preview->SendMessage(WM_HSCROLL, SB_PAGEDOWN);
+    EXPECT_GT(preview->scrollPosition().x, 0) << "wider than the room too";
+
+    // back to the whole page: no scroll bars, nothing scrolled
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_ZOOMOUT);
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_ZOOMOUT);
+    EXPECT_EQ(preview->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+    EXPECT_EQ(preview->scrollPosition(), CPoint(0, 0));
+
+    // closed, the bars and the view have their room again
+    preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    EXPECT_TRUE(status.IsWindowVisible());
+    const CRect view = placement(host.view);
+    EXPECT_EQ(view.top, client.top);
+    EXPECT_EQ(view.right, client.right);
+    EXPECT_EQ(view.bottom, placement(&status).top);
+    status.DestroyWindow();
+}
+
 TEST(RzMfcPrintPreview, PrintHandsTheJobToTheViewAndAGoneViewClosesIt) {
     PreviewHost host;
     CPrintPreviewWnd* preview = host.open();

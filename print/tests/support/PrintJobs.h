@@ -1,8 +1,9 @@
 // A print job from request to paper: the application's printer is the PDF printer (600 dpi, its
 // folder in the sandbox), the main window hears the page count and hands the pages and the end of
 // printing to the real print controller, and a view in it prints as the user interface's views do
-// (the count as its last page, direct unless previewing). The print dialog is driven through the
-// modal hook; the PDFs are read back with poppler.
+// (the count as its last page, direct unless previewing), sending its pages and its end to the
+// application's main window. The print dialog is driven through the modal hook; the PDFs are read
+// back with poppler.
 #pragma once
 
 #include "PrintFixture.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,11 +78,11 @@ protected:
         CommandParameter parameter(COMMAND_TYPE{0, Command::PrintPage, 0});
         parameter.setParameter("DC", new TParameter<CDC*>(pDC));
         parameter.setParameter("PrintInfo", new TParameter<CPrintInfo*>(pInfo));
-        frame()->SendMessage(WM_USER, Command::PrintPage, reinterpret_cast<LPARAM>(&parameter));
+        AfxGetMainWnd()->SendMessage(WM_USER, Command::PrintPage, reinterpret_cast<LPARAM>(&parameter));
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override {
         CommandParameter parameter(COMMAND_TYPE{0, Command::PrintEnded, 0});
-        frame()->SendMessage(WM_USER, Command::PrintEnded, reinterpret_cast<LPARAM>(&parameter));
+        AfxGetMainWnd()->SendMessage(WM_USER, Command::PrintEnded, reinterpret_cast<LPARAM>(&parameter));
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -114,6 +116,15 @@ public:
 
 inline void press(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
+}
+
+// Turns the paper in the dialog, as its printer's properties would.
+inline void turnPaper(HWND d, short orientation) {
+    auto* dialog = dynamic_cast<CPrintDialog*>(CWnd::FromHandle(d));
+    ASSERT_NE(dialog, nullptr);
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(dialog->m_pd.hDevMode));
+    mode->dmOrientation = orientation;
+    GlobalUnlock(dialog->m_pd.hDevMode);
 }
 
 inline void chooseLayout(HWND dialog, const std::string& text) {
@@ -192,8 +203,11 @@ protected:
     // A picture file of w × h pixels, one colour.
     std::string picture(const std::string& name, int w = 40, int h = 30) {
         const std::string path = rz::join(folder, name);
+        // in the screen's colours: a new memory DC's own bitmap is monochrome
+        HDC screen = GetDC(nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+        ReleaseDC(nullptr, screen);
         HDC dc = CreateCompatibleDC(nullptr);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
         HGDIOBJ old = SelectObject(dc, bitmap);
         const RECT all{0, 0, w, h};
         HBRUSH brush = CreateSolidBrush(RGB(40, 90, 160));
@@ -250,6 +264,25 @@ protected:
         if (rz::test::runProcess({onPath("pdfinfo"), utf8(pdf)}, out, err) != 0) return -1;
         const size_t at = out.find("Pages:");
         return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
+    }
+    // One pixel of a page as poppler renders it at 72 dpi (a pixel a point), 0xRRGGBB; 0xFFFFFFFF
+    // when the page has no such pixel.
+    static uint32_t pdfPixel(const std::string& pdf, int page, int x, int y) {
+        const std::string stem = rz::test::makeTempDir("ppm") + "/page", n = std::to_string(page);
+        std::string out, err;
+        if (rz::test::runProcess({onPath("pdftoppm"), "-r", "72", "-f", n, "-l", n, "-singlefile", utf8(pdf), stem}, out,
+                                 err) != 0)
+            return 0xFFFFFFFFu;
+        std::ifstream in(stem + ".ppm", std::ios::binary);
+        std::string magic;
+        int w = 0, h = 0, max = 0;
+        in >> magic >> w >> h >> max;
+        in.get();
+        if (magic != "P6" || x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFFFFu;
+        in.seekg(std::streamoff(3) * (std::streamoff(y) * w + x), std::ios::cur);
+        unsigned char rgb[3] = {0, 0, 0};
+        in.read(reinterpret_cast<char*>(rgb), 3);
+        return (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
     }
     std::string lastPdf() {
         const auto documents = rz::print::printedDocuments();

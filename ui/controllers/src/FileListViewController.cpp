@@ -6,6 +6,7 @@
 #include <tarrow/FileListViewController.h>
 #include <tarrow/FrameWndController.h>
 #include <tarrow/RorozCasts.h>
+#include <tarrow/ThumbNailViewController.h>
 #include <tarrow/WndType.h>
 #include <CFolderDialog.h>
 #include <CMDIChildWndEx.h>
@@ -452,7 +453,13 @@ bool FileListViewController::onFilePrint() {
 
 bool FileListViewController::OnPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo == nullptr) return false;
-    pInfo->SetMaxPage(m_pageCount);
+    // a job's page count comes with `Command::PrintPageCount`, which the window's thumbnail
+    // controller answers for the whole window, whichever of its views prints
+    unsigned int pages = m_pageCount;
+    if (auto* thumbs = dynamic_cast<ThumbNailViewController*>(getWindowPart(3).mvc.controller)) {
+        if (thumbs->getPageCount() != 0) pages = thumbs->getPageCount();
+    }
+    pInfo->SetMaxPage(pages);
     if (!pInfo->m_bPreview) pInfo->m_bDirect = TRUE;
     if (m_pWnd != nullptr) m_pWnd->DoPreparePrinting(pInfo);
     return false;

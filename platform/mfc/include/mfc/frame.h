@@ -109,6 +109,7 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     // The prompt of the highlighted menu item in the message bar; the idle prompt when the menu
     // closes.

@@ -1,0 +1,137 @@
+// The shell on a desktop for one run, driven from outside as a person does: started from a copy
+// of the application folder on a home of its own, each picture compared with its reference (one
+// set without a window manager, one with) and with a full repaint of the same state.
+#pragma once
+
+#include "../support/TestEdition.h"
+#include "../display/support/ScreenInput.h"
+#include <testkit/testkit.h>
+#include <testkit/uidriver.h>
+
+#include <win32/display.h>
+#include <win32/fileapi.h>
+#include <win32/mbstring.h>
+#include <win32/registry.h>
+#include <win32/path.h>
+#include <win32/process.h>
+#include <win32/sync.h>
+#include <win32/wingdi.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace desktop_run {
+
+namespace fs = std::filesystem;
+namespace ui = rz::test::ui;
+using namespace tarrow_screen;
+
+bool isMessageBox(const Placed& p) { return p.width < 500 && p.height < 200 && p.width > 100; }
+bool isFrame(const Placed& p) { return p.width >= 800; }
+
+// Whether that window is still on the screen.
+bool isShown(const Placed& p) {
+    for (const Placed& q : shown("")) {
+        if (q.id == p.id) return true;
+    }
+    return false;
+}
+
+// The windows on the screen, for a failure's message.
+std::string described(const std::vector<Placed>& windows) {
+    std::string out;
+    for (const Placed& p : windows) {
+        out += xdotool({"getwindowname", p.id}).substr(0, 40) + " " + std::to_string(p.width) + "x" +
+               std::to_string(p.height) + "+" + std::to_string(p.x) + "+" + std::to_string(p.y) + "; ";
+    }
+    return out;
+}
+
+RECT areaOf(const Placed& p) { return RECT{p.x, p.y, p.x + p.width, p.y + p.height}; }
+
+
+class ShellSession {
+public:
+    // The shell from a copy of the application folder, on a home of its own, with a copy of the
+    // sample; `prepare` runs in the shell's environment before it starts, and `onMedium` names
+    // what of the copy the shell is started on (nothing: no argument).
+    bool start(const std::string& sample = "design_h20_05_findings", const std::function<void()>& prepare = {},
+               const std::function<std::string(const std::string&)>& onMedium = {}) {
+        const char* built = std::getenv("ROROZ_APP_DIR");
+        if (!built) return false;
+        const std::string app = rz::test::makeTempDir("app") + "/app";
+        fs::copy(rz::osPath(built), rz::osPath(app), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        medium_ = rz::test::makeTempDir("medium") + "/" + sample;
+        fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium_),
+                 fs::copy_options::recursive);
+        // the file lists show each file's time: one fixed time, whenever the copy was made
+        const auto fixed = fs::file_time_type::clock::now() -
+                           std::chrono::duration_cast<fs::file_time_type::duration>(
+                               std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(1235908800));
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(medium_))) {
+            fs::last_write_time(entry.path(), fixed);
+        }
+        home_ = rz::test::makeTempDir("home");
+        const std::string& home = home_;
+        const std::string config = home + "/.config", data = home + "/.local/share";
+        fs::create_directories(rz::osPath(config));
+        fs::create_directories(rz::osPath(data));
+        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
+                                           {"XDG_CONFIG_HOME", config.c_str()},
+                                           {"XDG_DATA_HOME", data.c_str()},
+                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
+                                           {"ROROZ_START_WAIT", "0"},
+                                           {"ROROZ_REPAINT_ON_SIGNAL", "1"}});
+        if (prepare) prepare();
+        std::vector<std::string> command = {app + "/" + tarrow_test::kShell};
+        if (onMedium) command.push_back(onMedium(medium_));
+        shell_ = rz::startHiddenProgram(command);
+        return shell_ != nullptr;
+    }
+
+    const std::string& medium() const { return medium_; }
+
+    // Everything of the shell painted again whole, and a moment for it to reach the screen.
+    void repaintWhole(const Placed& window) {
+        const std::string pid = xdotool({"getwindowpid", window.id});
+        std::string out, err;
+        rz::test::runProcess({"/bin/kill", "-USR2", pid.substr(0, pid.find('\n'))}, out, err);
+        Sleep(1500);
+    }
+
+    // The picture of the window against its reference and against a full repaint of the same state.
+    // `share`: the part of the pixels that may differ from the full repaint, for a web view's
+    // scroll indicator that fades on its own.
+    void picture(const Placed& window, const std::string& name, double share = 0.0) {
+        Sleep(1500);
+        EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(areaOf(window)),
+                                         std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + name +
+                                             (ui::windowManagerRunning() ? "_wm" : "") + ".png"))
+            << name;
+        EXPECT_TRUE(ui::matchesFullRepaint(
+            areaOf(window), [&] { repaintWhole(window); }, name, 8, share))
+            << name;
+    }
+
+    // Alt+F4 on the frame ends the shell.
+    void finish(const Placed& frame) {
+        keyInto(frame, "alt+F4");
+        bool ended = false;
+        const DWORD code = rz::test::finishProgram(shell_, 30000, ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(code, 0u);
+    }
+
+private:
+    std::string medium_, home_;
+    HANDLE shell_ = nullptr;
+};
+
+}  // namespace desktop_run
