@@ -194,7 +194,9 @@ TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
         EXPECT_EQ(numbers[i].text, std::to_string(i + 1));
         EXPECT_GE(numbers[i].xMin, 14.5) << i;
         EXPECT_LE(numbers[i].xMax, 25.5) << i;
-        if (i > 0) EXPECT_NEAR(numbers[i].yMin - numbers[i - 1].yMin, 14.0, 0.5) << i;
+        if (i > 0) {
+            EXPECT_NEAR(numbers[i].yMin - numbers[i - 1].yMin, 14.0, 0.5) << i;
+        }
     }
     const std::string last = pdfText(pdf, 4);
     EXPECT_NE(last.find("XMLM17"), std::string::npos) << last;
