@@ -315,7 +315,10 @@ TEST_F(ShippedMaster, TheOrderingClassResolvesItsIndexAndDrawingsPacks) {
             ids.push_back(master.m_id);
             EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, master.m_file))) << master.m_file;
         }
-        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103}));
+        // the drawings also name the drafting standard's definitions and their extensions
+        const std::vector<unsigned int> expected =
+            i == 0 ? std::vector<unsigned int>{101, 102, 103} : std::vector<unsigned int>{101, 102, 103, 113, 115};
+        EXPECT_EQ(ids, expected);
     }
     // the design class's drawings are kind 2 as well
     SpecOperator design;

@@ -833,28 +833,7 @@ bool HacchuzuXmlWndController::onStepXmlCheck() {
     if (AfxMessageBox(kCheckQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) return true;
     m_pDialog->setStepDone(6);
     try {
-        DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
-        DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
-        auto* log = category != nullptr
-                        ? dynamic_cast<DmCheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
-                        : nullptr;
-        if (log == nullptr) throw BrumeException();
-        log->reopen();
-        brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-        RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        CVSFlexGrid* flex = grid();
-        const long rows = flex != nullptr ? flex->GetRows() : 0;
-        for (long row = 1; row < rows; ++row) {
-            IRoroz* drawing = drawingOfRow(row);
-            if (drawing == nullptr) throw BrumeException();
-            IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
-            if (rule == nullptr) throw BrumeException();
-            std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-            auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
-            if (checker == nullptr) throw BrumeException();
-            checker->setIRoroz(drawing);
-            checker->action();
-        }
+        checkRows(false, false);
         m_pDialog->createCheckResultHtml();
     } catch (...) {
         // an unchecked register must not pass for a checked one
@@ -1047,26 +1026,46 @@ bool HacchuzuXmlWndController::isSameSubFolder() {
     return true;
 }
 
-bool HacchuzuXmlWndController::onMoveUp() {
-    saveCheckList();
-    if (countSelectedRows() == 0) return true;
-    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-    if (held != nullptr && held->getSortDirection() != 0) {
-        AfxMessageBox(kMoveWhileSorted, MB_OK | MB_ICONWARNING);
-        return false;
+// Each drawing's check by its pack's check driver into a check log begun again: every row or
+// the selected ones, the data check or the drafting-standard check. A missing check log, or a row
+// without its drawing, rule or driver, throws.
+void HacchuzuXmlWndController::checkRows(bool selectedOnly, bool cad) {
+    DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+    DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
+    auto* log = category != nullptr
+                    ? dynamic_cast<DmCheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                    : nullptr;
+    if (log == nullptr) throw BrumeException();
+    log->reopen();
+    brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    CVSFlexGrid* flex = grid();
+    const long rows = flex != nullptr ? flex->GetRows() : 0;
+    for (long row = 1; row < rows; ++row) {
+        if (selectedOnly && !flex->GetIsSelected(row)) continue;
+        IRoroz* drawing = drawingOfRow(row);
+        if (drawing == nullptr) throw BrumeException();
+        IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
+        if (rule == nullptr) throw BrumeException();
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
+        auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+        if (checker == nullptr) throw BrumeException();
+        checker->setIRoroz(drawing);
+        if (cad) {
+            checker->actionCad();
+        } else {
+            checker->action();
+        }
     }
-    if (observer() == nullptr || !observer()->isUp()) {
-        AfxMessageBox(kNoFurtherUp, MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!isSameSubFolder()) {
-        AfxMessageBox(kMixedFolders, MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    return moveFiles(0);
 }
 
-bool HacchuzuXmlWndController::onMoveDown() {
+bool HacchuzuXmlWndController::onMoveUp() { return moveSelectedRows(0); }
+
+bool HacchuzuXmlWndController::onMoveDown() { return moveSelectedRows(1); }
+
+// The selected rows one place up (0) or down (1): refused while the rows are sorted, at the edge
+// and across sub-folders, each with its message.
+bool HacchuzuXmlWndController::moveSelectedRows(int direction) {
     saveCheckList();
     if (countSelectedRows() == 0) return true;
     auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
@@ -1074,15 +1073,16 @@ bool HacchuzuXmlWndController::onMoveDown() {
         AfxMessageBox(kMoveWhileSorted, MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (observer() == nullptr || !observer()->isDown()) {
-        AfxMessageBox(kNoFurtherDown, MB_OK | MB_ICONWARNING);
+    const bool room = observer() != nullptr && (direction == 0 ? observer()->isUp() : observer()->isDown());
+    if (!room) {
+        AfxMessageBox(direction == 0 ? kNoFurtherUp : kNoFurtherDown, MB_OK | MB_ICONWARNING);
         return false;
     }
     if (!isSameSubFolder()) {
         AfxMessageBox(kMixedFolders, MB_OK | MB_ICONWARNING);
         return false;
     }
-    return moveFiles(1);
+    return moveFiles(direction);
 }
 
 IRoroz* HacchuzuXmlWndController::getMoveNeighbour(int direction, const std::vector<unsigned int>& selected) {

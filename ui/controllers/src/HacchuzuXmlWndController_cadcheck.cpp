@@ -80,29 +80,7 @@ void HacchuzuXmlWndController::onCadStandardCheck() {
     if (AfxMessageBox(kCheckQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) return;
     WaitCursor waiting;
     try {
-        DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
-        DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
-        auto* log = category != nullptr
-                        ? dynamic_cast<DmCheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
-                        : nullptr;
-        if (log == nullptr) throw BrumeException();
-        log->reopen();
-        brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-        RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
-        CVSFlexGrid* flex = grid();
-        const long rows = flex != nullptr ? flex->GetRows() : 0;
-        for (long row = 1; row < rows; ++row) {
-            if (!flex->GetIsSelected(row)) continue;
-            IRoroz* drawing = drawingOfRow(row);
-            if (drawing == nullptr) throw BrumeException();
-            IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
-            if (rule == nullptr) throw BrumeException();
-            std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-            auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
-            if (checker == nullptr) throw BrumeException();
-            checker->setIRoroz(drawing);
-            checker->actionCad();
-        }
+        checkRows(true, true);
         m_pDialog->createCheckResultHtml();
     } catch (...) {
         CommonFunction::errorLogging(kCadCheckFailed);

@@ -208,7 +208,9 @@ std::vector<std::string> sampleTables() {
     std::string list = ROROZ_SAMPLE_TABLES;
     for (size_t start = 0; start < list.size();) {
         const size_t end = std::min(list.find(',', start), list.size());
-        names.push_back(list.substr(start, end - start));
+        const std::string name = list.substr(start, end - start);
+        // the ordering documents' medium is what the orderer makes, not a delivery to read
+        if (name != "order_h20_05") names.push_back(name);
         start = end + 1;
     }
     return names;

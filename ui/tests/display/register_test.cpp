@@ -70,7 +70,8 @@ TEST_F(RegisterOnScreen, TwoRowsDraggedAndSortedByAHeading) {
     ui::pumpUntilIdle();
     EXPECT_EQ(std::string(grid.GetTextMatrix(1, number)), "1");
     EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_sorted.png"));
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                         (tarrow::kClientEdition ? "register_sorted_client.png" : "register_sorted.png")));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register sorted"));
 }
 

@@ -107,6 +107,8 @@ public:
     virtual bool moveFiles(int direction);
     virtual bool onMoveUp();
     virtual bool onMoveDown();
+    bool moveSelectedRows(int direction);
+    void checkRows(bool selectedOnly, bool cad);
     virtual void onSize(UINT type, int width, int height);
 
     // The other grid events and the result list, which the dialog routes too.
