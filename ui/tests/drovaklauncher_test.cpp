@@ -15,10 +15,10 @@
 
 #include <win32/folders.h>
 #include <win32/registry.h>
+#include <testkit/filemode.h>
 
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
@@ -155,9 +155,9 @@ TEST_F(DrovakLaunch, StartsShowsAndPostsTheJobThenPutsTheOptionsBack) {
     for (const std::string& f : earlier) made.erase(f);
     ASSERT_EQ(made.size(), 1u) << "one job file, left in place";
     const std::string job = *made.begin();
-    struct stat st;
-    ASSERT_EQ(::stat(job.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 077, 0u) << "only the user may read it";
+    const int mode = rz::test::fileMode(job);
+    ASSERT_GE(mode, 0);
+    EXPECT_EQ(mode & 077, 0) << "only the user may read it";
     EXPECT_EQ(rz::test::readFile(job), "/drawings/D0PL007Z.P21\r\n第1回設計変更により抹消\r\n");
 
     const std::vector<std::string> expected = {

@@ -1,4 +1,5 @@
 #include <testkit/testkit.h>
+#include <testkit/filemode.h>
 
 #include <win32/handle.h>
 #include <win32/process.h>
@@ -158,6 +159,11 @@ long ownPeakKilobytes() {
 
 bool setFileMode(const std::string& path, unsigned int mode) {
     return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+
+int fileMode(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 bool setFileTimes(const std::string& path, long long seconds) {

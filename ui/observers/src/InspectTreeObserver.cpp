@@ -229,7 +229,7 @@ bool isTif(const std::string& extension) {
     return true;
 }
 
-// The specification folder: DRAWINGS, then SPEC, as two consecutive folders of the path.
+// The special specifications' folder: DRAWINGS, then SPEC, as two consecutive folders of the path.
 bool underSpecificationFolder(const std::vector<std::string>& pieces) {
     for (size_t i = 0; i + 1 < pieces.size(); ++i)
         if (pieces[i] == "DRAWINGS" && pieces[i + 1] == "SPEC") return true;
