@@ -66,10 +66,17 @@ DmDSelectPageSubject* folderPageOfWizard() {
 // Shows the wait cursor while it lives.
 class WaitCursor {
 public:
-    WaitCursor() { AfxGetApp()->BeginWaitCursor(); }
-    ~WaitCursor() { AfxGetApp()->EndWaitCursor(); }
+    WaitCursor() : m_app(AfxGetApp()) {
+        if (m_app != nullptr) m_app->BeginWaitCursor();
+    }
+    ~WaitCursor() {
+        if (m_app != nullptr) m_app->EndWaitCursor();
+    }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    CWinApp* m_app;
 };
 
 }  // namespace
