@@ -1,4 +1,5 @@
 #include <sentrel/DrovakRegstoryUtil.h>
+#include <sentrel/RegistryKey.h>
 
 #include <garnox/CommonFunction.h>
 #include <garnox/LogPriority.h>
@@ -16,41 +17,7 @@ const char kInstallKey[] = "SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版\\Exe";
 const char kDefaultRedProgram[] = "Rudkin";
 const char kFixedWindowPosition[] = "0,1,-1,-1,-1,-1,629,343,741,370";
 
-// An open key that is closed on every path.
-class Key {
-public:
-    Key() = default;
-    ~Key() {
-        if (m_key) RegCloseKey(m_key);
-    }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-
-    bool open(HKEY root, const std::string& path, REGSAM access) {
-        return RegOpenKeyEx(root, path.c_str(), 0, access, &m_key) == ERROR_SUCCESS;
-    }
-    bool create(HKEY root, const std::string& path) {
-        return RegCreateKeyEx(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &m_key,
-                              nullptr) == ERROR_SUCCESS;
-    }
-    // The text of a value that fits `size` bytes with its zero; false otherwise.
-    bool read(const char* name, std::string& out, DWORD size) const {
-        std::string buffer(size, '\0');
-        DWORD type = 0;
-        if (RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&buffer[0]), &size) != ERROR_SUCCESS)
-            return false;
-        out.assign(buffer.c_str());
-        return true;
-    }
-    bool write(const char* name, const std::string& text) const {
-        return RegSetValueEx(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                             static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
-    }
-    bool remove(const char* name) const { return RegDeleteValue(m_key, name) == ERROR_SUCCESS; }
-
-private:
-    HKEY m_key = nullptr;
-};
+using Key = sentrel::RegistryKey;
 
 // Values are read into four bytes: a longer text counts as unreadable.
 const DWORD kValueBuffer = 4;

@@ -3,6 +3,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/LogPriority.h>
 #include <sentrel/DrovakRegstoryUtil.h>
+#include <sentrel/RegistryKey.h>
 
 #include <mfc/cmdtarget.h>
 
@@ -52,31 +53,6 @@ void logLine(const char* format, const std::string& detail, int priority) {
     CommonFunction::generalLogging(text, priority, nullptr);
 }
 
-// An open key that is closed on every path.
-class Key {
-public:
-    Key() = default;
-    ~Key() {
-        if (m_key) RegCloseKey(m_key);
-    }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-
-    bool open() { return RegOpenKeyEx(HKEY_LOCAL_MACHINE, kInstallKey, 0, KEY_READ, &m_key) == ERROR_SUCCESS; }
-    // A text value that fits 260 bytes with its zero.
-    bool read(const char* name, std::string& out) const {
-        std::string buffer(kValueSize, '\0');
-        DWORD size = kValueSize, type = 0;
-        if (RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&buffer[0]), &size) != ERROR_SUCCESS ||
-            type != REG_SZ)
-            return false;
-        out.assign(buffer.c_str());
-        return true;
-    }
-
-private:
-    HKEY m_key = nullptr;
-};
 
 // Where Drovak is installed, as the machine key says.
 struct Installation {
@@ -87,9 +63,10 @@ struct Installation {
 enum class Located { Yes, NoKey, NoFolder };
 
 Located locate(Installation& out) {
-    Key key;
-    if (!key.open()) return Located::NoKey;
-    if (!key.read("InstallPath", out.folder)) return Located::NoFolder;
+    sentrel::RegistryKey key;
+    if (!key.open(HKEY_LOCAL_MACHINE, kInstallKey, KEY_READ)) return Located::NoKey;
+    // text values that fit 260 bytes with their zero
+    if (!key.read("InstallPath", out.folder, kValueSize, true)) return Located::NoFolder;
     // one final separator is dropped (a trailing byte 0x5C of a double-byte character is none)
     if (!out.folder.empty()) {
         size_t last = 0;
@@ -99,7 +76,7 @@ Located locate(Installation& out) {
             out.folder.erase(last);
     }
     out.folder = rz::normaliseSeparators(out.folder);
-    if (!key.read("Exe", out.program)) out.program = kDefaultProgram;
+    if (!key.read("Exe", out.program, kValueSize, true)) out.program = kDefaultProgram;
     return Located::Yes;
 }
 
