@@ -134,6 +134,8 @@ void withFlag(const std::vector<COleVariant>& args, size_t i, F operation) {
 
 // ---- the dialog ------------------------------------------------------------------------------
 
+IMPLEMENT_DYNCREATE(CHacchuzuXmlViewDlgEx, CHacchuzuXmlViewDlg)
+
 CHacchuzuXmlViewDlgEx::CHacchuzuXmlViewDlgEx() = default;
 
 CHacchuzuXmlViewDlgEx::~CHacchuzuXmlViewDlgEx() = default;
@@ -615,11 +617,17 @@ IRoroz* HacchuzuXmlWndController::drawingOfRow(long row) {
     return brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
 }
 
+bool HacchuzuXmlWndController::takesCellChange(long r, long c) {
+    CVSFlexGrid* flex = grid();
+    // only a cell the user put the cursor on with the mouse gets its editor
+    return flex != nullptr && flex->GetRow() == r && flex->GetCol() == c && flex->GetMouseRow() == r &&
+           flex->GetMouseCol() == c;
+}
+
 void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long r, long c) {
     CVSFlexGrid* flex = grid();
     if (flex == nullptr) return;
-    // only a cell the user put the cursor on with the mouse gets its editor
-    if (flex->GetRow() != r || flex->GetCol() != c || flex->GetMouseRow() != r || flex->GetMouseCol() != c) return;
+    if (!takesCellChange(r, c)) return;
     const auto id = static_cast<unsigned int>(flex->GetRowData(r).deref().asLong());
     if (id == 0 || r == 0) return;
     flex->SetComboList("");
@@ -834,7 +842,7 @@ bool HacchuzuXmlWndController::onStepXmlCheck() {
     m_pDialog->setStepDone(6);
     try {
         checkRows(false, false);
-        m_pDialog->createCheckResultHtml();
+        showCheckResults();
     } catch (...) {
         // an unchecked register must not pass for a checked one
         CommonFunction::errorLogging(kCheckFailed);
@@ -891,7 +899,7 @@ void HacchuzuXmlWndController::getDrawingFileFilter(std::string& filter) {
 
 bool HacchuzuXmlWndController::onFileAppend() {
     brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     if (dynamic_cast<HacchuzuXmlSubject*>(getSubject()) == nullptr) return false;
     std::string filter;
     getDrawingFileFilter(filter);
@@ -916,19 +924,25 @@ bool HacchuzuXmlWndController::onFileAppend() {
             continue;
         }
         ::FindClose(search);
-        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileRegister, 0});
-        bag->setParameter("IRoroz", new TParameter<IRoroz*>(folder));
-        bag->setParameter("Path", new TParameter<std::string>(path));
-        std::unique_ptr<ICommand> command(createCommandWithParameter(Command::FileRegister, bag));
-        if (command == nullptr) {
-            delete bag;
-            continue;
-        }
-        if (!runInProcessCommand(command.get()) || !bag->isExistParameter("RorozObjectID")) continue;
-        const unsigned int id = getTParameter<unsigned int>(bag, "RorozObjectID")->getValue();
-        work.appendObject(new WorkAreaManager::WorkAreaObject{rz::upperPath(path), "", id, 3, 1, 0, ""});
+        registerDrawingFile(folder, path);
     }
     resetXmlCheck();
+    return true;
+}
+
+bool HacchuzuXmlWndController::registerDrawingFile(IRoroz* folder, const std::string& path) {
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::FileRegister, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(folder));
+    bag->setParameter("Path", new TParameter<std::string>(path));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::FileRegister, bag));
+    if (command == nullptr) {
+        delete bag;
+        return false;
+    }
+    if (!runInProcessCommand(command.get()) || !bag->isExistParameter("RorozObjectID")) return false;
+    const unsigned int id = getTParameter<unsigned int>(bag, "RorozObjectID")->getValue();
+    work.appendObject(new WorkAreaManager::WorkAreaObject{rz::upperPath(path), "", id, 3, 1, 0, ""});
     return true;
 }
 
@@ -1215,6 +1229,20 @@ bool HacchuzuXmlWndController::getWorkFolderPath(std::string& path) {
     return !path.empty() && ::GetFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+DmDSelectPageSubject* HacchuzuXmlWndController::orderingPageSubject() {
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    for (const WindowManager::WindowType& open : windows.getWndList()) {
+        if (open.type != WndType::MediaRead) continue;
+        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
+        if (sheet == nullptr) return nullptr;
+        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
+        auto page10 = pages.find(kFolderPage);
+        if (page10 == pages.end()) return nullptr;
+        return dynamic_cast<DmDSelectPageSubject*>(page10->second.mvc.subject);
+    }
+    return nullptr;
+}
+
 bool HacchuzuXmlWndController::saveIntermediateFile() {
     std::string folder;
     if (!getWorkFolderPath(folder)) {
@@ -1222,18 +1250,7 @@ bool HacchuzuXmlWndController::saveIntermediateFile() {
         return false;
     }
     saveCheckList();
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    DmDSelectPageSubject* folderPage = nullptr;
-    for (const WindowManager::WindowType& open : windows.getWndList()) {
-        if (open.type != WndType::MediaRead) continue;
-        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
-        if (sheet == nullptr) return false;
-        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
-        auto page10 = pages.find(kFolderPage);
-        if (page10 == pages.end()) return false;
-        folderPage = dynamic_cast<DmDSelectPageSubject*>(page10->second.mvc.subject);
-        break;
-    }
+    DmDSelectPageSubject* folderPage = orderingPageSubject();
     if (folderPage == nullptr) return false;
     SPEC_INFO create = folderPage->getCreateSpecInfo();
     SPEC_INFO active = folderPage->getActiveSpecInfo();

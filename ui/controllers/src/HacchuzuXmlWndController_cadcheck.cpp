@@ -88,10 +88,14 @@ void HacchuzuXmlWndController::onCadStandardCheck() {
     WaitCursor waiting;
     try {
         checkRows(true, true);
-        m_pDialog->createCheckResultHtml();
+        showCheckResults();
     } catch (...) {
         CommonFunction::errorLogging(kCadCheckFailed);
     }
+}
+
+void HacchuzuXmlWndController::showCheckResults() {
+    if (m_pDialog != nullptr) m_pDialog->createCheckResultHtml();
 }
 
 void HacchuzuXmlWndController::onOutputCheckResult() { tarrow::outputCadCheckReport(m_pDialog); }

@@ -735,14 +735,7 @@ bool HacchuzuXmlObserver::updateFileMove(CommandParameter* parameter) {
         flex->SetRedraw(TRUE);
         return false;
     }
-    long dest = 0;
-    if (toRow != -1 && toRow < from) {
-        dest = toRow;
-        for (long i = from; i >= dest + 1; --i) changeRowData(i - 1, i);
-    } else {
-        dest = toRow != -1 ? toRow - 1 : bottom;
-        for (long i = from; i <= dest - 1; ++i) changeRowData(i, i + 1);
-    }
+    const long dest = moveRow(from, toRow, bottom);
     if (from == current) {
         flex->SetCol(1);
         flex->SetRow(dest);
@@ -753,6 +746,18 @@ bool HacchuzuXmlObserver::updateFileMove(CommandParameter* parameter) {
     }
     flex->SetRedraw(TRUE);
     return true;
+}
+
+long HacchuzuXmlObserver::moveRow(long from, long toRow, long bottom) {
+    long dest = 0;
+    if (toRow != -1 && toRow < from) {
+        dest = toRow;
+        for (long i = from; i >= dest + 1; --i) changeRowData(i - 1, i);
+    } else {
+        dest = toRow != -1 ? toRow - 1 : bottom;
+        for (long i = from; i <= dest - 1; ++i) changeRowData(i, i + 1);
+    }
+    return dest;
 }
 
 bool HacchuzuXmlObserver::changeRowData(long a, long b) {
@@ -879,6 +884,8 @@ HacchuzuXmlObserver::Block HacchuzuXmlObserver::selectedBlock() {
     return Block{std::min(row, rowSel), std::max(row, rowSel), std::min(col, colSel), std::max(col, colSel)};
 }
 
+long HacchuzuXmlObserver::lastPasteRow() { return grid()->GetBottomRow(); }
+
 long HacchuzuXmlObserver::inputFormOf(long column) { return grid()->GetColData(column).deref().asLong(); }
 
 HWND HacchuzuXmlObserver::clipboardOwner() {
@@ -958,7 +965,7 @@ int HacchuzuXmlObserver::getPasteItems(StringTokenizer& tokens, std::vector<XmlE
     const long c0 = flex->GetCol(), r0 = flex->GetRow();
     const long lastColumn = tokens.getColumnCount() < flex->GetCols() - c0 ? c0 + tokens.getColumnCount() - 1 : flex->GetCols() - 1;
     const long lastRow = tokens.getRowCount() < flex->GetRows() - r0 ? r0 + tokens.getRowCount() - 1 : flex->GetRows() - 1;
-    const long bottom = flex->GetBottomRow();
+    const long bottom = lastPasteRow();
     long i = 1;
     for (long row = r0; row <= lastRow; ++row, ++i) {
         if (row > bottom) break;

@@ -228,8 +228,10 @@ protected:
     }
 
     // The register editor as window type 59 makes it, initialised modelessly on the sheet.
-    CHacchuzuXmlViewDlgEx* openDialog() {
-        factory = std::make_unique<NamedFactory>();
+    CHacchuzuXmlViewDlgEx* openDialog() { return openDialogOf(std::make_unique<NamedFactory>()); }
+    // The same with another factory of the editor.
+    CHacchuzuXmlViewDlgEx* openDialogOf(std::unique_ptr<ExtWndFactory> made) {
+        factory = std::move(made);
         record = factory->createWindow(0);
         auto* dlg = dynamic_cast<CHacchuzuXmlViewDlgEx*>(record.wnd);
         EXPECT_NE(dlg, nullptr);
@@ -278,7 +280,7 @@ protected:
     IRoroz* root = nullptr;
     IRoroz* registerFile = nullptr;
     CMediaReadSheet sheet;
-    std::unique_ptr<NamedFactory> factory;
+    std::unique_ptr<ExtWndFactory> factory;
     WindowManager::WindowType record{};
     std::deque<int> answers;
     std::vector<std::string> boxes;

@@ -26,9 +26,11 @@
 #include <vector>
 
 class CMediaReadSheet;
+class DmObjectManager;
+class Properties;
 
 class CHacchuzuXmlViewDlg : public CDialog, public COleEventSink {
-    DECLARE_DYNAMIC(CHacchuzuXmlViewDlg)
+    DECLARE_DYNCREATE(CHacchuzuXmlViewDlg)
 public:
     enum { IDD = 216 };
     // Step results.
@@ -56,6 +58,9 @@ public:
     // TEMP folder; false without the log's category or when the template cannot be read or the
     // report written (nothing half written stays). BrumeException without the logging manager.
     bool createCheckResultHtml();
+    // The check log of the ordering documents in list 1005 only, the evaluation as its picture;
+    // false without the log's appender. BrumeException without the logging or object manager.
+    bool showCheckResultList();
     // The report's path (master folder, TEMP).
     static std::string reportPath();
 
@@ -83,6 +88,10 @@ protected:
     void initStepState();
     void setArrow(int arrow, int icon);
     void layout(int width, int height);
+    // One finding's text in a result column (the evaluation's picture into `icon`, else -1).
+    static std::string checkResultText(Properties& report, const char* column, DmObjectManager& objects, int& icon);
+    // List 1005 from the findings, or its one row "エラーはありませんでした。".
+    void listCheckResults(std::vector<Properties>& reports, DmObjectManager& objects, bool evaluationText);
 
 private:
     int m_nStepResult = kCancelled;

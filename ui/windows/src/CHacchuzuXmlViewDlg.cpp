@@ -33,7 +33,7 @@
 
 #include <cstdlib>
 
-IMPLEMENT_DYNAMIC(CHacchuzuXmlViewDlg, CDialog)
+IMPLEMENT_DYNCREATE(CHacchuzuXmlViewDlg, CDialog)
 
 namespace {
 
@@ -384,6 +384,60 @@ std::string CHacchuzuXmlViewDlg::reportPath() {
                     kReportName);
 }
 
+std::string CHacchuzuXmlViewDlg::checkResultText(Properties& report, const char* column, DmObjectManager& objects,
+                                                 int& icon) {
+    icon = -1;
+    if (std::string(column) == "評価") {
+        const std::string value = report.getProperty("評価").toString();
+        icon = evaluationIcon(value);
+        return icon == 0 ? std::string(Evaluation::Error) : value;
+    }
+    if (std::string(column) == "元ファイル名") {
+        const long objectID = std::strtol(report.getProperty("ObjectID").toString().c_str(), nullptr, 10);
+        IRoroz* object = objectID > 0 ? objects.getIRoroz(static_cast<unsigned int>(objectID)) : nullptr;
+        return object != nullptr ? object->getName() : std::string();
+    }
+    return report.getProperty(column).toString();
+}
+
+void CHacchuzuXmlViewDlg::listCheckResults(std::vector<Properties>& reports, DmObjectManager& objects,
+                                           bool evaluationText) {
+    m_checkList.DeleteAllItems();
+    for (size_t r = 0; r < reports.size(); ++r) {
+        Properties& report = reports[r];
+        int column = 0;
+        for (const ResultColumn& shown : kResultColumns) {
+            int icon = -1;
+            std::string text = checkResultText(report, shown.title, objects, icon);
+            if (column == 0) {
+                if (!evaluationText) text.clear();
+                m_checkList.InsertItem(static_cast<int>(r), text.c_str(), icon < 0 ? 0 : icon);
+            } else {
+                m_checkList.SetItemText(static_cast<int>(r), column, text.c_str());
+            }
+            ++column;
+        }
+        const long objectID = std::strtol(report.getProperty("ObjectID").toString().c_str(), nullptr, 10);
+        m_checkList.SetItemData(static_cast<int>(r), static_cast<DWORD_PTR>(objectID));
+    }
+    if (reports.empty()) {
+        const int row = m_checkList.InsertItem(0, "", 2);
+        m_checkList.SetItemText(row, 1, kNoErrors);
+    }
+}
+
+bool CHacchuzuXmlViewDlg::showCheckResultList() {
+    DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+    DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
+    auto* appender =
+        category != nullptr ? dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG)) : nullptr;
+    if (appender == nullptr) return false;
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    std::vector<Properties> reports = appender->copyErrList();
+    listCheckResults(reports, objects, false);
+    return true;
+}
+
 bool CHacchuzuXmlViewDlg::createCheckResultHtml() {
     DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
@@ -408,44 +462,18 @@ bool CHacchuzuXmlViewDlg::createCheckResultHtml() {
 
     std::vector<Properties> reports;
     if (appender != nullptr) reports = appender->copyErrList();
-    m_checkList.DeleteAllItems();
+    listCheckResults(reports, objects, true);
     std::string rows;
     for (size_t r = 0; r < reports.size(); ++r) {
-        Properties& report = reports[r];
-        const long objectID = std::strtol(report.getProperty("ObjectID").toString().c_str(), nullptr, 10);
         if (r >= 2) rows += "\r\n";
         rows += "<tr>\r\n" + formatString("<td>%d</td>", int(r + 1));
-        int column = 0;
         for (const ResultColumn& shown : kResultColumns) {
-            if (shown.title[0] == '\0' || shown.width == 0) continue;
-            std::string text;
             int icon = -1;
-            if (std::string(shown.title) == "評価") {
-                const std::string value = report.getProperty("評価").toString();
-                icon = evaluationIcon(value);
-                text = icon == 0 ? std::string(Evaluation::Error) : value;
-            } else if (std::string(shown.title) == "元ファイル名") {
-                IRoroz* object = objectID > 0 ? objects.getIRoroz(static_cast<unsigned int>(objectID)) : nullptr;
-                text = object != nullptr ? object->getName() : std::string();
-            } else {
-                text = report.getProperty(shown.title).toString();
-            }
-            if (column == 0) {
-                m_checkList.InsertItem(static_cast<int>(r), text.c_str(), icon < 0 ? 0 : icon);
-            } else {
-                m_checkList.SetItemText(static_cast<int>(r), column, text.c_str());
-            }
-            rows += "<td>" + cell(text) + "</td>";
-            ++column;
+            rows += "<td>" + cell(checkResultText(reports[r], shown.title, objects, icon)) + "</td>";
         }
-        m_checkList.SetItemData(static_cast<int>(r), static_cast<DWORD_PTR>(objectID));
         rows += "\r\n</tr>";
     }
-    if (reports.empty()) {
-        const int row = m_checkList.InsertItem(0, "", 2);
-        m_checkList.SetItemText(row, 1, kNoErrors);
-        rows = std::string("<tr>\r\n<td colspan=\"6\">") + kNoReports + "</td>\r\n</tr>";
-    }
+    if (reports.empty()) rows = std::string("<tr>\r\n<td colspan=\"6\">") + kNoReports + "</td>\r\n</tr>";
 
     // whole lines of the template, so a placeholder is never split
     std::string out;

@@ -23,12 +23,14 @@
 #include <string>
 #include <vector>
 
+class DmDSelectPageSubject;
 class DrawingThumbnailItem;
 class HacchuzuXmlObserver;
 class HacchuzuXmlWndController;
 class IRoroz;
 
 class CHacchuzuXmlViewDlgEx : public DlgController<CHacchuzuXmlViewDlg>::VisitorWnd {
+    DECLARE_DYNCREATE(CHacchuzuXmlViewDlgEx)
 public:
     CHacchuzuXmlViewDlgEx();
     ~CHacchuzuXmlViewDlgEx() override;
@@ -164,6 +166,17 @@ public:
     void setDrawingNameNewType(bool fresh) { m_drawingNameNewType = fresh; }
 
 protected:
+    // Whether a new current cell gets its editor, names and thumbnail: only one put there with
+    // the mouse.
+    virtual bool takesCellChange(long row, long col);
+    // The wizard's subject that knows the guideline the ordering documents are made for; null
+    // when there is none.
+    virtual DmDSelectPageSubject* orderingPageSubject();
+    // The findings of a check in the dialog's list and in its report.
+    virtual void showCheckResults();
+    // A drawing file registered under the register folder (Command::FileRegister) and listed in
+    // the work area; false when the command does not run or names no new object.
+    bool registerDrawingFile(IRoroz* folder, const std::string& path);
     HacchuzuXmlObserver* observer();
     CVSFlexGrid* grid();
     // Ends the dialog with the step result.

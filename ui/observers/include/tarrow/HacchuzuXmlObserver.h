@@ -87,10 +87,13 @@ public:
     bool calcBackgroundRow(long row, SCROLL_DIRECTION direction, long& first, long& last);
     unsigned int getRorozObjectID(long row);
     std::string getCellData(long row, long column);
-    void createDrawingFileName(IRoroz* object, long row);
+    virtual void createDrawingFileName(IRoroz* object, long row);
     // After commands.
     bool refreshList();
     bool updateFileMove(CommandParameter* parameter);
+    // Moves the drawing of row `from` before the drawing of row `to` (-1: to the last shown row
+    // `bottom`), neighbour by neighbour; the row it stands in now.
+    virtual long moveRow(long from, long to, long bottom);
     bool changeRowData(long a, long b);
     bool hasNoDrawingKindChoices(IRoroz* object);
     // The ticked rows' objects as the work area's save list; their number.
@@ -121,6 +124,8 @@ protected:
     // A column's input form (its column data; 0 without).
     long inputFormOf(long column);
     HWND clipboardOwner();
+    // The last row a paste writes into: the last shown one.
+    virtual long lastPasteRow();
     bool isMovable(bool selectedAtEnd);
 
     CVSFlexGrid* grid();
