@@ -2,12 +2,17 @@
 // discarded copy), at the size of its template (a maximised window's size is the window
 // manager's): against its reference picture and a full repaint that changes nothing; then with
 // two rows selected by a drag in the file-name column and sorted by the heading 図面番号, with its
-// descending-or-ascending picture beside the heading.
+// descending-or-ascending picture beside the heading. The client edition's register as its
+// window factory makes it: its own picture, and rows marked by a real drag of the X pointer in the
+// selector column.
 #include "../support/RegisterModel.h"
 
 #include <tarrow/Edition.h>
 
+#include <testkit/testkit.h>
 #include <testkit/uidriver.h>
+
+#include <grid/grid.h>
 
 #include <gtest/gtest.h>
 
@@ -74,5 +79,57 @@ TEST_F(RegisterOnScreen, TwoRowsDraggedAndSortedByAHeading) {
                                          (tarrow::kClientEdition ? "register_sorted_client.png" : "register_sorted.png")));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register sorted"));
 }
+
+#if TARROW_CLIENT_EDITION
+// The pointer put over a cell of the grid by the X server's own input (screen coordinates).
+void pointerTo(CVSFlexGrid& grid, long row, long col, const char* action) {
+    const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+    grid.SetRow(row);
+    grid.SetCol(col);
+    POINT at{static_cast<LONG>(grid.GetProperty(rz::grid::kCellLeft).asLong() / 15 + 4),
+             static_cast<LONG>(grid.GetProperty(rz::grid::kCellTop).asLong() / 15 + 4)};
+    grid.SetRow(keptRow);
+    grid.SetCol(keptCol);
+    ::ClientToScreen(grid.GetSafeHwnd(), &at);
+    std::vector<std::string> args{"/usr/bin/xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)};
+    if (action != nullptr) args.push_back(action);
+    if (action != nullptr) args.push_back("1");
+    EXPECT_EQ(rz::test::runProcess(args), 0);
+}
+
+TEST_F(RegisterOnScreen, TheClientsOwnRegisterMatchesItsPictureAndADragMarksRows) {
+    drawing("d1.p21", {{"図面名", "平面図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"},
+                       {"図面番号", "1"}, {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    drawing("d2.p21", {{"図面名", "縦断図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PF"},
+                       {"図面番号", "1234"}, {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    drawing("d3.p21", {{"図面名", "横断図"}, {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "CS"},
+                       {"図面番号", "3"}, {"改訂履歴", "Y"}}, true);
+    drawing("d4.sfc", {{"図面名", "構造図"}, {"ライフサイクル", "D"}, {"整理番号", "1"}, {"図面種類", "ST"},
+                       {"図面番号", "4"}, {"改訂履歴", "Z"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialogOf(std::make_unique<HacchuzuXmlWndFactory>());
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_client.png"));
+    EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "client register"));
+
+    CVSFlexGrid& grid = dlg->m_grid;
+    pointerTo(grid, 1, 1, "mousedown");
+    ui::pumpUntilIdle();
+    pointerTo(grid, 2, 1, nullptr);
+    ui::pumpUntilIdle();
+    pointerTo(grid, 3, 1, "mouseup");
+    auto marked = [&grid] {
+        std::vector<long> rows;
+        for (long r = 1; r < grid.GetRows(); ++r)
+            if (grid.GetIsSelected(r)) rows.push_back(r);
+        return rows;
+    };
+    EXPECT_TRUE(ui::pumpUntil([&] { return marked() == std::vector<long>{1, 2, 3}; }, 5000));
+    EXPECT_EQ(marked(), (std::vector<long>{1, 2, 3}));
+}
+#endif
 
 }  // namespace
