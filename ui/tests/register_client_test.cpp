@@ -416,11 +416,26 @@ TEST_F(ClientRegister, AddingAFileRegistersTheOneChosen) {
     EXPECT_EQ(commands->registered.size(), 1u);
 }
 
-TEST_F(ClientRegister, GuidanceNamesNoButtonTheDialogLacks) {
+TEST_F(ClientRegister, GuidanceForTheNineControlsOnly) {
+    rz::test::writeFile(rz::join(dir, "GUIDANCE.XML"), R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<CommonMaster>
+  <example><masteritem><対象/><条件/><表示/></masteritem></example>
+  <masteritem><対象>1056</対象><条件>216</条件><表示>図面を検査します。</表示></masteritem>
+  <masteritem><対象>1056</対象><条件>130</条件><表示>別の画面です。</表示></masteritem>
+  <masteritem><対象>1057</対象><条件>216</条件><表示>出力します。</表示></masteritem>
+  <masteritem><対象>1054</対象><条件>216</条件><表示>一覧です。</表示></masteritem>
+</CommonMaster>
+)");
+    ASSERT_TRUE(commons->setMasterType(MASTER_GUIDANCE, rz::join(dir, "GUIDANCE.XML")));
     rows(1);
-    std::string text = "kept";
-    EXPECT_TRUE(clientController()->showGuidance(1057, text));
-    EXPECT_EQ(text, "kept");
+    std::string text;
+    EXPECT_TRUE(clientController()->showGuidance(1056, text));
+    EXPECT_EQ(text, "図面を検査します。");
+    for (UINT other : {1057u, 1054u}) {
+        std::string none;
+        EXPECT_TRUE(clientController()->showGuidance(other, none)) << other;
+        EXPECT_EQ(none, "") << other << ": no guidance, so the line is cleared";
+    }
     EXPECT_EQ(dlg->GetDlgItem(1057), nullptr);
     EXPECT_EQ(dlg->GetDlgItem(1058), nullptr);
 }
