@@ -10,7 +10,9 @@
 
 #include <tarrow/ClientDrawingName.h>
 #include <tarrow/HacchuzuXmlObserverClient.h>
+#include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/HacchuzuXmlWndControllerClient.h>
+#include <tarrow/VirtualCommand.h>
 
 #include <brume/MasterItem.h>
 #include <fennix/DefaultCommand.h>
@@ -438,6 +440,63 @@ TEST_F(ClientRegister, GuidanceForTheNineControlsOnly) {
     }
     EXPECT_EQ(dlg->GetDlgItem(1057), nullptr);
     EXPECT_EQ(dlg->GetDlgItem(1058), nullptr);
+}
+
+TEST_F(ClientRegister, TheRegisterCommandShowsTheClientsRegisterWhereValuesNameTheDrawings) {
+    windows->initialize();
+    for (int i = 1; i <= 3; ++i)
+        made.push_back(drawing("d" + std::to_string(i) + ".p21", {{"整理番号", "0"}, {"図面種類", "PL"},
+                                                                  {"図面番号", std::to_string(i)}}));
+    std::vector<std::string> names;
+    bool clientClasses = false;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        auto* shown = dynamic_cast<CHacchuzuXmlViewDlgEx*>(CWnd::FromHandlePermanent(event.window));
+        if (shown == nullptr) return;
+        HacchuzuXmlWndControllerClient* c = nullptr;
+        for (const WindowManager::WindowType& open : windows->getWndList())
+            if (open.type == WndType::HacchuzuXml) {
+                c = dynamic_cast<HacchuzuXmlWndControllerClient*>(open.mvc.controller);
+                clientClasses = c != nullptr && dynamic_cast<HacchuzuXmlObserverClient*>(open.mvc.observer) != nullptr;
+            }
+        for (IRoroz* drawing : made)
+            for (const auto& edit : std::vector<std::pair<const char*, const char*>>{{"ライフサイクル", "C"}, {"改訂履歴", "0"}}) {
+                auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::XmlUpdate, 0});
+                bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+                bag->setParameter("ElementName", new TParameter<std::string>(edit.first));
+                bag->setParameter("ElementData", new TParameter<std::string>(edit.second));
+                EXPECT_TRUE(executeCommand(Command::XmlUpdate, bag)) << edit.first;
+            }
+        const long named = [&] {
+            for (long col = 0; col < shown->m_grid.GetCols(); ++col)
+                if (std::string(shown->m_grid.GetTextMatrix(0, col)) == "図面ファイル名") return col;
+            return -1L;
+        }();
+        for (long r = 1; r < shown->m_grid.GetRows(); ++r) names.push_back(std::string(shown->m_grid.GetTextMatrix(r, named)));
+        work->doXmlCheck();
+        if (c != nullptr) c->onNext();
+        if (c == nullptr) shown->EndDialog(CHacchuzuXmlViewDlg::kCancelled);
+    });
+    scriptBoxes({});
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0});
+    bag->setParameter("CWnd", new TParameter<CWnd*>(&sheet));
+    std::unique_ptr<ICommand> show(createCommandWithParameter(Command::HacchuzuXml, bag));
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(runInProcessCommand(show.get()));
+    rz::setModalHook(nullptr);
+    EXPECT_TRUE(clientClasses);
+    EXPECT_EQ(names, (std::vector<std::string>{"C0PL0010.P21", "C0PL0020.P21", "C0PL0030.P21"}));
+    EXPECT_EQ(getTParameter<int>(show->getParameter(), "GeneralInt")->getValue(), CHacchuzuXmlViewDlg::kNext);
+    EXPECT_TRUE(sheet.isReached(13));
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
+    EXPECT_TRUE(windows->getWndList().empty());
+
+    // without the wizard's window the command fails at its boundary and shows nothing
+    std::unique_ptr<ICommand> bare(
+        createCommandWithParameter(Command::HacchuzuXml, new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0})));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_FALSE(runInProcessCommand(bare.get()));
+    EXPECT_TRUE(windows->getWndList().empty());
 }
 
 TEST_F(ClientRegister, TheDialogsAreMadeByClassName) {
