@@ -329,9 +329,12 @@ TEST_F(ClientRegister, EveryNewCurrentCellShowsItsNames) {
     dlg->SetDlgItemText(1085, "");
     dlg->SetDlgItemText(1086, "");
     // moved with the keyboard: the mouse is elsewhere
+    grid().Select(1, 3, 1, 3);
     pointAt(0, 1);
-    grid().Select(2, 3, 2, 3);
-    clientController()->onGridAfterSelChange(1, 3, 2, 3);
+    grid().SetFocus();
+    grid().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    grid().SendMessage(WM_KEYUP, VK_DOWN, 0);
+    ASSERT_EQ(grid().GetRow(), 2);
     CString shown;
     dlg->GetDlgItemText(1085, shown);
     EXPECT_EQ(std::string(shown), "d2.p21");
