@@ -9,6 +9,8 @@
 #include "TarrowFixture.h"
 
 #include <tarrow/DrovakLauncher.h>
+#include <tarrow/HacchuzuXmlObserverClient.h>
+#include <tarrow/HacchuzuXmlWndControllerClient.h>
 
 #include <garnox/LogPriority.h>
 #include <sentrel/DrovakRegstoryUtil.h>
@@ -167,6 +169,26 @@ TEST_F(DrovakLaunch, StartsShowsAndPostsTheJobThenPutsTheOptionsBack) {
     EXPECT_EQ(record(), expected);
     EXPECT_TRUE(loggedAt(PRIORITY_WARNING).empty());
     EXPECT_TRUE(loggedAt(PRIORITY_ERROR).empty());
+}
+
+// The client register's controller, its hand-over of a replaced drawing within reach.
+class RegisterHandOver : public HacchuzuXmlWndControllerClient {
+public:
+    using HacchuzuXmlWndControllerClient::HacchuzuXmlWndControllerClient;
+    using HacchuzuXmlWndControllerClient::disposeReplacedDrawing;
+};
+
+TEST_F(DrovakLaunch, TheClientRegisterHandsAReplacedDrawingToDrovakNotToTheMarkupProgram) {
+    rz::test::ScopedEnvironment env({{"ROROZ_DROVAK_STUB_OUT", out.c_str()}});
+    HacchuzuXmlObserverClient observer;
+    RegisterHandOver controller(product, &observer);
+    controller.disposeReplacedDrawing("/drawings/C0PL0010.P21", "第1回設計変更により抹消");
+    const std::vector<std::string> got = record();
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got[0], "arg=" + folder + "/Drovak9.EXE");
+    EXPECT_EQ(std::vector<std::string>(got.end() - 2, got.end()),
+              (std::vector<std::string>{"line=/drawings/C0PL0010.P21", "line=第1回設計変更により抹消"}));
+    EXPECT_EQ(options(), after);
 }
 
 TEST_F(DrovakLaunch, WithoutItsResourceLibraryTheFirstTopLevelWindowIsTaken) {

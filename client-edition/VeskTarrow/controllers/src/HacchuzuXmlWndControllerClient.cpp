@@ -3,6 +3,7 @@
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/DrovakLauncher.h>
 #include <tarrow/HacchuzuXmlObserver.h>
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/MediaReadSheetWndController.h>
@@ -107,4 +108,8 @@ DmDSelectPageSubject* HacchuzuXmlWndControllerClient::orderingPageSubject() {
 
 void HacchuzuXmlWndControllerClient::showCheckResults() {
     if (m_pDialog != nullptr) m_pDialog->showCheckResultList();
+}
+
+void HacchuzuXmlWndControllerClient::disposeReplacedDrawing(const std::string& path, const std::string& comment) {
+    DrovakLauncher::launchDrovak(path.c_str(), comment.c_str(), 0);
 }

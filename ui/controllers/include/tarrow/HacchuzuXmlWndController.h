@@ -174,6 +174,9 @@ protected:
     virtual DmDSelectPageSubject* orderingPageSubject();
     // The findings of a check in the dialog's list and in its report.
     virtual void showCheckResults();
+    // The replaced drawing's file marked as disposed, with the comment typed for it: the markup
+    // program's run. Failures are logged only.
+    virtual void disposeReplacedDrawing(const std::string& path, const std::string& comment);
     // A drawing file registered under the register folder (Command::FileRegister) and listed in
     // the work area; false when the command does not run or names no new object.
     bool registerDrawingFile(IRoroz* folder, const std::string& path);

@@ -3,7 +3,8 @@
 // start that only starts the subject, whole-row marking without the Ctrl addition, every new
 // current cell taking its editor and preview, one file per "ファイル追加(&I)", a return to
 // "図面管理登録" that keeps the wizard's reached steps, and the save's guideline taken from the
-// wizard sheet's own subject; check findings are listed, never written as a report.
+// wizard sheet's own subject; check findings are listed, never written as a report; a replaced
+// drawing goes to the CAD program instead of the markup program.
 #pragma once
 
 #include <tarrow/HacchuzuXmlWndController.h>
@@ -28,4 +29,6 @@ protected:
     DmDSelectPageSubject* orderingPageSubject() override;
     // The findings in the dialog's list only: no report file.
     void showCheckResults() override;
+    // The replaced drawing handed to the CAD program with its comment (DrovakLauncher).
+    void disposeReplacedDrawing(const std::string& path, const std::string& comment) override;
 };
