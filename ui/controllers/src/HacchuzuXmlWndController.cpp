@@ -9,6 +9,7 @@
 #include <tarrow/IconOperator.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/RegisterRevision.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/TarrowCommandUtils.h>
@@ -1303,3 +1304,7 @@ bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
 // ---- operations that come with the register's editing --------------------------------------
 
 void HacchuzuXmlWndController::onAddRevisionDrawing() {}
+
+void HacchuzuXmlWndController::disposeReplacedDrawing(const std::string& path, const std::string& comment) {
+    tarrow::runDisposeMarkup(path, comment);
+}

@@ -7,7 +7,6 @@
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/MediaReadSheetWndController.h>
 #include <tarrow/RegisterCadCheck.h>
-#include <tarrow/RegisterRevision.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/WndType.h>
 
@@ -97,10 +96,6 @@ void HacchuzuXmlWndController::onCadStandardCheck() {
 
 void HacchuzuXmlWndController::showCheckResults() {
     if (m_pDialog != nullptr) m_pDialog->createCheckResultHtml();
-}
-
-void HacchuzuXmlWndController::disposeReplacedDrawing(const std::string& path, const std::string& comment) {
-    tarrow::runDisposeMarkup(path, comment);
 }
 
 void HacchuzuXmlWndController::onOutputCheckResult() { tarrow::outputCadCheckReport(m_pDialog); }
