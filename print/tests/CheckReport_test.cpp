@@ -406,7 +406,7 @@ TEST_F(CheckReport, TheKindRowReadsTheIndexFileOfAConstructionDelivery) {
                                                    masterRecord("印刷情報", "A", "PRINT_SYUBETU", "工事種別") +
                                                    masterRecord("INDEX管理ファイル", "", c.indexFile, "")));
         // the case's master in place of the one loaded before
-        auto* common = new IMaster(MASTER_TYPE{product, 1});
+        auto* common = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
         ASSERT_TRUE(common->load(commonPath, true));
         ASSERT_TRUE(commonMasters->setMasterType(1, common));
         const std::map<std::string, std::string> indexValues{{"A", "土工事"}, {"B", "1"}, {"T", ""}};
