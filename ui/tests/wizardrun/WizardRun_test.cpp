@@ -4,7 +4,7 @@
 // the document and start pages and waits for the reading to end. The check-result window then
 // lists what the work area's CHECKRESULT.DXML holds; closing the main window saves the work area
 // and ends the shell. The parent compares the reading with the batch reading of another copy
-// (RorozReadCheck --convert): the same reading properties and the same findings, and the media read
+// (RorozReadCheck, converting in the general edition): the same reading properties and the same findings, and the media read
 // only. Variants: a delivery of two media whose second is found by the "%n" pattern or named in
 // the next-medium dialog, and Cancel while the reading runs.
 #include "OmbrelApp.h"
@@ -375,7 +375,8 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const Variant& variant = GetParam();
     if (tarrow::kClientEdition && variant.twoMedia && !variant.elsewhere)
         GTEST_SKIP() << "the client's wizard reads the management file as named: no medium number goes into it";
-    // the batch reading of one copy, with conversion as the wizard's defaults ask for it
+    // the batch reading of one copy as the wizard's defaults ask for it: with conversion, in the
+    // client edition straight from the medium without it
     const std::string batchMedium = copySample(variant.sample, "batchmedium");
     const Roots batch;
     if (!variant.cancelled) {
@@ -390,9 +391,9 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
                                             appDir() + "/RorozReadCheck",
                                             "--product",
                                             std::to_string(tarrow_test::kProduct),
-                                            "--convert",
                                             "--class",
                                             variant.specClass};
+        if (!tarrow::kClientEdition) command.insert(command.end() - 2, "--convert");
         if (variant.twoMedia) {
             command.push_back(batchMedium + "/DISK1");
             command.push_back(batchMedium + "/DISK2");
@@ -452,18 +453,16 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(wizardRequest["ImagePath"], variant.twoMedia ? medium + "/DISK1" : medium);
     EXPECT_EQ(batchRequest["ImagePath"], variant.twoMedia ? batchMedium + "/DISK1" : batchMedium);
     if (tarrow::kClientEdition) {
-        // the client's wizard reads straight from the medium without converting; the batch reading
-        // of this test copies and converts. Every other key is the same, the guideline's PDF,
-        // check-list and CAD settings among them.
+        // the client's wizard reads straight from the medium without converting, as the batch
+        // reading of a client product does: every key but the medium's path is the same, the
+        // guideline's PDF, check-list and CAD settings among them.
         EXPECT_EQ(wizardRequest["MediaCopy"], "0");
         EXPECT_EQ(wizardRequest["NoConvert"], "1");
         EXPECT_EQ(wizardRequest.count("ConvertWait"), 0u);
         EXPECT_EQ(wizardRequest["PDF_SIZE_CHECK"], "1");
         EXPECT_EQ(wizardRequest["PDF_SIZE"], "10");
-        for (const char* key : {"ImagePath", "MediaCopy", "NoConvert", "ConvertWait"}) {
-            wizardRequest.erase(key);
-            batchRequest.erase(key);
-        }
+        wizardRequest.erase("ImagePath");
+        batchRequest.erase("ImagePath");
         EXPECT_EQ(wizardRequest, batchRequest);
     } else {
         for (const char* key : {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy",
