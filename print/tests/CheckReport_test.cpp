@@ -168,6 +168,7 @@ TEST(CheckReportFrame, TheMarginsGiveWayToTheUnprintableBorder) {
         inkra::FrameEdges frame;
     } cases[] = {
         {"the whole sheet printable", {4960, 7016, 0, 0, 4960, 7016}, {354, 472, 4724, 6662}},
+        {"right border 10 mm", {4960, 7016, 0, 0, 4960 - 236, 7016}, {354, 472, 4724, 6662}},
         {"right border 12 mm", {4960, 7016, 0, 0, 4960 - 283, 7016}, {354, 472, 4677, 6662}},
         {"right border 8 mm", {4960, 7016, 0, 0, 4960 - 189, 7016}, {354, 472, 4724, 6662}},
         {"left offset 15 mm", {4960, 7016, 354, 0, 4960 - 354, 7016}, {0, 472, 4370, 6662}},
