@@ -93,11 +93,16 @@ protected:
         rz::test::writeFile(resultPath, text);
     }
 
-    int printReport() {
+    // The report of the result file, the dialog answered OK with both parts or with `unticked`
+    // (the dialog's チェック結果 1040 or メッセージリスト 1041) left out.
+    int printReport(int unticked = 0) {
         CommandParameter parameter(COMMAND_TYPE{product, Command::PrintCheckResult, 0});
         parameter.setParameter("GeneralStr", new TParameter<std::string>(resultPath));
         parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
-        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        inkra_test::DialogDriver driver([unticked](HWND d) {
+            if (unticked != 0) CheckDlgButton(d, unticked, BST_UNCHECKED);
+            press(d, IDOK);
+        });
         return request(Command::PrintCheckResult, parameter);
     }
 
@@ -233,6 +238,29 @@ TEST_F(CheckReport, TablesArePlannedInBlocksOfThePapersRows) {
         }
     }
     EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
+}
+
+// The header page alone, or the tables alone: the first page is then the first table's.
+TEST_F(CheckReport, EitherPartPrintsAlone) {
+    writeResult(17);
+    struct Case {
+        const char* name;
+        int unticked;
+        std::vector<std::pair<std::string, int>> pages;
+        const char* firstPage;
+    } cases[] = {
+        {"header page only", 1041, {{"A", 1}}, "電子成果品チェック結果"},
+        {"tables only", 1040, {{"B", 1}, {"C", 1}, {"C", 2}}, "■ファイル構成チェック"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(printReport(c.unticked), 1) << c.name;
+        EXPECT_EQ(plan(), c.pages) << c.name;
+        const std::string pdf = lastPdf();
+        ASSERT_EQ(pdfPages(pdf), int(c.pages.size())) << c.name;
+        const std::string first = pdfText(pdf, 1);
+        EXPECT_NE(first.find(utf8(c.firstPage)), std::string::npos) << c.name << "\n" << first;
+        EXPECT_NE(first.find("1/" + std::to_string(c.pages.size())), std::string::npos) << c.name << "\n" << first;
+    }
 }
 
 TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
