@@ -263,6 +263,39 @@ TEST_F(CheckReport, EitherPartPrintsAlone) {
     }
 }
 
+// A page that the list does not hold prints its number alone.
+TEST_F(CheckReport, APagePastTheListPrintsItsNumberOnly) {
+    writeResult(1);
+    VeskPrinter printer;
+    printer.m_pageItems = {ReportPageEntry{"A", 1}};
+    printer.setPath(resultPath);
+    printer.setPageRow(18);
+    HDC hdc = CreateDC(nullptr, rz::print::kPdfPrinter, nullptr, nullptr);
+    ASSERT_NE(hdc, nullptr);
+    CDC dc;
+    dc.Attach(hdc);
+    DOCINFO info{};
+    info.lpszDocName = "report";
+    StartDoc(hdc, &info);
+    StartPage(hdc);
+    CPrintInfo page;
+    page.SetMaxPage(2);
+    page.m_nCurPage = 2;
+    page.m_rectDraw = CRect(0, 0, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, VERTRES));
+    EXPECT_TRUE(printer.action(&dc, &page));
+    EndPage(hdc);
+    EndDoc(hdc);
+    dc.Detach();
+    DeleteDC(hdc);
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_FALSE(documents.empty());
+    ASSERT_EQ(documents.back().pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const rz::rec::Entry& e : documents.back().pages[0])
+        if (e.kind == "DrawText" && (e.flags & DT_CALCRECT) == 0) texts.push_back(e.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"2/2"});
+}
+
 TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
     writeResult(17);
     ASSERT_EQ(printReport(), 1);
