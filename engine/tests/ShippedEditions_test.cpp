@@ -96,6 +96,10 @@ TEST(ShippedEditions, EachProductLoadsItsOwnUserInterfaceOnly) {
     for (const std::string& name : general) EXPECT_EQ(name.find("Vesk"), std::string::npos) << name;
     EXPECT_TRUE(holds(client, "VeskTarrow.dll"));
     EXPECT_TRUE(holds(client, "VeskMoldo.dll"));
+    // the printing extension of each edition: the client's prints its check report
+    EXPECT_TRUE(holds(general, "Inkra.dll"));
+    EXPECT_TRUE(holds(client, "VeskInkra.dll"));
+    EXPECT_FALSE(holds(client, "Inkra.dll"));
     EXPECT_FALSE(holds(client, "Tarrow.dll"));
     // the user interface's managers and its resource entry come from the product's own library
     for (const char* manager : {"101", "103", "105", "106"}) {

@@ -52,7 +52,7 @@ namespace {
 constexpr unsigned int kPrintSchemaMaster = 603;
 constexpr unsigned int kLoadMapMaster = 3;
 // The delivery's index management file (INDEX_D.XML): its rule gives the guideline of the
-// delivery and its data the registration number.
+// delivery, its data the registration number and the kind row.
 constexpr unsigned int kIndexFileRorozID = 1001;
 // The guideline kinds whose contractor is still called "請負者".
 const char* const kContractorKeys[] = {"H19_04", "H20_04", "H20_05", "H24_04"};
@@ -324,18 +324,10 @@ long VeskPrinter::L2D_X(long length) const { return inkra::L2D_X(m_pDC, length);
 long VeskPrinter::L2D_Y(long length) const { return inkra::L2D_Y(m_pDC, length); }
 
 CRect VeskPrinter::SetMargin(CDC* dc, CPrintInfo* info, int top, int left, int bottom, int right) {
-    const HDC measure = static_cast<HDC>(inkra::measureDC(dc));
-    const int width = GetDeviceCaps(measure, PHYSICALWIDTH), height = GetDeviceCaps(measure, PHYSICALHEIGHT);
-    const int offsetX = GetDeviceCaps(measure, PHYSICALOFFSETX), offsetY = GetDeviceCaps(measure, PHYSICALOFFSETY);
-    const int horz = GetDeviceCaps(measure, HORZRES), vert = GetDeviceCaps(measure, VERTRES);
-    const int t = GetMmPixelY(top), b = GetMmPixelY(bottom);
-    const int l = GetMmPixelX(left), r = GetMmPixelX(right);
     m_rcDraw = info->m_rectDraw;
-    CRect rect;
-    rect.left = l > offsetX ? l - offsetX : 0;
-    rect.top = t > offsetY ? t - offsetY : 0;
-    rect.right = r > width - horz - offsetX ? width - r - offsetX : horz;
-    rect.bottom = b > height - vert - offsetY ? height - b - offsetY : vert;
+    const inkra::FrameEdges frame = inkra::frameInMargins(inkra::pageMeasures(dc), GetMmPixelY(top), GetMmPixelX(left),
+                                                          GetMmPixelY(bottom), GetMmPixelX(right));
+    const CRect rect(frame.left, frame.top, frame.right, frame.bottom);
     m_rcPrint = rect;
     info->m_rectDraw = rect;
     m_ptOrigin = CPoint(rect.left, rect.top);
@@ -656,7 +648,7 @@ CRect VeskPrinter::drawGroupA(CRect rect) {
         if (known[0].row >= 0 && name == known[0].condition) fitted(GetFirstChildData(element), known[0].row);
         if (known[1].row >= 0 && name == known[1].condition) text(CompareRegistNoEx(), cell(known[1].row), kLeft);
         if (known[2].row >= 0 && !known[2].condition.empty() && IsDesign() == 0) {
-            IRoroz* index = firstOfKind(1003);
+            IRoroz* index = firstOfKind(kIndexFileRorozID);
             if (index != nullptr && index->hasRole(ROLE_XMLDATA)) fitted(xmlData(index, known[2].condition), known[2].row);
             known[2].condition.clear();
         }

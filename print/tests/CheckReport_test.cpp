@@ -7,6 +7,7 @@
 
 #if TARROW_CLIENT_EDITION
 
+#include <inkra/PrintUnits.h>
 #include <inkra/VeskPrinter.h>
 
 #include <tarrow/SubVersion.h>
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 
 namespace {
@@ -39,6 +42,15 @@ std::string commonData(const std::string& records) {
 std::string finding(const char* tag, int no, const std::string& file, const std::string& message) {
     return "<" + std::string(tag) + " No=\"" + std::to_string(no) + "\"><メディア番号>1</メディア番号><ファイル名>" + file +
            "</ファイル名><評価>エラー</評価><メッセージ>" + message + "</メッセージ></" + tag + ">";
+}
+
+// A text of `bytes` single-byte characters in short words ("k1 k2 …"), its last byte a letter.
+std::string wordsOfBytes(size_t bytes) {
+    std::string text;
+    for (int i = 1; text.size() < bytes; ++i) text += "k" + std::to_string(i) + " ";
+    text.resize(bytes);
+    text.back() = 'z';
+    return text;
 }
 
 struct Word {
@@ -81,11 +93,16 @@ protected:
         rz::test::writeFile(resultPath, text);
     }
 
-    int printReport() {
+    // The report of the result file, the dialog answered OK with both parts or with `unticked`
+    // (the dialog's チェック結果 1040 or メッセージリスト 1041) left out.
+    int printReport(int unticked = 0) {
         CommandParameter parameter(COMMAND_TYPE{product, Command::PrintCheckResult, 0});
         parameter.setParameter("GeneralStr", new TParameter<std::string>(resultPath));
         parameter.setParameter("CWnd", new TParameter<CWnd*>(view));
-        inkra_test::DialogDriver driver([](HWND d) { press(d, IDOK); });
+        inkra_test::DialogDriver driver([unticked](HWND d) {
+            if (unticked != 0) CheckDlgButton(d, unticked, BST_UNCHECKED);
+            press(d, IDOK);
+        });
         return request(Command::PrintCheckResult, parameter);
     }
 
@@ -122,9 +139,72 @@ protected:
         return lines - 2;  // the heading and its rule
     }
 
+    // The result file with its 業務名 replaced by `name`.
+    void renameWork(const std::string& name) {
+        const std::string text = rz::test::readFile(resultPath);
+        const std::string old = "県道改良工事";
+        ASSERT_NE(text.find(old), std::string::npos);
+        rz::test::writeFile(resultPath, text.substr(0, text.find(old)) + name + text.substr(text.find(old) + old.size()));
+    }
+
+    static const Word* wordNamed(const std::vector<Word>& page, const std::string& text, double below = 0) {
+        for (const Word& w : page)
+            if (w.text == text && w.yMin > below) return &w;
+        return nullptr;
+    }
+    static double middle(const Word& w) { return (w.yMin + w.yMax) / 2; }
+    // Whether a word of the "k1 k2 …" text lies below the line of `first`.
+    static bool secondLine(const std::vector<Word>& page, const Word& first) {
+        return std::any_of(page.begin(), page.end(),
+                           [&](const Word& w) { return w.text[0] == 'k' && w.yMin > first.yMax && w.yMin < first.yMax + 5; });
+    }
+
     std::string masterFolder;
     std::string resultPath;
 };
+
+// The frame inside the report's margins (20, 15, 15, 10 mm from the sheet's edge), on an A4 sheet
+// at 600 dpi (4960 × 7016): a border that the printer cannot print gives way to the printable edge.
+TEST(CheckReportFrame, TheMarginsGiveWayToTheUnprintableBorder) {
+    const int top = 472, left = 354, bottom = 354, right = 236;  // 20, 15, 15, 10 mm
+    struct Case {
+        const char* name;
+        inkra::PageMeasures page;
+        inkra::FrameEdges frame;
+    } cases[] = {
+        {"the whole sheet printable", {4960, 7016, 0, 0, 4960, 7016}, {354, 472, 4724, 6662}},
+        {"right border 10 mm", {4960, 7016, 0, 0, 4960 - 236, 7016}, {354, 472, 4724, 6662}},
+        {"right border 12 mm", {4960, 7016, 0, 0, 4960 - 283, 7016}, {354, 472, 4677, 6662}},
+        {"right border 8 mm", {4960, 7016, 0, 0, 4960 - 189, 7016}, {354, 472, 4724, 6662}},
+        {"left offset 15 mm", {4960, 7016, 354, 0, 4960 - 354, 7016}, {0, 472, 4370, 6662}},
+        {"left offset 20 mm", {4960, 7016, 472, 0, 4960 - 472, 7016}, {0, 472, 4252, 6662}},
+        {"left offset 5 mm", {4960, 7016, 118, 0, 4960 - 118, 7016}, {236, 354 + 118, 4606, 6662}},
+        {"top offset 25 mm, bottom border 20 mm", {4960, 7016, 0, 590, 4960, 7016 - 590 - 472}, {354, 0, 4724, 5954}},
+        {"top offset 5 mm, bottom border 5 mm", {4960, 7016, 0, 118, 4960, 7016 - 236}, {354, 354, 4724, 6544}},
+    };
+    for (const Case& c : cases) {
+        const inkra::FrameEdges got = inkra::frameInMargins(c.page, top, left, bottom, right);
+        EXPECT_EQ((std::vector<int>{got.left, got.top, got.right, got.bottom}),
+                  (std::vector<int>{c.frame.left, c.frame.top, c.frame.right, c.frame.bottom}))
+            << c.name;
+    }
+}
+
+// The PDF printer's page measures 600 dpi: 14 mm is 330 pixels, the frame pen's 0.2 mm is 4.
+TEST(CheckReportFrame, MillimetresOnThePdfPrintersPage) {
+    HDC printer = CreateDC(nullptr, rz::print::kPdfPrinter, nullptr, nullptr);
+    ASSERT_NE(printer, nullptr);
+    CDC dc;
+    dc.Attach(printer);
+    EXPECT_EQ(inkra::GetMmPixelX(&dc, 14), 330);
+    EXPECT_EQ(inkra::GetMmPixelY(&dc, 14), 330);
+    EXPECT_EQ(inkra::GetMmPixelX(&dc, 0.2), 4);
+    EXPECT_EQ(inkra::L2D_Y(&dc, 50), 50);
+    const inkra::PageMeasures page = inkra::pageMeasures(&dc);
+    EXPECT_EQ(page.horzRes, page.width) << "the whole sheet is printable";
+    dc.Detach();
+    DeleteDC(printer);
+}
 
 TEST_F(CheckReport, TablesArePlannedInBlocksOfThePapersRows) {
     struct Case {
@@ -158,6 +238,62 @@ TEST_F(CheckReport, TablesArePlannedInBlocksOfThePapersRows) {
         }
     }
     EXPECT_EQ(appPrinter(), rz::print::kPdfPrinter);
+}
+
+// The header page alone, or the tables alone: the first page is then the first table's.
+TEST_F(CheckReport, EitherPartPrintsAlone) {
+    writeResult(17);
+    struct Case {
+        const char* name;
+        int unticked;
+        std::vector<std::pair<std::string, int>> pages;
+        const char* firstPage;
+    } cases[] = {
+        {"header page only", 1041, {{"A", 1}}, "電子成果品チェック結果"},
+        {"tables only", 1040, {{"B", 1}, {"C", 1}, {"C", 2}}, "■ファイル構成チェック"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(printReport(c.unticked), 1) << c.name;
+        EXPECT_EQ(plan(), c.pages) << c.name;
+        const std::string pdf = lastPdf();
+        ASSERT_EQ(pdfPages(pdf), int(c.pages.size())) << c.name;
+        const std::string first = pdfText(pdf, 1);
+        EXPECT_NE(first.find(utf8(c.firstPage)), std::string::npos) << c.name << "\n" << first;
+        EXPECT_NE(first.find("1/" + std::to_string(c.pages.size())), std::string::npos) << c.name << "\n" << first;
+    }
+}
+
+// A page that the list does not hold prints its number alone.
+TEST_F(CheckReport, APagePastTheListPrintsItsNumberOnly) {
+    writeResult(1);
+    VeskPrinter printer;
+    printer.m_pageItems = {ReportPageEntry{"A", 1}};
+    printer.setPath(resultPath);
+    printer.setPageRow(18);
+    HDC hdc = CreateDC(nullptr, rz::print::kPdfPrinter, nullptr, nullptr);
+    ASSERT_NE(hdc, nullptr);
+    CDC dc;
+    dc.Attach(hdc);
+    DOCINFO info{};
+    info.lpszDocName = "report";
+    StartDoc(hdc, &info);
+    StartPage(hdc);
+    CPrintInfo page;
+    page.SetMaxPage(2);
+    page.m_nCurPage = 2;
+    page.m_rectDraw = CRect(0, 0, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, VERTRES));
+    EXPECT_TRUE(printer.action(&dc, &page));
+    EndPage(hdc);
+    EndDoc(hdc);
+    dc.Detach();
+    DeleteDC(hdc);
+    const auto documents = rz::print::printedDocuments();
+    ASSERT_FALSE(documents.empty());
+    ASSERT_EQ(documents.back().pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const rz::rec::Entry& e : documents.back().pages[0])
+        if (e.kind == "DrawText" && (e.flags & DT_CALCRECT) == 0) texts.push_back(e.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"2/2"});
 }
 
 TEST_F(CheckReport, TheHeaderPageAndTheTablesReadBack) {
@@ -248,6 +384,110 @@ TEST_F(CheckReport, TheHeaderPageKeepsItsMeasures) {
         ASSERT_EQ(labels.size(), 3u) << c.orientation;
         for (size_t i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i]->yMin - labels[i - 1]->yMin, 10.0, 0.3) << i;
         for (const Word* label : labels) EXPECT_NEAR((label->xMin + label->xMax) / 2, 15 + 14 + 17, 1.0) << label->text;
+    }
+}
+
+// A work name longer than the paper's limit (84 bytes portrait, 146 landscape) wraps from the
+// top of its cell; one at the limit stays one line, centred as its label.
+TEST_F(CheckReport, AWorkNameWrapsOnlyBeyondThePapersLimit) {
+    struct Case {
+        int orientation;
+        size_t bytes;
+        bool wrapped;
+    } cases[] = {{DMORIENT_PORTRAIT, 84, false},
+                 {DMORIENT_PORTRAIT, 85, true},
+                 {DMORIENT_LANDSCAPE, 146, false},
+                 {DMORIENT_LANDSCAPE, 147, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytes) + (c.orientation == DMORIENT_PORTRAIT ? " portrait" : " landscape"));
+        writeResult(1);
+        renameWork(wordsOfBytes(c.bytes));
+        usePaper(DMPAPER_A4, c.orientation);
+        ASSERT_EQ(printReport(), 1);
+        const std::vector<Word> page = words(lastPdf(), 1);
+        const Word* label = wordNamed(page, utf8("業務名称"));
+        const Word* value = wordNamed(page, "k1");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(value, nullptr);
+        if (c.wrapped) {
+            // the cell's top lies 4 mm above the row's middle
+            EXPECT_NEAR(value->yMin, middle(*label) - 4.0, 0.6);
+            EXPECT_TRUE(secondLine(page, *value));
+        } else {
+            EXPECT_NEAR(middle(*value), middle(*label), 0.5);
+            EXPECT_FALSE(secondLine(page, *value));
+        }
+    }
+}
+
+// An item name or element content of more than 20 bytes wraps from the top of its cell; one of
+// 20 bytes stays one line, centred in the row as the row's number.
+TEST_F(CheckReport, AnItemNameWrapsOnlyBeyondTwentyBytes) {
+    for (const size_t bytes : {size_t{20}, size_t{21}}) {
+        SCOPED_TRACE(bytes);
+        const std::string row = "<XML要素内容 No=\"1\"><メディア番号>1</メディア番号><ファイル名>A.XML</ファイル名><項目名>" +
+                                wordsOfBytes(bytes) + "</項目名><要素内容>v" + std::string(bytes - 1, 'w') +
+                                "</要素内容><評価>エラー</評価><メッセージ>M</メッセージ></XML要素内容>";
+        rz::test::writeFile(resultPath, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<検査結果><XML要素内容チェック>" +
+                                            row + "</XML要素内容チェック></検査結果>\r\n");
+        ASSERT_EQ(printReport(), 1);
+        ASSERT_EQ(plan(), (std::vector<std::pair<std::string, int>>{{"A", 1}, {"D", 1}}));
+        const std::vector<Word> page = words(lastPdf(), 2);
+        const Word* number = wordNamed(page, "1", 40.0);
+        const Word* item = wordNamed(page, "k1");
+        ASSERT_NE(number, nullptr);
+        ASSERT_NE(item, nullptr);
+        if (bytes > 20) {
+            // the cell starts 1 mm below the row's top, 7 mm above its middle
+            EXPECT_NEAR(item->yMin, middle(*number) - 6.5, 0.7);
+            EXPECT_TRUE(secondLine(page, *item)) << "the rest on the next line";
+        } else {
+            EXPECT_NEAR(middle(*item), middle(*number), 0.5);
+            EXPECT_FALSE(secondLine(page, *item));
+        }
+    }
+}
+
+// The kind row of a construction delivery reads the index management file's data, the object
+// that the guideline and the registration number come from; a design delivery has no kind row.
+TEST_F(CheckReport, TheKindRowReadsTheIndexFileOfAConstructionDelivery) {
+    struct Case {
+        const char* name;
+        const char* indexFile;  // the common master's INDEX管理ファイル
+        bool withIndex;         // the delivery holds the index file
+        const char* shown;      // the kind row's value, or nullptr for none
+    } cases[] = {
+        {"construction", "INDEX_C.XML", true, "土工事"},
+        {"construction without the index object", "INDEX_C.XML", false, nullptr},
+        {"design", "INDEX_D.XML", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hierarchy->removeAll();
+        rz::test::writeFile(commonPath, commonData(masterRecord("印刷情報", "業務名", "PRINT_NAME", "業務名称") +
+                                                   masterRecord("印刷情報", "A", "PRINT_SYUBETU", "工事種別") +
+                                                   masterRecord("INDEX管理ファイル", "", c.indexFile, "")));
+        // the case's master in place of the one loaded before
+        auto* common = new IMaster(MASTER_TYPE{product, MASTER_COMMON});
+        ASSERT_TRUE(common->load(commonPath, true));
+        ASSERT_TRUE(commonMasters->setMasterType(1, common));
+        const std::map<std::string, std::string> indexValues{{"A", "土工事"}, {"B", "1"}, {"T", ""}};
+        const std::map<std::string, std::string> otherValues{{"A", "別の種別"}, {"B", "1"}, {"T", ""}};
+        IRoroz* top = make(tarrow_test::kFolder, ROLE_REALFILE, "DISK1");
+        TreeNode* root = hierarchy->appendChild(top, nullptr);
+        // an object of another kind with the same item: never the kind row's source
+        hierarchy->appendChild(make(1003, ROLE_XMLDATA, "OTHER.XML", &otherValues), root);
+        if (c.withIndex) hierarchy->appendChild(make(1001, ROLE_XMLDATA, c.indexFile, &indexValues), root);
+        writeResult(1);
+        ASSERT_EQ(printReport(), 1);
+        const std::string header = pdfText(lastPdf(), 1);
+        EXPECT_NE(header.find(utf8("工事種別")), std::string::npos) << header;
+        EXPECT_EQ(header.find(utf8("別の種別")), std::string::npos) << header;
+        if (c.shown != nullptr) {
+            EXPECT_NE(header.find(utf8(c.shown)), std::string::npos) << header;
+        } else {
+            EXPECT_EQ(header.find(utf8("土工事")), std::string::npos) << header;
+        }
     }
 }
 

@@ -352,6 +352,44 @@ TEST_F(InspectTrees, EnterAndDoubleClickOpenWhatTheNodeStandsFor) {
     EXPECT_TRUE(trace.empty());
 }
 
+// A click or a double click on an item's expand button only expands or collapses it: no node is
+// opened and the selection stays.
+TEST_F(InspectTrees, TheExpandButtonOnlyExpandsOrCollapses) {
+    inspectionView();
+    send(Command::MediaReadComplete);
+    showTree();
+    HTREEITEM group = nullptr;
+    for (HTREEITEM at = tree->GetRootItem(); at != nullptr && group == nullptr; at = tree->GetNextSiblingItem(at))
+        if (tree->GetChildItem(at) != nullptr) group = at;
+    ASSERT_NE(group, nullptr) << shown();
+    CRect label;
+    tree->GetItemRect(group, &label, TRUE);
+    CPoint button(-1, label.CenterPoint().y);
+    for (int x = 0; x < label.left && button.x < 0; ++x) {
+        UINT flags = 0;
+        if (tree->HitTest(CPoint(x, button.y), &flags) == group && (flags & TVHT_ONITEMBUTTON) != 0) button.x = x;
+    }
+    ASSERT_GE(button.x, 0) << "the group has an expand button left of its label";
+    const HTREEITEM selected = tree->GetSelectedItem();
+    const auto expanded = [&] { return (tree->GetItemState(group, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
+    ASSERT_TRUE(expanded()) << "the filled tree is expanded";
+    trace.clear();
+
+    tree->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+    tree->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(button.x, button.y));
+    pump();
+    EXPECT_FALSE(expanded()) << "a click collapses it";
+    doubleClick(button);
+    EXPECT_TRUE(expanded()) << "a double click expands it again";
+    EXPECT_TRUE(trace.empty()) << testing::PrintToString(trace);
+    EXPECT_EQ(tree->GetSelectedItem(), selected);
+
+    // the label still opens the group
+    doubleClick(onLabel(group));
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace.front().rfind(std::to_string(Command::ShowFileList) + " ViewNodeID=", 0), 0u) << trace.front();
+}
+
 // A group opens its file list only with files below it; the search view's "検索結果" opens the
 // search view with its files, in the other views it is a group as any other.
 TEST_F(InspectTrees, GroupsOpenOnlyWithFilesAndSearchResultsInTheSearchView) {

@@ -1,4 +1,4 @@
-// RorozReadCheck [--product 4001|4003] [--convert] [--class <a/b/c>] <medium folder> [<medium folder>…]:
+// RorozReadCheck [--product 4001|4003] [--convert] [--copy] [--class <a/b/c>] <medium folder> [<medium folder>…]:
 // reads and checks a
 // delivery as the medium-reading wizard would, without a display, and writes its inspection list; the
 // folders after the first are media 2, 3, …, given when the reading asks for them. With --class only
@@ -13,7 +13,9 @@
 // folder and prints where the results are. It asks nothing and cancels nothing; it holds the
 // shell's per-user lock for as long as it runs. Under a client product it reads and lists as the
 // client edition does (its reader, its wizard's guideline settings among the reading keys and its
-// inspection list), from a copy of the medium as in the general edition. Exit status 0 when the reading ended normally and
+// inspection list), straight from the medium as the client's wizard reads it; with --copy (or
+// --convert, which converts the copies) it reads from a copy of the medium in the work area, as
+// the general edition always does. Exit status 0 when the reading ended normally and
 // the list was written, 1 otherwise, always with a message.
 #include <readcheck/Console.h>
 #include <readcheck/ConsoleThread.h>
@@ -54,7 +56,7 @@ const char kInstanceMutex[] = "h_RillowOrder_Vesk_PrevInstance";
 const int kDone = 2;
 
 const char kUsage[] =
-    "使い方: RorozReadCheck [--product 4001|4003] [--convert] [--class <区分A/区分B/区分C>] <媒体フォルダ> "
+    "使い方: RorozReadCheck [--product 4001|4003] [--convert] [--copy] [--class <区分A/区分B/区分C>] <媒体フォルダ> "
     "[<2枚目以降の媒体フォルダ>…]";
 const char kConverted[] = "イメージ変換: 成功 %u件, 失敗 %u件";
 const char kRunning[] = "Rillow発注者版が起動しているため、媒体読込を行うことができません。";
@@ -97,7 +99,8 @@ bool shippedProduct(const std::string& word, unsigned int& product) {
     return rz::folderExists(rz::join(rz::join(CoreMain::getApplicationPath(), "Master"), word));
 }
 
-int run(unsigned int product, const std::vector<std::string>& media, const std::string& specClass, bool convert) {
+int run(unsigned int product, const std::vector<std::string>& media, const std::string& specClass, bool convert,
+        bool copy) {
     for (const std::string& medium : media) {
         if (!FileInfoGetter::isExist(medium) || !rz::folderExists(medium)) {
             console::fail(formatString(kNoFolder, medium.c_str()));
@@ -109,6 +112,7 @@ int run(unsigned int product, const std::vector<std::string>& media, const std::
     request.media = media;
     request.specClass = specClass;
     request.convert = convert;
+    request.copy = copy;
     readcheck::ReadResult read;
     if (!readcheck::readMedia(request, read)) return 1;
     const std::string& work = read.workFolder;
@@ -180,6 +184,7 @@ bool userFoldersKnown() {
 int main() {
     std::vector<std::string> args = rz::splitCommandLine(GetCommandLine());
     bool convert = false;
+    bool copy = false;
     std::string specClass;
     unsigned int product = readcheck::kClientProductID;
     bool usable = true;
@@ -187,6 +192,9 @@ int main() {
     while (usable && args.size() >= 2 && args[1].compare(0, 2, "--") == 0) {
         if (args[1] == "--convert") {
             convert = true;
+            args.erase(args.begin() + 1);
+        } else if (args[1] == "--copy") {
+            copy = true;
             args.erase(args.begin() + 1);
         } else if (args[1] == "--product" && args.size() >= 3 && shippedProduct(args[2], product)) {
             args.erase(args.begin() + 1, args.begin() + 3);
@@ -221,7 +229,7 @@ int main() {
     try {
         std::vector<std::string> media;
         for (size_t i = 1; i < args.size(); ++i) media.push_back(rz::absolutePath(args[i]));
-        status = run(product, media, specClass, convert);
+        status = run(product, media, specClass, convert, copy);
     } catch (const std::exception& e) {
         console::fail(e.what());
         status = 1;

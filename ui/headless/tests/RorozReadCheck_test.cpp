@@ -390,6 +390,7 @@ public:
     int run(const std::vector<std::string>& media) {
         std::vector<std::string> args = {appDir() + "/RorozReadCheck"};
         if (!product.empty()) args.insert(args.end(), {"--product", product});
+        if (copyMedium) args.push_back("--copy");
         if (!specClass.empty()) args.insert(args.end(), {"--class", specClass});
         args.insert(args.end(), media.begin(), media.end());
         return rz::test::runProcess(args, out, err);
@@ -398,6 +399,7 @@ public:
     int runBounded(const std::string& medium, bool converting = false) {
         std::vector<std::string> args = {"/usr/bin/timeout", "-s", "KILL", "60", appDir() + "/RorozReadCheck"};
         if (converting) args.push_back("--convert");
+        if (copyMedium) args.push_back("--copy");
         if (!specClass.empty()) args.insert(args.end(), {"--class", specClass});
         args.push_back(medium);
         return rz::test::runProcess(args, out, err);
@@ -444,6 +446,9 @@ public:
 
     std::map<std::string, std::string> saved;
     std::string product;
+    // The reading copies the medium into the work area (--copy); without it a client product reads
+    // straight from the medium, as its wizard does.
+    bool copyMedium = false;
     // The national class: a medium of the June 2004 index fits the client class as well.
     std::string specClass = u8"国土交通省/土木/設計";
     std::string temp;
@@ -1375,8 +1380,15 @@ TEST_F(RorozReadCheck, TheDesignSamplesIndexFileIsListedAndStaysChecked) {
 // report's PDF, never converted, asks whether to open it with its application, Yes posts that
 // command to the main window, and the command opens the work area's copy of the file, never the
 // medium's.
+// Read as the client's wizard reads it the preview opens the medium's own file; read from a copy
+// (--copy) the work area's.
 TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
+  for (const bool copied : {false, true}) {
+    SCOPED_TRACE(copied ? "from the copy" : "from the medium");
+    SetUp();
+    copyMedium = copied;
     const std::string medium = sample("design_h20_05_findings");
+    const auto before = snapshot(medium);
     ASSERT_EQ(run(medium), 0) << out << err;
     const std::string work = reported(out, u8"作業フォルダ");
     ASSERT_FALSE(work.empty()) << out;
@@ -1396,14 +1408,19 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     EXPECT_NE(seen.find(u8"asked\tイメージ変換に失敗したため、表示することができません。"), std::string::npos) << seen;
     EXPECT_NE(seen.find("posted\t40045\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find("handled\t40045\t1\n"), std::string::npos) << seen;
-    // the one file opened: the report in the work area
+    // the one file opened: the report in the work area, or the medium's own without the copy
     const std::regex opened("opened\topen\t([^\n]*)\n");
     std::vector<std::string> targets;
     for (std::sregex_iterator it(seen.begin(), seen.end(), opened), end; it != end; ++it) targets.push_back((*it)[1]);
     ASSERT_EQ(targets.size(), 1u) << seen;
     const std::string& target = targets.front();
-    EXPECT_EQ(target.rfind(work + "/", 0), 0u) << target << " lies outside the work area " << work;
-    EXPECT_NE(target.rfind(medium, 0), 0u) << target << " is the medium's file";
+    if (copied) {
+        EXPECT_EQ(target.rfind(work + "/", 0), 0u) << target << " lies outside the work area " << work;
+        EXPECT_NE(target.rfind(medium, 0), 0u) << target << " is the medium's file";
+    } else {
+        EXPECT_EQ(target, medium + "/REPORT/REPORT01.PDF");
+        EXPECT_FALSE(fs::exists(work + "/DISK1/REPORT/REPORT01.PDF")) << "nothing copied";
+    }
     EXPECT_EQ(fs::path(target).filename().string(), "REPORT01.PDF") << target;
     EXPECT_TRUE(fs::is_regular_file(target)) << target;
     // a desktop that cannot open it says so through the open command's own messages
@@ -1412,6 +1429,9 @@ TEST_F(RorozReadCheck, TheFindingsSamplesFilesShowInThePreview) {
     EXPECT_NE(seen.find(u8"lacking\t媒体内にファイルが存在しないため、表示することができません。\nlacking opened\t0\n"),
               std::string::npos)
         << seen;
+    EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+    TearDown();
+  }
 }
 
 // A medium in folders named in mixed case, read and converted: every path the run prints or logs
@@ -1472,6 +1492,43 @@ TEST_F(RorozReadCheck, TheSoilSamplesTreePutsTheListFilesFirstAndTheDataFoldersI
 
 // What a person needs on the terminal: each failure once, and no failure where a normal reading
 // writes one to the log.
+// A client reading without the copy, as the client's wizard reads: the reading properties say so,
+// the medium keeps every file, folder and time it had (the reading made nothing in it, not even
+// for a while), and the work area holds the reading's own files but no copy of a delivered one.
+TEST_F(RorozReadCheck, AClientReadingWithoutTheCopyWritesNothingIntoTheMedium) {
+    specClass = u8"発注者/土木/設計";
+    const std::string medium = sample("drawing_vesk_h19_04_findings");
+    std::map<std::string, fs::file_time_type> times;
+    for (const auto& entry : fs::recursive_directory_iterator(medium)) times[entry.path().string()] = entry.last_write_time();
+    times[medium] = fs::last_write_time(medium);
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    EXPECT_EQ(snapshot(medium), before);
+    std::map<std::string, fs::file_time_type> after;
+    for (const auto& entry : fs::recursive_directory_iterator(medium)) after[entry.path().string()] = entry.last_write_time();
+    after[medium] = fs::last_write_time(medium);
+    EXPECT_TRUE(after == times) << "a file or folder of the medium was touched";
+    expectWrittenOnlyInItsRoots();
+
+    const std::string log = rz::toUtf8(rz::test::readFile(perUserMaster() + "/Roroz.log"));
+    const size_t record = log.find(u8",媒体読込プロパティ,");
+    ASSERT_NE(record, std::string::npos) << log;
+    const std::string line = log.substr(record, log.find('\n', record) - record);
+    EXPECT_NE(line.find(",[MediaCopy]0"), std::string::npos) << line;
+    EXPECT_NE(line.find(",[NoConvert]1"), std::string::npos) << line;
+    EXPECT_EQ(line.find("[ConvertWait]"), std::string::npos) << line;
+
+    const std::string work = reported(out, u8"作業フォルダ");
+    ASSERT_FALSE(work.empty()) << out;
+    ASSERT_TRUE(fs::is_regular_file(work + "/WORK/CHECKRESULT.DXML"));
+    std::vector<std::string> copied;
+    if (fs::exists(work + "/DISK1")) {
+        for (const auto& entry : fs::recursive_directory_iterator(work + "/DISK1"))
+            if (entry.is_regular_file()) copied.push_back(entry.path().string());
+    }
+    EXPECT_TRUE(copied.empty()) << testing::PrintToString(copied);
+}
+
 TEST_F(RorozReadCheck, TheConsoleShowsEachFailureOnceAndNoExpectedLine) {
     const std::string ledgerLine = u8"【DAITYO】以下のHTML作成に失敗しました。";
     const auto count = [](const std::string& text, const std::string& line) {
@@ -1479,6 +1536,8 @@ TEST_F(RorozReadCheck, TheConsoleShowsEachFailureOnceAndNoExpectedLine) {
         for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
         return n;
     };
+    // the ledger's pages are made in the work area's copy of the medium
+    copyMedium = true;
     const std::string plain = sample("design_h20_05_ok");
     ASSERT_EQ(run(plain), 0) << out << err;
     EXPECT_EQ(count(err, ledgerLine), 0u) << "the medium has no ledger folder: " << err;
@@ -1529,7 +1588,8 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         const char* left;               // the file that is not read, or nullptr
         std::vector<std::string> said;  // lines of the console's
         const char* finding;            // a part of a finding's message, or nullptr
-        bool converting;
+        bool converting;                // converted, which reads from a copy of the medium
+        bool copied = false;            // read from a copy of the medium (--copy)
     } cases[] = {
         {"fifo-index", 1, nullptr, {}, nullptr, false},
         {"index-link", 1, nullptr, {}, nullptr, false},
@@ -1538,7 +1598,8 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         {"fifo-listed", 0, "/REPORT/REPORT01.PDF", {}, nullptr, false},
         {"listed-link", 0, "/REPORT/REPORT01.PDF", {}, nullptr, false},
         {"folder-link", 0, "/REPORT/ORG/LINKED", {}, nullptr, false},
-        {"sjis-name", 0, nullptr, {}, nullptr, false},
+        // the copy keeps the name's bytes
+        {"sjis-name", 0, nullptr, {}, nullptr, false, true},
         {"huge-text", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"deep-nesting", 0, nullptr, notLoaded, "REPORT.XMLの読込みに失敗しました。", false},
         {"drawing-endsec", 0, nullptr, notConverted, nullptr, true},
@@ -1550,6 +1611,7 @@ TEST_F(RorozReadCheck, HostileMediaEndWithAFindingOrAClearMessage) {
         SetUp();
         const std::string medium = made + "/" + c.name;
         const auto before = snapshot(medium);
+        copyMedium = c.copied;
         EXPECT_EQ(runBounded(medium, c.converting), c.status) << out << err;
         // a blow-up on a hostile value, not the reading's ordinary few hundred MB
         EXPECT_LT(rz::test::childrensPeakKilobytes(), kPeakKilobytes) << "KiB at most, up to this case";
@@ -1644,6 +1706,7 @@ TEST_F(RorozReadCheck, AnIndexThatDeclaresAnExternalEntityIsRefusedForIt) {
 // that fills (a small tmpfs in a mount namespace of the run's own), a path too long for the work
 // area. A deep medium that the file system takes is read whole.
 TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
+    copyMedium = true;
     const std::string driver = appDir() + "/RorozReadCheck";
     const auto reason = [](DWORD code) { return rz::toUtf8(RzSystemErrorText(code)); };
     const auto logText = [this] {
@@ -1662,7 +1725,7 @@ TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
         const std::string unreadable = medium + "/REPORT/REPORT01.PDF";
         fs::permissions(unreadable, fs::perms::none);
         // root reads any file: the run goes without the capabilities that pass over permissions
-        std::vector<std::string> args = {driver, "--class", specClass, medium};
+        std::vector<std::string> args = {driver, "--copy", "--class", specClass, medium};
         if (rz::test::runningAsRoot()) {
             args.insert(args.begin(), {"/usr/bin/setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--"});
         }
@@ -1687,7 +1750,7 @@ TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
             "find \"$0\" -mindepth 1 > \"" + left + "\"; exit $status";
         const int status = rz::test::runProcess(
             {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, root + "/_DENORDER", root,
-             driver, "--class", specClass, medium},
+             driver, "--copy", "--class", specClass, medium},
             out, err);
         if (status == 99 || (status == 1 && err.find("unshare") != std::string::npos)) {
             GTEST_SKIP() << "no tmpfs can be mounted here: " << err;
@@ -1825,6 +1888,8 @@ TEST_F(RorozReadCheck, ADrawingThatIsNoDrawingIsUnreadableAndTheOtherFindingsSta
             if (!spoilCase.everySample && sampleCase.replaced != nullptr) continue;
             SCOPED_TRACE(std::string(sampleCase.table) + ", " + spoilCase.name);
             SetUp();
+            // the sparse file's copy is what the holes show
+            copyMedium = !spoilCase.everySample;
             const std::string copy = sample(sampleCase.table);
             spoilCase.spoil(copy + "/" + sampleCase.file);
             // the large file is not held in memory to compare

@@ -9,6 +9,8 @@
 // difference is a pixel a change left stale.
 #include "ShellSession.h"
 
+#include <win32/printer.h>
+
 namespace {
 
 using namespace desktop_run;
@@ -129,6 +131,8 @@ const int kGuidelineX = 150, kGuidelineY = 135;
 const int kInspectionFolderX = 98, kInspectionFolderY = 115;
 const int kDrawingNodeX = 60, kDrawingNodeY = 167;
 const int kFirstRowX = 270, kFirstRowY = 154;
+// 印刷 on the tool bar of the check-result window shown whole after the reading.
+const int kCheckResultPrintX = 227, kCheckResultPrintY = 100;
 
 // The frame as a person first sees it: the wizard cancelled, the client's five menus, its two tool
 // buttons and its side bar; Alt+H, A shows the version information, Return closes it.
@@ -161,30 +165,11 @@ TEST(DesktopRun, TheFrameAndItsVersionInformation) {
     session.finish(frame);
 }
 
-// The client's drawings as a person browses them after a reading: the shell started on the
-// delivery's management file as the run script starts it, the reading taken through its wizard
-// (次へ, the client's guideline, the reading, 完了), the drawings' folder of the 検査 tree opened
-// as window 30, which looks as its picture; a real double click on its first row starts the CAD
-// program, whose stand-in writes its working folder and arguments.
-TEST(DesktopRun, TheClientsDrawingsOpenInTheCadProgramAfterAReading) {
-    ASSERT_TRUE(ui::startScreen());
-    ShellSession session;
-    const std::string output = rz::join(rz::test::makeTempDir("cadstub"), "argv.txt");
-    // the list's times as a person reads them: fixed, in UTC
-    rz::test::ScopedEnvironment stub({{"ROROZ_CAD_STUB_OUT", rz::osPath(output).c_str()}, {"TZ", "UTC"}});
+// The client's sample read as a person reads it: the shell started on the delivery's management
+// file as the run script starts it (`prepare` in its environment first), the storage location
+// taken, the wizard's client guideline, the reading and 完了; `frame` is the frame come back.
+void readTheClientsSample(ShellSession& session, const std::function<void()>& prepare, Placed& frame) {
     std::string index;
-    const auto registerTheCadProgram = [] {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版", 0, nullptr, 0,
-                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        const std::string folder = ROROZ_CAD_STUB_DIR, program = "CadStub";
-        RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                      static_cast<DWORD>(folder.size() + 1));
-        RegSetValueEx(key, "Exe", 0, REG_SZ, reinterpret_cast<const BYTE*>(program.c_str()),
-                      static_cast<DWORD>(program.size() + 1));
-        RegCloseKey(key);
-    };
     const auto onIndexFile = [&](const std::string& medium) {
         for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(medium))) {
             if (entry.is_regular_file()) rz::test::setFileTimes(rz::programPath(entry.path().string()), 1711965600);
@@ -197,7 +182,7 @@ TEST(DesktopRun, TheClientsDrawingsOpenInTheCadProgramAfterAReading) {
         }
         return index;
     };
-    ASSERT_TRUE(session.start("drawing_vesk_h19_04_findings", registerTheCadProgram, onIndexFile));
+    ASSERT_TRUE(session.start("drawing_vesk_h19_04_findings", prepare, onIndexFile));
     ASSERT_FALSE(index.empty()) << "no management file at the medium's top";
 
     Placed storage;
@@ -222,9 +207,35 @@ TEST(DesktopRun, TheClientsDrawingsOpenInTheCadProgramAfterAReading) {
         180))
         << "the wizard did not end";
 
-    Placed frame;
     ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
     Sleep(3000);
+}
+
+// The client's drawings as a person browses them after a reading: the client's sample read, the
+// drawings' folder of the 検査 tree opened as window 30, which looks as its picture; a real double
+// click on its first row starts the CAD program, whose stand-in writes its working folder and
+// arguments.
+TEST(DesktopRun, TheClientsDrawingsOpenInTheCadProgramAfterAReading) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    const std::string output = rz::join(rz::test::makeTempDir("cadstub"), "argv.txt");
+    // the list's times as a person reads them: fixed, in UTC
+    rz::test::ScopedEnvironment stub({{"ROROZ_CAD_STUB_OUT", rz::osPath(output).c_str()}, {"TZ", "UTC"}});
+    const auto registerTheCadProgram = [] {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版", 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const std::string folder = ROROZ_CAD_STUB_DIR, program = "CadStub";
+        RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                      static_cast<DWORD>(folder.size() + 1));
+        RegSetValueEx(key, "Exe", 0, REG_SZ, reinterpret_cast<const BYTE*>(program.c_str()),
+                      static_cast<DWORD>(program.size() + 1));
+        RegCloseKey(key);
+    };
+    Placed frame;
+    readTheClientsSample(session, registerTheCadProgram, frame);
+    if (HasFatalFailure()) return;
     // the slide bar's 検査 folder, then the drawings' folder of its tree
     clickAt(frame, kInspectionFolderX, kInspectionFolderY);
     Sleep(1000);
@@ -244,6 +255,43 @@ TEST(DesktopRun, TheClientsDrawingsOpenInTheCadProgramAfterAReading) {
     const std::string written = rz::fileExists(output) ? rz::test::readFile(output) : std::string();
     EXPECT_EQ(written.compare(0, 4, "cwd="), 0) << written;
     EXPECT_NE(written.find("/D0PL001Z.P21\n"), std::string::npos) << written;
+    session.finish(frame);
+}
+
+// The client's check results on the screen after a reading: window 31 as its picture, then 印刷
+// on its tool bar and Return in the report dialog: the PDF printer writes the report, whose first
+// page poppler reads.
+TEST(DesktopRun, TheClientsCheckResultsPrintFromTheirWindow) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    const std::string reports = rz::test::makeTempDir("reports");
+    rz::test::ScopedEnvironment utc({{"TZ", "UTC"}});
+    Placed frame;
+    readTheClientsSample(session, [&] { ASSERT_TRUE(rz::print::setPdfFolder(reports)); }, frame);
+    if (HasFatalFailure()) return;
+    session.picture(frame, "checkresult_client");
+
+    clickAt(frame, kCheckResultPrintX, kCheckResultPrintY);
+    Placed dialog;
+    ASSERT_TRUE(waitForWindow(u8"印刷", dialog, 30)) << "no report dialog";
+    Sleep(500);
+    keyInto(dialog, "Return");
+    std::string pdf;
+    EXPECT_TRUE(rz::test::waitFor(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(rz::osPath(reports)))
+                if (entry.path().extension() == ".pdf") pdf = entry.path().string();
+            return !pdf.empty();
+        },
+        60))
+        << "no report written";
+    if (!pdf.empty()) {
+        std::string out, err;
+        Sleep(1000);
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", "-f", "1", "-l", "1", pdf, "-"}, out, err), 0) << err;
+        EXPECT_NE(out.find(u8"電子成果品チェック結果"), std::string::npos) << out;
+        EXPECT_NE(out.find(u8"石狩川護岸詳細設計業務"), std::string::npos) << out;
+    }
     session.finish(frame);
 }
 

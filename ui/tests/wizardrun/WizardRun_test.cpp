@@ -4,7 +4,7 @@
 // the document and start pages and waits for the reading to end. The check-result window then
 // lists what the work area's CHECKRESULT.DXML holds; closing the main window saves the work area
 // and ends the shell. The parent compares the reading with the batch reading of another copy
-// (RorozReadCheck --convert): the same reading properties and the same findings, and the media read
+// (RorozReadCheck, converting in the general edition): the same reading properties and the same findings, and the media read
 // only. Variants: a delivery of two media whose second is found by the "%n" pattern or named in
 // the next-medium dialog, and Cancel while the reading runs.
 #include "OmbrelApp.h"
@@ -15,6 +15,7 @@
 
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/Command.h>
+#include <tarrow/DataCheckResultViewController.h>
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/WndType.h>
 #include <tarrow/CommandFunctions.h>
@@ -92,6 +93,7 @@
 #include <win32/mbstring.h>
 #include <win32/modal.h>
 #include <win32/path.h>
+#include <win32/printer.h>
 #include <win32/prsht.h>
 #include <win32/registry.h>
 #include <win32/shlobj.h>
@@ -111,6 +113,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -372,7 +375,8 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const Variant& variant = GetParam();
     if (tarrow::kClientEdition && variant.twoMedia && !variant.elsewhere)
         GTEST_SKIP() << "the client's wizard reads the management file as named: no medium number goes into it";
-    // the batch reading of one copy, with conversion as the wizard's defaults ask for it
+    // the batch reading of one copy as the wizard's defaults ask for it: with conversion, in the
+    // client edition straight from the medium without it
     const std::string batchMedium = copySample(variant.sample, "batchmedium");
     const Roots batch;
     if (!variant.cancelled) {
@@ -387,9 +391,9 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
                                             appDir() + "/RorozReadCheck",
                                             "--product",
                                             std::to_string(tarrow_test::kProduct),
-                                            "--convert",
                                             "--class",
                                             variant.specClass};
+        if (!tarrow::kClientEdition) command.insert(command.end() - 2, "--convert");
         if (variant.twoMedia) {
             command.push_back(batchMedium + "/DISK1");
             command.push_back(batchMedium + "/DISK2");
@@ -449,18 +453,16 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     EXPECT_EQ(wizardRequest["ImagePath"], variant.twoMedia ? medium + "/DISK1" : medium);
     EXPECT_EQ(batchRequest["ImagePath"], variant.twoMedia ? batchMedium + "/DISK1" : batchMedium);
     if (tarrow::kClientEdition) {
-        // the client's wizard reads straight from the medium without converting; the batch reading
-        // of this test copies and converts. Every other key is the same, the guideline's PDF,
-        // check-list and CAD settings among them.
+        // the client's wizard reads straight from the medium without converting, as the batch
+        // reading of a client product does: every key but the medium's path is the same, the
+        // guideline's PDF, check-list and CAD settings among them.
         EXPECT_EQ(wizardRequest["MediaCopy"], "0");
         EXPECT_EQ(wizardRequest["NoConvert"], "1");
         EXPECT_EQ(wizardRequest.count("ConvertWait"), 0u);
         EXPECT_EQ(wizardRequest["PDF_SIZE_CHECK"], "1");
         EXPECT_EQ(wizardRequest["PDF_SIZE"], "10");
-        for (const char* key : {"ImagePath", "MediaCopy", "NoConvert", "ConvertWait"}) {
-            wizardRequest.erase(key);
-            batchRequest.erase(key);
-        }
+        wizardRequest.erase("ImagePath");
+        batchRequest.erase("ImagePath");
         EXPECT_EQ(wizardRequest, batchRequest);
     } else {
         for (const char* key : {"SpecClass", "SpecKey", "WorkName", "DataCheck", "InspectCreate", "MediaCopy",
@@ -746,6 +748,179 @@ void searchTheClientsDrawings() {
 }
 
 // The child's side: the shell started as its program starts it, driven through the wizard.
+#if TARROW_CLIENT_EDITION
+// The text of a page as poppler reads it (-raw: in the order drawn; -layout: as laid out), or its words with their boxes
+// in millimetres from the sheet's top left (-bbox).
+std::string pdfPageText(const std::string& pdf, int page, const char* mode = "-raw") {
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/pdftotext", mode, "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"},
+                         out, err);
+    return out;
+}
+struct PdfWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+std::vector<PdfWord> pdfPageWords(const std::string& pdf, int page) {
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/pdftotext", "-bbox", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"},
+                         out, err);
+    std::vector<PdfWord> words;
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    const double mm = 25.4 / 72.0;
+    for (std::sregex_iterator at(out.begin(), out.end(), word), end; at != end; ++at)
+        words.push_back(PdfWord{std::stod((*at)[1]) * mm, std::stod((*at)[2]) * mm, std::stod((*at)[3]) * mm,
+                                std::stod((*at)[4]) * mm, (*at)[5]});
+    return words;
+}
+std::string withoutSpaces(const std::string& text) {
+    std::string kept;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\f') kept += c;
+    return kept;
+}
+// The first `count` characters of a UTF-8 text.
+std::string firstCharacters(const std::string& text, size_t count) {
+    size_t at = 0;
+    for (size_t n = 0; n < count && at < text.size(); ++n) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return text.substr(0, at);
+}
+std::string unescaped(std::string text) {
+    for (const auto& entity : std::vector<std::pair<std::string, std::string>>{
+             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+        for (size_t at = text.find(entity.first); at != std::string::npos; at = text.find(entity.first, at + 1))
+            text.replace(at, entity.first.size(), entity.second);
+    }
+    return text;
+}
+
+// The client's check results printed from window 31 as a person prints them: the window brought
+// forward, 印刷 and the report dialog answered as it opens (the PDF printer, A4 portrait, both parts). Page 1 carries
+// the title, the message counts and KENSA.XML's error and attention counts; the table pages each
+// finding's file name and message in the list's order, "n/m", the "No" cells 15 to 25 mm from the
+// left edge and the rows 14 mm apart.
+void printTheClientsCheckResults() {
+    const std::string pdfFolder = rz::test::makeTempDir("report");
+    ASSERT_TRUE(rz::print::setPdfFolder(pdfFolder));
+    theApp.SelectPrinter(rz::print::makeDevNames(rz::print::kPdfPrinter),
+                         rz::print::makeDevMode(rz::print::kPdfPrinter, DMPAPER_A4, DMORIENT_PORTRAIT));
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows.getWndType(WndType::CheckResult, 0).mvc.controller);
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<DataCheckResultViewController*>(frame->getWindowTypes()[0].mvc.controller);
+    ASSERT_NE(view, nullptr);
+    // the window brought forward, as a click on it does, then its tool bar's 印刷
+    auto* main = dynamic_cast<CMDIFrameWnd*>(theApp.m_pMainWnd);
+    ASSERT_NE(main, nullptr);
+    main->MDIActivate(windows.getWndType(WndType::CheckResult, 0).wnd);
+    ui::pumpUntilIdle();
+    int dialogs = 0;
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    rz::setModalHook([&](const rz::ModalEvent& e) {
+        if (e.kind != rz::ModalKind::Dialog || e.phase != rz::ModalPhase::Started) return;
+        ++dialogs;
+        // both parts of the report: its チェック結果 and メッセージリスト boxes
+        for (const int choice : {1040, 1041}) CheckDlgButton(e.window, choice, BST_CHECKED);
+        SendMessage(e.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(e.window, IDOK)));
+    });
+    main->SendMessage(WM_COMMAND, DataCheckResultViewController::ID_CHECKRESULT_PRINT);
+    std::string pdf;
+    ui::pumpUntil(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(pdfFolder))
+                if (entry.path().extension() == ".pdf" || entry.path().extension() == ".PDF") pdf = entry.path().string();
+            return !pdf.empty();
+        },
+        60000);
+    rz::setModalHook(nullptr);
+    rz::setMessageBoxScript({});
+    EXPECT_TRUE(boxes.empty()) << testing::PrintToString(boxes);
+    ASSERT_FALSE(pdf.empty()) << "no report written; dialogs: " << dialogs << " list running: " << view->isListRunning()
+                              << " printed: " << rz::print::printedDocuments().size();
+    EXPECT_EQ(dialogs, 1) << "the report dialog alone";
+
+    const std::string list = rz::toUtf8(
+        rz::test::readFile(rz::osPath(rz::join(rz::join(CoreMain::getMasterPath(tarrow_test::kProduct), "TEMP"), "KENSA.XML"))));
+    ASSERT_FALSE(list.empty());
+    std::string out, err;
+    ASSERT_EQ(rz::test::runProcess({"/usr/bin/pdfinfo", pdf}, out, err), 0) << err;
+    std::smatch pagesLine;
+    ASSERT_TRUE(std::regex_search(out, pagesLine, std::regex("Pages:\\s+([0-9]+)"))) << out;
+    const int pages = std::stoi(pagesLine[1]);
+    ASSERT_GE(pages, 2) << pdfPageText(pdf, 1);
+    EXPECT_NE(out.find("A4"), std::string::npos) << out;
+
+    const std::string header = pdfPageText(pdf, 1);
+    for (const char* text : {u8"電子成果品チェック結果", u8"メッセージ件数"})
+        EXPECT_NE(header.find(text), std::string::npos) << text << "\n" << header;
+    const std::string headerLaidOut = pdfPageText(pdf, 1, "-layout");
+    const char* const kinds[] = {u8"ファイル構成", u8"XML構成", u8"XML要素内容", u8"ファイル内容"};
+    struct Row {
+        std::string file, message;
+    };
+    std::vector<Row> rows;
+    for (const char* kind : kinds) {
+        std::smatch group;
+        const std::string tag = std::string(kind) + u8"チェック";
+        if (!std::regex_search(list, group, std::regex("<" + tag + "([^>]*)>([\\s\\S]*?)</" + tag + ">"))) continue;
+        const std::string attributes = group[1], body = group[2];
+        std::smatch count;
+        std::string errors, attentions;
+        if (std::regex_search(attributes, count, std::regex(u8"エラー数=\"([0-9]*)\""))) errors = count[1];
+        if (std::regex_search(attributes, count, std::regex(u8"注意数=\"([0-9]*)\""))) attentions = count[1];
+        // the kind's row of the count block: its name, then its two counts
+        const size_t name = headerLaidOut.find(std::string(" ") + kind + " ");
+        ASSERT_NE(name, std::string::npos) << kind << "\n" << headerLaidOut;
+        const std::string line = withoutSpaces(headerLaidOut.substr(name, headerLaidOut.find('\n', name) - name));
+        EXPECT_EQ(line, std::string(kind) + errors + u8"件" + attentions + u8"件") << headerLaidOut;
+        const std::regex row("<" + std::string(kind) + "\\s[^>]*>([\\s\\S]*?)</" + std::string(kind) + ">");
+        for (std::sregex_iterator at(body.begin(), body.end(), row), end; at != end; ++at) {
+            const std::string cells = (*at)[1];
+            std::smatch file, message;
+            std::regex_search(cells, file, std::regex(u8"<ファイル名>([^<]*)</ファイル名>"));
+            std::regex_search(cells, message, std::regex(u8"<メッセージ>([^<]*)</メッセージ>"));
+            rows.push_back(Row{file.empty() ? "" : unescaped(file[1]), message.empty() ? "" : unescaped(message[1])});
+        }
+    }
+    ASSERT_FALSE(rows.empty()) << list;
+
+    std::string tables;
+    for (int page = 2; page <= pages; ++page) {
+        const std::string text = pdfPageText(pdf, page);
+        EXPECT_NE(text.find(std::to_string(page) + "/" + std::to_string(pages)), std::string::npos) << page << "\n" << text;
+        tables += withoutSpaces(text);
+        std::vector<PdfWord> numbers;
+        for (const PdfWord& w : pdfPageWords(pdf, page))
+            if (std::regex_match(w.text, std::regex("[0-9]+")) && w.xMax < 26.0 && w.yMin > 40.0) numbers.push_back(w);
+        EXPECT_FALSE(numbers.empty()) << page;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_GE(numbers[i].xMin, 14.5) << page << "/" << i;
+            EXPECT_LE(numbers[i].xMax, 25.5) << page << "/" << i;
+            if (i > 0) EXPECT_NEAR(numbers[i].yMin - numbers[i - 1].yMin, 14.0, 0.5) << page << "/" << i;
+        }
+    }
+    // in the list's order: the file name (its start, the cell may cut it) and then the message's start
+    size_t at = 0;
+    for (const Row& row : rows) {
+        for (const std::string& cell : {row.file, row.message}) {
+            const std::string start = firstCharacters(withoutSpaces(cell), 10);
+            if (start.empty()) continue;
+            const size_t found = tables.find(start, at);
+            EXPECT_NE(found, std::string::npos) << start << " after " << at;
+            if (found != std::string::npos) at = found + start.size();
+        }
+    }
+}
+
+#endif
+
 TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr) GTEST_SKIP() << "started by WizardReading";
@@ -935,6 +1110,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         rz::test::ScopedEnvironment stub({{"ROROZ_CAD_STUB_OUT", rz::osPath(stubOutput).c_str()}});
         browseTheClientsDrawings(stubOutput);
         searchTheClientsDrawings();
+#if TARROW_CLIENT_EDITION
+        printTheClientsCheckResults();
+#endif
     }
 
     // closing the main window saves the work area and ends the shell

@@ -299,12 +299,13 @@ std::unique_ptr<Properties> readingProperties(const std::string& folder, const G
     set(*properties, "WorkName", workName(guideline));
     set(*properties, "DataCheck", request.dataCheck ? "1" : "0");
     set(*properties, "InspectCreate", request.inspectCreate ? "1" : "0");
-    // the work area is a copy of the medium in both editions here: what the driver's callers check
-    // (copies refused, paths in the work area) is the copy's
-    set(*properties, "MediaCopy", "1");
+    const bool client = CoreMain::IsVeskChksys();
+    // the conversion converts the work area's copies: a converting reading copies in both editions
+    set(*properties, "MediaCopy", request.copy || convert || !client ? "1" : "0");
     set(*properties, "NoConvert", convert ? "0" : "1");
-    set(*properties, "ConvertWait", convert ? "1" : "0");
-    if (!CoreMain::IsVeskChksys()) {
+    // the client's design page writes no conversion wait: only a converting reading asks for one
+    if (!client || convert) set(*properties, "ConvertWait", convert ? "1" : "0");
+    if (!client) {
         writeCheckSettings(guideline.spec, *properties);
         return properties;
     }

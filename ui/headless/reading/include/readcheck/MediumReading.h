@@ -38,6 +38,11 @@ struct ReadRequest {
     // inspection view built.
     bool dataCheck = true;
     bool inspectCreate = true;
+    // The medium is copied into the work area and read from the copy. The general edition always
+    // copies, and so does a converting reading (the conversion converts the copies); the client's
+    // wizard reads straight from the medium, so under a client product otherwise only this asks
+    // for the copy.
+    bool copy = false;
 };
 
 // What a reading that ended normally leaves.
