@@ -49,6 +49,9 @@ function(roroz_library name)
   endif()
   add_library(${name} SHARED ${A_SOURCES})
   roroz_apply_common(${name})
+  # A library's own functions are bound when it is linked: its calls and virtual tables then need
+  # no look-up through every library loaded when a program starts or loads it.
+  target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
   if(A_DEST STREQUAL "top")
     set(_out "${ROROZ_APP_DIR}")
     set(_rpath "$ORIGIN")

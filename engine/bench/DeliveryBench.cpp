@@ -283,6 +283,41 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
     return true;
 }
 
+// The batch driver as a user starts it, on the medium, its roots (home, settings, data,
+// temporary folder) new below `folder` as on a first start: the seconds from its start to its
+// end, negative when it failed. The roots of this process are put back afterwards.
+double driverRun(const std::string& folder, const std::string& medium) {
+    const char* const roots[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"};
+    std::vector<std::string> saved;
+    for (const char* root : roots) {
+        const char* value = std::getenv(root);
+        saved.push_back(value != nullptr ? value : "");
+        const std::string path = rz::join(folder, root);
+        rz::createFolderTree(path);
+        setenv(root, rz::osPath(path).c_str(), 1);
+    }
+    const std::vector<std::string> arguments = {std::string(APP_DIR) + "/RorozReadCheck", "--product",
+                                                std::to_string(kProduct), "--class", kSpecClass, rz::osPath(medium)};
+    bool failed = true;
+    const double seconds = bench::secondsOf([&] {
+        HANDLE child = rz::startHiddenProgram(arguments, rz::join(folder, "driver.txt"));
+        if (child == nullptr) return;
+        WaitForSingleObject(child, INFINITE);
+        DWORD exitCode = 1;
+        GetExitCodeProcess(child, &exitCode);
+        CloseHandle(child);
+        failed = exitCode != 0;
+    });
+    for (size_t i = 0; i < saved.size(); ++i) setenv(roots[i], saved[i].c_str(), 1);
+    if (failed) {
+        std::string text;
+        rz::readWholeFile(rz::join(folder, "driver.txt"), text);
+        std::fprintf(stderr, "the batch driver failed: %s\n", text.c_str());
+        return -1;
+    }
+    return seconds;
+}
+
 void printLoad() {
     std::string text;
     rz::readWholeFile("/proc/loadavg", text);
@@ -342,6 +377,19 @@ int reading(const std::string& folder, const std::string& self) {
                     results[i].rest, results[i].floor, ratio, goal, results[i].peak / 1048576.0,
                     perFile(results[i].peak, results[0].peak), perFile(results[i].lintPeak, results[0].lintPeak));
     }
+    // the whole batch driver, process start to end, on the 100-file medium beside that floor
+    std::vector<double> runs;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string roots = rz::join(folder, "driver" + std::to_string(round));
+        const double seconds = driverRun(roots, writeMedium(folder, cases[0].files, cases[0].empty));
+        CommonFunction::removeFolder(roots);
+        if (seconds < 0) return 1;
+        runs.push_back(seconds);
+    }
+    const double driver = median(runs);
+    const double driverRatio = driver / results[0].floor;
+    std::printf("%-32s %8.3f | %7s %9s %8.3f | %6.2f %-7s |\n", "RorozReadCheck, 100 files", driver, "", "",
+                results[0].floor, driverRatio, driverRatio <= 3.0 ? "3.0 met" : "3.0 MISSED");
     const double scale = results[2].ours / results[1].ours;
     std::printf("%-32s ratio %5.2f  goal <= 4.5  %s\n", "time(20,000) / time(5,000)", scale, scale <= 4.5 ? "met" : "MISSED");
     const double growth = results[3].ours / results[2].ours;

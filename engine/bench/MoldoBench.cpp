@@ -46,7 +46,9 @@
 //                                     within 3 times, the others within 1.8 times; 20,000 within
 //                                     4.5 times 5,000, 100,000 within 5.5 times 20,000), with the
 //                                     peak memory of the reading beside xmllint's (at most 4 KB per
-//                                     file over the process's start at 100,000 files)
+//                                     file over the process's start at 100,000 files); and the
+//                                     batch driver's whole run, from its start on new roots, on
+//                                     the 100-file medium against the same floor (within 3 times)
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
