@@ -2712,15 +2712,33 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
 }
 
 // The ordering-documents sample from end to end, headless: 発注図書作成 on the start page, the
-// sample's DRAWINGS folder picked, 次へ reads its index and register; 工事名称 typed on page 13;
+// sample's DRAWINGS folder picked, 次へ reads its register; the sample's index values typed on
+// page 13;
 // the register of drawings checked and left by its 次へ; two 特記仕様書 added on page 14; the
 // destination and 650 on page 15, 作成開始; page 16 with the box ticked, 完了, the intermediate
 // work file saved, page 1. The destination then holds one medium with the sample's drawings (its
-// index and register valid, the register holding the sample's drawing records, the index the
-// typed name and メディア番号 1 of 1), opened by "explore"; the sample and the 特記仕様書 are left as
-// they were. Each page the
+// index and register valid and holding the sample's values, メディア番号 1 of 1), opened by
+// "explore"; the sample and the 特記仕様書 are left as they were. Each page the
 // run meets is logged, and a page or dialog left unanswered fails the run instead of hanging it.
 const char kOrderSample[] = "order_h20_05";
+
+// The elements of an XML text that hold a value and no element, in the text's order. CP932
+// second bytes never take the values of '<', '>' or '/'.
+std::vector<std::pair<std::string, std::string>> leafValues(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> leaves;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        const std::string name = text.substr(open + 1, close - open - 1);
+        if (name.empty() || name[0] == '/' || name[0] == '?' || name[0] == '!' || name.find(' ') != std::string::npos)
+            continue;
+        const size_t end = text.find("</" + name + ">", close);
+        if (end == std::string::npos) continue;
+        const std::string value = text.substr(close + 1, end - close - 1);
+        if (!value.empty() && value.find('<') == std::string::npos) leaves.emplace_back(name, value);
+    }
+    return leaves;
+}
 const char kOrderSpecs[] = "ROROZ_ORDER_SPECS";
 
 TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) {
@@ -2769,10 +2787,13 @@ TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) {
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(file)}, out, err), 0)
             << file << "\n" << err;
     }
-    // the name as typed, one medium of one
+    // the sample's values as typed, one medium of one
     const std::string indexText = rz::test::readFile(index);
     for (const char* held :
-         {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>"}) {
+         {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>",
+          "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>", "<工事番号>0123456789</工事番号>",
+          "<対象水系路線名>石狩川</対象水系路線名>", "<発注者コード>81110000</発注者コード>",
+          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
@@ -2946,6 +2967,18 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             for (long row = 1; row < grid.GetRows(); ++row)
                 if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
             ASSERT_GT(nameRow, 0);
+            // the sample's own values typed in, each into the row of its name; the medium's
+            // numbers are the image's to write
+            for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML"))) {
+                if (item.first == "メディア番号" || item.first == "メディア総枚数") continue;
+                for (long row = 1; row < grid.GetRows(); ++row) {
+                    if (std::string(grid.GetTextMatrix(row, 0)) != item.first) continue;
+                    grid.SetTextMatrix(row, 1, item.second.c_str());
+                    construction->OnControlEvent(1083, rz::grid::kAfterEdit,
+                                                 {COleVariant::i4(row), COleVariant::i4(1)});
+                    break;
+                }
+            }
             grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
             construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
             NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
