@@ -2756,7 +2756,7 @@ TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) { makeAndCheckT
 // Disabled while the check of a read-back medium still reports what the made files cannot
 // carry: the records of a read object are laid out from the guideline's template, whose empty
 // optional groups (追加対象工種, 追加図面種類, 追加レイヤ) the check finds with their required items
-// empty, and the reading keeps no 適用要領基準 of the files.
+// empty.
 TEST(OrderSampleWizardRun, DISABLED_TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
 
 void makeAndCheckTheOrderSample(bool clean) {
@@ -2821,7 +2821,8 @@ void makeAndCheckTheOrderSample(bool clean) {
         EXPECT_NE(found, std::string::npos) << drawing << " in the register's order";
         if (found != std::string::npos) at = found;
     }
-    for (const char* held : {"<作成者名>株式会社高橋設計</作成者名>", "<尺度>1:500</尺度>", "<図面番号>3</図面番号>"}) {
+    for (const char* held : {"<作成者名>株式会社高橋設計</作成者名>", "<尺度>1:500</尺度>", "<図面番号>3</図面番号>",
+                             "<適用要領基準>土木200805-01</適用要領基準>"}) {
         EXPECT_NE(drawingsText.find(held), std::string::npos) << held;
     }
     EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
