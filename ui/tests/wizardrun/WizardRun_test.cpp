@@ -2953,9 +2953,17 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
     std::vector<std::string> boxes;
     bool closing = false;
+    // the wizard's sheet once it shows an ordering page: an error box that refuses a step
+    // leaves the page waiting, so the run ends there instead
+    HWND wizard = nullptr;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
         std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (!closing && wizard != nullptr && (call.type & MB_ICONMASK) == MB_ICONERROR) {
+            ADD_FAILURE() << "refused: " << rz::toUtf8(call.text);
+            closing = true;
+            PostMessage(wizard, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         if (call.text == "データチェックを行います。") return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
@@ -3078,6 +3086,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             }
             return;
         }
+        wizard = sheet;
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
         const bool newPage = isNewPage(page, index, shownPage, lastLine);
         if (newPage) {
@@ -3158,6 +3167,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     EXPECT_FALSE(stuck);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);
     EXPECT_EQ(typedName, "石狩川護岸工事");
+    EXPECT_GE(openingSaves, 1) << "fresh work is saved as the register opens";
     EXPECT_TRUE(registerShown);
     EXPECT_TRUE(registerLeft);
     EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
