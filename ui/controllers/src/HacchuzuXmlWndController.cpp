@@ -1282,7 +1282,3 @@ bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
         return false;
     }
 }
-
-// ---- operations that come with the register's editing --------------------------------------
-
-void HacchuzuXmlWndController::onAddRevisionDrawing() {}
