@@ -3,6 +3,7 @@
 // work folder, stamped by the markup stand-in), and every refusal leaves the register as it was.
 #include "support/MarkupStub.h"
 #include "support/RegisterModel.h"
+#include "support/RevisionCommands.h"
 
 #include "COpenFileDialog.h"
 
@@ -19,36 +20,6 @@
 using namespace tarrow_test;
 
 namespace {
-
-// The command factory of these tests: records every run; FileRegister makes the discarded copy as
-// the receiver does (a drawing object with role 0x100000 pointing at the drawing, its values
-// copied) unless `refuse` is set; XML updates run the real receiver.
-class RevisionCommands : public TarrowCommandUtils {
-public:
-    using TarrowCommandUtils::TarrowCommandUtils;
-    ICommand* createCommand(unsigned int id) override {
-        if (id == Command::FileRegister) return new DefaultCommand(COMMAND_TYPE{getType().productID, id, 0});
-        return TarrowCommandUtils::createCommand(id);
-    }
-    bool inProcessCommand(ICommand* command) override {
-        CommandParameter* bag = command->getParameter();
-        const unsigned int id = bag != nullptr ? bag->getType().commandID : 0;
-        ran.push_back(id);
-        if (id == Command::FileRegister) {
-            if (refuse || !makeCopy) return false;
-            IRoroz* copy = makeCopy(getTParameter<IRoroz*>(bag, "IRoroz")->getValue(),
-                                    getTParameter<std::string>(bag, "Path")->getValue(),
-                                    getTParameter<unsigned int>(bag, "GeneralUint")->getValue());
-            bag->setParameter("RorozObjectID", new TParameter<unsigned int>(copy->getID()));
-        }
-        return TarrowCommandUtils::inProcessCommand(command);
-    }
-    size_t count(unsigned int id) const { return static_cast<size_t>(std::count(ran.begin(), ran.end(), id)); }
-
-    std::vector<unsigned int> ran;
-    bool refuse = false;
-    std::function<IRoroz*(IRoroz* parent, const std::string& path, unsigned int original)> makeCopy;
-};
 
 // The controller with its thumbnail cache in view.
 class PeekingController : public HacchuzuXmlWndController {
@@ -73,20 +44,7 @@ protected:
         commands = new RevisionCommands(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
         tarrowFactory = commands;
         add(MANAGER_COMMAND_FACTORY, commands);
-        commands->makeCopy = [this](IRoroz* parent, const std::string& path, unsigned int original) {
-            IRoroz* from = dmObjects->getIRoroz(original);
-            IRoroz* copy = dmObjects->create(
-                ROROZ_TYPE{product, kDrawing, ROLE_REALFILE | ROLE_XMLDATA | ROLE_DM_CANCELDRAWINGFILE}, 0);
-            auto* data = getRole<DmRorozXmlData>(copy, ROLE_XMLDATA);
-            data->setSectionType(2);
-            data->initData();
-            for (const char* name : {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号", "図面名", "図面ファイル名"})
-                data->setData(name, value(from, name));
-            getRole<RorozRealFile>(copy, ROLE_REALFILE)->setPath(path);
-            getRole<DmRorozCancelDrawingFile>(copy, ROLE_DM_CANCELDRAWINGFILE)->setMotoRoroz(from);
-            dmTree->appendChild(copy, parent->getTreeMainRef());
-            return copy;
-        };
+        commands->makeCopy = copyMaker(product, dmObjects, dmTree);
         stub = std::make_unique<MarkupStub>();
         disk = rz::test::makeTempDir("revisiondisk");
         work->getProperties().setProperty("TempPathDisk1", MasterItem(disk));
