@@ -817,7 +817,8 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
     const std::string value = data->getData(name);
-    if (!setCellDataByName(name, value, row)) return false;
+    // an element without a column of its own (answered false) still makes the file name
+    const bool shown = setCellDataByName(name, value, row);
     if (name != "改訂履歴") updateCancelDrawings(object, name, value);
     const std::string oldWorkType = specialElementOf(object, kWorkTypeOld);
     if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) {
@@ -834,7 +835,7 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
         const unsigned int workId = m_bOldSchema ? kWorkTypeOld : kWorkType;
         const std::string workElement = DmCommonFunction::getXMLSpecialElement(object, special(workId));
         const std::string workValue = DmCommonFunction::getXMLSpecialData(object, special(workId));
-        if (workElement.empty() || workValue.empty()) return true;
+        if (workElement.empty() || workValue.empty()) return shown;
         const std::string n18 = DmCommonFunction::getXMLSpecialElement(object, special(kKindFree));
         const std::string n19 = DmCommonFunction::getXMLSpecialElement(object, special(kKindNote));
         const bool free = number(workValue) == 0 || hasNoDrawingKindChoices(object);
@@ -846,7 +847,7 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
         put(n18, free ? value : std::string());
         put(n19, std::string());
     }
-    return true;
+    return shown;
 }
 
 bool HacchuzuXmlObserver::updateCancelDrawings(IRoroz* object, const std::string& name, const std::string&) {
