@@ -130,6 +130,7 @@ const char kDestination[] = "ROROZ_WIZARD_DESTINATION";
 const char kTnxFile[] = "ROROZ_WIZARD_TNX";
 const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
 const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
+const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1813,13 +1814,18 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     const std::map<std::string, std::string> specsBefore =
         specs.empty() ? std::map<std::string, std::string>() : contents(specs);
+    // the revised drawing a run with a revision puts in place of the first
+    const std::string revised =
+        way == "Revised" ? rz::join(rz::test::makeTempDir("revised"), "D0PL001A.P21") : std::string();
+    if (!revised.empty()) rz::test::writeFile(revised, "revised drawing");
     {
         rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
                                            {kMediaRoot, mediaRoot.c_str()},
                                            {kVariant, GetParam()},
                                            {kDestination, destination.c_str()},
                                            {kTnxFile, tnx.c_str()},
-                                           {kSpecFolder, specs.c_str()}});
+                                           {kSpecFolder, specs.c_str()},
+                                           {kRevisedFile, revised.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.ReadsTheDrawingsIntoTheOrderingDocuments");
     }
     EXPECT_EQ(contents(medium), before);
@@ -1862,6 +1868,31 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         // the register's Ctrl+S wrote the intermediate work file the test named
         EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
     }
+    if (way == "Revised") {
+        // the revised file in the first drawing's place, the old one as its discarded copy with
+        // the first mark, the second drawing renumbered; the user's files untouched
+        EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/C0PL0010.P21",
+                                                    "DISK01/DRAWINGS/C0PL001Z.P21", "DISK01/DRAWINGS/C0PL0030.P21",
+                                                    "DISK01/DRAWINGS/C0PL0050.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
+                                                    "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL",
+                                                    "DISK01/DRAWINGS/SPEC", "DISK01/INDEX_C.XML",
+                                                    "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL0010.P21")), "revised drawing");
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL001Z.P21")),
+                  rz::test::readFile(rz::join(medium, "DRAWING/D0PL001Z.P21")));
+        EXPECT_EQ(rz::test::readFile(revised), "revised drawing");
+        const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(drawings)}, out, err), 0)
+            << err;
+        const std::string text = rz::test::readFile(drawings);
+        // (the revision mark lives in the file name: the delivered file has no element of its own for it)
+        for (const char* held : {"<図面ファイル名>C0PL0050.P21</図面ファイル名>", "<図面番号>5</図面番号>",
+                                 "<図面ファイル名>C0PL001Z.P21</図面ファイル名>"}) {
+            EXPECT_NE(text.find(held), std::string::npos) << held;
+        }
+        return;
+    }
     if (way != "ToTheEnd") return;
     // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
     // the three drawings, the 特記仕様書 named by their places after the swap
@@ -1902,7 +1933,7 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd",
-                                                                          "TwoMedia", "TooLarge"),
+                                                                          "TwoMedia", "TooLarge", "Revised"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What the Dm tree holds: the objects by kind, and the names of the files below the ordering
@@ -1990,7 +2021,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // to the end: from the start page through pages 15 and 16, the documents made and the
     // intermediate work file saved
     const bool twoMedia = variant == "TwoMedia", tooLarge = variant == "TooLarge";
-    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge;
+    // with a revision: in the register ライフサイクル "C" and 改訂履歴 "0" for all, "5" typed into
+    // the second row's 図面番号, a revised file added for the first row, the XML check, then on
+    // to the end
+    const bool revising = variant == "Revised";
+    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge || revising;
+    const std::string revisedFile = std::getenv(kRevisedFile) != nullptr ? std::getenv(kRevisedFile) : "";
     const bool fromStart = variant == "FromTheStartPage" || toEnd;
     const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
     const std::string tnxFile = std::getenv(kTnxFile) != nullptr ? std::getenv(kTnxFile) : "";
@@ -2013,6 +2049,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         // page 13's data check
         if (call.text == "データチェックを行います。") return IDYES;
+        if (call.text.find("に対して修正図面を追加します。") != std::string::npos) return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
     // the reading wizard as the start opens it: the design page, the documents, the start page;
@@ -2140,6 +2177,37 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                             name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?"});
         return rows;
     };
+    // the register with a revision: the boxes it showed, its rows after, the comment offered
+    std::vector<std::string> revisionBoxes;
+    std::vector<RegisterRow> revisedRows;
+    bool revisionLeft = false;
+    int revisionDialogs = 0;
+    auto reviseInRegister = [&](CHacchuzuXmlViewDlg& editor) {
+        HacchuzuXmlWndController* controller = nullptr;
+        for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+        if (controller == nullptr) return false;
+        const size_t before = boxes.size();
+        CVSFlexGrid& grid = editor.m_grid;
+        long number = -1;
+        for (long c = 0; c < grid.GetCols(); ++c)
+            if (std::string(grid.GetTextMatrix(0, c)) == "図面番号") number = c;
+        if (number < 0 || grid.GetRows() < 4) return false;
+        // the life cycle and the revision of every drawing as the replacement steps set them
+        controller->setElementOnAllDrawings("ライフサイクル", "C");
+        controller->setElementOnAllDrawings("改訂履歴", "0");
+        // typed, not chosen from a list
+        grid.SetComboList("");
+        grid.SetTextMatrix(2, number, "5");
+        controller->onGridAfterEdit(2, number);
+        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 1 ? TRUE : FALSE);
+        controller->onAddRevisionDrawing();
+        revisedRows = registerRows(editor);
+        controller->onStepXmlCheck();
+        revisionLeft = controller->onNext();
+        revisionBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+        return revisionLeft;
+    };
     auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
         HacchuzuXmlWndController* controller = nullptr;
         for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
@@ -2255,8 +2323,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 const bool first = !registerShown;
                 registerShown = true;
                 if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
+                if (first && revising && reviseInRegister(*editor)) return;
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
+                return;
+            }
+            // the revision's open dialog: the revised file and the comment
+            if (revising && GetDlgItem(sheet, RZ_OFN_CHILD) != nullptr) {
+                ++revisionDialogs;
+                SetDlgItemText(GetDlgItem(sheet, RZ_OFN_CHILD), 1073, "第1回設計変更により抹消");
+                SetDlgItemText(sheet, RZ_OFN_NAME, revisedFile.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 return;
             }
             // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
@@ -2431,6 +2508,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_FALSE(keptAfterCancel) << "the keep flag as it was";
         EXPECT_TRUE(saved);
         EXPECT_TRUE(keptAfterSave);
+    }
+    if (revising) {
+        std::vector<std::string> names;
+        for (const RegisterRow& row : revisedRows) names.push_back(row.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"C0PL0010.P21", "C0PL0050.P21", "C0PL0030.P21", "C0PL001Z.P21"}));
+        EXPECT_EQ(revisionDialogs, 1);
+        EXPECT_NE(std::find(revisionBoxes.begin(), revisionBoxes.end(),
+                            "\"C0PL0010.P21\"は\"C0PL001Z.P21\"(破棄図面)としてファイル名を変更しました。"),
+                  revisionBoxes.end())
+            << ::testing::PrintToString(revisionBoxes);
+        EXPECT_TRUE(revisionLeft);
     }
     EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
                             : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
