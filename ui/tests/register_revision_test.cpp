@@ -1,6 +1,7 @@
 // A revised drawing in the register: the chosen file takes the drawing's place, the old file comes
 // back as a grey discarded copy with the next free revision mark (registered on a copy inside the
 // work folder, stamped by the markup stand-in), and every refusal leaves the register as it was.
+#include "support/DrovakInstall.h"
 #include "support/MarkupStub.h"
 #include "support/RegisterModel.h"
 #include "support/RevisionCommands.h"
@@ -11,6 +12,14 @@
 #include <brume/MasterItem.h>
 
 #include <win32/commdlg.h>
+
+#include <tarrow/Edition.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DrovakLauncher.h>
+#include <tarrow/HacchuzuXmlWndControllerClient.h>
+#include <sentrel/DrovakRegstoryUtil.h>
+#include <win32/folders.h>
+#endif
 
 #include <deque>
 #include <filesystem>
@@ -317,5 +326,125 @@ TEST_F(RegisterRevision, WithoutAWorkFolderNoCopyIsMade) {
     EXPECT_EQ(pathOf(drawing), rz::join(dir, "C0PL0010.P21"));
     EXPECT_EQ(commands->count(Command::FileRegister), 0u);
 }
+
+#if TARROW_CLIENT_EDITION
+
+// The client's register as its window factory makes it, with the CAD program's stand-in installed
+// in place of the markup program's.
+class ClientRegisterRevision : public RegisterRevision {
+protected:
+    void SetUp() override {
+        RegisterRevision::SetUp();
+        drovak = std::make_unique<DrovakInstall>();
+        ASSERT_TRUE(drovak->ok);
+        ASSERT_TRUE(DrovakInstall::write(HKEY_CURRENT_USER, DrovakRegstoryUtil::GetRegPath_Red(), "Mode", "1"));
+        ASSERT_TRUE(DrovakInstall::write(HKEY_CURRENT_USER, DrovakRegstoryUtil::GetRegPath_Splash(), "ScreenOff", "5"));
+    }
+    void TearDown() override {
+        RegisterRevision::TearDown();
+        drovak.reset();
+    }
+    void openClient() {
+        dlg = openDialogOf(std::make_unique<HacchuzuXmlWndFactory>());
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_NE(dynamic_cast<HacchuzuXmlWndControllerClient*>(controller()), nullptr);
+        commands->ran.clear();
+    }
+    std::unique_ptr<DrovakInstall> drovak;
+};
+
+// The client knows one name layout: a drawing whose name is not 12 characters long gets no
+// revision, and neither does a discarded copy.
+TEST_F(ClientRegisterRevision, OnlyATwelveCharacterNameOfALiveDrawingIsRevised) {
+    IRoroz* badKind = numbered(3, "0", "PLX");
+    IRoroz* longName = numbered(2);
+    IRoroz* good = numbered(1);
+    IRoroz* discarded = numbered(4, "Z", "PL", true);
+    getRole<DmRorozCancelDrawingFile>(discarded, ROLE_DM_CANCELDRAWINGFILE)->setMotoRoroz(good);
+    openClient();
+    // the register builds no name of a kind with three letters; a name set from elsewhere keeps its length
+    ASSERT_EQ(value(badKind, "図面ファイル名"), "");
+    getRole<DmRorozXmlData>(longName, ROLE_XMLDATA)->setData("図面ファイル名", "C0PL0020A.P21");
+    const std::string badName =
+        "図面ファイル名が設定されていません。あるいは規定外の図面ファイル名が設定されています。\n"
+        "図面ファイル名を設定してください。";
+    const struct {
+        const char* name;
+        IRoroz* selected;
+        std::string box;
+    } cases[] = {
+        {"no name", badKind, badName},
+        {"13 characters", longName, badName},
+        {"a discarded copy", discarded, "破棄図面に対して修正図面を追加することはできません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select({c.selected});
+        chooseFile(true);
+        boxes.clear();
+        scriptBoxes({IDYES});
+        EXPECT_TRUE(controller()->onAddRevisionDrawing());
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(commands->count(Command::FileRegister), 0u);
+        EXPECT_EQ(dlg->m_grid.GetRows(), 5);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(disk));
+    EXPECT_FALSE(rz::test::fileExists(drovak->out)) << "the CAD program was started";
+}
+
+// Yes, a new file and a comment: the register's steps as in the general edition, then the
+// discarded copy's file and the comment go to the CAD program as its job; the markup program is
+// never run, and the CAD options come back with the program left in its own mode.
+TEST_F(ClientRegisterRevision, TheReplacedDrawingGoesToTheCadProgramWithItsComment) {
+    IRoroz* first = numbered(1);
+    numbered(2);
+    openClient();
+    rz::test::ScopedEnvironment env({{"ROROZ_DROVAK_STUB_OUT", drovak->out.c_str()}});
+    const std::string oldPath = pathOf(first);
+    select({first});
+    chooseFile(true);
+    scriptBoxes({IDYES});
+
+    EXPECT_TRUE(controller()->onAddRevisionDrawing());
+
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "\"C0PL0010.P21\"に対して修正図面を追加します。よろしいですか？");
+    EXPECT_EQ(boxes[1], "\"C0PL0010.P21\"は\"C0PL001Z.P21\"(破棄図面)としてファイル名を変更しました。");
+    EXPECT_EQ(pathOf(first), revised);
+    IRoroz* copy = copyOf(first);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(value(copy, "改訂履歴"), "Z");
+    const std::string copyPath = pathOf(copy);
+    EXPECT_TRUE(rz::liesInside(copyPath, disk)) << copyPath;
+    EXPECT_EQ(rz::test::readFile(oldPath), "old drawing 1") << "the user's file is only read";
+
+    const std::vector<std::string> got = drovak->record();
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(got.front(), "arg=" + drovak->program());
+    EXPECT_NE(std::find(got.begin(), got.end(), "show"), got.end());
+    EXPECT_EQ(std::vector<std::string>(got.end() - 2, got.end()),
+              (std::vector<std::string>{"line=" + copyPath, std::string("line=") + kComment}));
+    // the job message names the job file by the number in its name
+    const auto posted = std::find_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("wparam=", 0) == 0; });
+    ASSERT_NE(posted, got.end());
+    char temp[MAX_PATH] = "";
+    GetTempPath(sizeof temp, temp);
+    std::string job;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, error)) {
+        const std::string path = entry.path().string();
+        if (entry.path().filename().string().rfind("vod", 0) == 0 &&
+            "wparam=" + std::to_string(DrovakLauncher::jobFileNumber(path)) == *posted)
+            job = path;
+    }
+    ASSERT_FALSE(job.empty()) << *posted;
+    EXPECT_EQ(rz::test::readFile(job), copyPath + "\r\n" + kComment + "\r\n");
+    EXPECT_FALSE(stub->written()) << "the markup program ran";
+    EXPECT_EQ(DrovakInstall::read(DrovakRegstoryUtil::GetRegPath_Splash(), "ScreenOff"), "5");
+    EXPECT_EQ(DrovakInstall::read(DrovakRegstoryUtil::GetRegPath_Red(), "Mode"), "0");
+}
+
+#endif  // TARROW_CLIENT_EDITION
 
 }  // namespace
