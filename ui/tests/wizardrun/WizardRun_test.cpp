@@ -24,12 +24,17 @@
 #include <tarrow/ReferenceCondition.h>
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/HacchuzuXmlWndController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/HacchuzuXmlObserverClient.h>
+#include <tarrow/HacchuzuXmlWndControllerClient.h>
+#endif
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
+#include <CMediaReadSheet.h>
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
@@ -2729,5 +2734,94 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
     endShell(mainWindow);
 }
+
+#if TARROW_CLIENT_EDITION
+const char kRegisterRun[] = "ROROZ_REGISTER_RUN";
+
+// The client's register as its own shell makes it: the shell started in a child process from the
+// built application folder, its start wizard cancelled, then the register's command (which no
+// menu of the client issues) through the shell's own command factory. Without the wizard's window
+// the command fails at its boundary; with it, the window factory of the shell's tables opens the
+// client's register, whose 次へ with no drawing registered asks for one and keeps it open (the
+// client's masters hold no ordering guideline, so nothing is read for ordering here).
+TEST(ClientRegisterRun, TheShellsOwnTablesOpenTheClientsRegister) {
+    const Roots shell;
+    rz::test::ScopedEnvironment asked({{kRegisterRun, "1"}});
+    runShellChild(shell, "ClientRegisterRunChild.TheShellsOwnTablesOpenTheClientsRegister");
+}
+
+TEST(ClientRegisterRunChild, TheShellsOwnTablesOpenTheClientsRegister) {
+    if (std::getenv(kRegisterRun) == nullptr) GTEST_SKIP() << "started by ClientRegisterRun";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(rz::test::makeTempDir("mediaroot")));
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return call.text == "媒体読込を中止します。よろしいですか？" ? IDYES : rz::defaultMessageBoxAnswer(call.type);
+    });
+    WizardWatch watch;
+    bool clientClasses = false, shownOnce = false;
+    long rows = -1;
+    std::vector<std::string> nextBoxes;
+    bool left = true;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND window = event.window;
+        if (auto* shown = dynamic_cast<CHacchuzuXmlViewDlgEx*>(CWnd::FromHandlePermanent(window))) {
+            if (shownOnce) return;
+            shownOnce = true;
+            HacchuzuXmlWndControllerClient* controller = nullptr;
+            for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+                if (open.type == WndType::HacchuzuXml) {
+                    controller = dynamic_cast<HacchuzuXmlWndControllerClient*>(open.mvc.controller);
+                    clientClasses =
+                        controller != nullptr && dynamic_cast<HacchuzuXmlObserverClient*>(open.mvc.observer) != nullptr;
+                }
+            rows = 0;
+            for (long r = 1; r < shown->m_grid.GetRows(); ++r)
+                rows += shown->m_grid.GetRowData(r).deref().asLong() != 0 ? 1 : 0;
+            const size_t before = boxes.size();
+            if (controller != nullptr) left = controller->onNext();
+            nextBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+            shown->EndDialog(CHacchuzuXmlViewDlg::kCancelled);
+            return;
+        }
+        auto page = reinterpret_cast<HWND>(SendMessage(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        bool opened = false;
+        if (watch.newPage(window, page, opened) >= 0 && opened) click(window, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    ui::pumpUntilIdle();
+    ASSERT_EQ(watch.wizards, 1) << "the start's wizard";
+    const unsigned int product = tarrow_test::kProduct;
+
+    std::unique_ptr<ICommand> bare(
+        createCommandWithParameter(Command::HacchuzuXml, new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0})));
+    ASSERT_NE(bare, nullptr) << "the client's tables hold no register command";
+    EXPECT_FALSE(runInProcessCommand(bare.get()));
+    EXPECT_FALSE(shownOnce);
+
+    CMediaReadSheet sheet;
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0});
+    bag->setParameter("CWnd", new TParameter<CWnd*>(&sheet));
+    std::unique_ptr<ICommand> show(createCommandWithParameter(Command::HacchuzuXml, bag));
+    ASSERT_NE(show, nullptr);
+    runInProcessCommand(show.get());
+    EXPECT_TRUE(shownOnce) << "no register was shown";
+    EXPECT_TRUE(clientClasses) << "the register is not the client's";
+    EXPECT_EQ(rows, 0) << "no drawing's row: nothing is read for ordering";
+    // the unchecked register is let go (the question's default), then the empty one is kept
+    EXPECT_FALSE(left);
+    EXPECT_EQ(nextBoxes, (std::vector<std::string>{
+                             "図面情報のXMLチェックが最新情報で実行されていません。\n\n"
+                             "XMLチェックを一度も行わずに他の画面に移動しますか？",
+                             "発注図書として作成する図面ファイルをひとつ以上登録してください。"}));
+    EXPECT_FALSE(sheet.isReached(13));
+    for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+        EXPECT_NE(open.type, WndType::HacchuzuXml) << "the register's window stays listed";
+    endShell(mainWindow);
+}
+#endif  // TARROW_CLIENT_EDITION
 
 }  // namespace
