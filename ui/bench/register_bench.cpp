@@ -9,13 +9,20 @@
 // keys prepared beforehand with a stable sort and writes the same grid from a table. Goals:
 // sort <= 3 x floor, and sort(20,000) <= 4.5 x sort(5,000) (the save list read once per sort).
 //
-//     TarrowRegisterBench [sort] [N...]      (5000 20000 by default)
+// With "renumber": the controller's renumbering of every drawing (one macro of XML updates, each
+// announced and refreshed in its row) beside a floor that writes the same numbers straight into
+// each drawing's XML data. Goals: renumber <= 5 x floor, and renumber(20,000) <= 4.5 x
+// renumber(5,000) (a notification finds its row without a scan).
+//
+//     TarrowRegisterBench [sort|renumber] [N...]      (5000 20000 by default)
 #include "../tests/support/OneRule.h"
 #include "../tests/support/RegisterMasters.h"
 
 #include <tarrow/Command.h>
 #include <tarrow/HacchuzuXmlObserver.h>
 #include <tarrow/HacchuzuXmlSubject.h>
+#include <tarrow/HacchuzuXmlWndController.h>
+#include <tarrow/HacchuzuXmlWndFactory.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
@@ -23,9 +30,11 @@
 #include <tarrow/WndManager.h>
 
 #include <CHacchuzuXmlViewDlg.h>
+#include <CMediaReadSheet.h>
 
 #include <brume/CoreMain.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/ControllerManager.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonMasterManager.h>
 #include <garnox/HierarchyManager.h>
@@ -306,13 +315,78 @@ Figures run(int n) {
     return Figures{n, open, floor};
 }
 
+struct RenumberFigures {
+    int n;
+    double renumber;
+    double floor;
+};
+
+RenumberFigures runRenumber(int n) {
+    World world(n);
+    world.add(MANAGER_CONTROLLER, new ControllerManager(MANAGER_TYPE{kProduct, MANAGER_CONTROLLER}));
+    tarrow::ResourceHandleGuard resources;
+    CMediaReadSheet sheet;
+    HacchuzuXmlWndFactory factory;
+    WindowManager::WindowType record = factory.createWindow(0);
+    auto* dialog = dynamic_cast<CHacchuzuXmlViewDlgEx*>(record.wnd);
+    auto* controller = dynamic_cast<HacchuzuXmlWndController*>(record.mvc.controller);
+    RenumberFigures f{n, 0, 0};
+    if (dialog == nullptr || controller == nullptr) return f;
+    dialog->setSheet(&sheet);
+    dialog->Create(CHacchuzuXmlViewDlg::IDD, nullptr);
+
+    // the floor: the numbers the renumbering gives, row by row, written into the data directly;
+    // then the former numbers back, so that the renumbering changes every one of them again
+    CVSFlexGrid& grid = dialog->m_grid;
+    std::vector<std::pair<DmRorozXmlData*, std::string>> numbers, former;
+    for (long r = 1; r < grid.GetRows(); ++r) {
+        IRoroz* drawing = world.objects->getIRoroz(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
+        auto& data = dynamic_cast<DmRorozXmlData&>(drawing->getRole(ROLE_XMLDATA));
+        numbers.emplace_back(&data, std::to_string(r));
+        former.emplace_back(&data, data.getData("図面番号"));
+    }
+    auto t0 = Clock::now();
+    for (auto& number : numbers) number.first->setData("図面番号", number.second);
+    f.floor = msSince(t0);
+    for (auto& number : former) number.first->setData("図面番号", number.second);
+
+    t0 = Clock::now();
+    controller->onRenumber();
+    f.renumber = msSince(t0);
+    // the result is looked at, so that nothing of it is skipped
+    if (numbers.back().first->getData("図面番号") != numbers.back().second) std::printf("renumbering incomplete\n");
+    dialog->DestroyWindow();
+    factory.destroyWindow(record);
+    return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<int> sizes;
     const bool sorting = argc > 1 && std::string(argv[1]) == "sort";
-    for (int i = sorting ? 2 : 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    const bool renumbering = argc > 1 && std::string(argv[1]) == "renumber";
+    for (int i = sorting || renumbering ? 2 : 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {5000, 20000};
+    if (renumbering) {
+        std::vector<RenumberFigures> all;
+        for (int n : sizes) {
+            // the best of three runs of each figure: the machine may be shared
+            RenumberFigures f = runRenumber(n);
+            for (int again = 0; again < 2; ++again) {
+                const RenumberFigures g = runRenumber(n);
+                f.renumber = std::min(f.renumber, g.renumber);
+                f.floor = std::min(f.floor, g.floor);
+            }
+            all.push_back(f);
+            std::printf("N=%d: renumber %.2f ms, floor %.2f ms, ratio %.2f (goal <= 5)\n", f.n, f.renumber, f.floor,
+                        f.renumber / f.floor);
+        }
+        if (all.size() >= 2)
+            std::printf("renumber(%d) / renumber(%d): %.2f (goal <= 4.5)\n", all.back().n, all.front().n,
+                        all.back().renumber / all.front().renumber);
+        return 0;
+    }
     if (sorting) {
         std::vector<SortFigures> all;
         for (int n : sizes) {

@@ -6,6 +6,7 @@
 #include <fennix/MacroCommand.h>
 
 #include <win32/clipboard.h>
+#include <win32/input.h>
 
 #include <map>
 
@@ -191,6 +192,33 @@ TEST_F(RegisterEditing, AListStoresTheEntrysValueNotItsShownText) {
     grid.SetComboIndex(1);
     controller()->onGridAfterEdit(row, kind);
     EXPECT_EQ(value(made[0], "図面種類"), "ST") << "the stored code, not its shown text";
+}
+
+TEST_F(RegisterEditing, AListLeftWithEscapeWritesNothing) {
+    rows(1);
+    CVSFlexGrid& grid = dlg->m_grid;
+    const long kind = columnOf("図面種類");
+    const long row = rowOf(made[0]);
+    work->doXmlCheck();
+    grid.Select(row, kind, row, kind);
+    grid.SetComboList("#PL;平面図|#ST;構造図|");
+    grid.SetEditable(1);
+    grid.EditCell();
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    controller()->onGridComboDropDown(row, kind);
+    grid.SetComboIndex(1);
+    // the list closes while Escape is down
+    rz::input::key(VK_ESCAPE, true);
+    pump();
+    bool finish = true;
+    controller()->onGridComboCloseUp(row, kind, finish);
+    rz::input::key(VK_ESCAPE, false);
+    pump();
+    EXPECT_FALSE(controller()->isDropDownOpened());
+    controller()->onGridAfterEdit(row, kind);
+    EXPECT_EQ(value(made[0], "図面種類"), "");
+    EXPECT_TRUE(commands->runs(Command::XmlUpdate).empty());
+    EXPECT_TRUE(work->IsXmlChecked());
 }
 
 TEST_F(RegisterEditing, DeleteClearsTypedCellsOfOrdinaryDrawingsAsOneMacro) {

@@ -753,7 +753,10 @@ public:
     bool onUncheckAll() override { return mark("onUncheckAll"); }
     bool onFileAppend() override { return mark("onFileAppend"); }
     bool onFileRemove() override { return mark("onFileRemove"); }
-    void onAddRevisionDrawing() override { mark("onAddRevisionDrawing"); }
+    bool onAddRevisionDrawing() override {
+        mark("onAddRevisionDrawing");
+        return true;
+    }
     void onCadStandardCheck() override { mark("onCadStandardCheck"); }
     void onOutputCheckResult() override { mark("onOutputCheckResult"); }
     void onCheckItemSetting() override { mark("onCheckItemSetting"); }

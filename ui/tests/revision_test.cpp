@@ -2,6 +2,7 @@
 // comment on the script line, and the markup program's run (the stand-in Rudkin in an application
 // folder of the test's own, its bound two seconds).
 #include "TarrowFixture.h"
+#include "support/MarkupStub.h"
 
 #include <tarrow/RegisterRevision.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -18,7 +19,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,53 +119,26 @@ class MarkupRun : public tarrow_test::TarrowFixture {
 protected:
     void SetUp() override {
         TarrowFixture::SetUp();
-        const char* app = std::getenv("ROROZ_APP_DIR");
-        savedApp = app != nullptr ? app : "";
-        appFolder = rz::test::makeTempDir("markupapp");
-        brastel = rz::join(appFolder, "Brastel");
-        std::filesystem::create_directories(brastel);
-        std::filesystem::copy_file(ROROZ_MARKUP_STUB, rz::join(brastel, "Rudkin"));
-        ::setenv("ROROZ_APP_DIR", appFolder.c_str(), 1);
-        output = rz::join(rz::test::makeTempDir("markupout"), "argv.txt");
-        ::setenv("ROROZ_MARKUP_STUB_OUT", output.c_str(), 1);
-        settings("ExeName=Rudkin\r\nMarkupTimeout=2\r\n");
+        stub = std::make_unique<tarrow_test::MarkupStub>();
         drawing = rz::join(rz::test::makeTempDir("markupdrawing"), "C0PL001Z.P21");
         rz::test::writeFile(drawing, "old drawing");
     }
     void TearDown() override {
-        ::unsetenv("ROROZ_MARKUP_STUB_OUT");
-        ::unsetenv("ROROZ_MARKUP_STUB_WAIT");
-        if (savedApp.empty()) {
-            ::unsetenv("ROROZ_APP_DIR");
-        } else {
-            ::setenv("ROROZ_APP_DIR", savedApp.c_str(), 1);
-        }
+        stub.reset();
         TarrowFixture::TearDown();
     }
-    void settings(const std::string& root) {
-        rz::test::writeFile(rz::join(brastel, "CheckData.ini"), "[Root]\r\nVersion=3.00\r\n" + root);
-    }
-    static std::vector<std::string> lines(const std::string& text) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < text.size()) {
-            const size_t end = text.find('\n', at);
-            out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-            if (end == std::string::npos) break;
-            at = end + 1;
-        }
-        return out;
-    }
-    bool written() const { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; }
+    void settings(const std::string& root) { stub->settings(root); }
+    bool written() const { return stub->written(); }
 
-    std::string savedApp, appFolder, brastel, output, drawing;
+    std::unique_ptr<tarrow_test::MarkupStub> stub;
+    std::string drawing;
 };
 
 TEST_F(MarkupRun, TheProgramGetsItsArgumentsAndTheSevenLinesAndTheScriptGoes) {
     ASSERT_TRUE(tarrow::runDisposeMarkup(drawing, "a\r\nb $x$"));
-    const std::vector<std::string> got = lines(rz::test::readFile(output));
+    const std::vector<std::string> got = stub->lines();
     ASSERT_EQ(got.size(), 10u);
-    EXPECT_EQ(got[0], "arg=" + rz::join(brastel, "Rudkin"));
+    EXPECT_EQ(got[0], "arg=" + rz::join(stub->brastel, "Rudkin"));
     EXPECT_EQ(got[1], "arg=/si/bfo");
     const std::string script = got[2].substr(4);
     EXPECT_EQ(rz::fileName(script).substr(0, 3), "ztq");
@@ -191,7 +165,7 @@ TEST_F(MarkupRun, RefusalsAndFailuresAreLoggedAndStartNothingUnsafe) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         settings(c.root);
-        DeleteFileA(output.c_str());
+        DeleteFileA(stub->output.c_str());
         EXPECT_FALSE(tarrow::runDisposeMarkup(c.path.empty() ? drawing : c.path, "x"));
         EXPECT_FALSE(written());
         EXPECT_TRUE(logged(c.logged));

@@ -1300,11 +1300,3 @@ bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
         return false;
     }
 }
-
-// ---- operations that come with the register's editing --------------------------------------
-
-void HacchuzuXmlWndController::onAddRevisionDrawing() {}
-
-void HacchuzuXmlWndController::disposeReplacedDrawing(const std::string& path, const std::string& comment) {
-    tarrow::runDisposeMarkup(path, comment);
-}

@@ -10,6 +10,8 @@
 #include <tarrow/RorozCasts.h>
 #include <tarrow/WndType.h>
 
+#include "WaitCursor.h"
+
 #include <axiomet/RulesFactory.h>
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
@@ -63,29 +65,13 @@ DmDSelectPageSubject* folderPageOfWizard() {
     return nullptr;
 }
 
-// Shows the wait cursor while it lives.
-class WaitCursor {
-public:
-    WaitCursor() : m_app(AfxGetApp()) {
-        if (m_app != nullptr) m_app->BeginWaitCursor();
-    }
-    ~WaitCursor() {
-        if (m_app != nullptr) m_app->EndWaitCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    CWinApp* m_app;
-};
-
 }  // namespace
 
 void HacchuzuXmlWndController::onCadStandardCheck() {
     if (countSelectedRows() == 0) return;
     if (m_pDialog == nullptr || dynamic_cast<HacchuzuXmlSubject*>(getSubject()) == nullptr) return;
     if (AfxMessageBox(kCheckQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) return;
-    WaitCursor waiting;
+    tarrow::WaitCursor waiting;
     try {
         checkRows(true, true);
         showCheckResults();

@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -408,12 +409,24 @@ bool HacchuzuXmlWndController::onRenumber() {
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::RegisterRenumber, true));
     if (macro == nullptr) return false;
     int n = 1;
+    // the drawings share a few schemas: each one's element asked once
+    std::map<std::pair<const void*, unsigned int>, std::string> names;
     for (long row = 1; row < flex->GetRows(); ++row) {
         IRoroz* drawing = drawingOfRow(row);
         if (drawing == nullptr || isDiscarded(drawing)) continue;
         char number[16];
         std::snprintf(number, sizeof number, "%d", n++);
-        appendUpdate(macro.get(), drawing, specialName(drawing, kDrawingNumber), number);
+        auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
+        std::string name;
+        if (data != nullptr && data->getIMaster() != nullptr) {
+            const auto key = std::make_pair(static_cast<const void*>(data->getIMaster()), data->getSectionType());
+            auto known = names.find(key);
+            if (known == names.end()) known = names.emplace(key, specialName(drawing, kDrawingNumber)).first;
+            name = known->second;
+        } else {
+            name = specialName(drawing, kDrawingNumber);
+        }
+        appendUpdate(macro.get(), drawing, name, number);
     }
     runInProcessCommand(macro.get());
     resetXmlCheck();

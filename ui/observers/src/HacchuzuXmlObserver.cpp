@@ -377,8 +377,16 @@ bool HacchuzuXmlObserver::fillRows(bool tickEachRow) {
     m_nFillBottom = static_cast<long>(pages * 4 + pages + 1);
     m_nFillTop = 0;
     long row = 1;
+    m_copiesOf.clear();
+    m_rowOf.clear();
+    m_specialNames.clear();
     for (unsigned int id : ids) {
-        if (!setListData(objects.getIRoroz(id), row)) return false;
+        m_rowOf[id] = row;
+        IRoroz* object = objects.getIRoroz(id);
+        auto* discarded = getRole<DmRorozCancelDrawingFile>(object, ROLE_DM_CANCELDRAWINGFILE);
+        if (discarded != nullptr && discarded->getMotoRoroz() != nullptr)
+            m_copiesOf[discarded->getMotoRoroz()->getID()].push_back(id);
+        if (!setListData(object, row)) return false;
         if (tickEachRow)
             flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
                           COleVariant::i4(ticked.count(id) != 0 ? rz::grid::kChecked : rz::grid::kUnchecked));
@@ -530,6 +538,30 @@ unsigned int HacchuzuXmlObserver::getRorozObjectID(long row) {
     return static_cast<unsigned int>(grid()->GetRowData(row).deref().asLong());
 }
 
+std::string HacchuzuXmlObserver::specialElementOf(IRoroz* object, unsigned int id) {
+    auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    const void* master = data != nullptr ? data->getIMaster() : nullptr;
+    if (master == nullptr) return DmCommonFunction::getXMLSpecialElement(object, special(id));
+    const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
+    const auto known = m_specialNames.find(key);
+    if (known != m_specialNames.end()) return known->second;
+    const std::string name = DmCommonFunction::getXMLSpecialElement(object, special(id));
+    m_specialNames.emplace(key, name);
+    return name;
+}
+
+long HacchuzuXmlObserver::rowOfObject(unsigned int id) {
+    CVSFlexGrid* flex = grid();
+    // rows move (sorts, moves, the grid's own drags): a remembered row counts only while it holds the object
+    const auto known = m_rowOf.find(id);
+    if (known != m_rowOf.end() && known->second >= 1 && known->second < flex->GetRows() &&
+        getRorozObjectID(known->second) == id)
+        return known->second;
+    const long row = flex->FindRow(COleVariant::i4(static_cast<long>(id)), 1);
+    if (row >= 1) m_rowOf[id] = row;
+    return row;
+}
+
 std::string HacchuzuXmlObserver::getCellData(long row, long column) {
     if (row == -1 || column == -1) return std::string();
     return std::string(grid()->GetTextMatrix(row, column));
@@ -593,7 +625,7 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
         if (name.size() < 12) name.clear();
         if (!name.empty()) name = rz::mbUpper(name);
     }
-    const std::string element = DmCommonFunction::getXMLSpecialElement(object, special(kFileName));
+    const std::string element = specialElementOf(object, kFileName);
     // a name whose parts are not all there yet leaves the drawing's file name as it is
     if (name.empty() && !element.empty()) name = data->getData(element);
     if (!element.empty()) {
@@ -787,12 +819,13 @@ bool HacchuzuXmlObserver::onXMLUpdate(CommandParameter* parameter) {
 bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr || m_pGrid == nullptr) return false;
-    const long row = m_pGrid->FindRow(COleVariant::i4(static_cast<long>(object->getID())), 1);
+    const long row = rowOfObject(object->getID());
     if (row < 1) return false;
     const std::string value = data->getData(name);
-    if (!setCellDataByName(name, value, row)) return false;
+    // an element without a column of its own (answered false) still makes the file name
+    const bool shown = setCellDataByName(name, value, row);
     if (name != "改訂履歴") updateCancelDrawings(object, name, value);
-    const std::string oldWorkType = DmCommonFunction::getXMLSpecialElement(object, special(kWorkTypeOld));
+    const std::string oldWorkType = specialElementOf(object, kWorkTypeOld);
     if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) {
         data->setData("図面種類", std::string());
         setCellDataByName("図面種類", std::string(), row);
@@ -807,7 +840,7 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
         const unsigned int workId = m_bOldSchema ? kWorkTypeOld : kWorkType;
         const std::string workElement = DmCommonFunction::getXMLSpecialElement(object, special(workId));
         const std::string workValue = DmCommonFunction::getXMLSpecialData(object, special(workId));
-        if (workElement.empty() || workValue.empty()) return true;
+        if (workElement.empty() || workValue.empty()) return shown;
         const std::string n18 = DmCommonFunction::getXMLSpecialElement(object, special(kKindFree));
         const std::string n19 = DmCommonFunction::getXMLSpecialElement(object, special(kKindNote));
         const bool free = number(workValue) == 0 || hasNoDrawingKindChoices(object);
@@ -819,15 +852,19 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
         put(n18, free ? value : std::string());
         put(n19, std::string());
     }
-    return true;
+    return shown;
 }
 
 bool HacchuzuXmlObserver::updateCancelDrawings(IRoroz* object, const std::string& name, const std::string&) {
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     auto* source = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (source == nullptr || m_pGrid == nullptr) return true;
-    for (long row = 1; row < m_pGrid->GetRows(); ++row) {
-        IRoroz* copy = objects.getIRoroz(getRorozObjectID(row));
+    const auto listed = m_copiesOf.find(object->getID());
+    if (listed == m_copiesOf.end()) return true;
+    // a copy the update below removes from the list does not disturb the walk
+    const std::vector<unsigned int> copies = listed->second;
+    for (unsigned int id : copies) {
+        IRoroz* copy = objects.getIRoroz(id);
         auto* discarded = getRole<DmRorozCancelDrawingFile>(copy, ROLE_DM_CANCELDRAWINGFILE);
         if (discarded == nullptr || discarded->getMotoRoroz() == nullptr ||
             discarded->getMotoRoroz()->getID() != object->getID())

@@ -25,12 +25,17 @@
 #include <tarrow/ReferenceCondition.h>
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/HacchuzuXmlWndController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/HacchuzuXmlObserverClient.h>
+#include <tarrow/HacchuzuXmlWndControllerClient.h>
+#endif
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
+#include <CMediaReadSheet.h>
 #include <DataCheckResultPage.h>
 #include <DataCheckResultTabCtrl.h>
 
@@ -140,6 +145,7 @@ const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
 const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
 // a 特記仕様書 deleted before the intermediate work file is opened again
 const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
+const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1998,13 +2004,18 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     const std::map<std::string, std::string> specsBefore =
         specs.empty() ? std::map<std::string, std::string>() : contents(specs);
+    // the revised drawing a run with a revision puts in place of the first
+    const std::string revised =
+        way == "Revised" ? rz::join(rz::test::makeTempDir("revised"), "D0PL001A.P21") : std::string();
+    if (!revised.empty()) rz::test::writeFile(revised, "revised drawing");
     {
         rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
                                            {kMediaRoot, mediaRoot.c_str()},
                                            {kVariant, GetParam()},
                                            {kDestination, destination.c_str()},
                                            {kTnxFile, tnx.c_str()},
-                                           {kSpecFolder, specs.c_str()}});
+                                           {kSpecFolder, specs.c_str()},
+                                           {kRevisedFile, revised.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.ReadsTheDrawingsIntoTheOrderingDocuments");
     }
     EXPECT_EQ(contents(medium), before);
@@ -2046,6 +2057,31 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     if (way == "AfterAReading") {
         // the register's Ctrl+S wrote the intermediate work file the test named
         EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+    }
+    if (way == "Revised") {
+        // the revised file in the first drawing's place, the old one as its discarded copy with
+        // the first mark, the second drawing renumbered; the user's files untouched
+        EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/C0PL0010.P21",
+                                                    "DISK01/DRAWINGS/C0PL001Z.P21", "DISK01/DRAWINGS/C0PL0030.P21",
+                                                    "DISK01/DRAWINGS/C0PL0050.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
+                                                    "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL",
+                                                    "DISK01/DRAWINGS/SPEC", "DISK01/INDEX_C.XML",
+                                                    "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL0010.P21")), "revised drawing");
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL001Z.P21")),
+                  rz::test::readFile(rz::join(medium, "DRAWING/D0PL001Z.P21")));
+        EXPECT_EQ(rz::test::readFile(revised), "revised drawing");
+        const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(drawings)}, out, err), 0)
+            << err;
+        const std::string text = rz::test::readFile(drawings);
+        // (the revision mark lives in the file name: the delivered file has no element of its own for it)
+        for (const char* held : {"<図面ファイル名>C0PL0050.P21</図面ファイル名>", "<図面番号>5</図面番号>",
+                                 "<図面ファイル名>C0PL001Z.P21</図面ファイル名>"}) {
+            EXPECT_NE(text.find(held), std::string::npos) << held;
+        }
+        return;
     }
     if (way != "ToTheEnd") return;
     // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
@@ -2095,7 +2131,7 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd",
-                                                                          "TwoMedia", "TooLarge"),
+                                                                          "TwoMedia", "TooLarge", "Revised"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What the Dm tree holds: the objects by kind, and the names of the files below the ordering
@@ -2194,7 +2230,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // to the end: from the start page through pages 15 and 16, the documents made and the
     // intermediate work file saved
     const bool twoMedia = variant == "TwoMedia", tooLarge = variant == "TooLarge";
-    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge;
+    // with a revision: in the register ライフサイクル "C" and 改訂履歴 "0" for all, "5" typed into
+    // the second row's 図面番号, a revised file added for the first row, the XML check, then on
+    // to the end
+    const bool revising = variant == "Revised";
+    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge || revising;
+    const std::string revisedFile = std::getenv(kRevisedFile) != nullptr ? std::getenv(kRevisedFile) : "";
     const bool fromStart = variant == "FromTheStartPage" || toEnd;
     const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
     const std::string tnxFile = std::getenv(kTnxFile) != nullptr ? std::getenv(kTnxFile) : "";
@@ -2217,6 +2258,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         // page 13's data check
         if (call.text == "データチェックを行います。") return IDYES;
+        if (call.text.find("に対して修正図面を追加します。") != std::string::npos) return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
     // the reading wizard as the start opens it: the design page, the documents, the start page;
@@ -2344,6 +2386,37 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                             name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?"});
         return rows;
     };
+    // the register with a revision: the boxes it showed, its rows after, the comment offered
+    std::vector<std::string> revisionBoxes;
+    std::vector<RegisterRow> revisedRows;
+    bool revisionLeft = false;
+    int revisionDialogs = 0;
+    auto reviseInRegister = [&](CHacchuzuXmlViewDlg& editor) {
+        HacchuzuXmlWndController* controller = nullptr;
+        for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+        if (controller == nullptr) return false;
+        const size_t before = boxes.size();
+        CVSFlexGrid& grid = editor.m_grid;
+        long number = -1;
+        for (long c = 0; c < grid.GetCols(); ++c)
+            if (std::string(grid.GetTextMatrix(0, c)) == "図面番号") number = c;
+        if (number < 0 || grid.GetRows() < 4) return false;
+        // the life cycle and the revision of every drawing as the replacement steps set them
+        controller->setElementOnAllDrawings("ライフサイクル", "C");
+        controller->setElementOnAllDrawings("改訂履歴", "0");
+        // typed, not chosen from a list
+        grid.SetComboList("");
+        grid.SetTextMatrix(2, number, "5");
+        controller->onGridAfterEdit(2, number);
+        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 1 ? TRUE : FALSE);
+        controller->onAddRevisionDrawing();
+        revisedRows = registerRows(editor);
+        controller->onStepXmlCheck();
+        revisionLeft = controller->onNext();
+        revisionBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+        return revisionLeft;
+    };
     auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
         HacchuzuXmlWndController* controller = nullptr;
         for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
@@ -2459,8 +2532,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 const bool first = !registerShown;
                 registerShown = true;
                 if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
+                if (first && revising && reviseInRegister(*editor)) return;
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
+                return;
+            }
+            // the revision's open dialog: the revised file and the comment
+            if (revising && GetDlgItem(sheet, RZ_OFN_CHILD) != nullptr) {
+                ++revisionDialogs;
+                SetDlgItemText(GetDlgItem(sheet, RZ_OFN_CHILD), 1073, "第1回設計変更により抹消");
+                SetDlgItemText(sheet, RZ_OFN_NAME, revisedFile.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 return;
             }
             // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
@@ -2635,6 +2717,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_FALSE(keptAfterCancel) << "the keep flag as it was";
         EXPECT_TRUE(saved);
         EXPECT_TRUE(keptAfterSave);
+    }
+    if (revising) {
+        std::vector<std::string> names;
+        for (const RegisterRow& row : revisedRows) names.push_back(row.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"C0PL0010.P21", "C0PL0050.P21", "C0PL0030.P21", "C0PL001Z.P21"}));
+        EXPECT_EQ(revisionDialogs, 1);
+        EXPECT_NE(std::find(revisionBoxes.begin(), revisionBoxes.end(),
+                            "\"C0PL0010.P21\"は\"C0PL001Z.P21\"(破棄図面)としてファイル名を変更しました。"),
+                  revisionBoxes.end())
+            << ::testing::PrintToString(revisionBoxes);
+        EXPECT_TRUE(revisionLeft);
     }
     EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
                             : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
@@ -3360,5 +3453,93 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     EXPECT_TRUE(rz::mbEqualsNoCase(opened.front().target, destination)) << opened.front().target;
     endShell(mainWindow);
 }
+#if TARROW_CLIENT_EDITION
+const char kRegisterRun[] = "ROROZ_REGISTER_RUN";
+
+// The client's register as its own shell makes it: the shell started in a child process from the
+// built application folder, its start wizard cancelled, then the register's command (which no
+// menu of the client issues) through the shell's own command factory. Without the wizard's window
+// the command fails at its boundary; with it, the window factory of the shell's tables opens the
+// client's register, whose 次へ with no drawing registered asks for one and keeps it open (the
+// client's masters hold no ordering guideline, so nothing is read for ordering here).
+TEST(ClientRegisterRun, TheShellsOwnTablesOpenTheClientsRegister) {
+    const Roots shell;
+    rz::test::ScopedEnvironment asked({{kRegisterRun, "1"}});
+    runShellChild(shell, "ClientRegisterRunChild.TheShellsOwnTablesOpenTheClientsRegister");
+}
+
+TEST(ClientRegisterRunChild, TheShellsOwnTablesOpenTheClientsRegister) {
+    if (std::getenv(kRegisterRun) == nullptr) GTEST_SKIP() << "started by ClientRegisterRun";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(rz::test::makeTempDir("mediaroot")));
+    std::vector<std::string> boxes;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        return call.text == "媒体読込を中止します。よろしいですか？" ? IDYES : rz::defaultMessageBoxAnswer(call.type);
+    });
+    WizardWatch watch;
+    bool clientClasses = false, shownOnce = false;
+    long rows = -1;
+    std::vector<std::string> nextBoxes;
+    bool left = true;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND window = event.window;
+        if (auto* shown = dynamic_cast<CHacchuzuXmlViewDlgEx*>(CWnd::FromHandlePermanent(window))) {
+            if (shownOnce) return;
+            shownOnce = true;
+            HacchuzuXmlWndControllerClient* controller = nullptr;
+            for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+                if (open.type == WndType::HacchuzuXml) {
+                    controller = dynamic_cast<HacchuzuXmlWndControllerClient*>(open.mvc.controller);
+                    clientClasses =
+                        controller != nullptr && dynamic_cast<HacchuzuXmlObserverClient*>(open.mvc.observer) != nullptr;
+                }
+            rows = 0;
+            for (long r = 1; r < shown->m_grid.GetRows(); ++r)
+                rows += shown->m_grid.GetRowData(r).deref().asLong() != 0 ? 1 : 0;
+            const size_t before = boxes.size();
+            if (controller != nullptr) left = controller->onNext();
+            nextBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+            shown->EndDialog(CHacchuzuXmlViewDlg::kCancelled);
+            return;
+        }
+        auto page = reinterpret_cast<HWND>(SendMessage(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        bool opened = false;
+        if (watch.newPage(window, page, opened) >= 0 && opened) click(window, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    ui::pumpUntilIdle();
+    ASSERT_EQ(watch.wizards, 1) << "the start's wizard";
+    const unsigned int product = tarrow_test::kProduct;
+
+    std::unique_ptr<ICommand> bare(
+        createCommandWithParameter(Command::HacchuzuXml, new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0})));
+    ASSERT_NE(bare, nullptr) << "the client's tables hold no register command";
+    EXPECT_FALSE(runInProcessCommand(bare.get()));
+    EXPECT_FALSE(shownOnce);
+
+    CMediaReadSheet sheet;
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::HacchuzuXml, 0});
+    bag->setParameter("CWnd", new TParameter<CWnd*>(&sheet));
+    std::unique_ptr<ICommand> show(createCommandWithParameter(Command::HacchuzuXml, bag));
+    ASSERT_NE(show, nullptr);
+    runInProcessCommand(show.get());
+    EXPECT_TRUE(shownOnce) << "no register was shown";
+    EXPECT_TRUE(clientClasses) << "the register is not the client's";
+    EXPECT_EQ(rows, 0) << "no drawing's row: nothing is read for ordering";
+    // the unchecked register is let go (the question's default), then the empty one is kept
+    EXPECT_FALSE(left);
+    EXPECT_EQ(nextBoxes, (std::vector<std::string>{
+                             "図面情報のXMLチェックが最新情報で実行されていません。\n\n"
+                             "XMLチェックを一度も行わずに他の画面に移動しますか？",
+                             "発注図書として作成する図面ファイルをひとつ以上登録してください。"}));
+    EXPECT_FALSE(sheet.isReached(13));
+    for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+        EXPECT_NE(open.type, WndType::HacchuzuXml) << "the register's window stays listed";
+    endShell(mainWindow);
+}
+#endif  // TARROW_CLIENT_EDITION
 
 }  // namespace

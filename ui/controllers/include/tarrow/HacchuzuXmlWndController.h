@@ -91,7 +91,15 @@ public:
     virtual bool onPaste();
     virtual bool onFileAppend();
     virtual bool onFileRemove();
-    virtual void onAddRevisionDrawing();
+    // The selected drawing's file replaced by a chosen revised file; the old file registered again as
+    // its discarded copy with the next free revision mark and handed to disposeReplacedDrawing.
+    // False only when no mark is left.
+    virtual bool onAddRevisionDrawing();
+    // The first revision mark that neither the drawing nor one of its listed copies carries; empty
+    // when all 35 are taken.
+    std::string getNextRevisionMark(IRoroz* drawing);
+    // The markup program's run on the file under the wait cursor; false when it failed (logged).
+    bool runDisposeMarkup(const std::string& path, const std::string& comment);
     virtual void onCadStandardCheck();
     virtual void onOutputCheckResult();
     virtual void onCheckItemSetting();

@@ -17,6 +17,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <unordered_map>
 #include <vector>
 
 class CHacchuzuXmlViewDlg;
@@ -86,6 +88,12 @@ public:
     bool isVisibleRowData(long row, SCROLL_DIRECTION direction);
     bool calcBackgroundRow(long row, SCROLL_DIRECTION direction, long& first, long& last);
     unsigned int getRorozObjectID(long row);
+    // The name of the element with the special id in the object's schema section, asked of each
+    // schema master and section once (empty as DmCommonFunction::getXMLSpecialElement answers it).
+    std::string specialElementOf(IRoroz* object, unsigned int id);
+    // The data row that shows the object (-1 when none): the row it was last found in when it is
+    // still there, otherwise looked for.
+    long rowOfObject(unsigned int id);
     std::string getCellData(long row, long column);
     virtual void createDrawingFileName(IRoroz* object, long row);
     // After commands.
@@ -150,4 +158,9 @@ private:
     std::map<IMaster*, std::vector<MasterData>> m_sequences;
     std::map<std::string, long> m_columns;
     std::string m_fileNameElement;
+    // the listed discarded copies by the drawing they belong to, in row order, as the last fill of
+    // the rows found them (every change of the listed drawings fills the rows again)
+    std::map<unsigned int, std::vector<unsigned int>> m_copiesOf;
+    std::unordered_map<unsigned int, long> m_rowOf;
+    std::map<std::pair<const void*, std::pair<unsigned int, unsigned int>>, std::string> m_specialNames;
 };
