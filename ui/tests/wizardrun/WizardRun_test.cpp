@@ -27,6 +27,7 @@
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
+#include <CDmSmallDialogs.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
@@ -68,6 +69,7 @@
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmRorozXmlData.h>
 #include <quenta/XmlDOMDocument.h>
+#include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaManager.h>
 
 #include <testkit/testkit.h>
@@ -1892,6 +1894,12 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_NE(drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>"), std::string::npos)
             << drawing;
     }
+    // the items of the names, set in the register after the record's others, stand where the DTD
+    // has them (the file is valid above)
+    for (const char* item : {"<ライフサイクル>D</ライフサイクル>", "<整理番号>0</整理番号>", "<改訂履歴>Z</改訂履歴>",
+                             "<図面種類>PL</図面種類>"}) {
+        EXPECT_NE(drawingsText.find(item), std::string::npos) << item;
+    }
     // the intermediate work file of the ticked box
     EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
     // a new run of the shell takes the work up again from it
@@ -2123,8 +2131,21 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         long tick;
         std::string name;
     };
-    std::vector<RegisterRow> registerOpened, registerMoved;
+    std::vector<RegisterRow> registerOpened, registerMoved, registerTwoItems, registerNamed;
     std::vector<std::string> registerBoxes;
+    // as it opens: the items that the drawings' file names give, and Next refused while the names
+    // lack their life cycle and revision (the message, the row whose name cell is selected)
+    std::vector<std::string> derivedSerials, derivedKinds;
+    bool refusedNext = false;
+    std::string refusal;
+    long refusedRow = -1;
+    // the value that the bulk-change dialog (CDlg_Replace) is answered with, while one is asked
+    std::string replaceWith;
+    int replaceShown = 0;
+    // the sheet's 図面情報入力 reopens the register; its Cancel, answered Yes, ends the work: the
+    // drawings' objects are gone from the Dm managers
+    bool reopened = false, cancelledRegister = false;
+    std::vector<unsigned int> drawingIds;
     bool registerLeft = false, registerChecked = false, reportWritten = false;
     // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
     int registerSaving = 0;
@@ -2140,14 +2161,48 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                             name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?"});
         return rows;
     };
-    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
-        HacchuzuXmlWndController* controller = nullptr;
+    auto registerController = []() -> HacchuzuXmlWndController* {
         for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
-            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+            if (open.type == WndType::HacchuzuXml) return dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+        return nullptr;
+    };
+    // one of the register's bulk-change steps, its dialog answered with `value`
+    auto setForAll = [&](HacchuzuXmlWndController* controller, bool (HacchuzuXmlWndController::*step)(),
+                         const char* value) {
+        replaceWith = value;
+        const bool done = (controller->*step)();
+        replaceWith.clear();
+        return done;
+    };
+    auto columnTexts = [](CHacchuzuXmlViewDlg& editor, const char* heading) {
+        CVSFlexGrid& grid = editor.m_grid;
+        std::vector<std::string> texts;
+        for (long c = 2; c < grid.GetCols(); ++c) {
+            if (std::string(grid.GetTextMatrix(0, c)) != heading) continue;
+            for (long r = 1; r < grid.GetRows(); ++r) texts.push_back(std::string(grid.GetTextMatrix(r, c)));
+            break;
+        }
+        return texts;
+    };
+    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
+        HacchuzuXmlWndController* controller = registerController();
         if (controller == nullptr) return false;
         registerOpened = registerRows(editor);
-        const size_t before = boxes.size();
+        derivedSerials = columnTexts(editor, "整理番号");
+        derivedKinds = columnTexts(editor, "図面種類");
         CVSFlexGrid& grid = editor.m_grid;
+        for (long r = 1; r < grid.GetRows(); ++r)
+            drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
+        size_t before = boxes.size();
+        refusedNext = !controller->onNext();
+        if (boxes.size() > before) refusal = boxes.back();
+        refusedRow = grid.GetRow();
+        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "C");
+        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "0");
+        registerTwoItems = registerRows(editor);
+        setForAll(controller, &HacchuzuXmlWndController::onStepSerialNumber, "1");
+        registerNamed = registerRows(editor);
+        before = boxes.size();
         if (grid.GetRows() > 3) {
             grid.SetCell(rz::grid::kCellChecked, 2, 0, 2, 0, COleVariant::i4(rz::grid::kUnchecked));
             for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 3 ? TRUE : FALSE);
@@ -2250,11 +2305,49 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
             if (repeatDialog(sheet)) return;
+            // the register's bulk change: the choice whose value is the one asked for
+            if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) != nullptr) {
+                if (replaceWith.empty()) return;
+                ++replaceShown;
+                HWND choices = GetDlgItem(sheet, 1063);
+                const int count = static_cast<int>(SendMessage(choices, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < count; ++i) {
+                    char text[128] = {};
+                    SendMessage(choices, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                    const std::string choice = text;
+                    if (choice == replaceWith ||
+                        (choice.size() > replaceWith.size() &&
+                         choice.compare(choice.size() - replaceWith.size(), replaceWith.size(), replaceWith) == 0 &&
+                         choice.find("：") != std::string::npos)) {
+                        SendMessage(choices, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+                        break;
+                    }
+                }
+                replaceWith.clear();
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
             // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
                 const bool first = !registerShown;
                 registerShown = true;
                 if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
+                // reopened from page 14 by the sheet's 図面情報入力: Cancel, Yes
+                if (!first && variant == "AfterAReading") {
+                    reopened = true;
+                    HacchuzuXmlWndController* controller = registerController();
+                    closing = true;
+                    cancelledRegister = controller != nullptr && controller->onCancel();
+                    if (cancelledRegister) return;
+                }
+                // the drawings named for the documents: life cycle D and revision Z (their
+                // serial number 0 comes from the delivered names)
+                if (first && variant != "AfterAReading") {
+                    if (HacchuzuXmlWndController* controller = registerController()) {
+                        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
+                        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "Z");
+                    }
+                }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
                 return;
@@ -2378,7 +2471,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
             flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
             closing = !toEnd;
-            if (!specFolder.empty()) {
+            if (variant == "AfterAReading" && !reopened) {
+                // 図面情報入力 of the sheet's step bar
+                closing = false;
+                reopened = true;
+                click(sheet, 1212);
+            } else if (!specFolder.empty()) {
                 specStep = 1;
                 click(page, 1066);
             } else {
@@ -2418,11 +2516,28 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             for (const RegisterRow& row : rows) out.push_back(row.name + (row.tick == rz::grid::kChecked ? " ticked" : ""));
             return out;
         };
-        EXPECT_EQ(described(registerOpened),
-                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL002Z.P21 ticked", "D0PL003Z.P21 ticked"}));
+        // the delivered names give serial number and kind; without life cycle and revision no
+        // name is composed
+        EXPECT_EQ(described(registerOpened), (std::vector<std::string>{" ticked", " ticked", " ticked"}));
+        EXPECT_EQ(derivedSerials, (std::vector<std::string>{"0", "0", "0"}));
+        EXPECT_EQ(derivedKinds, (std::vector<std::string>{"PL", "PL", "PL"}));
+        EXPECT_TRUE(refusedNext);
+        EXPECT_EQ(refusal.find("空の図面ファイル名か不正なファイル名が見つかりました。"), 0u) << refusal;
+        EXPECT_EQ(refusedRow, 1) << "the first empty name's row is selected";
+        EXPECT_EQ(replaceShown, 3) << "one bulk-change dialog per step";
+        EXPECT_EQ(described(registerTwoItems),
+                  (std::vector<std::string>{"C0PL0010.P21 ticked", "C0PL0020.P21 ticked", "C0PL0030.P21 ticked"}));
+        EXPECT_EQ(described(registerNamed),
+                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0020.P21 ticked", "C1PL0030.P21 ticked"}));
         EXPECT_EQ(described(registerMoved),
-                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL003Z.P21 ticked", "D0PL002Z.P21"}))
+                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0030.P21 ticked", "C1PL0020.P21"}))
             << "the unticked row moved down with its tick";
+        EXPECT_TRUE(reopened);
+        EXPECT_TRUE(cancelledRegister);
+        EXPECT_EQ(dmTree().kinds, (std::map<unsigned int, int>{})) << "the Dm tree is emptied";
+        ASSERT_EQ(drawingIds.size(), 3u);
+        for (unsigned int id : drawingIds)
+            EXPECT_EQ(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id), nullptr) << id;
         EXPECT_TRUE(registerChecked);
         EXPECT_TRUE(reportWritten);
         EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
