@@ -88,6 +88,7 @@
 #include <mfc/propsheet.h>
 #include <mfc/toolbar.h>
 #include <win32/commdlg.h>
+#include <win32/htmltext.h>
 #include <win32/fileapi.h>
 #include <win32/input.h>
 #include <win32/listview.h>
@@ -2147,6 +2148,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     bool reopened = false, cancelledRegister = false;
     std::vector<unsigned int> drawingIds;
     bool registerLeft = false, registerChecked = false, reportWritten = false;
+    // the XML check's findings as its list shows them (the message column), and those the report
+    // written beside it does not hold
+    std::vector<std::string> listedFindings, unreported;
     // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
     int registerSaving = 0;
     bool cancelledSave = true, keptAfterCancel = true, saved = false, keptAfterSave = false;
@@ -2213,6 +2217,13 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                           brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
         std::string report;
         reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
+        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+            listedFindings.push_back(std::string(editor.m_checkList.GetItemText(item, 1)));
+        for (const std::string& finding : listedFindings) {
+            const std::string shown = finding == "エラーはありませんでした。" ? std::string("エラー・注意は検出されませんでした。")
+                                                                             : "<td>" + rz::escapeHtml(finding) + "</td>";
+            if (report.find(shown) == std::string::npos) unreported.push_back(finding);
+        }
         DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
         registerSaving = 1;
         cancelledSave = controller->saveIntermediateFile();
@@ -2540,6 +2551,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             EXPECT_EQ(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id), nullptr) << id;
         EXPECT_TRUE(registerChecked);
         EXPECT_TRUE(reportWritten);
+        EXPECT_FALSE(listedFindings.empty()) << "the list shows the findings, or that there are none";
+        EXPECT_EQ(unreported, std::vector<std::string>{}) << "the report holds what the list shows";
         EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
         EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
         EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
