@@ -133,6 +133,8 @@ const char kDestination[] = "ROROZ_WIZARD_DESTINATION";
 const char kTnxFile[] = "ROROZ_WIZARD_TNX";
 const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
 const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
+// a 特記仕様書 deleted before the intermediate work file is opened again
+const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1908,6 +1910,14 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
     }
+    // and once more after one of the 特記仕様書 was deleted
+    const std::string gone = rz::join(specs, kSpecFiles[0]);
+    ASSERT_TRUE(fs::remove(rz::osPath(gone)));
+    {
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kSpecGone, gone.c_str()}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd",
@@ -1970,6 +1980,17 @@ std::vector<std::pair<unsigned int, std::string>> specFolderFiles() {
         break;
     }
     return files;
+}
+
+// The register's 図面ファイル名 column, row by row.
+std::vector<std::string> registerNames(CHacchuzuXmlViewDlg& editor) {
+    CVSFlexGrid& grid = editor.m_grid;
+    long name = -1;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "図面ファイル名") name = c;
+    std::vector<std::string> names;
+    for (long r = 1; r < grid.GetRows(); ++r) names.push_back(name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?");
+    return names;
 }
 
 // The drafting-standard check of the first ordering drawing as its pack's check driver runs it:
@@ -2662,9 +2683,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
 // intermediate work file that the open dialog of page 10 proposes, 次へ. The ordering work comes
 // back as it was saved: page 13 shows the construction name typed before, the index's XML holds
 // it, the Dm tree holds the construction index below its top and the drawings' folder, and the
-// work is kept as one read from such a file. Cancel there ends the work.
-// (The drawings and the 特記仕様書 are no saved items of the file: their objects are not rebuilt
-// yet, so they are not asked for here.)
+// work is kept as one read from such a file. Its Next opens the register on the same drawings in
+// the same order, each with its record, and the register's 次へ shows page 14 with the same
+// 特記仕様書 in the same order; one whose file was deleted since is left out and named. Cancel
+// there ends the work.
 TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     const char* tnx = std::getenv(kTnxAgain);
     if (tnx == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
@@ -2698,11 +2720,20 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     bool opened = false, nextPressed = false, kept = false;
     int answers = 0;
     DmTree tree;
+    std::vector<std::string> registered, specNames;
+    std::vector<std::pair<unsigned int, std::string>> specTree;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
+            // the register that Next on page 13 opens: its rows as it shows them, then its 次へ
+            if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
+                if (registered.empty()) registered = registerNames(*editor);
+                editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
+                editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
+                return;
+            }
             // the open dialog of 参照: the file typed (a new process proposes none: the path of the
             // last one is kept in the loaded master only); a dialog still open after that is cancelled
             if (GetDlgItem(sheet, RZ_OFN_NAME) == nullptr) return;
@@ -2742,6 +2773,13 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
                     heldName = xml->getData("工事名称");
             }
             kept = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getTNXSaveMode();
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 13 && newPage) {
+            auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(specs, nullptr);
+            for (long row = 1; row < specs->m_grid.GetRows(); ++row)
+                specNames.push_back(std::string(specs->m_grid.GetTextMatrix(row, 0)));
+            specTree = specFolderFiles();
             closing = true;
             click(sheet, IDCANCEL);
         } else if (newPage) {
@@ -2753,10 +2791,40 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12}));
+    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13}));
+    // the 特記仕様書 deleted since the save: left out, named once
+    const char* gone = std::getenv(kSpecGone);
+    std::vector<std::string> warned;
     for (const std::string& box : boxes) {
+        if (box.find("登録されていたファイルが見つかりません") != std::string::npos) {
+            warned.push_back(box);
+            continue;
+        }
         EXPECT_EQ(box.find("中間ファイル"), std::string::npos) << box;
     }
+    EXPECT_EQ(warned.size(), gone != nullptr ? 1u : 0u);
+    if (gone != nullptr && !warned.empty()) {
+        EXPECT_NE(warned.front().find(gone), std::string::npos) << warned.front();
+    }
+    // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
+    // swapped on page 14, in the grid and in the SPEC folder
+    EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+    const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
+                                                       {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
+                                                       {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
+    EXPECT_EQ(tree.drawingRecords, records);
+    std::vector<std::pair<unsigned int, std::string>> specsLeft = kSpecsSwapped;
+    if (gone != nullptr) {
+        specsLeft.erase(std::remove_if(specsLeft.begin(), specsLeft.end(),
+                                       [&](const std::pair<unsigned int, std::string>& spec) {
+                                           return rz::mbEqualsNoCase(spec.second, rz::fileName(gone));
+                                       }),
+                        specsLeft.end());
+    }
+    std::vector<std::string> namesLeft;
+    for (const auto& spec : specsLeft) namesLeft.push_back(spec.second);
+    EXPECT_EQ(specNames, namesLeft);
+    EXPECT_EQ(specTree, specsLeft);
     EXPECT_EQ(shownName, "石狩川護岸工事");
     EXPECT_EQ(heldName, "石狩川護岸工事");
     EXPECT_TRUE(kept);
