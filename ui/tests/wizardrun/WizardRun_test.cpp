@@ -135,6 +135,8 @@ const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
 const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
 // a 特記仕様書 deleted before the intermediate work file is opened again
 const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
+// the intermediate work file is the one the register's Ctrl+S saved after a reading
+const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1864,8 +1866,13 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         }
     }
     if (way == "AfterAReading") {
-        // the register's Ctrl+S wrote the intermediate work file the test named
+        // the register's Ctrl+S wrote the intermediate work file the test named; a new run of the
+        // shell opens it on page 10 and reaches the register with the rows as they were saved
         EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kTnxOfRegister, "1"}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+        EXPECT_EQ(contents(medium), before);
     }
     if (way != "ToTheEnd") return;
     // one medium: the index with its DTD and style sheet, the drawings' folder with its own and
@@ -2721,7 +2728,9 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     int answers = 0;
     DmTree tree;
     std::vector<std::string> registered, specNames;
+    std::vector<long> registeredTicks;
     std::vector<std::pair<unsigned int, std::string>> specTree;
+    const bool ofRegister = std::getenv(kTnxOfRegister) != nullptr;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -2729,7 +2738,12 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
         if (page == nullptr) {
             // the register that Next on page 13 opens: its rows as it shows them, then its 次へ
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
-                if (registered.empty()) registered = registerNames(*editor);
+                if (registered.empty()) {
+                    registered = registerNames(*editor);
+                    for (long r = 1; r < editor->m_grid.GetRows(); ++r)
+                        registeredTicks.push_back(
+                            editor->m_grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong());
+                }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
                 return;
@@ -2808,12 +2822,24 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     }
     // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
     // swapped on page 14, in the grid and in the SPEC folder
-    EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
-    const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
-                                                       {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
-                                                       {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
-    EXPECT_EQ(tree.drawingRecords, records);
-    std::vector<std::pair<unsigned int, std::string>> specsLeft = kSpecsSwapped;
+    if (ofRegister) {
+        // named in the register, the third moved above the second, which was unticked
+        EXPECT_EQ(registered, (std::vector<std::string>{"C1PL0010.P21", "C1PL0030.P21", "C1PL0020.P21"}));
+        EXPECT_EQ(registeredTicks, (std::vector<long>{rz::grid::kChecked, rz::grid::kChecked, rz::grid::kUnchecked}));
+        const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "C1PL0010.P21"}},
+                                                           {"D0PL002Z.P21", {"平面図", "2", "C1PL0020.P21"}},
+                                                           {"D0PL003Z.P21", {"平面図", "3", "C1PL0030.P21"}}};
+        EXPECT_EQ(tree.drawingRecords, records);
+    } else {
+        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
+                                                           {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
+                                                           {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
+        EXPECT_EQ(tree.drawingRecords, records);
+    }
+    // no 特記仕様書 were added after the reading
+    std::vector<std::pair<unsigned int, std::string>> specsLeft =
+        ofRegister ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
     if (gone != nullptr) {
         specsLeft.erase(std::remove_if(specsLeft.begin(), specsLeft.end(),
                                        [&](const std::pair<unsigned int, std::string>& spec) {
