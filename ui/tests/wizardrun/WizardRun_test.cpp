@@ -98,6 +98,7 @@
 #include <win32/prsht.h>
 #include <win32/registry.h>
 #include <win32/shlobj.h>
+#include <win32/shellapi.h>
 #include <win32/tab.h>
 #include <win32/text.h>
 #include <win32/timeapi.h>
@@ -2861,6 +2862,300 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     EXPECT_EQ(tree.kinds[7010], 1);
     EXPECT_EQ(tree.kinds[7011], 1);
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+    endShell(mainWindow);
+}
+
+// The ordering-documents sample from end to end, headless: 発注図書作成 on the start page, the
+// sample's DRAWINGS folder picked, 次へ reads its index and register; 工事名称 typed on page 13;
+// the register of drawings checked and left by its 次へ; two 特記仕様書 added on page 14; the
+// destination and 650 on page 15, 作成開始; page 16 with the box ticked, 完了, the intermediate
+// work file saved, page 1. The destination then holds one medium with the sample's drawings (its
+// index and register valid, the register holding the sample's drawing records, the index the
+// typed name and メディア番号 1 of 1), opened by "explore"; the sample and the 特記仕様書 are left as
+// they were. Each page the
+// run meets is logged, and a page or dialog left unanswered fails the run instead of hanging it.
+const char kOrderSample[] = "order_h20_05";
+const char kOrderSpecs[] = "ROROZ_ORDER_SPECS";
+
+TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    const std::string medium = copySample(kOrderSample, "medium");
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    const std::string destination = rz::test::makeTempDir("dest");
+    const std::string tnx = rz::join(rz::test::makeTempDir("tnx"), "ORDER.TNX");
+    const std::string specs = rz::test::makeTempDir("specs");
+    for (const char* name : kSpecFiles) rz::test::writeFile(rz::join(specs, name), std::string("仕様 ") + name);
+    const std::map<std::string, std::string> specsBefore = contents(specs);
+    {
+        rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()},
+                                           {kDestination, destination.c_str()},
+                                           {kTnxFile, tnx.c_str()},
+                                           {kOrderSpecs, specs.c_str()}});
+        runShellChild(shell, "OrderSampleWizardRunChild.MakesTheOrderingDocumentsOfTheSample");
+    }
+    EXPECT_EQ(contents(medium), before);
+    EXPECT_EQ(contents(specs), specsBefore);
+    std::vector<std::string> listed;
+    for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
+        listed.push_back(fs::relative(entry.path(), rz::osPath(destination)).generic_string());
+    std::sort(listed.begin(), listed.end());
+    // the 特記仕様書 numbered in the order they were added
+    EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
+                                                "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/D0PL003Z.P21",
+                                                "DISK01/DRAWINGS/DRAWINGS.XML", "DISK01/DRAWINGS/DRAWS04.DTD",
+                                                "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/DRAWINGS/SPEC",
+                                                "DISK01/DRAWINGS/SPEC/SPEC01.PDF", "DISK01/DRAWINGS/SPEC/SPEC02.XLS",
+                                                "DISK01/INDEX_C.XML", "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+    EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/SPEC/SPEC01.PDF")),
+              rz::test::readFile(rz::join(specs, kSpecFiles[0])));
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, std::string("DISK01/DRAWINGS/") + drawing)),
+                  rz::test::readFile(rz::join(medium, std::string("DRAWINGS/") + drawing)))
+            << drawing;
+    }
+    const std::string index = rz::join(destination, "DISK01/INDEX_C.XML");
+    const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
+    for (const std::string& file : {index, drawings}) {
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(file)}, out, err), 0)
+            << file << "\n" << err;
+    }
+    // the name as typed, one medium of one
+    const std::string indexText = rz::test::readFile(index);
+    for (const char* held :
+         {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>"}) {
+        EXPECT_NE(indexText.find(held), std::string::npos) << held;
+    }
+    const std::string drawingsText = rz::test::readFile(drawings);
+    size_t at = 0;
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        const size_t found = drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>", at);
+        EXPECT_NE(found, std::string::npos) << drawing << " in the register's order";
+        if (found != std::string::npos) at = found;
+    }
+    for (const char* held : {"<作成者名>株式会社高橋設計</作成者名>", "<尺度>1:500</尺度>", "<図面番号>3</図面番号>"}) {
+        EXPECT_NE(drawingsText.find(held), std::string::npos) << held;
+    }
+    EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+}
+
+TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
+    const char* medium = std::getenv(kMedium);
+    if (medium == nullptr || std::getenv(kOrderSpecs) == nullptr) GTEST_SKIP() << "started by OrderSampleWizardRun";
+    const std::string destination = std::getenv(kDestination);
+    const std::string tnxFile = std::getenv(kTnxFile);
+    const std::string specFolder = std::getenv(kOrderSpecs);
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    std::vector<std::string> boxes;
+    bool closing = false;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (closing || call.text.find("中止") != std::string::npos) return IDYES;
+        if (call.text == "データチェックを行います。") return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    // the start's wizard: cancelled on the design page
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (index == 0) click(page, 1047);
+        if (index == 1) click(sheet, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    rz::shell::clearRecordedOpens();
+
+    const std::string drawingFolder = std::string(medium) + "/DRAWINGS";
+    shownPage = nullptr;
+    std::vector<int> pages;
+    // what the run met, for a run that stops where nothing answers
+    std::vector<std::string> met;
+    auto meet = [&](const std::string& step) {
+        met.push_back(step);
+        std::fprintf(stderr, "wizard run: %s\n", rz::toUtf8(step).c_str());
+    };
+    const DWORD started = GetTickCount();
+    bool picked = false, readNext = false, registerShown = false, registerLeft = false, finished = false,
+         tnxSaved = false, stuck = false;
+    int specStep = 0, openingSaves = 0;
+    std::string typedName;
+    std::vector<std::string> registered, specNames;
+    std::vector<std::string> summary;
+    const int kSaveName = 1152;
+    HWND shownDialog = nullptr;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        if (GetTickCount() - started > 120000) {
+            if (!stuck) ADD_FAILURE() << "unanswered: " << caption(sheet) << " after " << ::testing::PrintToString(met);
+            stuck = closing = true;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            if (sheet != shownDialog) {
+                shownDialog = sheet;
+                meet("dialog " + caption(sheet));
+            }
+            CWnd* window = CWnd::FromHandlePermanent(sheet);
+            // the register of drawings that Next on page 13 opens: checked, then its 次へ
+            if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(window)) {
+                if (registerShown) return;
+                registerShown = true;
+                meet("register");
+                registered = registerNames(*editor);
+                HacchuzuXmlWndController* controller = nullptr;
+                for (const WindowManager::WindowType& open :
+                     brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+                    if (open.type == WndType::HacchuzuXml)
+                        controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+                ASSERT_NE(controller, nullptr);
+                EXPECT_TRUE(controller->onStepXmlCheck());
+                registerLeft = controller->onNext();
+                if (!registerLeft) {
+                    std::string objects;
+                    NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true,
+                                      nullptr);
+                    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                        IRoroz* object = node->getReference();
+                        if (object == nullptr || object->getType().rorozID != 2003) continue;
+                        auto* file = object->hasRole(ROLE_REALFILE)
+                                         ? dynamic_cast<RorozRealFile*>(&object->getRole(ROLE_REALFILE))
+                                         : nullptr;
+                        objects += " [" + object->getName() + " " + (file != nullptr ? file->getPath() : "") + "]";
+                    }
+                    ADD_FAILURE() << "the register's 次へ stays on " << ::testing::PrintToString(registered) << objects;
+                    editor->EndDialog(IDCANCEL);
+                }
+                return;
+            }
+            // the folder browser of 参照 on page 10
+            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+                picked = true;
+                meet("folder browser");
+                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            // the open dialog of page 14's 追加: the folder entered, both files chosen
+            if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
+                specStep = 2;
+                meet("open dialog");
+                SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                std::string names;
+                for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
+                SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return;
+            }
+            if (GetDlgItem(sheet, kSaveName) != nullptr) {
+                if (finished && !tnxSaved) {
+                    // the save dialog of the intermediate work file
+                    tnxSaved = true;
+                    meet("tnx save");
+                    SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+                    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                } else if (!registerShown) {
+                    // the register's save as it opens: not now
+                    ++openingSaves;
+                    meet("opening save");
+                    EndDialog(sheet, IDCANCEL);
+                }
+            }
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        const bool newPage = isNewPage(page, index, shownPage, lastLine);
+        if (newPage) {
+            pages.push_back(index);
+            meet("page " + std::to_string(index));
+        }
+        if (index == 0 && newPage && finished) {
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 0 && newPage) {
+            click(page, 1046);
+        } else if (index == 9 && newPage) {
+            click(page, 1091);
+        } else if (index == 9 && picked && !readNext) {
+            readNext = true;
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 12 && newPage) {
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            CVSFlexGrid& grid = construction->m_grid;
+            long nameRow = -1;
+            for (long row = 1; row < grid.GetRows(); ++row)
+                if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
+            ASSERT_GT(nameRow, 0);
+            grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
+            construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
+            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                IRoroz* object = node->getReference();
+                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
+                    typedName = xml->getData("工事名称");
+            }
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 13 && newPage) {
+            specStep = 1;
+            click(page, 1066);
+        } else if (index == 13 && specStep == 2) {
+            specStep = 3;
+            auto* list = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(list, nullptr);
+            for (long row = 1; row < list->m_grid.GetRows(); ++row)
+                specNames.push_back(std::string(list->m_grid.GetTextMatrix(row, 0)));
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 14 && newPage) {
+            SetDlgItemText(page, 1133, destination.c_str());
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 15 && newPage) {
+            for (int id : {1079, 1080, 1081, 1082}) {
+                char text[256] = {};
+                GetDlgItemText(page, id, text, sizeof text);
+                summary.push_back(text);
+            }
+            CheckDlgButton(page, 1084, BST_CHECKED);
+            click(page, 1084);
+            finished = true;
+            click(sheet, ID_WIZNEXT);
+        } else if (newPage && index != 9) {
+            ADD_FAILURE() << "page index " << index << " after " << ::testing::PrintToString(met);
+            closing = true;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);
+    EXPECT_EQ(typedName, "石狩川護岸工事");
+    EXPECT_TRUE(registerShown);
+    EXPECT_TRUE(registerLeft);
+    EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+    EXPECT_EQ(specNames, (std::vector<std::string>{"特記仕様書.PDF", "数量表.XLS"}));
+    EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)", "650　MB", "1　枚"}));
+    EXPECT_TRUE(tnxSaved);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "媒体読込を中止します。よろしいですか？"), boxes.end());
+    // the made documents' folder opened on the desktop
+    const std::vector<rz::shell::OpenRequest> opened = rz::shell::recordedOpens();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().verb, "explore");
+    EXPECT_TRUE(rz::mbEqualsNoCase(opened.front().target, destination)) << opened.front().target;
     endShell(mainWindow);
 }
 
