@@ -2168,6 +2168,11 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::vector<std::string> derivedSerials, derivedKinds;
     bool refusedNext = false;
     std::string refusal;
+    // the work-type column and the CAD check that the drawings' work type enables
+    std::string workTypeHeading;
+    bool cadCheckOn = false;
+    // the headings of the items that make a drawing's name, in the order shown, each once
+    std::vector<std::string> nameHeadings;
     long refusedRow = -1;
     // the value that the bulk-change dialog (CDlg_Replace) is answered with, while one is asked
     std::string replaceWith;
@@ -2223,6 +2228,13 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         registerOpened = registerRows(editor);
         derivedSerials = columnTexts(editor, "整理番号");
         derivedKinds = columnTexts(editor, "図面種類");
+        workTypeHeading = std::string(editor.m_grid.GetTextMatrix(0, 2));
+        for (long c = 2; c < editor.m_grid.GetCols(); ++c) {
+            const std::string heading(editor.m_grid.GetTextMatrix(0, c));
+            for (const char* item : {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", "図面ファイル名"})
+                if (heading == item) nameHeadings.push_back(heading);
+        }
+        cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
         CVSFlexGrid& grid = editor.m_grid;
         for (long r = 1; r < grid.GetRows(); ++r)
             drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
@@ -2561,6 +2573,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_EQ(described(registerOpened), (std::vector<std::string>{" ticked", " ticked", " ticked"}));
         EXPECT_EQ(derivedSerials, (std::vector<std::string>{"0", "0", "0"}));
         EXPECT_EQ(derivedKinds, (std::vector<std::string>{"PL", "PL", "PL"}));
+        EXPECT_EQ(workTypeHeading, "対象工種-数値");
+        EXPECT_EQ(nameHeadings, (std::vector<std::string>{"図面ファイル名", "ライフサイクル", "整理番号", "図面番号",
+                                                          "改訂履歴", "図面種類"}));
+        EXPECT_TRUE(cadCheckOn);
         EXPECT_TRUE(refusedNext);
         EXPECT_EQ(refusal.find("空の図面ファイル名か不正なファイル名が見つかりました。"), 0u) << refusal;
         EXPECT_EQ(refusedRow, 1) << "the first empty name's row is selected";
