@@ -4,8 +4,8 @@
 #include <moldo/DmTnxReader.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/ReadingSteps.h>
-#include <moldo/RoleAccess.h>
 #include <moldo/RegistTreeIndex.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
@@ -23,8 +23,8 @@
 #include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
-#include <garnox/RorozRealFile.h>
 #include <garnox/RorozIDFilter.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/SchemaMaster.h>

@@ -38,6 +38,9 @@
 #include <brume/CoreMain.h>
 #include <brume/IRule.h>
 #include <moldo/DmRuleCheckerImpl.h>
+#include <moldo/DmImageOperator.h>
+#include "CaptureAppender.h"
+#include "ScriptedThread.h"
 #include <brume/CRegistryKey.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
@@ -69,6 +72,7 @@
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmRorozXmlData.h>
 #include <quenta/XmlDOMDocument.h>
+#include <tholm/DmLoggingManager.h>
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaManager.h>
 
@@ -2882,18 +2886,50 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
 }
 
 // The ordering-documents sample from end to end, headless: 発注図書作成 on the start page, the
-// sample's DRAWINGS folder picked, 次へ reads its index and register; 工事名称 typed on page 13;
-// the register of drawings checked and left by its 次へ; two 特記仕様書 added on page 14; the
+// sample's DRAWINGS folder picked, 次へ reads its register; the sample's index values typed on
+// page 13; the register of drawings checked and left by its 次へ; two 特記仕様書 added on page 14; the
 // destination and 650 on page 15, 作成開始; page 16 with the box ticked, 完了, the intermediate
 // work file saved, page 1. The destination then holds one medium with the sample's drawings (its
-// index and register valid, the register holding the sample's drawing records, the index the
-// typed name and メディア番号 1 of 1), opened by "explore"; the sample and the 特記仕様書 are left as
-// they were. Each page the
-// run meets is logged, and a page or dialog left unanswered fails the run instead of hanging it.
+// index and register valid and holding the sample's values, メディア番号 1 of 1), opened by
+// "explore"; the sample and the 特記仕様書 are left as they were. Each page and dialog the run
+// meets is logged to its error output, which a failing run shows.
 const char kOrderSample[] = "order_h20_05";
-const char kOrderSpecs[] = "ROROZ_ORDER_SPECS";
 
-TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) {
+// The elements of an XML text that hold a value and no element, in the text's order. CP932
+// second bytes never take the values of '<', '>' or '/'.
+std::vector<std::pair<std::string, std::string>> leafValues(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> leaves;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        const std::string name = text.substr(open + 1, close - open - 1);
+        if (name.empty() || name[0] == '/' || name[0] == '?' || name[0] == '!' || name.find(' ') != std::string::npos)
+            continue;
+        const size_t end = text.find("</" + name + ">", close);
+        if (end == std::string::npos) continue;
+        const std::string value = text.substr(close + 1, end - close - 1);
+        if (!value.empty() && value.find('<') == std::string::npos) leaves.emplace_back(name, value);
+    }
+    return leaves;
+}
+const char kOrderSpecs[] = "ROROZ_ORDER_SPECS";
+// the made medium that a second process reads back and checks
+const char kCheckBack[] = "ROROZ_ORDER_CHECK_BACK";
+const char kCheckClean[] = "ROROZ_ORDER_CHECK_CLEAN";
+
+// The run above, then the second process on the medium it made; `clean`: the check log of that
+// process must hold no エラー or 注意.
+void makeAndCheckTheOrderSample(bool clean);
+
+TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) { makeAndCheckTheOrderSample(false); }
+
+// Disabled while the check of a read-back medium still reports what the made files cannot
+// carry: the records of a read object are laid out from the guideline's template, whose empty
+// optional groups (追加対象工種, 追加図面種類, 追加レイヤ) the check finds with their required items
+// empty.
+TEST(OrderSampleWizardRun, DISABLED_TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
+
+void makeAndCheckTheOrderSample(bool clean) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kOrderSample, "medium");
     const std::map<std::string, std::string> before = contents(medium);
@@ -2939,10 +2975,13 @@ TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) {
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(file)}, out, err), 0)
             << file << "\n" << err;
     }
-    // the name as typed, one medium of one
+    // the sample's values as typed, one medium of one
     const std::string indexText = rz::test::readFile(index);
     for (const char* held :
-         {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>"}) {
+         {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>",
+          "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>", "<工事番号>0123456789</工事番号>",
+          "<対象水系路線名>石狩川</対象水系路線名>", "<発注者コード>81110000</発注者コード>",
+          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
@@ -2952,10 +2991,127 @@ TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) {
         EXPECT_NE(found, std::string::npos) << drawing << " in the register's order";
         if (found != std::string::npos) at = found;
     }
-    for (const char* held : {"<作成者名>株式会社高橋設計</作成者名>", "<尺度>1:500</尺度>", "<図面番号>3</図面番号>"}) {
+    for (const char* held : {"<作成者名>株式会社高橋設計</作成者名>", "<尺度>1:500</尺度>", "<図面番号>3</図面番号>",
+                             "<適用要領基準>土木200805-01</適用要領基準>"}) {
         EXPECT_NE(drawingsText.find(held), std::string::npos) << held;
     }
     EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+    // a second process reads the medium back as ordering documents and checks every object
+    const std::string disk = rz::join(destination, "DISK01");
+    const std::map<std::string, std::string> made = contents(disk);
+    {
+        const Roots again;
+        const std::string checkRoot = rz::test::makeTempDir("mediaroot");
+        rz::test::ScopedEnvironment asked(
+            {{kCheckBack, disk.c_str()}, {kMediaRoot, checkRoot.c_str()}, {kCheckClean, clean ? "1" : "0"}});
+        runShellChild(again, "OrderSampleWizardRunChild.ChecksTheMadeMediumBack");
+    }
+    EXPECT_EQ(contents(disk), made) << "a medium is read, never written";
+}
+
+// The medium made above read back by the ordering documents' reading on the ordering
+// guideline's records (the drawings' register, the construction index), then each object of
+// the ordering tree checked by its rule's check driver: the reading succeeds (2), the tree holds
+// the index, the register and its three drawings, every object has its driver and each run
+// completes; asked for a clean medium, the check log holds no エラー or 注意.
+TEST(OrderSampleWizardRunChild, ChecksTheMadeMediumBack) {
+    const char* disk = std::getenv(kCheckBack);
+    if (disk == nullptr) GTEST_SKIP() << "started by OrderSampleWizardRun";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    rz::setMessageBoxScript([](const rz::MessageBoxCall& call) {
+        if (call.text.find("中止") != std::string::npos) return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (index == 0) click(page, 1047);
+        if (index == 1) click(sheet, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    rz::setModalHook(nullptr);
+
+    DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+    std::vector<moldo_test::CapturedEvent> checks;
+    logging.removeCategory(DmLoggingManager::CHECK_LOG);
+    logging.setAppender(DmLoggingManager::CHECK_LOG, new moldo_test::CaptureAppender(checks, true));
+
+    auto record = [](const char* file, const char* dtd, const char* folder, const char* rule) {
+        SPEC_INFO spec;
+        spec.fileName = file;
+        spec.dtdFileName = dtd;
+        spec.dtdVersion = "04";
+        spec.folderName = folder;
+        spec.specClass = "国土交通省/土木/工事";
+        spec.specKey = "H20_05";
+        spec.controlName = file;
+        spec.ruleID = rule;
+        return spec;
+    };
+    SPEC_INFO active = record("DRAWINGS.XML", "DRAWS04.DTD", "DRAWINGS", "2");
+    SPEC_INFO create = active;
+    SPEC_INFO index = record("INDEX_C.XML", "INDE_C04.DTD", "", "1");
+    auto* properties = new Properties();
+    properties->setProperty("ImagePath", MasterItem(rz::join(disk, "DRAWINGS")));
+    properties->setProperty("SpecClass", MasterItem(active.specClass));
+    properties->setProperty("SpecKey", MasterItem(active.specKey));
+    properties->setProperty("DmSpecClass", MasterItem(active.specClass));
+    properties->setProperty("DmSpecKey", MasterItem(active.specKey));
+    properties->setProperty("WorkPath", MasterItem(rz::join(std::getenv(kMediaRoot), "_ROROZ_DM/CHECK")));
+    properties->setProperty("DataCheck", MasterItem(true));
+    int read = 0;
+    {
+        DmImageOperator job(&active, &create, &index, properties);
+        moldo_test::ScriptedThread thread;
+        read = thread.runJob([&](IThread* worker) { return job.readImage(worker); });
+        // the work area keeps no job that is gone
+        DmWorkAreaManager& workArea = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        if (workArea.getParent() == &job) workArea.setParent(nullptr);
+    }
+    EXPECT_EQ(read, 2);
+
+    std::map<unsigned int, int> kinds;
+    std::vector<std::string> unchecked;
+    NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr || object->getTreeMainRef() != node) continue;
+        ++kinds[object->getType().rorozID];
+        IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(object->getType().rorozID);
+        std::unique_ptr<IRuleOperator> made(rule != nullptr ? rule->getOperator(OPERATOR_DM_RULE_CHECKER) : nullptr);
+        auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
+        if (driver == nullptr) {
+            unchecked.push_back(object->getName());
+            continue;
+        }
+        driver->setIRoroz(object);
+        EXPECT_TRUE(driver->action()) << object->getName();
+    }
+    EXPECT_EQ(kinds[7001], 1);
+    EXPECT_EQ(kinds[7011], 1);
+    EXPECT_EQ(kinds[2003], 3);
+    EXPECT_EQ(unchecked, std::vector<std::string>{}) << "objects without a check driver";
+    std::vector<std::string> findings;
+    for (const moldo_test::CapturedEvent& event : checks) {
+        const auto evaluation = event.record.find("評価");
+        if (evaluation == event.record.end()) continue;
+        if (evaluation->second == Evaluation::Error || evaluation->second == Evaluation::Warning) {
+            std::string line = evaluation->second;
+            for (const auto& field : event.record) line += " " + field.first + "=" + field.second;
+            findings.push_back(line);
+        }
+    }
+    if (std::string(std::getenv(kCheckClean) != nullptr ? std::getenv(kCheckClean) : "") == "1") {
+        EXPECT_EQ(findings, std::vector<std::string>{});
+    }
+    endShell(mainWindow);
 }
 
 TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
@@ -2967,9 +3123,17 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
     std::vector<std::string> boxes;
     bool closing = false;
+    // the wizard's sheet once it shows an ordering page: an error box that refuses a step
+    // leaves the page waiting, so the run ends there instead
+    HWND wizard = nullptr;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
         std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (!closing && wizard != nullptr && (call.type & MB_ICONMASK) == MB_ICONERROR) {
+            ADD_FAILURE() << "refused: " << rz::toUtf8(call.text);
+            closing = true;
+            PostMessage(wizard, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         if (call.text == "データチェックを行います。") return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
@@ -3092,6 +3256,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             }
             return;
         }
+        wizard = sheet;
         const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
         const bool newPage = isNewPage(page, index, shownPage, lastLine);
         if (newPage) {
@@ -3116,6 +3281,18 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             for (long row = 1; row < grid.GetRows(); ++row)
                 if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
             ASSERT_GT(nameRow, 0);
+            // the sample's own values typed in, each into the row of its name; the medium's
+            // numbers are the image's to write
+            for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML"))) {
+                if (item.first == "メディア番号" || item.first == "メディア総枚数") continue;
+                for (long row = 1; row < grid.GetRows(); ++row) {
+                    if (std::string(grid.GetTextMatrix(row, 0)) != item.first) continue;
+                    grid.SetTextMatrix(row, 1, item.second.c_str());
+                    construction->OnControlEvent(1083, rz::grid::kAfterEdit,
+                                                 {COleVariant::i4(row), COleVariant::i4(1)});
+                    break;
+                }
+            }
             grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
             construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
             NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
@@ -3160,6 +3337,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     EXPECT_FALSE(stuck);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);
     EXPECT_EQ(typedName, "石狩川護岸工事");
+    EXPECT_GE(openingSaves, 1) << "fresh work is saved as the register opens";
     EXPECT_TRUE(registerShown);
     EXPECT_TRUE(registerLeft);
     EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
