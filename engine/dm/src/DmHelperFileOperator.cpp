@@ -88,6 +88,9 @@ const char* const kNoReader = "要領の読込部品がありません。[SpecCl
 const char* const kNoSpecObject = "管理ファイルのデータが復元できませんでした。[dennoid]%u";
 const char* const kNothingRestored = "中間ファイルから復元されたデータがありません。";
 const char* const kNoRoot = "作業の最上位が作成できませんでした。[SpecClass]%s";
+// Whether the file was ticked in the register (on the work area's save list): "1" or "0"; an entry
+// without it, of an older save, leaves the list alone.
+const char* const kSaveAttribute = "save";
 const char* const kFileGone = "中間ファイルに登録されたファイルが見つかりません。[path]%s";
 const char* const kBadFile = "中間ファイルの登録ファイルが不正です。[dennoid]%s [path]%s";
 const char* const kNoFileFolder = "登録ファイルの親フォルダが復元されていません。[parentid]%s [path]%s";
@@ -308,6 +311,7 @@ bool DmHelperFileOperator::createHelperFile(const std::string& path) {
 bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270XmlNode& root) {
     TreeNode* top = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
     if (top == nullptr) return true;
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     NodeIterator walk(top, true, nullptr);
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
@@ -320,6 +324,7 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
         // the disk's own spelling: the path may be shown to a person when the file is gone
         entry.setAttribute(ATTRI_PATH, rz::diskSpelling(file->getPath()));
         entry.setAttribute(ATTRI_NAME, object->getName());
+        entry.setAttribute(kSaveAttribute, work.IsSaveList(object->getID()) ? "1" : "0");
         // the drawing's record: its 図面情報 as the register edited it
         auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
         XmlDOMDocument* record = data != nullptr ? data->getXmlDataDocument() : nullptr;
@@ -402,6 +407,8 @@ bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, con
         return false;
     }
     if (!name.empty()) made->setName(name);
+    if (entry.getAttribute(kSaveAttribute) == "1")
+        brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).pushSaveList(made->getID());
     return true;
 }
 

@@ -32,6 +32,7 @@
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
+#include <CDmSmallDialogs.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
@@ -78,6 +79,7 @@
 #include <tholm/DmRorozXmlData.h>
 #include <quenta/XmlDOMDocument.h>
 #include <tholm/DmLoggingManager.h>
+#include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaManager.h>
 
 #include <testkit/testkit.h>
@@ -96,6 +98,7 @@
 #include <mfc/propsheet.h>
 #include <mfc/toolbar.h>
 #include <win32/commdlg.h>
+#include <win32/htmltext.h>
 #include <win32/fileapi.h>
 #include <win32/input.h>
 #include <win32/listview.h>
@@ -146,6 +149,8 @@ const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
 // a 特記仕様書 deleted before the intermediate work file is opened again
 const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
 const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
+// the intermediate work file is the one the register's Ctrl+S saved after a reading
+const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -2055,8 +2060,13 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         }
     }
     if (way == "AfterAReading") {
-        // the register's Ctrl+S wrote the intermediate work file the test named
+        // the register's Ctrl+S wrote the intermediate work file the test named; a new run of the
+        // shell opens it on page 10 and reaches the register with the rows as they were saved
         EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kTnxOfRegister, "1"}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+        EXPECT_EQ(contents(medium), before);
     }
     if (way == "Revised") {
         // the revised file in the first drawing's place, the old one as its discarded copy with
@@ -2112,6 +2122,12 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
         EXPECT_NE(drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>"), std::string::npos)
             << drawing;
+    }
+    // the items of the names, set in the register after the record's others, stand where the DTD
+    // has them (the file is valid above)
+    for (const char* item : {"<ライフサイクル>D</ライフサイクル>", "<整理番号>0</整理番号>", "<改訂履歴>Z</改訂履歴>",
+                             "<図面種類>PL</図面種類>"}) {
+        EXPECT_NE(drawingsText.find(item), std::string::npos) << item;
     }
     // the intermediate work file of the ticked box
     EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
@@ -2369,9 +2385,30 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         long tick;
         std::string name;
     };
-    std::vector<RegisterRow> registerOpened, registerMoved;
+    std::vector<RegisterRow> registerOpened, registerMoved, registerTwoItems, registerNamed;
     std::vector<std::string> registerBoxes;
+    // as it opens: the items that the drawings' file names give, and Next refused while the names
+    // lack their life cycle and revision (the message, the row whose name cell is selected)
+    std::vector<std::string> derivedSerials, derivedKinds;
+    bool refusedNext = false;
+    std::string refusal;
+    // the work-type column and the CAD check that the drawings' work type enables
+    std::string workTypeHeading;
+    bool cadCheckOn = false;
+    // the headings of the items that make a drawing's name, in the order shown, each once
+    std::vector<std::string> nameHeadings;
+    long refusedRow = -1;
+    // the value that the bulk-change dialog (CDlg_Replace) is answered with, while one is asked
+    std::string replaceWith;
+    int replaceShown = 0;
+    // the sheet's 図面情報入力 reopens the register; its Cancel, answered Yes, ends the work: the
+    // drawings' objects are gone from the Dm managers
+    bool reopened = false, cancelledRegister = false;
+    std::vector<unsigned int> drawingIds;
     bool registerLeft = false, registerChecked = false, reportWritten = false;
+    // the XML check's findings as its list shows them (the message column), and those the report
+    // written beside it does not hold
+    std::vector<std::string> listedFindings, unreported;
     // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
     int registerSaving = 0;
     bool cancelledSave = true, keptAfterCancel = true, saved = false, keptAfterSave = false;
@@ -2417,14 +2454,55 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         revisionBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
         return revisionLeft;
     };
-    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
-        HacchuzuXmlWndController* controller = nullptr;
+    auto registerController = []() -> HacchuzuXmlWndController* {
         for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
-            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+            if (open.type == WndType::HacchuzuXml) return dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+        return nullptr;
+    };
+    // one of the register's bulk-change steps, its dialog answered with `value`
+    auto setForAll = [&](HacchuzuXmlWndController* controller, bool (HacchuzuXmlWndController::*step)(),
+                         const char* value) {
+        replaceWith = value;
+        const bool done = (controller->*step)();
+        replaceWith.clear();
+        return done;
+    };
+    auto columnTexts = [](CHacchuzuXmlViewDlg& editor, const char* heading) {
+        CVSFlexGrid& grid = editor.m_grid;
+        std::vector<std::string> texts;
+        for (long c = 2; c < grid.GetCols(); ++c) {
+            if (std::string(grid.GetTextMatrix(0, c)) != heading) continue;
+            for (long r = 1; r < grid.GetRows(); ++r) texts.push_back(std::string(grid.GetTextMatrix(r, c)));
+            break;
+        }
+        return texts;
+    };
+    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
+        HacchuzuXmlWndController* controller = registerController();
         if (controller == nullptr) return false;
         registerOpened = registerRows(editor);
-        const size_t before = boxes.size();
+        derivedSerials = columnTexts(editor, "整理番号");
+        derivedKinds = columnTexts(editor, "図面種類");
+        workTypeHeading = std::string(editor.m_grid.GetTextMatrix(0, 2));
+        for (long c = 2; c < editor.m_grid.GetCols(); ++c) {
+            const std::string heading(editor.m_grid.GetTextMatrix(0, c));
+            for (const char* item : {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", "図面ファイル名"})
+                if (heading == item) nameHeadings.push_back(heading);
+        }
+        cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
         CVSFlexGrid& grid = editor.m_grid;
+        for (long r = 1; r < grid.GetRows(); ++r)
+            drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
+        size_t before = boxes.size();
+        refusedNext = !controller->onNext();
+        if (boxes.size() > before) refusal = boxes.back();
+        refusedRow = grid.GetRow();
+        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "C");
+        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "0");
+        registerTwoItems = registerRows(editor);
+        setForAll(controller, &HacchuzuXmlWndController::onStepSerialNumber, "1");
+        registerNamed = registerRows(editor);
+        before = boxes.size();
         if (grid.GetRows() > 3) {
             grid.SetCell(rz::grid::kCellChecked, 2, 0, 2, 0, COleVariant::i4(rz::grid::kUnchecked));
             for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 3 ? TRUE : FALSE);
@@ -2435,6 +2513,13 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                           brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
         std::string report;
         reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
+        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+            listedFindings.push_back(std::string(editor.m_checkList.GetItemText(item, 1)));
+        for (const std::string& finding : listedFindings) {
+            const std::string shown = finding == "エラーはありませんでした。" ? std::string("エラー・注意は検出されませんでした。")
+                                                                             : "<td>" + rz::escapeHtml(finding) + "</td>";
+            if (report.find(shown) == std::string::npos) unreported.push_back(finding);
+        }
         DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
         registerSaving = 1;
         cancelledSave = controller->saveIntermediateFile();
@@ -2527,12 +2612,50 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
             if (repeatDialog(sheet)) return;
+            // the register's bulk change: the choice whose value is the one asked for
+            if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) != nullptr) {
+                if (replaceWith.empty()) return;
+                ++replaceShown;
+                HWND choices = GetDlgItem(sheet, 1063);
+                const int count = static_cast<int>(SendMessage(choices, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < count; ++i) {
+                    char text[128] = {};
+                    SendMessage(choices, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                    const std::string choice = text;
+                    if (choice == replaceWith ||
+                        (choice.size() > replaceWith.size() &&
+                         choice.compare(choice.size() - replaceWith.size(), replaceWith.size(), replaceWith) == 0 &&
+                         choice.find("：") != std::string::npos)) {
+                        SendMessage(choices, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+                        break;
+                    }
+                }
+                replaceWith.clear();
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
             // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
                 const bool first = !registerShown;
                 registerShown = true;
                 if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
                 if (first && revising && reviseInRegister(*editor)) return;
+                // reopened from page 14 by the sheet's 図面情報入力: Cancel, Yes
+                if (!first && variant == "AfterAReading") {
+                    reopened = true;
+                    HacchuzuXmlWndController* controller = registerController();
+                    closing = true;
+                    cancelledRegister = controller != nullptr && controller->onCancel();
+                    if (cancelledRegister) return;
+                }
+                // the drawings named for the documents: life cycle D and revision Z (their
+                // serial number 0 comes from the delivered names)
+                if (first && variant != "AfterAReading") {
+                    if (HacchuzuXmlWndController* controller = registerController()) {
+                        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
+                        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "Z");
+                    }
+                }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
                 return;
@@ -2664,7 +2787,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
             flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
             closing = !toEnd;
-            if (!specFolder.empty()) {
+            if (variant == "AfterAReading" && !reopened) {
+                // 図面情報入力 of the sheet's step bar
+                closing = false;
+                reopened = true;
+                click(sheet, 1212);
+            } else if (!specFolder.empty()) {
                 specStep = 1;
                 click(page, 1066);
             } else {
@@ -2704,13 +2832,36 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             for (const RegisterRow& row : rows) out.push_back(row.name + (row.tick == rz::grid::kChecked ? " ticked" : ""));
             return out;
         };
-        EXPECT_EQ(described(registerOpened),
-                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL002Z.P21 ticked", "D0PL003Z.P21 ticked"}));
+        // the delivered names give serial number and kind; without life cycle and revision no
+        // name is composed
+        EXPECT_EQ(described(registerOpened), (std::vector<std::string>{" ticked", " ticked", " ticked"}));
+        EXPECT_EQ(derivedSerials, (std::vector<std::string>{"0", "0", "0"}));
+        EXPECT_EQ(derivedKinds, (std::vector<std::string>{"PL", "PL", "PL"}));
+        EXPECT_EQ(workTypeHeading, "対象工種-数値");
+        EXPECT_EQ(nameHeadings, (std::vector<std::string>{"図面ファイル名", "ライフサイクル", "整理番号", "図面番号",
+                                                          "改訂履歴", "図面種類"}));
+        EXPECT_TRUE(cadCheckOn);
+        EXPECT_TRUE(refusedNext);
+        EXPECT_EQ(refusal.find("空の図面ファイル名か不正なファイル名が見つかりました。"), 0u) << refusal;
+        EXPECT_EQ(refusedRow, 1) << "the first empty name's row is selected";
+        EXPECT_EQ(replaceShown, 3) << "one bulk-change dialog per step";
+        EXPECT_EQ(described(registerTwoItems),
+                  (std::vector<std::string>{"C0PL0010.P21 ticked", "C0PL0020.P21 ticked", "C0PL0030.P21 ticked"}));
+        EXPECT_EQ(described(registerNamed),
+                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0020.P21 ticked", "C1PL0030.P21 ticked"}));
         EXPECT_EQ(described(registerMoved),
-                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL003Z.P21 ticked", "D0PL002Z.P21"}))
+                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0030.P21 ticked", "C1PL0020.P21"}))
             << "the unticked row moved down with its tick";
+        EXPECT_TRUE(reopened);
+        EXPECT_TRUE(cancelledRegister);
+        EXPECT_EQ(dmTree().kinds, (std::map<unsigned int, int>{})) << "the Dm tree is emptied";
+        ASSERT_EQ(drawingIds.size(), 3u);
+        for (unsigned int id : drawingIds)
+            EXPECT_EQ(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id), nullptr) << id;
         EXPECT_TRUE(registerChecked);
         EXPECT_TRUE(reportWritten);
+        EXPECT_FALSE(listedFindings.empty()) << "the list shows the findings, or that there are none";
+        EXPECT_EQ(unreported, std::vector<std::string>{}) << "the report holds what the list shows";
         EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
         EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
         EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
@@ -2869,7 +3020,9 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     int answers = 0;
     DmTree tree;
     std::vector<std::string> registered, specNames;
+    std::vector<long> registeredTicks;
     std::vector<std::pair<unsigned int, std::string>> specTree;
+    const bool ofRegister = std::getenv(kTnxOfRegister) != nullptr;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -2877,7 +3030,12 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
         if (page == nullptr) {
             // the register that Next on page 13 opens: its rows as it shows them, then its 次へ
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
-                if (registered.empty()) registered = registerNames(*editor);
+                if (registered.empty()) {
+                    registered = registerNames(*editor);
+                    for (long r = 1; r < editor->m_grid.GetRows(); ++r)
+                        registeredTicks.push_back(
+                            editor->m_grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong());
+                }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
                 return;
@@ -2956,12 +3114,24 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     }
     // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
     // swapped on page 14, in the grid and in the SPEC folder
-    EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
-    const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
-                                                       {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
-                                                       {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
-    EXPECT_EQ(tree.drawingRecords, records);
-    std::vector<std::pair<unsigned int, std::string>> specsLeft = kSpecsSwapped;
+    if (ofRegister) {
+        // named in the register, the third moved above the second, which was unticked
+        EXPECT_EQ(registered, (std::vector<std::string>{"C1PL0010.P21", "C1PL0030.P21", "C1PL0020.P21"}));
+        EXPECT_EQ(registeredTicks, (std::vector<long>{rz::grid::kChecked, rz::grid::kChecked, rz::grid::kUnchecked}));
+        const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "C1PL0010.P21"}},
+                                                           {"D0PL002Z.P21", {"平面図", "2", "C1PL0020.P21"}},
+                                                           {"D0PL003Z.P21", {"平面図", "3", "C1PL0030.P21"}}};
+        EXPECT_EQ(tree.drawingRecords, records);
+    } else {
+        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
+                                                           {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
+                                                           {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
+        EXPECT_EQ(tree.drawingRecords, records);
+    }
+    // no 特記仕様書 were added after the reading
+    std::vector<std::pair<unsigned int, std::string>> specsLeft =
+        ofRegister ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
     if (gone != nullptr) {
         specsLeft.erase(std::remove_if(specsLeft.begin(), specsLeft.end(),
                                        [&](const std::pair<unsigned int, std::string>& spec) {
