@@ -15,7 +15,9 @@
 #include <quenta/XmlDocumentFactory.h>
 
 #include <climits>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 // The special number of the item whose value is the schema master's version.
@@ -42,6 +44,68 @@ void replaceAt(std::list<std::string>& values, int position, const std::string& 
             return;
         }
     }
+}
+
+// A value for an item that the record does not hold yet goes where the schema has the item: below
+// the first element of its parent item, before the first sibling that the schema puts after it,
+// so that a file written from the record keeps the DTD's order. False when the schema does not
+// place the item (the caller then adds it as before).
+bool insertAsDeclared(SchemaMaster* master, XmlDOMDocument* document, const std::string& name,
+                      const std::string& value) {
+    if (master == nullptr || document == nullptr || !document->isLoaded()) {
+        return false;
+    }
+    SchemaMasterOperator schema(master, false);
+    std::vector<MasterData> records;
+    if (!schema.initData() || schema.getSection(0, records) == 0) {
+        return false;
+    }
+    auto isElementRecord = [](const MasterData& record) {
+        return record.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt() != 1;
+    };
+    std::string parent;
+    for (const MasterData& record : records) {
+        if (isElementRecord(record) && record.getParam(SchemaMasterOperator::SCM_NAME).toString() == name) {
+            parent = record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString();
+            break;
+        }
+    }
+    if (parent.empty() || parent == "*") {
+        return false;
+    }
+    std::set<std::string> after;
+    bool past = false;
+    for (const MasterData& record : records) {
+        if (!isElementRecord(record) || record.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString() != parent) {
+            continue;
+        }
+        const std::string sibling = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+        if (past) {
+            after.insert(sibling);
+        } else if (sibling == name) {
+            past = true;
+        }
+    }
+    Xcs270XmlDocument& dom = document->getDocument();
+    const Xcs270XmlNode root = dom.getDocumentElement();
+    if (root.isNull()) {
+        return false;
+    }
+    Xcs270XmlNode holder = root.getValue() == parent ? root : root.firstElementNamed(parent);
+    if (holder.isNull()) {
+        return false;
+    }
+    Xcs270XmlNode before;
+    for (Xcs270XmlNode child = holder.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == Xcs270XmlNode::ELEMENT_NODE && after.count(child.getValue()) != 0) {
+            before = child;
+            break;
+        }
+    }
+    Xcs270XmlNode element = dom.createElement(name);
+    element.appendChild(dom.createTextNode(value));
+    holder.insertBefore(element, before);
+    return true;
 }
 
 std::string valueAt(const std::list<std::string>& values, int position) {
@@ -280,7 +344,20 @@ bool DmRorozXmlData::getData(const std::string& name, std::list<std::string>& va
 }
 
 bool DmRorozXmlData::setData(const std::string& name, const std::string& value) {
-    return m_document != nullptr && m_document->setXmlData(name, value, true);
+    if (m_document == nullptr) {
+        return false;
+    }
+    if (m_document->setXmlData(name, value, false)) {
+        return true;
+    }
+    try {
+        if (insertAsDeclared(getSchemaMaster(), m_document, name, value)) {
+            return true;
+        }
+    } catch (const BrumeException&) {
+        // no schema to place it by
+    }
+    return m_document->setXmlData(name, value, true);
 }
 
 bool DmRorozXmlData::setData(const std::string& name, const std::list<std::string>& values) {

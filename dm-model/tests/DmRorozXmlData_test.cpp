@@ -181,6 +181,45 @@ TEST_F(TholmXmlData, ValuesByPath) {
     EXPECT_EQ("", data.getRepeatData("追加図面種類", -1));
 }
 
+TEST_F(TholmXmlData, AValueForAnItemTheRecordLacksGoesWhereTheSchemaHasIt) {
+    struct Case {
+        const char* name;
+        const char* removed;  // taken out of the laid-out record first
+        const char* set;
+        std::vector<std::string> record, top;
+    };
+    const Case cases[] = {
+        {"between its schema neighbours", "図面名", "図面名",
+         {"図面ファイル名=", "図面名=値", "追加図面種類=", "Layer=", "関連図面", "改訂履歴"},
+         {"適用要領基準=土木202303-01", "図面情報", "備考ファイル名="}},
+        {"first of its parent", "図面ファイル名", "図面ファイル名",
+         {"図面ファイル名=値", "図面名=平面図", "追加図面種類=", "Layer=", "関連図面", "改訂履歴"},
+         {"適用要領基準=土木202303-01", "図面情報", "備考ファイル名="}},
+        {"below the top, before the later item", "適用要領基準", "適用要領基準",
+         {"図面ファイル名=", "図面名=平面図", "追加図面種類=", "Layer=", "関連図面", "改訂履歴"},
+         {"適用要領基準=値", "図面情報", "備考ファイル名="}},
+        // the schema does not place these: at the end of the top, as before
+        {"an item the schema does not know", "", "新項目",
+         {"図面ファイル名=", "図面名=平面図", "追加図面種類=", "Layer=", "関連図面", "改訂履歴"},
+         {"適用要領基準=土木202303-01", "図面情報", "備考ファイル名=", "新項目=値"}},
+        {"an item whose parent is not in the record", "", "工事件名",
+         {"図面ファイル名=", "図面名=平面図", "追加図面種類=", "Layer=", "関連図面", "改訂履歴"},
+         {"適用要領基準=土木202303-01", "図面情報", "備考ファイル名=", "工事件名=値"}},
+    };
+    for (const Case& c : cases) {
+        DmRorozXmlData& data = record();
+        if (c.removed[0] != '\0') {
+            Xcs270XmlNode gone = first(data, c.removed);
+            ASSERT_FALSE(gone.isNull()) << c.name;
+            gone.getParentNode().removeChild(gone);
+        }
+        EXPECT_TRUE(data.setData(c.set, std::string("値"))) << c.name;
+        EXPECT_EQ(c.record, children(first(data, "図面情報"))) << c.name;
+        EXPECT_EQ(c.top, children(data.getXmlDocument().getDocument().getDocumentElement())) << c.name;
+        EXPECT_EQ("値", data.getData(c.set)) << c.name;
+    }
+}
+
 TEST_F(TholmXmlData, RepeatedValuesByPathKeepOneFreeEntry) {
     struct Case {
         const char* name;

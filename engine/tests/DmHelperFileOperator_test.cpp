@@ -27,6 +27,10 @@
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmSchemaMasterManager.h>
 #include <tholm/DmWorkAreaManager.h>
+#include <tholm/FilePathOperator.h>
+#include <garnox/RorozRealFile.h>
+#include <garnox/NodeIterator.h>
+#include <win32/path.h>
 
 #include <win32/fileapi.h>
 #include <win32/module.h>
@@ -97,6 +101,8 @@ protected:
             "<schemaSectionID>1</schemaSectionID></roroz_object>"
             "<roroz_object><rorozID>1002</rorozID><typename>記録</typename><roletype>32</roletype>"
             "<createtype>0</createtype><parentID>1001</parentID><regulation/><schemaSectionID>2</schemaSectionID></roroz_object>"
+            "<roroz_object><rorozID>1003</rorozID><typename>登録ファイル</typename><roletype>1</roletype>"
+            "<createtype>0</createtype><parentID>1000</parentID><regulation/><schemaSectionID>0</schemaSectionID></roroz_object>"
             "</StructMaster>");
         add(new IndexSchemaManager(MANAGER_TYPE{product, MANAGER_DM_SCHEMA_MASTER}, indexRule));
 
@@ -283,6 +289,102 @@ TEST_F(DmHelperFileTest, AWrittenFileReadsBackIntoTheWorkAreaAndTree) {
     // the items hang below the top object of the guideline class, as after a reading
     EXPECT_EQ(treeKinds(), (std::vector<unsigned int>{0, 1000, 1001}));
     EXPECT_EQ(MoldoUtils::getDmCommonData("helperfilepath"), path);
+}
+
+// The files registered below a folder (a drawing, a 特記仕様書) are saved after the items in tree
+// order and come back below the folder in that order; one chosen from outside the work folder
+// that is gone by then is left out, logged and named; one in the work folder comes back even
+// when its copy is gone, as the whole work folder is warned of.
+TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
+    buildTree();
+    setWorkProperties("1");
+    const std::string kept = rz::join(work, "SPEC/特記仕様書.pdf");
+    const std::string gone = rz::join(work, "SPEC/数量表.xls");
+    ASSERT_TRUE(rz::createFolderTree(rz::join(work, "SPEC")));
+    rz::test::writeFile(kept, "仕様");
+    rz::test::writeFile(gone, "数量");
+    const std::string copy = rz::join(workFolder, "WORK/DISK1/D0PL001Z.P21");
+    TreeNode* folder = dmHierarchy->getRoot();
+    while (folder != nullptr && (folder->getReference() == nullptr || folder->getReference()->getType().rorozID != 1000))
+        folder = folder->getFirstChild();
+    ASSERT_NE(folder, nullptr);
+    for (const std::string& file : {gone, copy, kept}) {
+        dmObjects->setMasterData(MasterData());
+        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 1003, ROLE_REALFILE}, 0);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(FilePathOperator().setPath(object, file));
+        object->setName(rz::fileName(file));
+        ASSERT_NE(dmHierarchy->appendChild(object, folder), nullptr);
+    }
+    SPEC_INFO saved = savedGuideline();
+    SPEC_INFO unused;
+    {
+        DmHelperFileOperator writer(&saved, &unused);
+        ASSERT_TRUE(writer.createHelperFile(path));
+    }
+    // the disk's own spelling of each file
+    const std::string text = rz::test::readFile(path);
+    EXPECT_NE(text.find("path=\"" + kept + "\""), std::string::npos) << rz::toUtf8(text);
+    ASSERT_TRUE(std::filesystem::remove(rz::osPath(gone)));
+
+    forgetWork();
+    imageRead.clear();
+    SPEC_INFO first;
+    SPEC_INFO second;
+    DmHelperFileOperator reader(&first, &second);
+    ASSERT_TRUE(reader.initRead(path));
+    ASSERT_TRUE(reader.readHelperFile());
+    std::vector<std::string> files;
+    NodeIterator walk(dmHierarchy->getRoot(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr || object->getType().rorozID != 1003) continue;
+        EXPECT_EQ(node->getParentNode()->getReference()->getType().rorozID, 1000u) << object->getName();
+        auto* real = dynamic_cast<RorozRealFile*>(&object->getRole(ROLE_REALFILE));
+        files.push_back(object->getName() + " " + (real != nullptr ? rz::diskSpelling(real->getPath()) : "?"));
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"D0PL001Z.P21 " + rz::diskSpelling(rz::upperPath(copy)), "特記仕様書.pdf " + kept}));
+    EXPECT_EQ(reader.getSkippedFiles(), std::vector<std::string>{gone});
+    ASSERT_EQ(imageRead.size(), 1u);
+    EXPECT_EQ(imageRead[0].priority, PRIORITY_WARNING);
+    EXPECT_NE(imageRead[0].message.find(gone), std::string::npos) << rz::toUtf8(imageRead[0].message);
+}
+
+// A registered file that cannot be taken fails the read and leaves nothing restored.
+TEST_F(DmHelperFileTest, ARegisteredFileThatCannotBeTakenEmptiesTheRestoredWork) {
+    const std::string inWork = rz::join(workFolder, "WORK/A.P21");
+    auto entry = [](const std::string& kind, const std::string& parent, const std::string& file) {
+        return "<dennofile dennoid=\"" + kind + "\" parentid=\"" + parent + "\" path=\"" + file + "\" name=\"A.P21\"/>";
+    };
+    const struct {
+        const char* name;
+        std::string entry;
+        const char* logged;
+    } cases[] = {
+        {"relative path", entry("1003", "1000", "WORK/A.P21"), "[dennoid]1003 [path]WORK/A.P21"},
+        {"a folder's name for a file", entry("1003", "1000", rz::join(workFolder, "..")), "[dennoid]1003"},
+        {"kind of the irregular reading", entry("999001", "1000", inWork), "[dennoid]999001"},
+        {"no kind", entry("", "1000", inWork), "[dennoid] "},
+        {"folder not restored", entry("1003", "4242", inWork), "[parentid]4242"},
+        {"folder that is a management file", entry("1003", "1001", inWork), "[parentid]1001"},
+        {"kind of another folder", entry("1002", "1000", inWork), "[dennoid]1002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetWork();
+        imageRead.clear();
+        rz::test::writeFile(path, tnx(goodAttributes(workFolder, ""), specInfoElement() + item(1000) + item(1001) + c.entry));
+        SPEC_INFO first;
+        SPEC_INFO second;
+        DmHelperFileOperator reader(&first, &second);
+        ASSERT_TRUE(reader.initRead(path));
+        EXPECT_FALSE(reader.readHelperFile());
+        EXPECT_TRUE(treeKinds().empty());
+        EXPECT_FALSE(dmWorkArea->isProperties());
+        ASSERT_EQ(imageRead.size(), 1u);
+        EXPECT_EQ(imageRead[0].priority, PRIORITY_ERROR);
+        EXPECT_NE(imageRead[0].message.find(c.logged), std::string::npos) << rz::toUtf8(imageRead[0].message);
+    }
 }
 
 TEST_F(DmHelperFileTest, AnItemsFragmentReachesItsReaderAndAnyProductReadsTheFile) {

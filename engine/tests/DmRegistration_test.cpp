@@ -292,6 +292,22 @@ TEST_F(DmRegistration, DrawingSectionsNeedAUsableFileNameAndAKnownSection) {
     for (IImageReadItem* item : items) delete item;
 }
 
+// Without a document the reader takes the work area's files of medium 1 as drawings: the
+// folder's management file, DTD and style sheet lie there too and are none, whatever their case,
+// nor are folders or files of another medium.
+TEST_F(DmRegistration, TheWorkAreasDrawingsLeaveOutTheManagementFilesOfTheFolder) {
+    const std::string disk = rz::join(work, "WORK/DISK1/DRAWINGS");
+    for (const char* name : {"DRAWINGS.XML", "drawings.xml", "DRAWS04.DTD", "DRAWS04.xsl", "D0PL001Z.P21", "D0PL002Z.SFC"})
+        listFile(rz::join(disk, name), 3);
+    listFile(disk, 2);
+    listFile(rz::join(work, "WORK/DISK2/DRAWINGS/D0PL003Z.P21"), 3, 2);
+    OpenDmReader reader(indexRule);
+    reader.setMediaNum(1);
+    std::list<IImageReadItem*> items;
+    EXPECT_EQ(reader.createChildren(nullptr, items), 2);
+    for (IImageReadItem* item : items) delete item;
+}
+
 TEST_F(DmRegistration, TheDmRolesOfARuleWithTheDmWorkArea) {
     std::unique_ptr<IRuleOperator> reader(indexRule->getOperator(OPERATOR_DM_IMAGE_READER));
     ASSERT_NE(dynamic_cast<DmImageReaderImpl*>(reader.get()), nullptr);

@@ -137,6 +137,8 @@ TEST_F(Register, FileNamesAreComposedFromTheItems) {
         CHacchuzuXmlViewDlgEx* dlg = openDialog();
         ASSERT_NE(dlg, nullptr);
         auto* data = getRole<DmRorozXmlData>(made, ROLE_XMLDATA);
+        // a name composed before: items that no longer make a name clear it
+        data->setData("図面ファイル名", std::string("Q0PL009Z.P21"));
         for (const auto& v : std::vector<std::pair<const char*, const char*>>{
                  {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", c.kind}, {"改訂履歴", "Z"},
                  {"図面番号", c.number}, {"図面ファイル名-ユーザ定義領域", c.user}})

@@ -4,8 +4,10 @@
 #include <moldo/DmTnxReader.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/ReadingSteps.h>
+#include <moldo/RegistTreeIndex.h>
 #include <moldo/RoleAccess.h>
 #include <moldo/RuleImpl.h>
+#include <moldo/RuleStructure.h>
 #include <moldo/RulesFactoryImpl.h>
 
 #include <axiomet/AbstractIRule.h>
@@ -22,6 +24,7 @@
 #include <garnox/Properties.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozIDFilter.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/SchemaMaster.h>
@@ -35,6 +38,7 @@
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
+#include <tholm/FilePathOperator.h>
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
@@ -46,6 +50,7 @@
 const char* const DmHelperFileOperator::TAG_DATA = "dennodata";
 const char* const DmHelperFileOperator::TAG_ITEM = "dennoitem";
 const char* const DmHelperFileOperator::TAG_SPECINFO = "specinfo";
+const char* const DmHelperFileOperator::TAG_FILE = "dennofile";
 const char* const DmHelperFileOperator::ATTRI_VERSION = "version";
 const char* const DmHelperFileOperator::ATTRI_PRODUCTID = "productID";
 const char* const DmHelperFileOperator::ATTRI_PROP_WORK_PATH = "workpath";
@@ -67,6 +72,9 @@ const char* const DmHelperFileOperator::ATTRI_SI_BASENAME = "basename";
 const char* const DmHelperFileOperator::ATTRI_DENNOID = "dennoid";
 const char* const DmHelperFileOperator::ATTRI_CTRLNAME = "ctrlname";
 const char* const DmHelperFileOperator::ATTRI_KEY = "key";
+const char* const DmHelperFileOperator::ATTRI_PARENTID = "parentid";
+const char* const DmHelperFileOperator::ATTRI_PATH = "path";
+const char* const DmHelperFileOperator::ATTRI_NAME = "name";
 
 namespace {
 
@@ -80,12 +88,49 @@ const char* const kNoReader = "要領の読込部品がありません。[SpecCl
 const char* const kNoSpecObject = "管理ファイルのデータが復元できませんでした。[dennoid]%u";
 const char* const kNothingRestored = "中間ファイルから復元されたデータがありません。";
 const char* const kNoRoot = "作業の最上位が作成できませんでした。[SpecClass]%s";
+// Whether the file was ticked in the register (on the work area's save list): "1" or "0"; an entry
+// without it, of an older save, leaves the list alone.
+const char* const kSaveAttribute = "save";
+const char* const kFileGone = "中間ファイルに登録されたファイルが見つかりません。[path]%s";
+const char* const kBadFile = "中間ファイルの登録ファイルが不正です。[dennoid]%s [path]%s";
+const char* const kNoFileFolder = "登録ファイルの親フォルダが復元されていません。[parentid]%s [path]%s";
+const char* const kFileNotMade = "登録ファイルが復元できませんでした。[dennoid]%s [path]%s";
+// What the irregular reader makes for what no management file names (folders 999000, files
+// 999001) is no part of the ordering documents.
+const unsigned int kFirstIrregularKind = 999000;
 // The index whose record the second guideline record takes: the delivered data's, or the
 // ordering documents' construction index.
 bool isIndexKind(unsigned int kind) { return kind == 1001 || kind == 7001; }
 
 void logError(const std::string& message) {
     MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
+}
+
+void logWarning(const std::string& message) {
+    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_WARNING, nullptr);
+}
+
+// A file registered below a folder of the ordering documents (a drawing, a 特記仕様書): no
+// management file, DTD or folder, which their rules' items rebuild.
+bool isRegisteredFile(IRoroz* object, TreeNode* node) {
+    if (object == nullptr || object->getType().rorozID == 0 || object->getType().rorozID >= kFirstIrregularKind)
+        return false;
+    if (!object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_CONTROLFILE) || object->hasRole(ROLE_SCHEMA) ||
+        object->hasRole(ROLE_FOLDER) || object->getTreeMainRef() != node) {
+        return false;
+    }
+    TreeNode* parent = node->getParentNode();
+    IRoroz* folder = parent != nullptr ? parent->getReference() : nullptr;
+    return folder != nullptr && folder->hasRole(ROLE_FOLDER) && folder->getType().rorozID < kFirstIrregularKind;
+}
+
+// A registered file goes before the first folder of its folder, as a registration puts it.
+TreeNode* firstFolderChild(TreeNode* folder) {
+    for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        IRoroz* object = child->getReference();
+        if (object != nullptr && object->hasRole(ROLE_FOLDER)) return child;
+    }
+    return nullptr;
 }
 
 std::string tempPathKey() { return formatString("TempPathDisk%d", 1); }
@@ -256,9 +301,114 @@ bool DmHelperFileOperator::createHelperFile(const std::string& path) {
         const Xcs270XmlNode fragment = builder->createTNXData(object, scratch.get(), true);
         if (!fragment.isNull()) item.appendChild(dom.importNode(fragment, true));
     }
+    if (!writeRegisteredFiles(dom, root)) return false;
     file->setOutputOption(true);
     if (!file->save(path, true)) return false;
     setHelperFilePath(path);
+    return true;
+}
+
+bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270XmlNode& root) {
+    TreeNode* top = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (top == nullptr) return true;
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    NodeIterator walk(top, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (!isRegisteredFile(object, node)) continue;
+        auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
+        if (file == nullptr) continue;
+        Xcs270XmlNode entry = root.appendChild(dom.createElement(TAG_FILE));
+        entry.setAttribute(ATTRI_DENNOID, std::to_string(object->getType().rorozID));
+        entry.setAttribute(ATTRI_PARENTID, std::to_string(node->getParentNode()->getReference()->getType().rorozID));
+        // the disk's own spelling: the path may be shown to a person when the file is gone
+        entry.setAttribute(ATTRI_PATH, rz::diskSpelling(file->getPath()));
+        entry.setAttribute(ATTRI_NAME, object->getName());
+        entry.setAttribute(kSaveAttribute, work.IsSaveList(object->getID()) ? "1" : "0");
+        // the drawing's record: its 図面情報 as the register edited it
+        auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+        XmlDOMDocument* record = data != nullptr ? data->getXmlDataDocument() : nullptr;
+        if (record == nullptr || !record->isLoaded()) continue;
+        const Xcs270XmlNode recordRoot = record->getDocument().getDocumentElement();
+        if (!recordRoot.isNull()) entry.appendChild(dom.importNode(recordRoot, true));
+    }
+    return true;
+}
+
+bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath) {
+    const std::string id = entry.getAttribute(ATTRI_DENNOID);
+    const std::string parentId = entry.getAttribute(ATTRI_PARENTID);
+    const std::string path = entry.getAttribute(ATTRI_PATH);
+    const std::string name = entry.getAttribute(ATTRI_NAME);
+    const unsigned int kind = static_cast<unsigned int>(std::strtoul(id.c_str(), nullptr, 10));
+    const unsigned int parentKind = static_cast<unsigned int>(std::strtoul(parentId.c_str(), nullptr, 10));
+    if (kind == 0 || kind >= kFirstIrregularKind || parentKind >= kFirstIrregularKind || !rz::isAbsolute(path) ||
+        !rz::isPlainFileName(rz::fileName(path))) {
+        logError(formatString(kBadFile, id.c_str(), path.c_str()));
+        return false;
+    }
+    // the work folder's copies come back with it (a deleted work folder is warned of as a
+    // whole); a file chosen from elsewhere that is gone is left out
+    if (!isBelow(path, workPath) && !rz::fileExists(path)) {
+        logWarning(formatString(kFileGone, path.c_str()));
+        m_skipped.push_back(path);
+        return true;
+    }
+    DmHierarchyManager& tree = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    TreeNode* folder = tree.getRoot() != nullptr ? RegistTreeIndex::firstOfKind(tree, tree.getRoot(), parentKind, true)
+                                                 : nullptr;
+    IRoroz* folderObject = folder != nullptr ? folder->getReference() : nullptr;
+    if (folderObject == nullptr || !folderObject->hasRole(ROLE_FOLDER)) {
+        logError(formatString(kNoFileFolder, parentId.c_str(), path.c_str()));
+        return false;
+    }
+    RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
+    const std::unique_ptr<StructMasterOperator> structure =
+        moldo::openStructureMaster(rules.getDmIRuleByRorozID(parentKind));
+    const MasterData record = structure ? structure->getRorozType(kind) : MasterData();
+    if (record.isNull() || structure->getParentID(kind) != parentKind) {
+        logError(formatString(kFileNotMade, id.c_str(), path.c_str()));
+        return false;
+    }
+    objects.setMasterData(record);
+    IRoroz* made = objects.create(
+        ROROZ_TYPE{CoreMain::getInstance()->getActiveProductID(), kind,
+                   record.getParam(StructMasterOperator::DRT_ROLETYPE).toUInt()},
+        0);
+    if (made == nullptr) {
+        logError(formatString(kFileNotMade, id.c_str(), path.c_str()));
+        return false;
+    }
+    TreeNode* before = firstFolderChild(folder);
+    if ((before != nullptr ? tree.insertBefore(made, before) : tree.appendChild(made, folder)) == nullptr) {
+        objects.remove(made);
+        logError(formatString(kFileNotMade, id.c_str(), path.c_str()));
+        return false;
+    }
+    // the saved record replaces the one laid out from the schema
+    const Xcs270XmlNode saved = fragmentOf(entry);
+    auto* data = getRole<DmRorozXmlData>(made, ROLE_XMLDATA);
+    if (data != nullptr && !saved.isNull()) {
+        if (data->getXmlDataDocument() == nullptr) data->initData();
+        XmlDOMDocument* document = data->getXmlDataDocument();
+        if (document == nullptr || !document->isLoaded()) {
+            logError(formatString(kFileNotMade, id.c_str(), path.c_str()));
+            return false;
+        }
+        Xcs270XmlDocument& target = document->getDocument();
+        const Xcs270XmlNode copy = target.importNode(saved, true);
+        const Xcs270XmlNode old = target.getDocumentElement();
+        if (!old.isNull()) target.removeChild(old);
+        target.appendChild(copy);
+    }
+    if (!FilePathOperator().setPath(made, path)) {
+        logError(formatString(kFileNotMade, id.c_str(), path.c_str()));
+        return false;
+    }
+    if (!name.empty()) made->setName(name);
+    if (entry.getAttribute(kSaveAttribute) == "1")
+        brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).pushSaveList(made->getID());
     return true;
 }
 
@@ -374,6 +524,9 @@ bool DmHelperFileOperator::readHelperFile() {
                 m_readSpecInfo->dtdVersion = schema->getVerData();
             }
         }
+        m_skipped.clear();
+        const Xcs270XmlNodeList files = dom.getElementsByTagName(TAG_FILE);
+        for (int i = 0; restored && i < files.getLength(); ++i) restored = restoreRegisteredFile(files.item(i), workPath);
         // items that rebuilt nothing below the top are a failed read, never an empty success
         if (restored && !indexRestored && !holdsObjects(tree)) {
             logError(kNothingRestored);

@@ -223,9 +223,12 @@ bool DmImageReaderImpl::registFileWorkArea() {
     getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
     for (WorkAreaManager::WorkAreaObject* entry : objects) {
         if (entry->kind != 3) continue;
-        // the delivery's DTDs and style sheets lie in the work area too: they are no drawings
+        // the delivery's management files, DTDs and style sheets lie in the work area too: they
+        // are no drawings (an ordering medium's DRAWINGS.XML lies beside its drawings)
         const std::string extension = rz::extension(entry->path);
-        if (rz::mbEqualsNoCase(extension, "DTD") || rz::mbEqualsNoCase(extension, "XSL")) continue;
+        if (rz::mbEqualsNoCase(extension, "DTD") || rz::mbEqualsNoCase(extension, "XSL") ||
+            rz::mbEqualsNoCase(extension, "XML"))
+            continue;
         FileRegisterOperator* op = createRegisterOperator();
         if (op == nullptr) return false;
         op->setPath(entry->path);

@@ -185,7 +185,26 @@ Xcs270XmlNode OrdelImageCreater::createTNXData(IRoroz* object, XmlDOMDocument* d
     if (data == nullptr || document == nullptr) return Xcs270XmlNode();
     try {
         if (!copyRoot(data, document)) return Xcs270XmlNode();
-        return document->getDocument().getDocumentElement();
+        Xcs270XmlNode root = document->getDocument().getDocumentElement();
+        TreeNode* node = nodeOf(object);
+        TreeNode* folder = node != nullptr ? node->getParentNode() : nullptr;
+        if (object->hasRole(ROLE_INDEXCONTROLFILE) || folder == nullptr) return root;
+        // the drawings' records are saved with the drawings: what of them the reading left at
+        // the file's top is no data of its own
+        std::set<std::string> items{kDrawingInfo};
+        for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+            IRoroz* drawing = child->getReference();
+            if (drawing == nullptr || drawing == object || drawing->getType().rorozID != kDrawingKind) continue;
+            XmlDOMDocument* record = dataOf(drawing);
+            if (record == nullptr) continue;
+            const Xcs270XmlNode top = record->getDocument().getDocumentElement();
+            const Xcs270XmlNode info = top.isElementNamed(u"図面情報") ? top : top.firstElementNamed(kDrawingInfo);
+            for (Xcs270XmlNode item = info.isNull() ? info : info.getFirstChild(); !item.isNull();
+                 item = item.getNextSibling())
+                if (item.getNodeType() == kElementNode) items.insert(item.getValue());
+        }
+        removeChildren(root, items);
+        return root;
     } catch (...) {
         return Xcs270XmlNode();
     }

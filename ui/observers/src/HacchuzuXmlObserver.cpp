@@ -626,8 +626,6 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
         if (!name.empty()) name = rz::mbUpper(name);
     }
     const std::string element = specialElementOf(object, kFileName);
-    // a name whose parts are not all there yet leaves the drawing's file name as it is
-    if (name.empty() && !element.empty()) name = data->getData(element);
     if (!element.empty()) {
         data->setData(element, name);
         setCellDataByName(element, name, row);

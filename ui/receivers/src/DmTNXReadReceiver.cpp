@@ -28,6 +28,8 @@ const char kWorkFolderGone[] =
     "中間ファイル(TNX)"
     "の作業フォルダが削除されている可能性があります。\n\n実ファイルが正しく読み込めない可能性があります。\n\n"
     "作業フォルダ：[%s]";
+const char kFilesGone[] =
+    "中間ファイル(TNX)に登録されていたファイルが見つかりません。\n\n次のファイルは登録されませんでした。\n\n%s";
 
 }  // namespace
 
@@ -63,5 +65,11 @@ bool DmTNXReadReceiver::action() {
     const std::string work = settings.isExistPropety("WorkPath") ? settings.getProperty("WorkPath").toString() : "";
     if (!FileInfoGetter::isExist(work))
         AfxMessageBox(formatString(kWorkFolderGone, work.c_str()).c_str(), MB_ICONERROR);
+    if (!helper->getSkippedFiles().empty()) {
+        std::string names;
+        for (const std::string& skipped : helper->getSkippedFiles())
+            names += (names.empty() ? "" : "\n") + skipped;
+        AfxMessageBox(formatString(kFilesGone, names.c_str()).c_str(), MB_ICONWARNING);
+    }
     return true;
 }

@@ -178,12 +178,14 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
             known = numberElements.emplace(schema, DmCommonFunction::getXMLSpecialElement(object, kDrawingNumber)).first;
         return known->second;
     };
-    // one look-up of each drawing and of its number, kept for the second pass
+    // one look-up of each drawing, of its number and of its name, kept for the second pass, so
+    // that each drawing's data is read once (the second pass touches only those it changes)
     struct Listed {
         IRoroz* object;
         DmRorozXmlData* data;
         std::string element;
         bool numbered;
+        bool named;
     };
     std::vector<Listed> listed;
     listed.reserve(held->getList().size());
@@ -195,11 +197,12 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
         std::string element = numberElement(object, data);
         const std::string number = element.empty() ? std::string() : data->getData(element);
         if (!number.empty()) next = std::max(next, leadingNumber(number));
-        listed.push_back(Listed{object, data, std::move(element), !number.empty()});
+        const bool named = !data->getData("図面名").empty();
+        listed.push_back(Listed{object, data, std::move(element), !number.empty(), named});
     }
     ++next;
     for (const Listed& entry : listed) {
-        if (entry.data->getData("図面名").empty()) {
+        if (!entry.named) {
             if (auto* file = getRole<RorozRealFile>(entry.object, ROLE_REALFILE))
                 entry.data->setData("図面名", FileInfoGetter::getFileNameOnly(file->getPath()));
         }

@@ -27,6 +27,7 @@
 #include <tarrow/XmlPreviewSubject.h>
 
 #include <CDmWizardPages.h>
+#include <CDmSmallDialogs.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
@@ -37,6 +38,9 @@
 #include <brume/CoreMain.h>
 #include <brume/IRule.h>
 #include <moldo/DmRuleCheckerImpl.h>
+#include <moldo/DmImageOperator.h>
+#include "CaptureAppender.h"
+#include "ScriptedThread.h"
 #include <brume/CRegistryKey.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/CommandParameter.h>
@@ -68,6 +72,8 @@
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmRorozXmlData.h>
 #include <quenta/XmlDOMDocument.h>
+#include <tholm/DmLoggingManager.h>
+#include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaManager.h>
 
 #include <testkit/testkit.h>
@@ -86,6 +92,7 @@
 #include <mfc/propsheet.h>
 #include <mfc/toolbar.h>
 #include <win32/commdlg.h>
+#include <win32/htmltext.h>
 #include <win32/fileapi.h>
 #include <win32/input.h>
 #include <win32/listview.h>
@@ -95,6 +102,7 @@
 #include <win32/prsht.h>
 #include <win32/registry.h>
 #include <win32/shlobj.h>
+#include <win32/shellapi.h>
 #include <win32/tab.h>
 #include <win32/text.h>
 #include <win32/timeapi.h>
@@ -131,6 +139,10 @@ const char kTnxFile[] = "ROROZ_WIZARD_TNX";
 const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
 const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
 const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
+// a 特記仕様書 deleted before the intermediate work file is opened again
+const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
+// the intermediate work file is the one the register's Ctrl+S saved after a reading
+const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -1865,8 +1877,13 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         }
     }
     if (way == "AfterAReading") {
-        // the register's Ctrl+S wrote the intermediate work file the test named
+        // the register's Ctrl+S wrote the intermediate work file the test named; a new run of the
+        // shell opens it on page 10 and reaches the register with the rows as they were saved
         EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kTnxOfRegister, "1"}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+        EXPECT_EQ(contents(medium), before);
     }
     if (way == "Revised") {
         // the revised file in the first drawing's place, the old one as its discarded copy with
@@ -1923,11 +1940,25 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_NE(drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>"), std::string::npos)
             << drawing;
     }
+    // the items of the names, set in the register after the record's others, stand where the DTD
+    // has them (the file is valid above)
+    for (const char* item : {"<ライフサイクル>D</ライフサイクル>", "<整理番号>0</整理番号>", "<改訂履歴>Z</改訂履歴>",
+                             "<図面種類>PL</図面種類>"}) {
+        EXPECT_NE(drawingsText.find(item), std::string::npos) << item;
+    }
     // the intermediate work file of the ticked box
     EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
     // a new run of the shell takes the work up again from it
     {
         rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+    }
+    // and once more after one of the 特記仕様書 was deleted
+    const std::string gone = rz::join(specs, kSpecFiles[0]);
+    ASSERT_TRUE(fs::remove(rz::osPath(gone)));
+    {
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kSpecGone, gone.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
     }
 }
@@ -1992,6 +2023,17 @@ std::vector<std::pair<unsigned int, std::string>> specFolderFiles() {
         break;
     }
     return files;
+}
+
+// The register's 図面ファイル名 column, row by row.
+std::vector<std::string> registerNames(CHacchuzuXmlViewDlg& editor) {
+    CVSFlexGrid& grid = editor.m_grid;
+    long name = -1;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "図面ファイル名") name = c;
+    std::vector<std::string> names;
+    for (long r = 1; r < grid.GetRows(); ++r) names.push_back(name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?");
+    return names;
 }
 
 // The drafting-standard check of the first ordering drawing as its pack's check driver runs it:
@@ -2160,9 +2202,30 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         long tick;
         std::string name;
     };
-    std::vector<RegisterRow> registerOpened, registerMoved;
+    std::vector<RegisterRow> registerOpened, registerMoved, registerTwoItems, registerNamed;
     std::vector<std::string> registerBoxes;
+    // as it opens: the items that the drawings' file names give, and Next refused while the names
+    // lack their life cycle and revision (the message, the row whose name cell is selected)
+    std::vector<std::string> derivedSerials, derivedKinds;
+    bool refusedNext = false;
+    std::string refusal;
+    // the work-type column and the CAD check that the drawings' work type enables
+    std::string workTypeHeading;
+    bool cadCheckOn = false;
+    // the headings of the items that make a drawing's name, in the order shown, each once
+    std::vector<std::string> nameHeadings;
+    long refusedRow = -1;
+    // the value that the bulk-change dialog (CDlg_Replace) is answered with, while one is asked
+    std::string replaceWith;
+    int replaceShown = 0;
+    // the sheet's 図面情報入力 reopens the register; its Cancel, answered Yes, ends the work: the
+    // drawings' objects are gone from the Dm managers
+    bool reopened = false, cancelledRegister = false;
+    std::vector<unsigned int> drawingIds;
     bool registerLeft = false, registerChecked = false, reportWritten = false;
+    // the XML check's findings as its list shows them (the message column), and those the report
+    // written beside it does not hold
+    std::vector<std::string> listedFindings, unreported;
     // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
     int registerSaving = 0;
     bool cancelledSave = true, keptAfterCancel = true, saved = false, keptAfterSave = false;
@@ -2208,14 +2271,55 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         revisionBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
         return revisionLeft;
     };
-    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
-        HacchuzuXmlWndController* controller = nullptr;
+    auto registerController = []() -> HacchuzuXmlWndController* {
         for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
-            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+            if (open.type == WndType::HacchuzuXml) return dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+        return nullptr;
+    };
+    // one of the register's bulk-change steps, its dialog answered with `value`
+    auto setForAll = [&](HacchuzuXmlWndController* controller, bool (HacchuzuXmlWndController::*step)(),
+                         const char* value) {
+        replaceWith = value;
+        const bool done = (controller->*step)();
+        replaceWith.clear();
+        return done;
+    };
+    auto columnTexts = [](CHacchuzuXmlViewDlg& editor, const char* heading) {
+        CVSFlexGrid& grid = editor.m_grid;
+        std::vector<std::string> texts;
+        for (long c = 2; c < grid.GetCols(); ++c) {
+            if (std::string(grid.GetTextMatrix(0, c)) != heading) continue;
+            for (long r = 1; r < grid.GetRows(); ++r) texts.push_back(std::string(grid.GetTextMatrix(r, c)));
+            break;
+        }
+        return texts;
+    };
+    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
+        HacchuzuXmlWndController* controller = registerController();
         if (controller == nullptr) return false;
         registerOpened = registerRows(editor);
-        const size_t before = boxes.size();
+        derivedSerials = columnTexts(editor, "整理番号");
+        derivedKinds = columnTexts(editor, "図面種類");
+        workTypeHeading = std::string(editor.m_grid.GetTextMatrix(0, 2));
+        for (long c = 2; c < editor.m_grid.GetCols(); ++c) {
+            const std::string heading(editor.m_grid.GetTextMatrix(0, c));
+            for (const char* item : {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", "図面ファイル名"})
+                if (heading == item) nameHeadings.push_back(heading);
+        }
+        cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
         CVSFlexGrid& grid = editor.m_grid;
+        for (long r = 1; r < grid.GetRows(); ++r)
+            drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
+        size_t before = boxes.size();
+        refusedNext = !controller->onNext();
+        if (boxes.size() > before) refusal = boxes.back();
+        refusedRow = grid.GetRow();
+        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "C");
+        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "0");
+        registerTwoItems = registerRows(editor);
+        setForAll(controller, &HacchuzuXmlWndController::onStepSerialNumber, "1");
+        registerNamed = registerRows(editor);
+        before = boxes.size();
         if (grid.GetRows() > 3) {
             grid.SetCell(rz::grid::kCellChecked, 2, 0, 2, 0, COleVariant::i4(rz::grid::kUnchecked));
             for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 3 ? TRUE : FALSE);
@@ -2226,6 +2330,13 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                           brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
         std::string report;
         reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
+        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+            listedFindings.push_back(std::string(editor.m_checkList.GetItemText(item, 1)));
+        for (const std::string& finding : listedFindings) {
+            const std::string shown = finding == "エラーはありませんでした。" ? std::string("エラー・注意は検出されませんでした。")
+                                                                             : "<td>" + rz::escapeHtml(finding) + "</td>";
+            if (report.find(shown) == std::string::npos) unreported.push_back(finding);
+        }
         DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
         registerSaving = 1;
         cancelledSave = controller->saveIntermediateFile();
@@ -2318,12 +2429,50 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
             if (repeatDialog(sheet)) return;
+            // the register's bulk change: the choice whose value is the one asked for
+            if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) != nullptr) {
+                if (replaceWith.empty()) return;
+                ++replaceShown;
+                HWND choices = GetDlgItem(sheet, 1063);
+                const int count = static_cast<int>(SendMessage(choices, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < count; ++i) {
+                    char text[128] = {};
+                    SendMessage(choices, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                    const std::string choice = text;
+                    if (choice == replaceWith ||
+                        (choice.size() > replaceWith.size() &&
+                         choice.compare(choice.size() - replaceWith.size(), replaceWith.size(), replaceWith) == 0 &&
+                         choice.find("：") != std::string::npos)) {
+                        SendMessage(choices, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+                        break;
+                    }
+                }
+                replaceWith.clear();
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
             // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
                 const bool first = !registerShown;
                 registerShown = true;
                 if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
                 if (first && revising && reviseInRegister(*editor)) return;
+                // reopened from page 14 by the sheet's 図面情報入力: Cancel, Yes
+                if (!first && variant == "AfterAReading") {
+                    reopened = true;
+                    HacchuzuXmlWndController* controller = registerController();
+                    closing = true;
+                    cancelledRegister = controller != nullptr && controller->onCancel();
+                    if (cancelledRegister) return;
+                }
+                // the drawings named for the documents: life cycle D and revision Z (their
+                // serial number 0 comes from the delivered names)
+                if (first && variant != "AfterAReading" && !revising) {
+                    if (HacchuzuXmlWndController* controller = registerController()) {
+                        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
+                        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "Z");
+                    }
+                }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
                 return;
@@ -2455,7 +2604,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
             flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
             closing = !toEnd;
-            if (!specFolder.empty()) {
+            if (variant == "AfterAReading" && !reopened) {
+                // 図面情報入力 of the sheet's step bar
+                closing = false;
+                reopened = true;
+                click(sheet, 1212);
+            } else if (!specFolder.empty()) {
                 specStep = 1;
                 click(page, 1066);
             } else {
@@ -2495,13 +2649,36 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             for (const RegisterRow& row : rows) out.push_back(row.name + (row.tick == rz::grid::kChecked ? " ticked" : ""));
             return out;
         };
-        EXPECT_EQ(described(registerOpened),
-                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL002Z.P21 ticked", "D0PL003Z.P21 ticked"}));
+        // the delivered names give serial number and kind; without life cycle and revision no
+        // name is composed
+        EXPECT_EQ(described(registerOpened), (std::vector<std::string>{" ticked", " ticked", " ticked"}));
+        EXPECT_EQ(derivedSerials, (std::vector<std::string>{"0", "0", "0"}));
+        EXPECT_EQ(derivedKinds, (std::vector<std::string>{"PL", "PL", "PL"}));
+        EXPECT_EQ(workTypeHeading, "対象工種-数値");
+        EXPECT_EQ(nameHeadings, (std::vector<std::string>{"図面ファイル名", "ライフサイクル", "整理番号", "図面番号",
+                                                          "改訂履歴", "図面種類"}));
+        EXPECT_TRUE(cadCheckOn);
+        EXPECT_TRUE(refusedNext);
+        EXPECT_EQ(refusal.find("空の図面ファイル名か不正なファイル名が見つかりました。"), 0u) << refusal;
+        EXPECT_EQ(refusedRow, 1) << "the first empty name's row is selected";
+        EXPECT_EQ(replaceShown, 3) << "one bulk-change dialog per step";
+        EXPECT_EQ(described(registerTwoItems),
+                  (std::vector<std::string>{"C0PL0010.P21 ticked", "C0PL0020.P21 ticked", "C0PL0030.P21 ticked"}));
+        EXPECT_EQ(described(registerNamed),
+                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0020.P21 ticked", "C1PL0030.P21 ticked"}));
         EXPECT_EQ(described(registerMoved),
-                  (std::vector<std::string>{"D0PL001Z.P21 ticked", "D0PL003Z.P21 ticked", "D0PL002Z.P21"}))
+                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0030.P21 ticked", "C1PL0020.P21"}))
             << "the unticked row moved down with its tick";
+        EXPECT_TRUE(reopened);
+        EXPECT_TRUE(cancelledRegister);
+        EXPECT_EQ(dmTree().kinds, (std::map<unsigned int, int>{})) << "the Dm tree is emptied";
+        ASSERT_EQ(drawingIds.size(), 3u);
+        for (unsigned int id : drawingIds)
+            EXPECT_EQ(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id), nullptr) << id;
         EXPECT_TRUE(registerChecked);
         EXPECT_TRUE(reportWritten);
+        EXPECT_FALSE(listedFindings.empty()) << "the list shows the findings, or that there are none";
+        EXPECT_EQ(unreported, std::vector<std::string>{}) << "the report holds what the list shows";
         EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
         EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
         EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
@@ -2622,9 +2799,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
 // intermediate work file that the open dialog of page 10 proposes, 次へ. The ordering work comes
 // back as it was saved: page 13 shows the construction name typed before, the index's XML holds
 // it, the Dm tree holds the construction index below its top and the drawings' folder, and the
-// work is kept as one read from such a file. Cancel there ends the work.
-// (The drawings and the 特記仕様書 are no saved items of the file: their objects are not rebuilt
-// yet, so they are not asked for here.)
+// work is kept as one read from such a file. Its Next opens the register on the same drawings in
+// the same order, each with its record, and the register's 次へ shows page 14 with the same
+// 特記仕様書 in the same order; one whose file was deleted since is left out and named. Cancel
+// there ends the work.
 TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     const char* tnx = std::getenv(kTnxAgain);
     if (tnx == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
@@ -2658,11 +2836,27 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     bool opened = false, nextPressed = false, kept = false;
     int answers = 0;
     DmTree tree;
+    std::vector<std::string> registered, specNames;
+    std::vector<long> registeredTicks;
+    std::vector<std::pair<unsigned int, std::string>> specTree;
+    const bool ofRegister = std::getenv(kTnxOfRegister) != nullptr;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
+            // the register that Next on page 13 opens: its rows as it shows them, then its 次へ
+            if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
+                if (registered.empty()) {
+                    registered = registerNames(*editor);
+                    for (long r = 1; r < editor->m_grid.GetRows(); ++r)
+                        registeredTicks.push_back(
+                            editor->m_grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong());
+                }
+                editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
+                editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
+                return;
+            }
             // the open dialog of 参照: the file typed (a new process proposes none: the path of the
             // last one is kept in the loaded master only); a dialog still open after that is cancelled
             if (GetDlgItem(sheet, RZ_OFN_NAME) == nullptr) return;
@@ -2702,6 +2896,13 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
                     heldName = xml->getData("工事名称");
             }
             kept = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getTNXSaveMode();
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 13 && newPage) {
+            auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(specs, nullptr);
+            for (long row = 1; row < specs->m_grid.GetRows(); ++row)
+                specNames.push_back(std::string(specs->m_grid.GetTextMatrix(row, 0)));
+            specTree = specFolderFiles();
             closing = true;
             click(sheet, IDCANCEL);
         } else if (newPage) {
@@ -2713,10 +2914,52 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12}));
+    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13}));
+    // the 特記仕様書 deleted since the save: left out, named once
+    const char* gone = std::getenv(kSpecGone);
+    std::vector<std::string> warned;
     for (const std::string& box : boxes) {
+        if (box.find("登録されていたファイルが見つかりません") != std::string::npos) {
+            warned.push_back(box);
+            continue;
+        }
         EXPECT_EQ(box.find("中間ファイル"), std::string::npos) << box;
     }
+    EXPECT_EQ(warned.size(), gone != nullptr ? 1u : 0u);
+    if (gone != nullptr && !warned.empty()) {
+        EXPECT_NE(warned.front().find(gone), std::string::npos) << warned.front();
+    }
+    // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
+    // swapped on page 14, in the grid and in the SPEC folder
+    if (ofRegister) {
+        // named in the register, the third moved above the second, which was unticked
+        EXPECT_EQ(registered, (std::vector<std::string>{"C1PL0010.P21", "C1PL0030.P21", "C1PL0020.P21"}));
+        EXPECT_EQ(registeredTicks, (std::vector<long>{rz::grid::kChecked, rz::grid::kChecked, rz::grid::kUnchecked}));
+        const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "C1PL0010.P21"}},
+                                                           {"D0PL002Z.P21", {"平面図", "2", "C1PL0020.P21"}},
+                                                           {"D0PL003Z.P21", {"平面図", "3", "C1PL0030.P21"}}};
+        EXPECT_EQ(tree.drawingRecords, records);
+    } else {
+        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
+                                                           {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
+                                                           {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
+        EXPECT_EQ(tree.drawingRecords, records);
+    }
+    // no 特記仕様書 were added after the reading
+    std::vector<std::pair<unsigned int, std::string>> specsLeft =
+        ofRegister ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
+    if (gone != nullptr) {
+        specsLeft.erase(std::remove_if(specsLeft.begin(), specsLeft.end(),
+                                       [&](const std::pair<unsigned int, std::string>& spec) {
+                                           return rz::mbEqualsNoCase(spec.second, rz::fileName(gone));
+                                       }),
+                        specsLeft.end());
+    }
+    std::vector<std::string> namesLeft;
+    for (const auto& spec : specsLeft) namesLeft.push_back(spec.second);
+    EXPECT_EQ(specNames, namesLeft);
+    EXPECT_EQ(specTree, specsLeft);
     EXPECT_EQ(shownName, "石狩川護岸工事");
     EXPECT_EQ(heldName, "石狩川護岸工事");
     EXPECT_TRUE(kept);
@@ -2727,6 +2970,474 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     EXPECT_EQ(tree.kinds[7010], 1);
     EXPECT_EQ(tree.kinds[7011], 1);
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書作成を終了しますか？"), boxes.end());
+    endShell(mainWindow);
+}
+
+// The ordering-documents sample from end to end, headless: 発注図書作成 on the start page, the
+// sample's DRAWINGS folder picked, 次へ reads its register; the sample's index values typed on
+// page 13; the register of drawings checked and left by its 次へ; two 特記仕様書 added on page 14; the
+// destination and 650 on page 15, 作成開始; page 16 with the box ticked, 完了, the intermediate
+// work file saved, page 1. The destination then holds one medium with the sample's drawings (its
+// index and register valid and holding the sample's values, メディア番号 1 of 1), opened by
+// "explore"; the sample and the 特記仕様書 are left as they were. Each page and dialog the run
+// meets is logged to its error output, which a failing run shows.
+const char kOrderSample[] = "order_h20_05";
+
+// The elements of an XML text that hold a value and no element, in the text's order. CP932
+// second bytes never take the values of '<', '>' or '/'.
+std::vector<std::pair<std::string, std::string>> leafValues(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> leaves;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        const std::string name = text.substr(open + 1, close - open - 1);
+        if (name.empty() || name[0] == '/' || name[0] == '?' || name[0] == '!' || name.find(' ') != std::string::npos)
+            continue;
+        const size_t end = text.find("</" + name + ">", close);
+        if (end == std::string::npos) continue;
+        const std::string value = text.substr(close + 1, end - close - 1);
+        if (!value.empty() && value.find('<') == std::string::npos) leaves.emplace_back(name, value);
+    }
+    return leaves;
+}
+const char kOrderSpecs[] = "ROROZ_ORDER_SPECS";
+// the made medium that a second process reads back and checks
+const char kCheckBack[] = "ROROZ_ORDER_CHECK_BACK";
+const char kCheckClean[] = "ROROZ_ORDER_CHECK_CLEAN";
+
+// The run above, then the second process on the medium it made; `clean`: the check log of that
+// process must hold no エラー or 注意.
+void makeAndCheckTheOrderSample(bool clean);
+
+TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) { makeAndCheckTheOrderSample(false); }
+
+// Disabled while the check of a read-back medium still reports what the made files cannot
+// carry: the records of a read object are laid out from the guideline's template, whose empty
+// optional groups (追加対象工種, 追加図面種類, 追加レイヤ) the check finds with their required items
+// empty.
+TEST(OrderSampleWizardRun, DISABLED_TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
+
+void makeAndCheckTheOrderSample(bool clean) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    const std::string medium = copySample(kOrderSample, "medium");
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    const std::string destination = rz::test::makeTempDir("dest");
+    const std::string tnx = rz::join(rz::test::makeTempDir("tnx"), "ORDER.TNX");
+    const std::string specs = rz::test::makeTempDir("specs");
+    for (const char* name : kSpecFiles) rz::test::writeFile(rz::join(specs, name), std::string("仕様 ") + name);
+    const std::map<std::string, std::string> specsBefore = contents(specs);
+    {
+        rz::test::ScopedEnvironment asked({{kMedium, medium.c_str()},
+                                           {kMediaRoot, mediaRoot.c_str()},
+                                           {kDestination, destination.c_str()},
+                                           {kTnxFile, tnx.c_str()},
+                                           {kOrderSpecs, specs.c_str()}});
+        runShellChild(shell, "OrderSampleWizardRunChild.MakesTheOrderingDocumentsOfTheSample");
+    }
+    EXPECT_EQ(contents(medium), before);
+    EXPECT_EQ(contents(specs), specsBefore);
+    std::vector<std::string> listed;
+    for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
+        listed.push_back(fs::relative(entry.path(), rz::osPath(destination)).generic_string());
+    std::sort(listed.begin(), listed.end());
+    // the 特記仕様書 numbered in the order they were added
+    EXPECT_EQ(listed, (std::vector<std::string>{"DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
+                                                "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/D0PL003Z.P21",
+                                                "DISK01/DRAWINGS/DRAWINGS.XML", "DISK01/DRAWINGS/DRAWS04.DTD",
+                                                "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/DRAWINGS/SPEC",
+                                                "DISK01/DRAWINGS/SPEC/SPEC01.PDF", "DISK01/DRAWINGS/SPEC/SPEC02.XLS",
+                                                "DISK01/INDEX_C.XML", "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+    EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/SPEC/SPEC01.PDF")),
+              rz::test::readFile(rz::join(specs, kSpecFiles[0])));
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, std::string("DISK01/DRAWINGS/") + drawing)),
+                  rz::test::readFile(rz::join(medium, std::string("DRAWINGS/") + drawing)))
+            << drawing;
+    }
+    const std::string index = rz::join(destination, "DISK01/INDEX_C.XML");
+    const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
+    for (const std::string& file : {index, drawings}) {
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(file)}, out, err), 0)
+            << file << "\n" << err;
+    }
+    // the sample's values as typed, one medium of one
+    const std::string indexText = rz::test::readFile(index);
+    for (const char* held :
+         {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>",
+          "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>", "<工事番号>0123456789</工事番号>",
+          "<対象水系路線名>石狩川</対象水系路線名>", "<発注者コード>81110000</発注者コード>",
+          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>"}) {
+        EXPECT_NE(indexText.find(held), std::string::npos) << held;
+    }
+    const std::string drawingsText = rz::test::readFile(drawings);
+    size_t at = 0;
+    for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
+        const size_t found = drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>", at);
+        EXPECT_NE(found, std::string::npos) << drawing << " in the register's order";
+        if (found != std::string::npos) at = found;
+    }
+    for (const char* held : {"<作成者名>株式会社高橋設計</作成者名>", "<尺度>1:500</尺度>", "<図面番号>3</図面番号>",
+                             "<適用要領基準>土木200805-01</適用要領基準>"}) {
+        EXPECT_NE(drawingsText.find(held), std::string::npos) << held;
+    }
+    EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+    // a second process reads the medium back as ordering documents and checks every object
+    const std::string disk = rz::join(destination, "DISK01");
+    const std::map<std::string, std::string> made = contents(disk);
+    {
+        const Roots again;
+        const std::string checkRoot = rz::test::makeTempDir("mediaroot");
+        rz::test::ScopedEnvironment asked(
+            {{kCheckBack, disk.c_str()}, {kMediaRoot, checkRoot.c_str()}, {kCheckClean, clean ? "1" : "0"}});
+        runShellChild(again, "OrderSampleWizardRunChild.ChecksTheMadeMediumBack");
+    }
+    EXPECT_EQ(contents(disk), made) << "a medium is read, never written";
+}
+
+// The medium made above read back by the ordering documents' reading on the ordering
+// guideline's records (the drawings' register, the construction index), then each object of
+// the ordering tree checked by its rule's check driver: the reading succeeds (2), the tree holds
+// the index, the register and its three drawings, every object has its driver and each run
+// completes; asked for a clean medium, the check log holds no エラー or 注意.
+TEST(OrderSampleWizardRunChild, ChecksTheMadeMediumBack) {
+    const char* disk = std::getenv(kCheckBack);
+    if (disk == nullptr) GTEST_SKIP() << "started by OrderSampleWizardRun";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    rz::setMessageBoxScript([](const rz::MessageBoxCall& call) {
+        if (call.text.find("中止") != std::string::npos) return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (index == 0) click(page, 1047);
+        if (index == 1) click(sheet, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    rz::setModalHook(nullptr);
+
+    DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
+    std::vector<moldo_test::CapturedEvent> checks;
+    logging.removeCategory(DmLoggingManager::CHECK_LOG);
+    logging.setAppender(DmLoggingManager::CHECK_LOG, new moldo_test::CaptureAppender(checks, true));
+
+    auto record = [](const char* file, const char* dtd, const char* folder, const char* rule) {
+        SPEC_INFO spec;
+        spec.fileName = file;
+        spec.dtdFileName = dtd;
+        spec.dtdVersion = "04";
+        spec.folderName = folder;
+        spec.specClass = "国土交通省/土木/工事";
+        spec.specKey = "H20_05";
+        spec.controlName = file;
+        spec.ruleID = rule;
+        return spec;
+    };
+    SPEC_INFO active = record("DRAWINGS.XML", "DRAWS04.DTD", "DRAWINGS", "2");
+    SPEC_INFO create = active;
+    SPEC_INFO index = record("INDEX_C.XML", "INDE_C04.DTD", "", "1");
+    auto* properties = new Properties();
+    properties->setProperty("ImagePath", MasterItem(rz::join(disk, "DRAWINGS")));
+    properties->setProperty("SpecClass", MasterItem(active.specClass));
+    properties->setProperty("SpecKey", MasterItem(active.specKey));
+    properties->setProperty("DmSpecClass", MasterItem(active.specClass));
+    properties->setProperty("DmSpecKey", MasterItem(active.specKey));
+    properties->setProperty("WorkPath", MasterItem(rz::join(std::getenv(kMediaRoot), "_ROROZ_DM/CHECK")));
+    properties->setProperty("DataCheck", MasterItem(true));
+    int read = 0;
+    {
+        DmImageOperator job(&active, &create, &index, properties);
+        moldo_test::ScriptedThread thread;
+        read = thread.runJob([&](IThread* worker) { return job.readImage(worker); });
+        // the work area keeps no job that is gone
+        DmWorkAreaManager& workArea = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        if (workArea.getParent() == &job) workArea.setParent(nullptr);
+    }
+    EXPECT_EQ(read, 2);
+
+    std::map<unsigned int, int> kinds;
+    std::vector<std::string> unchecked;
+    NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr || object->getTreeMainRef() != node) continue;
+        ++kinds[object->getType().rorozID];
+        IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(object->getType().rorozID);
+        std::unique_ptr<IRuleOperator> made(rule != nullptr ? rule->getOperator(OPERATOR_DM_RULE_CHECKER) : nullptr);
+        auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
+        if (driver == nullptr) {
+            unchecked.push_back(object->getName());
+            continue;
+        }
+        driver->setIRoroz(object);
+        EXPECT_TRUE(driver->action()) << object->getName();
+    }
+    EXPECT_EQ(kinds[7001], 1);
+    EXPECT_EQ(kinds[7011], 1);
+    EXPECT_EQ(kinds[2003], 3);
+    EXPECT_EQ(unchecked, std::vector<std::string>{}) << "objects without a check driver";
+    std::vector<std::string> findings;
+    for (const moldo_test::CapturedEvent& event : checks) {
+        const auto evaluation = event.record.find("評価");
+        if (evaluation == event.record.end()) continue;
+        if (evaluation->second == Evaluation::Error || evaluation->second == Evaluation::Warning) {
+            std::string line = evaluation->second;
+            for (const auto& field : event.record) line += " " + field.first + "=" + field.second;
+            findings.push_back(line);
+        }
+    }
+    if (std::string(std::getenv(kCheckClean) != nullptr ? std::getenv(kCheckClean) : "") == "1") {
+        EXPECT_EQ(findings, std::vector<std::string>{});
+    }
+    endShell(mainWindow);
+}
+
+TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
+    const char* medium = std::getenv(kMedium);
+    if (medium == nullptr || std::getenv(kOrderSpecs) == nullptr) GTEST_SKIP() << "started by OrderSampleWizardRun";
+    const std::string destination = std::getenv(kDestination);
+    const std::string tnxFile = std::getenv(kTnxFile);
+    const std::string specFolder = std::getenv(kOrderSpecs);
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    std::vector<std::string> boxes;
+    bool closing = false;
+    // the wizard's sheet once it shows an ordering page: an error box that refuses a step
+    // leaves the page waiting, so the run ends there instead
+    HWND wizard = nullptr;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (!closing && wizard != nullptr && (call.type & MB_ICONMASK) == MB_ICONERROR) {
+            ADD_FAILURE() << "refused: " << rz::toUtf8(call.text);
+            closing = true;
+            PostMessage(wizard, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        if (closing || call.text.find("中止") != std::string::npos) return IDYES;
+        if (call.text == "データチェックを行います。") return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    // the start's wizard: cancelled on the design page
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (index == 0) click(page, 1047);
+        if (index == 1) click(sheet, IDCANCEL);
+    });
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    rz::shell::clearRecordedOpens();
+
+    const std::string drawingFolder = std::string(medium) + "/DRAWINGS";
+    shownPage = nullptr;
+    std::vector<int> pages;
+    // what the run met, for a run that stops where nothing answers
+    std::vector<std::string> met;
+    auto meet = [&](const std::string& step) {
+        met.push_back(step);
+        std::fprintf(stderr, "wizard run: %s\n", rz::toUtf8(step).c_str());
+    };
+    const DWORD started = GetTickCount();
+    bool picked = false, readNext = false, registerShown = false, registerLeft = false, finished = false,
+         tnxSaved = false, stuck = false;
+    int specStep = 0, openingSaves = 0;
+    std::string typedName;
+    std::vector<std::string> registered, specNames;
+    std::vector<std::string> summary;
+    const int kSaveName = 1152;
+    HWND shownDialog = nullptr;
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        if (GetTickCount() - started > 120000) {
+            if (!stuck) ADD_FAILURE() << "unanswered: " << caption(sheet) << " after " << ::testing::PrintToString(met);
+            stuck = closing = true;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            if (sheet != shownDialog) {
+                shownDialog = sheet;
+                meet("dialog " + caption(sheet));
+            }
+            CWnd* window = CWnd::FromHandlePermanent(sheet);
+            // the register of drawings that Next on page 13 opens: checked, then its 次へ
+            if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(window)) {
+                if (registerShown) return;
+                registerShown = true;
+                meet("register");
+                registered = registerNames(*editor);
+                HacchuzuXmlWndController* controller = nullptr;
+                for (const WindowManager::WindowType& open :
+                     brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+                    if (open.type == WndType::HacchuzuXml)
+                        controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+                ASSERT_NE(controller, nullptr);
+                EXPECT_TRUE(controller->onStepXmlCheck());
+                registerLeft = controller->onNext();
+                if (!registerLeft) {
+                    std::string objects;
+                    NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true,
+                                      nullptr);
+                    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                        IRoroz* object = node->getReference();
+                        if (object == nullptr || object->getType().rorozID != 2003) continue;
+                        auto* file = object->hasRole(ROLE_REALFILE)
+                                         ? dynamic_cast<RorozRealFile*>(&object->getRole(ROLE_REALFILE))
+                                         : nullptr;
+                        objects += " [" + object->getName() + " " + (file != nullptr ? file->getPath() : "") + "]";
+                    }
+                    ADD_FAILURE() << "the register's 次へ stays on " << ::testing::PrintToString(registered) << objects;
+                    editor->EndDialog(IDCANCEL);
+                }
+                return;
+            }
+            // the folder browser of 参照 on page 10
+            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+                picked = true;
+                meet("folder browser");
+                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            // the open dialog of page 14's 追加: the folder entered, both files chosen
+            if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
+                specStep = 2;
+                meet("open dialog");
+                SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                std::string names;
+                for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
+                SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
+                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return;
+            }
+            if (GetDlgItem(sheet, kSaveName) != nullptr) {
+                if (finished && !tnxSaved) {
+                    // the save dialog of the intermediate work file
+                    tnxSaved = true;
+                    meet("tnx save");
+                    SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+                    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                } else if (!registerShown) {
+                    // the register's save as it opens: not now
+                    ++openingSaves;
+                    meet("opening save");
+                    EndDialog(sheet, IDCANCEL);
+                }
+            }
+            return;
+        }
+        wizard = sheet;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        const bool newPage = isNewPage(page, index, shownPage, lastLine);
+        if (newPage) {
+            pages.push_back(index);
+            meet("page " + std::to_string(index));
+        }
+        if (index == 0 && newPage && finished) {
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 0 && newPage) {
+            click(page, 1046);
+        } else if (index == 9 && newPage) {
+            click(page, 1091);
+        } else if (index == 9 && picked && !readNext) {
+            readNext = true;
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 12 && newPage) {
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            CVSFlexGrid& grid = construction->m_grid;
+            long nameRow = -1;
+            for (long row = 1; row < grid.GetRows(); ++row)
+                if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
+            ASSERT_GT(nameRow, 0);
+            // the sample's own values typed in, each into the row of its name; the medium's
+            // numbers are the image's to write
+            for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML"))) {
+                if (item.first == "メディア番号" || item.first == "メディア総枚数") continue;
+                for (long row = 1; row < grid.GetRows(); ++row) {
+                    if (std::string(grid.GetTextMatrix(row, 0)) != item.first) continue;
+                    grid.SetTextMatrix(row, 1, item.second.c_str());
+                    construction->OnControlEvent(1083, rz::grid::kAfterEdit,
+                                                 {COleVariant::i4(row), COleVariant::i4(1)});
+                    break;
+                }
+            }
+            grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
+            construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
+            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                IRoroz* object = node->getReference();
+                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
+                    typedName = xml->getData("工事名称");
+            }
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 13 && newPage) {
+            specStep = 1;
+            click(page, 1066);
+        } else if (index == 13 && specStep == 2) {
+            specStep = 3;
+            auto* list = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(list, nullptr);
+            for (long row = 1; row < list->m_grid.GetRows(); ++row)
+                specNames.push_back(std::string(list->m_grid.GetTextMatrix(row, 0)));
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 14 && newPage) {
+            SetDlgItemText(page, 1133, destination.c_str());
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 15 && newPage) {
+            for (int id : {1079, 1080, 1081, 1082}) {
+                char text[256] = {};
+                GetDlgItemText(page, id, text, sizeof text);
+                summary.push_back(text);
+            }
+            CheckDlgButton(page, 1084, BST_CHECKED);
+            click(page, 1084);
+            finished = true;
+            click(sheet, ID_WIZNEXT);
+        } else if (newPage && index != 9) {
+            ADD_FAILURE() << "page index " << index << " after " << ::testing::PrintToString(met);
+            closing = true;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);
+    EXPECT_EQ(typedName, "石狩川護岸工事");
+    EXPECT_GE(openingSaves, 1) << "fresh work is saved as the register opens";
+    EXPECT_TRUE(registerShown);
+    EXPECT_TRUE(registerLeft);
+    EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+    EXPECT_EQ(specNames, (std::vector<std::string>{"特記仕様書.PDF", "数量表.XLS"}));
+    EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)", "650　MB", "1　枚"}));
+    EXPECT_TRUE(tnxSaved);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "媒体読込を中止します。よろしいですか？"), boxes.end());
+    // the made documents' folder opened on the desktop
+    const std::vector<rz::shell::OpenRequest> opened = rz::shell::recordedOpens();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().verb, "explore");
+    EXPECT_TRUE(rz::mbEqualsNoCase(opened.front().target, destination)) << opened.front().target;
     endShell(mainWindow);
 }
 

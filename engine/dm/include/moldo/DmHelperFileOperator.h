@@ -1,16 +1,23 @@
 // The intermediate work file of the ordering-documents wizard (".TNX", root "dennodata", version
-// "1.0"): the Dm work-area settings, the guideline record and one "dennoitem" per management file
-// or root folder of the Dm tree, with the fragment its rule's image builder makes. Reading checks
-// the file before the work area is touched, then restores the work area and rebuilds the tree
-// through each item's rule; a failure after that leaves the Dm tree and work area empty.
+// "1.0"): the Dm work-area settings, the guideline record, one "dennoitem" per management file
+// or root folder of the Dm tree, with the fragment its rule's image builder makes, then one
+// "dennofile" per registered file (the drawings, the 特記仕様書) in tree order, with its folder's
+// kind, its path, its name and its record. Reading checks the file before the work area is
+// touched, then restores the work area and rebuilds the tree through each item's rule and the
+// registered files below their folders; a failure after that leaves the Dm tree and work area
+// empty. A file of an older save without "dennofile" reads as before. A registered file that lies
+// outside the work folder and is gone is left out, logged (400) and named in `getSkippedFiles`.
 // Messages (image-read log, 300): "要領ごとのタグがひとつも見つかりませんでした。",
 // "要領ライブラリのロードに失敗しました。[SpecClass]%s [KEY]%s", and the refusals of a work file
 // whose folders or records cannot be taken.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct SPEC_INFO;
+class Xcs270XmlDocument;
+class Xcs270XmlNode;
 class XmlDOMDocument;
 
 class DmHelperFileOperator {
@@ -18,6 +25,7 @@ public:
     static const char* const TAG_DATA;
     static const char* const TAG_ITEM;
     static const char* const TAG_SPECINFO;
+    static const char* const TAG_FILE;
     static const char* const ATTRI_VERSION;
     static const char* const ATTRI_PRODUCTID;
     static const char* const ATTRI_PROP_WORK_PATH;
@@ -39,6 +47,9 @@ public:
     static const char* const ATTRI_DENNOID;
     static const char* const ATTRI_CTRLNAME;
     static const char* const ATTRI_KEY;
+    static const char* const ATTRI_PARENTID;
+    static const char* const ATTRI_PATH;
+    static const char* const ATTRI_NAME;
 
     // `specInfo` is stored in and restored from "specinfo"; `readSpecInfo` is filled on reading
     // from the object of kind 1001. Neither is owned.
@@ -62,10 +73,19 @@ public:
     virtual bool checkHelperFileVersion();
     virtual bool initRorozTypeMaster();
     virtual bool open(const std::string& path);
+    // The registered files that the last reading left out because they are gone.
+    const std::vector<std::string>& getSkippedFiles() const { return m_skipped; }
 
 private:
+    // The registered files of the tree, each after its management file's items.
+    bool writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270XmlNode& root);
+    // Rebuilds one "dennofile" below the first folder of its folder's kind; false when the
+    // entry cannot be taken (the read fails), true when it is taken or left out.
+    bool restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath);
+
     XmlDOMDocument* m_document;
     bool m_created;
     SPEC_INFO* m_specInfo;
     SPEC_INFO* m_readSpecInfo;
+    std::vector<std::string> m_skipped;
 };

@@ -24,7 +24,8 @@ public:
     // The object's own XML data; for the ordering drawings' management file, then the 図面情報
     // of the drawings of its folder in tree order.
     bool createXMLData(IRoroz* object, XmlDOMDocument* document) override;
-    // The object's XML data as one element of `document`; a null node without XML data.
+    // The object's XML data as one element of `document`, for the ordering drawings' management
+    // file without what its drawings' records hold; a null node without XML data.
     Xcs270XmlNode createTNXData(IRoroz* object, XmlDOMDocument* document, bool flag) override;
     // The index's part: the folders of the top that hold no management file (files of the top
     // are no part of the ordering documents). Any other
