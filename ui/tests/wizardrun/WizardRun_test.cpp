@@ -2086,9 +2086,8 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(drawings)}, out, err), 0)
             << err;
         const std::string text = rz::test::readFile(drawings);
-        // (the revision mark lives in the file name: the delivered file has no element of its own for it)
         for (const char* held : {"<図面ファイル名>C0PL0050.P21</図面ファイル名>", "<図面番号>5</図面番号>",
-                                 "<図面ファイル名>C0PL001Z.P21</図面ファイル名>"}) {
+                                 "<図面ファイル名>C0PL001Z.P21</図面ファイル名>", "<改訂履歴>Z</改訂履歴>"}) {
             EXPECT_NE(text.find(held), std::string::npos) << held;
         }
         return;
@@ -2650,7 +2649,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 }
                 // the drawings named for the documents: life cycle D and revision Z (their
                 // serial number 0 comes from the delivered names)
-                if (first && variant != "AfterAReading") {
+                if (first && variant != "AfterAReading" && !revising) {
                     if (HacchuzuXmlWndController* controller = registerController()) {
                         setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
                         setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "Z");
