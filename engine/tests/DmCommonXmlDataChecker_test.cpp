@@ -101,6 +101,13 @@ TEST_F(MoldoDmCommonXmlDataChecker, AnOptionalGroupWithoutValuesIsAbsent) {
         EXPECT_EQ(run(record, findings), c.expected.empty()) << c.name;
         EXPECT_EQ(findings, c.expected) << c.name;
     }
+    // The record's own element is there, whatever its occurrence: an empty データ情報 record
+    // misses its required items.
+    std::vector<Finding> findings;
+    EXPECT_FALSE(run(dataRecord("<データ名称></データ名称><データファイル名></データファイル名><データ区分></データ区分>"),
+                     findings));
+    EXPECT_EQ(findings, (std::vector<Finding>{error("データ名称", "", "1"), error("データファイル名", "", "1"),
+                                              error("データ区分", "", "1")}));
 }
 
 TEST_F(MoldoDmCommonXmlDataChecker, ARepeatedElementIsCheckedForPresenceOnItsFirstValueOnly) {
