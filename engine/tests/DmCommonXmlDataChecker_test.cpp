@@ -57,7 +57,9 @@ TEST_F(MoldoDmCommonXmlDataChecker, ChecksTheValuesOfTheRecordsOwnDocument) {
         {"full-width letters prohibited", "<基礎情報><件名>ＡＢ業務</件名></基礎情報>", true,
          {error("件名", "ＡＢ業務", "4", {"\"Ａ\",\"Ｂ\""})}},
         {"only under the first parent's name",
-         "<基礎情報><件名>業務</件名></基礎情報><基礎情報><件名></件名></基礎情報><他><件名></件名></他>", false,
+         "<基礎情報><件名>業務</件名></基礎情報><基礎情報><件名></件名><発注年度>2024</発注年度></基礎情報>"
+         "<他><件名></件名></他>",
+         false,
          {error("件名", "", "1")}},
         {"never checked: attribute, reference item",
          "<DTD_version>toolong</DTD_version><基礎情報><適用要領基準>ｱｱｱ</適用要領基準></基礎情報>", false, {}},
@@ -69,6 +71,43 @@ TEST_F(MoldoDmCommonXmlDataChecker, ChecksTheValuesOfTheRecordsOwnDocument) {
         EXPECT_EQ(run(record, findings, c.strict), c.expected.empty()) << c.name;
         EXPECT_EQ(findings, c.expected) << c.name;
     }
+}
+
+// A record is laid out from its schema with every group in place; 基礎情報 may be left out, so
+// where none of its items holds a value it is absent and its required items are not missed.
+TEST_F(MoldoDmCommonXmlDataChecker, AnOptionalGroupWithoutValuesIsAbsent) {
+    struct Case {
+        const char* name;
+        std::string inner;
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        {"every item empty", "<基礎情報><件名></件名><発注年度></発注年度><作成日/></基礎情報>", {}},
+        {"one item filled: the empty required one is missed",
+         "<基礎情報><件名></件名><発注年度>2024</発注年度><作成日/></基礎情報>",
+         {error("件名", "", "1"), error("作成日", "", "1")}},
+        {"one item filled with a value that fails", "<基礎情報><件名></件名><発注年度>20x4</発注年度></基礎情報>",
+         {error("件名", "", "1"), error("発注年度", "20x4", "3", {"半角数字"})}},
+        {"an empty second group beside a filled one",
+         "<基礎情報><件名>業務</件名></基礎情報><基礎情報><件名></件名><発注年度></発注年度></基礎情報>", {}},
+        {"an empty first group: the filled one is judged",
+         "<基礎情報><件名></件名></基礎情報><基礎情報><件名></件名><発注年度>2024</発注年度></基礎情報>",
+         {error("件名", "", "1")}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Finding> findings;
+        IRoroz* record = fileRecord(c.inner);
+        ASSERT_NE(record, nullptr) << c.name;
+        EXPECT_EQ(run(record, findings), c.expected.empty()) << c.name;
+        EXPECT_EQ(findings, c.expected) << c.name;
+    }
+    // The record's own element is there, whatever its occurrence: an empty データ情報 record
+    // misses its required items.
+    std::vector<Finding> findings;
+    EXPECT_FALSE(run(dataRecord("<データ名称></データ名称><データファイル名></データファイル名><データ区分></データ区分>"),
+                     findings));
+    EXPECT_EQ(findings, (std::vector<Finding>{error("データ名称", "", "1"), error("データファイル名", "", "1"),
+                                              error("データ区分", "", "1")}));
 }
 
 TEST_F(MoldoDmCommonXmlDataChecker, ARepeatedElementIsCheckedForPresenceOnItsFirstValueOnly) {
@@ -90,6 +129,6 @@ TEST_F(MoldoDmCommonXmlDataChecker, FailuresWithoutAReport) {
     EXPECT_TRUE(findings.empty());
     // A master 7 whose records cannot be read: the value fails unreported.
     useUnreadableMessageMaster();
-    EXPECT_FALSE(run(fileRecord("<基礎情報><件名></件名></基礎情報>"), findings));
+    EXPECT_FALSE(run(fileRecord("<基礎情報><件名></件名><発注年度>2024</発注年度></基礎情報>"), findings));
     EXPECT_TRUE(findings.empty());
 }

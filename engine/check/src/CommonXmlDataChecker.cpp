@@ -291,6 +291,12 @@ unsigned int CommonXmlDataChecker::getParentRepeatData(IRoroz* object, const std
 
 unsigned int CommonXmlDataChecker::valuesUnderFirstParent(const Xcs270XmlNode& top, const std::string& item,
                                                           std::list<std::string>& values) const {
+    return valuesUnderFirstParent(top, item, values, nullptr);
+}
+
+unsigned int CommonXmlDataChecker::valuesUnderFirstParent(
+    const Xcs270XmlNode& top, const std::string& item, std::list<std::string>& values,
+    const std::function<bool(const Xcs270XmlNode&)>& absent) const {
     if (top.isNull()) return 0;
     const size_t before = values.size();
     try {
@@ -303,6 +309,7 @@ unsigned int CommonXmlDataChecker::valuesUnderFirstParent(const Xcs270XmlNode& t
         std::string parentName;
         Xcs270XmlNode firstParent;
         for (const Xcs270XmlNode& element : named->second) {
+            if (absent && absent(element)) continue;
             const Xcs270XmlNode parentNode = element.getParentNode();
             // the first occurrence's parent itself needs no name compared
             if (parentName.empty()) {

@@ -3193,11 +3193,10 @@ void makeAndCheckTheOrderSample(bool clean);
 
 TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) { makeAndCheckTheOrderSample(false); }
 
-// Disabled while the check of a read-back medium still reports what the made files cannot
-// carry: the records of a read object are laid out from the guideline's template, whose empty
-// optional groups (追加対象工種, 追加図面種類, 追加レイヤ) the check finds with their required items
-// empty.
-TEST(OrderSampleWizardRun, DISABLED_TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
+// The records of a read object are laid out from the guideline's template, with the optional
+// groups the made files leave out (追加対象工種, 追加図面種類, 追加レイヤ) in place and empty: the
+// check takes them for absent, and the medium we made checks clean.
+TEST(OrderSampleWizardRun, TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
 
 void makeAndCheckTheOrderSample(bool clean) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";

@@ -70,6 +70,11 @@ protected:
     // the last searched record are kept by name. Answers the number of values (0 on any failure).
     unsigned int valuesUnderFirstParent(const Xcs270XmlNode& top, const std::string& item,
                                         std::list<std::string>& values) const;
+    // The same, the elements `absent` answers true for left out as if the record did not hold
+    // them (before the first parent is chosen).
+    unsigned int valuesUnderFirstParent(const Xcs270XmlNode& top, const std::string& item,
+                                        std::list<std::string>& values,
+                                        const std::function<bool(const Xcs270XmlNode&)>& absent) const;
 
     // The steps of check, for standard checks that choose their definitions otherwise.
     // Keeps the names of the shown items of `definitions` when none are kept yet; false when
