@@ -193,6 +193,9 @@ bool ControlXmlFile::getData(unsigned int id, const std::string& tag, std::list<
 }
 
 std::string ControlXmlFile::getData(unsigned int id, const std::string& tag) {
+    // No element name begins with a digit: such a tag (a view filter's object number, say) is
+    // answered without a search of the whole record.
+    if (!tag.empty() && tag[0] >= '0' && tag[0] <= '9') return std::string();
     bool known = false;
     if (isOnDisk()) {
         const uint32_t start = tableStart(id, tag, known);

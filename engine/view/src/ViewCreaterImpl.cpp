@@ -21,10 +21,11 @@
 #include <win32/mbstring.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -82,16 +83,22 @@ bool ViewCreaterImpl::action() {
     const std::set<ViewNode::NodeKind> parentKinds = {ViewNode::KIND_FOLDER, ViewNode::KIND_OTHERS,
                                                       ViewNode::KIND_USERFOLDER, ViewNode::KIND_XML,
                                                       ViewNode::KIND_GROUP};
-    std::set<std::string> seenKeys;
     const unsigned int count = op->getCount();
+    // only asked whether a key came before: hashed, sized for every record at once
+    std::unordered_set<std::string> seenKeys;
+    seenKeys.reserve(count);
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op->indexOf(i);
         const unsigned int nodeID = number(record, ViewDefMasterOperator::VDM_NODEID);
         const std::string path = text(record, ViewDefMasterOperator::VDM_PATH);
         const std::string name = text(record, ViewDefMasterOperator::VDM_NAME);
-        char head[16];
-        std::snprintf(head, sizeof head, "%d", static_cast<int>(nodeID));
-        if (!seenKeys.insert(std::string(head) + "_" + path + "_" + name).second) continue;
+        std::string key = std::to_string(static_cast<int>(nodeID));
+        key.reserve(key.size() + path.size() + name.size() + 2);
+        key += '_';
+        key += path;
+        key += '_';
+        key += name;
+        if (!seenKeys.insert(std::move(key)).second) continue;
         const auto kind = static_cast<ViewNode::NodeKind>(number(record, ViewDefMasterOperator::VDM_NODE_KIND));
         const unsigned int selfRorozID = number(record, ViewDefMasterOperator::VDM_SELFDENNOID);
         ViewNode* parent = path.empty() ? m_pViewHierarchy : m_pViewHierarchy->getNode(path, &parentKinds);
@@ -130,7 +137,10 @@ void ViewCreaterImpl::setSpecNode(TreeNode* node) { m_pSpecNode = node; }
 
 void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     std::unique_ptr<Filter> filter(createFilter(record, node));
-    if (!filter) return;
+    if (filter) fillChildren(*filter, record, node);
+}
+
+void ViewCreaterImpl::fillChildren(Filter& filter, MasterData& record, ViewNode* node) {
     bool deep = true;
     TreeNode* start = nullptr;
     if ((node->getNodeKind() & ViewNode::KIND_USERFOLDER) != 0) {
@@ -141,30 +151,30 @@ void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     if (start == nullptr) return;
     IRoroz* startObject = start->getReference();
     if (startObject != nullptr && startObject->hasRole(ROLE_FOLDER) && start->getFirstChild() == nullptr) return;
-    if (isIndexedWalk(*filter, start, deep)) {
-        const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
+    if (isIndexedWalk(filter, start, deep)) {
+        const auto& byKind = static_cast<const ViewCreateFilter&>(filter);
         const unsigned int kind = byKind.getRorozID();
         // Sized once for every candidate, the folder's duplicate set is never copied while it fills.
         referencesOf(node).reserve(kindCount(kind));
         // the index holds only objects of the kind: a filter that asks nothing more passes them all
         const bool all = byKind.isKindOnly();
         forEachOfKind(kind, [&](TreeNode* candidate) {
-            if (all || filter->isMatch(*candidate)) addFileNode(candidate, node);
+            if (all || filter.isMatch(*candidate)) addFileNode(candidate, node);
         });
         return;
     }
-    if (isIndexedKindsWalk(*filter, start, deep)) {
+    if (isIndexedKindsWalk(filter, start, deep)) {
         // only objects of the listed kinds can match: none listed, nothing; one, its index
-        const std::vector<unsigned int>& kinds = static_cast<const ViewCreateFilterEx&>(*filter).getRorozIDs();
+        const std::vector<unsigned int>& kinds = static_cast<const ViewCreateFilterEx&>(filter).getRorozIDs();
         if (kinds.empty()) return;
         if (kinds.size() == 1) {
             forEachOfKind(kinds.front(), [&](TreeNode* candidate) {
-                if (filter->isMatch(*candidate)) addFileNode(candidate, node);
+                if (filter.isMatch(*candidate)) addFileNode(candidate, node);
             });
             return;
         }
     }
-    NodeIterator walk(start, deep, filter.get());
+    NodeIterator walk(start, deep, &filter);
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) addFileNode(found, node);
 }
 

@@ -140,7 +140,7 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
         const std::string& name = child->getName();
         if (!m_attached.insert(std::to_string(name.size()) + ":" + name + ownerKey).second) continue;
-        m_lstRegistFile.push_back({{child->getName(), owner}});
+        m_lstRegistFile.emplace_back(name, owner);
         m_pViewHierarchy->appendChild(node, child.release());
     }
 }
@@ -148,7 +148,8 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
 void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
     std::unique_ptr<Filter> filter(createFilter(record, node));
     if (!filter) return;
-    BrgTestCommonViewCreater::createChildren(record, node);
+    // the engine's filling, with this filter rather than a second one made alike
+    fillChildren(*filter, record, node);
     const std::string name = record.getParam(ViewDefMasterOperator::VDM_NAME).toString();
     if (m_pSpecNode != nullptr && rz::mbEqualsNoCase(name, kResults)) attachListFiles(node);
     m_strPrevNodeName = name;

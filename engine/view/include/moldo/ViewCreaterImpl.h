@@ -43,6 +43,9 @@ protected:
     explicit ViewCreaterImpl(IRule* rule);
 
     virtual void createChildren(MasterData& record, ViewNode* node);
+    // createChildren's filling with the filter createFilter made for the record: for a pack whose
+    // own createChildren has made the filter already.
+    void fillChildren(Filter& filter, MasterData& record, ViewNode* node);
     virtual ViewNode* createChildViewNode(TreeNode* node);
     virtual TreeNode* getRootNode(MasterData& record);
     virtual TreeNode* getUserFolderNode(MasterData& record, bool& deep);

@@ -8,8 +8,8 @@
 
 #include <pedrelc/BrgTestCommonViewCreater.h>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,7 +36,7 @@ protected:
     // The name of the record whose node createChildren filled last.
     std::string m_strPrevNodeName;
     // Per list file attached: its node's name and its owner (previous node "/" results node).
-    std::vector<std::map<std::string, std::string>> m_lstRegistFile;
+    std::vector<std::pair<std::string, std::string>> m_lstRegistFile;
 
 private:
     struct DataFolder {
