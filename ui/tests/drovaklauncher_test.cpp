@@ -7,6 +7,7 @@
 #if TARROW_CLIENT_EDITION
 
 #include "TarrowFixture.h"
+#include "support/DrovakInstall.h"
 
 #include <tarrow/DrovakLauncher.h>
 #include <tarrow/HacchuzuXmlObserverClient.h>
@@ -26,24 +27,13 @@ namespace {
 
 using tarrow_test::TarrowFixture;
 
-const char kInstallKey[] = "SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版";
+const char* const kInstallKey = tarrow_test::DrovakInstall::kInstallKey;
 
 void writeValue(HKEY root, const std::string& path, const char* name, const std::string& text) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
-    RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), static_cast<DWORD>(text.size() + 1));
-    RegCloseKey(key);
+    ASSERT_TRUE(tarrow_test::DrovakInstall::write(root, path, name, text)) << path << " " << name;
 }
 
-std::string readValue(const std::string& path, const char* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "<no key>";
-    char buffer[64] = "";
-    DWORD size = sizeof buffer, type = 0;
-    const LONG rc = RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size);
-    RegCloseKey(key);
-    return rc == ERROR_SUCCESS ? buffer : "<none>";
-}
+std::string readValue(const std::string& path, const char* name) { return tarrow_test::DrovakInstall::read(path, name); }
 
 // The four options that are put back, and Drovak's mode.
 struct Options {
