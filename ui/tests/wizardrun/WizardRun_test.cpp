@@ -338,6 +338,21 @@ bool isNewPage(HWND page, int index, HWND& shownPage, std::string& lastLine) {
     return true;
 }
 
+// The start's wizard that a shell opens: cancelled on the design page. `shownPage` and
+// `lastLine` are the caller's and must outlive the hook.
+void cancelTheStartWizard(HWND& shownPage, std::string& lastLine) {
+    rz::setModalHook([&shownPage, &lastLine](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) return;
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        if (!isNewPage(page, index, shownPage, lastLine)) return;
+        if (index == 0) click(page, 1047);
+        if (index == 1) click(sheet, IDCANCEL);
+    });
+}
+
 std::string copySample(const std::string& sample, const char* hint) {
     const std::string medium = rz::test::makeTempDir(hint) + "/" + sample;
     fs::copy(rz::osPath(samplesDir() + "/" + sample), rz::osPath(medium), fs::copy_options::recursive);
@@ -2999,16 +3014,7 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     // the start's wizard: cancelled on the design page
     HWND shownPage = nullptr;
     std::string lastLine;
-    rz::setModalHook([&](const rz::ModalEvent& event) {
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr) return;
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (!isNewPage(page, index, shownPage, lastLine)) return;
-        if (index == 0) click(page, 1047);
-        if (index == 1) click(sheet, IDCANCEL);
-    });
+    cancelTheStartWizard(shownPage, lastLine);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
 
@@ -3293,16 +3299,7 @@ TEST(OrderSampleWizardRunChild, ChecksTheMadeMediumBack) {
     });
     HWND shownPage = nullptr;
     std::string lastLine;
-    rz::setModalHook([&](const rz::ModalEvent& event) {
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr) return;
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (!isNewPage(page, index, shownPage, lastLine)) return;
-        if (index == 0) click(page, 1047);
-        if (index == 1) click(sheet, IDCANCEL);
-    });
+    cancelTheStartWizard(shownPage, lastLine);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
     rz::setModalHook(nullptr);
@@ -3410,16 +3407,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     // the start's wizard: cancelled on the design page
     HWND shownPage = nullptr;
     std::string lastLine;
-    rz::setModalHook([&](const rz::ModalEvent& event) {
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr) return;
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (!isNewPage(page, index, shownPage, lastLine)) return;
-        if (index == 0) click(page, 1047);
-        if (index == 1) click(sheet, IDCANCEL);
-    });
+    cancelTheStartWizard(shownPage, lastLine);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
     rz::shell::clearRecordedOpens();
