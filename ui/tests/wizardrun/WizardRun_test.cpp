@@ -338,6 +338,18 @@ bool isNewPage(HWND page, int index, HWND& shownPage, std::string& lastLine) {
     return true;
 }
 
+// Page 16: its summary read, the box that keeps the work in an intermediate file ticked, 完了.
+void finishKeepingTheWork(HWND sheet, HWND page, std::vector<std::string>& summary) {
+    for (int id : {1079, 1080, 1081, 1082}) {
+        char text[256] = {};
+        GetDlgItemText(page, id, text, sizeof text);
+        summary.push_back(text);
+    }
+    CheckDlgButton(page, 1084, BST_CHECKED);
+    click(page, 1084);
+    click(sheet, ID_WIZNEXT);
+}
+
 // The start's wizard that a shell opens: cancelled on the design page. `shownPage` and
 // `lastLine` are the caller's and must outlive the hook.
 void cancelTheStartWizard(HWND& shownPage, std::string& lastLine) {
@@ -2822,15 +2834,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             }
             click(sheet, ID_WIZNEXT);
         } else if (index == 15 && toEnd) {
-            for (int id : {1079, 1080, 1081, 1082}) {
-                char text[256] = {};
-                GetDlgItemText(page, id, text, sizeof text);
-                summary.push_back(text);
-            }
-            CheckDlgButton(page, 1084, BST_CHECKED);
-            click(page, 1084);
             finished = true;
-            click(sheet, ID_WIZNEXT);
+            finishKeepingTheWork(sheet, page, summary);
         } else {
             ADD_FAILURE() << "page index " << index;
             EndDialog(sheet, IDCANCEL);
@@ -3574,15 +3579,8 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             SetDlgItemText(page, 1133, destination.c_str());
             click(sheet, ID_WIZNEXT);
         } else if (index == 15 && newPage) {
-            for (int id : {1079, 1080, 1081, 1082}) {
-                char text[256] = {};
-                GetDlgItemText(page, id, text, sizeof text);
-                summary.push_back(text);
-            }
-            CheckDlgButton(page, 1084, BST_CHECKED);
-            click(page, 1084);
             finished = true;
-            click(sheet, ID_WIZNEXT);
+            finishKeepingTheWork(sheet, page, summary);
         } else if (newPage && index != 9) {
             ADD_FAILURE() << "page index " << index << " after " << ::testing::PrintToString(met);
             closing = true;
