@@ -21,6 +21,7 @@
 #include <testkit/filemode.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -171,8 +172,13 @@ public:
 TEST_F(DrovakLaunch, TheClientRegisterHandsAReplacedDrawingToDrovakNotToTheMarkupProgram) {
     rz::test::ScopedEnvironment env({{"ROROZ_DROVAK_STUB_OUT", out.c_str()}});
     HacchuzuXmlObserverClient observer;
-    RegisterHandOver controller(product, &observer);
-    controller.disposeReplacedDrawing("/drawings/C0PL0010.P21", "第1回設計変更により抹消");
+    // the window a controller makes is its window manager's to delete; here it outlives the controller
+    std::unique_ptr<CHacchuzuXmlViewDlgEx> dialog;
+    {
+        RegisterHandOver controller(product, &observer);
+        dialog.reset(controller.getWnd());
+        controller.disposeReplacedDrawing("/drawings/C0PL0010.P21", "第1回設計変更により抹消");
+    }
     const std::vector<std::string> got = record();
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[0], "arg=" + folder + "/Drovak9.EXE");
