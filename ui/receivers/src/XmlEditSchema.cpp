@@ -43,8 +43,9 @@ MasterData XmlEditSchema::element(const std::string& name, bool& repeating) cons
         MasterData record = m_schema->indexOf(i);
         const std::string recordName = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
         if (found.isNull() && recordName == name) found = record;
-        if (!repeating && (section == 0 || number(record, SchemaMasterOperator::SCM_SECTION) == section) &&
-            rz::mbEqualsNoCase(recordName, name) && repeats(record))
+        // the name first: the section's number is read only of the records so named
+        if (!repeating && rz::mbEqualsNoCase(recordName, name) &&
+            (section == 0 || number(record, SchemaMasterOperator::SCM_SECTION) == section) && repeats(record))
             repeating = true;
     }
     return found;
