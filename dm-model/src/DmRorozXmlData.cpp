@@ -332,6 +332,17 @@ std::string DmRorozXmlData::getData(const std::string& name) {
     }
 }
 
+std::vector<std::string> DmRorozXmlData::getData(const std::vector<std::string>& names) {
+    if (m_document == nullptr) {
+        return std::vector<std::string>(names.size());
+    }
+    try {
+        return m_document->getXmlData(names);
+    } catch (...) {
+        return std::vector<std::string>(names.size());
+    }
+}
+
 bool DmRorozXmlData::getData(const std::string& name, std::list<std::string>& values) {
     if (m_document == nullptr) {
         return false;

@@ -64,6 +64,8 @@ public:
     virtual std::string getData(const std::string& name, unsigned int index, const std::string& child);
     virtual bool getData(const std::string& name, std::list<std::string>& values);
     virtual std::string getData(const std::string& name);
+    // For each name what getData(name) answers here, read in one walk of the document.
+    std::vector<std::string> getData(const std::vector<std::string>& names);
     virtual std::string getRepeatData(const std::string& name, int position);
     virtual std::string getRepeatData(const std::string& name, unsigned int index, int position,
                                       const std::string& child);

@@ -297,4 +297,27 @@ bool Xcs270XmlDOMDocument::getXmlData(const std::string& name, std::list<std::st
     return true;
 }
 
+std::vector<std::string> Xcs270XmlDOMDocument::getXmlData(const std::vector<std::string>& names) {
+    std::vector<std::string> values(names.size());
+    X::DOMDocument* document = document_.domDocument();
+    if (document == nullptr || names.empty()) return values;
+    std::vector<std::u16string> wanted;
+    for (const std::string& name : names) wanted.push_back(toXml(name));
+    // the first element of each name, the walk ending once every name has one
+    std::vector<X::DOMNode*> first(names.size(), nullptr);
+    size_t missing = names.size();
+    walkElementsBelow(document, [&](X::DOMNode* element) {
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            if (first[i] != nullptr) continue;
+            if (wanted[i] != u"*" && !X::XMLString::equals(element->getNodeName(), wanted[i].c_str())) continue;
+            first[i] = element;
+            --missing;
+        }
+        return missing > 0;
+    });
+    for (size_t i = 0; i < names.size(); ++i)
+        if (first[i] != nullptr) values[i] = elementText(first[i]);
+    return values;
+}
+
 XmlDOMDocument* XmlDocumentFactory::createDocument() { return new Xcs270XmlDOMDocument; }

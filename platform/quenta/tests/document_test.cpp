@@ -6,6 +6,8 @@
 #include <win32/module.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,20 @@ TEST_F(QuentaDocument, NamedValuesAreElementsSavedWithTheDocument) {
     third->setOutputOption(true);
     ASSERT_TRUE(third->save(dir + "/COPY.XML", true));
     EXPECT_EQ(rz::test::readFile(dir + "/COPY.XML"), rz::test::readFile(path));
+}
+
+TEST_F(QuentaDocument, SeveralNamesReadTogetherAnswerAsEachReadAlone) {
+    const std::vector<std::string> names{"NUMBER", "REV", "NONE", "KIND", "NUMBER", "*"};
+    EXPECT_EQ(dom->getXmlData(names), std::vector<std::string>(names.size()));  // no document
+    const std::string path = dir + "/DRAWING.XML";
+    rz::test::writeFile(path, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DRAWING><TITLE><KIND>PL</KIND>"
+                              "<NUMBER>7</NUMBER></TITLE><NUMBER>8</NUMBER><REV/><KIND>ZZ</KIND></DRAWING>");
+    ASSERT_TRUE(dom->load(path, false));
+    std::vector<std::string> alone;
+    for (const std::string& name : names) alone.push_back(dom->getXmlData(name));
+    EXPECT_EQ(alone, (std::vector<std::string>{"7", "", "", "PL", "7", ""}));
+    EXPECT_EQ(dom->getXmlData(names), alone);
+    EXPECT_TRUE(dom->getXmlData(std::vector<std::string>{}).empty());
 }
 
 // A name that occurs at several depths: a single value is the first element in document order

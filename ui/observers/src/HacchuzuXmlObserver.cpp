@@ -603,11 +603,15 @@ std::string HacchuzuXmlObserver::getFileNameItem(const std::string& name, unsign
 void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return;
-    const std::string life = data->getData("ライフサイクル");
-    const std::string serial = data->getData("整理番号");
-    const std::string kind = data->getData("図面種類");
-    const std::string drawingNumber = data->getData("図面番号");
-    const std::string revision = data->getData("改訂履歴");
+    // the name's parts in one reading of the drawing's data
+    std::vector<std::string> names{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
+    if (m_bNewNameType) names.push_back(kUserPart);
+    const std::vector<std::string> parts = data->getData(names);
+    const std::string& life = parts[0];
+    const std::string& serial = parts[1];
+    const std::string& kind = parts[2];
+    const std::string& drawingNumber = parts[3];
+    const std::string& revision = parts[4];
     std::string name;
     if (!drawingNumber.empty()) {
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
@@ -616,7 +620,7 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
         std::snprintf(digits, sizeof digits, "%03ld", number(drawingNumber));
         if (m_bNewNameType) {
             name = digits + life + serial + kind + revision;
-            const std::string user = data->getData(kUserPart);
+            const std::string& user = parts[5];
             if (!user.empty()) name += "-" + user;
             name += ext;
         } else {

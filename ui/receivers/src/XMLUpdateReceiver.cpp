@@ -16,7 +16,9 @@ bool XMLUpdateReceiver::action() {
     IRoroz* object = getTParameter<IRoroz*>(m_pParameter, "IRoroz")->getValue();
     XmlEditSchema xml(object);
     if (!xml.isOpen()) return false;
-    MasterData record = xml.element(name);
+    // the record and whether it repeats in one walk of the schema already open
+    bool repeating = false;
+    MasterData record = xml.element(name, repeating);
     const bool member = xml.isGroupMember(record);
 
     // a member sent without its group is addressed by name alone
@@ -30,7 +32,6 @@ bool XMLUpdateReceiver::action() {
     if (name.empty() && value.empty()) return false;
 
     DmRorozXmlData& data = xml.data();
-    const bool repeating = data.isRepeatData(name);
     const int occurrence = repeating ? getRepeatIndex() : 0;
     const bool inGroup = member && !group.empty();
     std::string previous;

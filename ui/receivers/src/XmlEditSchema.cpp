@@ -12,6 +12,8 @@
 
 #include <set>
 
+#include <win32/mbstring.h>
+
 #include <tholm/DmRorozXmlData.h>
 
 XmlEditSchema::XmlEditSchema(IRoroz* object) : m_data(getRole<DmRorozXmlData>(object, ROLE_XMLDATA)) {
@@ -31,6 +33,23 @@ XmlEditSchema::XmlEditSchema(IRoroz* object) : m_data(getRole<DmRorozXmlData>(ob
 XmlEditSchema::~XmlEditSchema() = default;
 
 MasterData XmlEditSchema::element(const std::string& name) const { return m_schema->getElement(name); }
+
+MasterData XmlEditSchema::element(const std::string& name, bool& repeating) const {
+    repeating = false;
+    MasterData found;
+    const unsigned int section = m_data->getSectionType();
+    const unsigned int count = m_schema->getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        MasterData record = m_schema->indexOf(i);
+        const std::string recordName = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+        if (found.isNull() && recordName == name) found = record;
+        // the name first: the section's number is read only of the records so named
+        if (!repeating && rz::mbEqualsNoCase(recordName, name) &&
+            (section == 0 || number(record, SchemaMasterOperator::SCM_SECTION) == section) && repeats(record))
+            repeating = true;
+    }
+    return found;
+}
 
 bool XmlEditSchema::isGroupMember(MasterData& record) const {
     return !record.isNull() && m_schema->isIncludeSpecial(record, kGroupMark);

@@ -54,6 +54,7 @@ public:
     std::string getXmlData(const std::string& name) override;
     bool setXmlData(const std::string& name, const std::list<std::string>& values) override;
     bool getXmlData(const std::string& name, std::list<std::string>& values) override;
+    std::vector<std::string> getXmlData(const std::vector<std::string>& names) override;
 
 private:
     void adopt(XERCES_CPP_NAMESPACE::DOMDocument* document);

@@ -12,6 +12,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class XmlDOMDocument {
 public:
@@ -68,4 +69,7 @@ public:
     // Replaces the list's content with the texts of every element named `name`, in document
     // order. False without a document.
     virtual bool getXmlData(const std::string& name, std::list<std::string>& values) = 0;
+    // For each name what getXmlData(name) answers, in the order of `names`, from one walk of the
+    // document.
+    virtual std::vector<std::string> getXmlData(const std::vector<std::string>& names) = 0;
 };

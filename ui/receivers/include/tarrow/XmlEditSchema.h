@@ -36,6 +36,10 @@ public:
 
     // A null record when the schema does not list the element.
     MasterData element(const std::string& name) const;
+    // The same record, and in the same walk whether the element repeats as
+    // DmRorozXmlData::isRepeatData answers it: a record of the data's section (every section for
+    // section 0) named so, in any case, appears twice or more.
+    MasterData element(const std::string& name, bool& repeating) const;
     bool isGroupMember(MasterData& record) const;
 
     // A number field of a record, decimal; empty or absent counts as 0.
