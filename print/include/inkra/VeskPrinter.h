@@ -102,7 +102,7 @@ protected:
 
     // The paper orientation of the job's print dialog: 1 portrait, 2 landscape, 0 unknown.
     short orientation() const;
-    // The spec key of the guideline that governs the delivery; empty without its rule.
+    // The SPECDEF key of the guideline that governs the delivery; empty without its rule.
     static std::string guidelineSpecKey();
     // Draws the text with the flags, in the font selected.
     void text(const std::string& text, CRect rect, UINT flags);

@@ -2403,7 +2403,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     long specRows = -1;
     bool registerShown = false;
     // its two files: added through the open dialog (step 1), the first row moved down (2), the
-    // grid's names and the SPEC folder of the Dm tree read (3)
+    // grid's names and the Dm tree's folder SPEC read (3)
     int specStep = 0;
     std::vector<std::string> specNames, specNumbered;
     std::vector<std::pair<unsigned int, std::string>> specTree;
@@ -2986,7 +2986,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
               "特記仕様書、または特別仕様書を登録してください。\n特に必要でなければ「次へ」をクリックしてください。");
     EXPECT_EQ(specRows, 1);
     if (!specFolder.empty()) {
-        // added in the dialog's order, then swapped: the grid and the SPEC folder agree, each file
+        // added in the dialog's order, then swapped: the grid and the folder SPEC agree, each file
         // numbered by its place
         EXPECT_EQ(specStep, 4);
         EXPECT_EQ(specNames, (std::vector<std::string>{kSpecsSwapped[0].second, kSpecsSwapped[1].second}));
@@ -3127,7 +3127,7 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
         EXPECT_NE(warned.front().find(gone), std::string::npos) << warned.front();
     }
     // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
-    // swapped on page 14, in the grid and in the SPEC folder
+    // swapped on page 14, in the grid and in the folder SPEC
     if (ofRegister) {
         // named in the register, the third moved above the second, which was unticked
         EXPECT_EQ(registered, (std::vector<std::string>{"C1PL0010.P21", "C1PL0030.P21", "C1PL0020.P21"}));

@@ -13,7 +13,7 @@ class Properties;
 
 namespace vesk {
 
-// The spec entry of a guideline class that names its CAD settings (master 114).
+// The SPECDEF entry of a guideline class that names its CAD settings (master 114).
 const unsigned int kCadSettingsSpecEntry = 2;
 
 // The product's master folder joined with the guideline's file of the master number; empty when
