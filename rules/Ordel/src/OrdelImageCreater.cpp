@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -128,6 +130,29 @@ void keepDeclaredItems(IRoroz* drawing, Xcs270XmlNode& record) {
     removeChildren(record, undeclared);
 }
 
+// The 図面情報 record of each drawing in `folder` other than `object`, in tree order.
+std::vector<std::pair<IRoroz*, Xcs270XmlNode>> drawingRecords(TreeNode* folder, IRoroz* object) {
+    std::vector<std::pair<IRoroz*, Xcs270XmlNode>> records;
+    for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        IRoroz* drawing = child->getReference();
+        if (drawing == nullptr || drawing == object || drawing->getType().rorozID != OrdelImageCreater::kDrawingKind) continue;
+        XmlDOMDocument* record = dataOf(drawing);
+        if (record == nullptr) continue;
+        const Xcs270XmlNode top = record->getDocument().getDocumentElement();
+        const Xcs270XmlNode info = top.isElementNamed(u"図面情報") ? top : top.firstElementNamed(kDrawingInfo);
+        if (!info.isNull()) records.emplace_back(drawing, info);
+    }
+    return records;
+}
+
+// The names of a record's items.
+std::set<std::string> itemNames(const Xcs270XmlNode& record) {
+    std::set<std::string> names;
+    for (Xcs270XmlNode item = record.getFirstChild(); !item.isNull(); item = item.getNextSibling())
+        if (item.getNodeType() == kElementNode) names.insert(item.getValue());
+    return names;
+}
+
 IMAGE_ITEM entryOf(IRoroz* object, const std::string& path) {
     return IMAGE_ITEM{static_cast<int>(object->getType().rorozID), path, object};
 }
@@ -153,20 +178,10 @@ bool OrdelImageCreater::createXMLData(IRoroz* object, XmlDOMDocument* document) 
         removeChildren(root, {kDrawingInfo});
         // the drawings' records stand before the makers' tags
         const Xcs270XmlNode before = root.firstElementNamed(kMakerTag);
-        for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-            IRoroz* drawing = child->getReference();
-            if (drawing == nullptr || drawing == object || drawing->getType().rorozID != kDrawingKind) continue;
-            XmlDOMDocument* record = dataOf(drawing);
-            if (record == nullptr) continue;
-            const Xcs270XmlNode top = record->getDocument().getDocumentElement();
-            const Xcs270XmlNode info = top.isElementNamed(u"図面情報") ? top : top.firstElementNamed(kDrawingInfo);
-            if (info.isNull()) continue;
+        for (const auto& [drawing, info] : drawingRecords(folder, object)) {
             // items of a drawing's record that the file's own data holds at its top are the
             // records' business
-            std::set<std::string> items;
-            for (Xcs270XmlNode item = info.getFirstChild(); !item.isNull(); item = item.getNextSibling())
-                if (item.getNodeType() == kElementNode) items.insert(item.getValue());
-            removeChildren(root, items);
+            removeChildren(root, itemNames(info));
             Xcs270XmlNode copy = dom.importNode(info, true);
             keepDeclaredItems(drawing, copy);
             if (before.isNull() || before.getParentNode() != root)
@@ -192,16 +207,9 @@ Xcs270XmlNode OrdelImageCreater::createTNXData(IRoroz* object, XmlDOMDocument* d
         // the drawings' records are saved with the drawings: what of them the reading left at
         // the file's top is no data of its own
         std::set<std::string> items{kDrawingInfo};
-        for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-            IRoroz* drawing = child->getReference();
-            if (drawing == nullptr || drawing == object || drawing->getType().rorozID != kDrawingKind) continue;
-            XmlDOMDocument* record = dataOf(drawing);
-            if (record == nullptr) continue;
-            const Xcs270XmlNode top = record->getDocument().getDocumentElement();
-            const Xcs270XmlNode info = top.isElementNamed(u"図面情報") ? top : top.firstElementNamed(kDrawingInfo);
-            for (Xcs270XmlNode item = info.isNull() ? info : info.getFirstChild(); !item.isNull();
-                 item = item.getNextSibling())
-                if (item.getNodeType() == kElementNode) items.insert(item.getValue());
+        for (const auto& record : drawingRecords(folder, object)) {
+            const std::set<std::string> names = itemNames(record.second);
+            items.insert(names.begin(), names.end());
         }
         removeChildren(root, items);
         return root;
