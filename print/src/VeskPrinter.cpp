@@ -451,18 +451,22 @@ void VeskPrinter::ImageFileTransDraw(CRect rect, int millimetres) {
     memory.SelectObject(saved);
 }
 
-CRect VeskPrinter::drawFlameLinePartA(CRect rect) {
+// The records of COMMON's 印刷情報; false, logged when the master holds none.
+bool VeskPrinter::printInformation(std::vector<MasterData>& records) {
     IMaster* master = commonMaster(MASTER_COMMON);
-    if (master == nullptr) return rect;
-    std::vector<MasterData> records;
-    {
-        CommonMasterOperator common(master, false);
-        if (!common.initData()) return rect;
-        if (common.getData(records, "印刷情報", "") == 0) {
-            CommonFunction::errorLogging("COMMON.XML 印刷情報/データの取得に失敗しました。");
-            return rect;
-        }
+    if (master == nullptr) return false;
+    CommonMasterOperator common(master, false);
+    if (!common.initData()) return false;
+    if (common.getData(records, "印刷情報", "") == 0) {
+        CommonFunction::errorLogging("COMMON.XML 印刷情報/データの取得に失敗しました。");
+        return false;
     }
+    return true;
+}
+
+CRect VeskPrinter::drawFlameLinePartA(CRect rect) {
+    std::vector<MasterData> records;
+    if (!printInformation(records)) return rect;
     const int row = GetMmPixelY(10);
     const int left = m_rcPrint.left + GetMmPixelX(14), top = rect.bottom + GetMmPixelY(5);
     const int right = m_rcPrint.right - GetMmPixelX(17);
@@ -602,17 +606,8 @@ unsigned int VeskPrinter::getStartItem(unsigned int page) const { return unsigne
 CRect VeskPrinter::drawGroupA(CRect rect) {
     std::string specKey = guidelineSpecKey();
     const short paper = orientation();
-    IMaster* master = commonMaster(MASTER_COMMON);
-    if (master == nullptr) return rect;
     std::vector<MasterData> records;
-    {
-        CommonMasterOperator common(master, false);
-        if (!common.initData()) return rect;
-        if (common.getData(records, "印刷情報", "") == 0) {
-            CommonFunction::errorLogging("COMMON.XML 印刷情報/データの取得に失敗しました。");
-            return rect;
-        }
-    }
+    if (!printInformation(records)) return rect;
     bool oldName = false;
     for (const char* key : kContractorKeys) oldName = oldName || sameText(specKey, key);
     const int row = GetMmPixelY(10), m1x = GetMmPixelX(1), m1y = GetMmPixelY(1);

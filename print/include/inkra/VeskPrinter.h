@@ -24,6 +24,7 @@ class CDC;
 class CPrintInfo;
 class CommonMasterOperator;
 class IMaster;
+class MasterData;
 class XmlDOMDocument;
 
 // One page of the report: its kind ("A" the header page, "B" to "E" the four tables) and its
@@ -75,6 +76,7 @@ protected:
     CRect drawTitle();
     CRect drawCheckDate(CRect rect);
     void ImageFileTransDraw(CRect rect, int millimetres);
+    bool printInformation(std::vector<MasterData>& records);
     CRect drawFlameLinePartA(CRect rect);
     CRect drawFlameLinePartB(CRect rect);
     CRect drawFlameLinePartC(CRect rect, int rows);
