@@ -302,14 +302,20 @@ std::vector<std::string> Xcs270XmlDOMDocument::getXmlData(const std::vector<std:
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr || names.empty()) return values;
     std::vector<std::u16string> wanted;
-    for (const std::string& name : names) wanted.push_back(toXml(name));
+    std::vector<bool> every;
+    for (const std::string& name : names) {
+        wanted.push_back(toXml(name));
+        every.push_back(wanted.back() == u"*");
+    }
     // the first element of each name, the walk ending once every name has one
     std::vector<X::DOMNode*> first(names.size(), nullptr);
     size_t missing = names.size();
     walkElementsBelow(document, [&](X::DOMNode* element) {
+        const XMLCh* tag = element->getNodeName();
         for (size_t i = 0; i < wanted.size(); ++i) {
             if (first[i] != nullptr) continue;
-            if (wanted[i] != u"*" && !X::XMLString::equals(element->getNodeName(), wanted[i].c_str())) continue;
+            // most names differ at their first character
+            if (!every[i] && (tag[0] != wanted[i][0] || !X::XMLString::equals(tag, wanted[i].c_str()))) continue;
             first[i] = element;
             --missing;
         }
