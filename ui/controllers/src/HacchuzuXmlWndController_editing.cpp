@@ -414,8 +414,7 @@ bool HacchuzuXmlWndController::onRenumber() {
     for (long row = 1; row < flex->GetRows(); ++row) {
         IRoroz* drawing = drawingOfRow(row);
         if (drawing == nullptr || isDiscarded(drawing)) continue;
-        char number[16];
-        std::snprintf(number, sizeof number, "%d", n++);
+        const std::string number = std::to_string(n++);
         auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
         std::string name;
         if (data != nullptr && data->getIMaster() != nullptr) {

@@ -616,8 +616,10 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     if (!drawingNumber.empty()) {
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
         const std::string ext = "." + (file != nullptr ? FileInfoGetter::getExt(file->getPath()) : std::string());
-        char digits[32] = {0};
-        std::snprintf(digits, sizeof digits, "%03ld", number(drawingNumber));
+        // three digits at least, as "%03ld" gives them, without a format parsed per drawing
+        const long n = number(drawingNumber);
+        std::string digits = std::to_string(n);
+        if (digits.size() < 3) digits.insert(n < 0 ? 1 : 0, 3 - digits.size(), '0');
         if (m_bNewNameType) {
             name = digits + life + serial + kind + revision;
             const std::string& user = parts[5];
