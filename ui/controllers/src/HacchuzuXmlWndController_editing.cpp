@@ -417,8 +417,9 @@ bool HacchuzuXmlWndController::onRenumber() {
         const std::string number = std::to_string(n++);
         auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
         std::string name;
-        if (data != nullptr && data->getIMaster() != nullptr) {
-            const auto key = std::make_pair(static_cast<const void*>(data->getIMaster()), data->getSectionType());
+        const IMaster* master = data != nullptr ? data->getIMaster() : nullptr;
+        if (master != nullptr) {
+            const auto key = std::make_pair(static_cast<const void*>(master), data->getSectionType());
             auto known = names.find(key);
             if (known == names.end()) known = names.emplace(key, specialName(drawing, kDrawingNumber)).first;
             name = known->second;
