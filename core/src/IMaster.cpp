@@ -89,6 +89,10 @@ bool IMaster::unLock(IMasterOperator* op) {
 
 bool IMaster::isData() { return !m_records->records.empty(); }
 
+std::weak_ptr<const void> IMaster::recordListHandle() const { return m_records; }
+
+unsigned long IMaster::recordChanges() const { return m_records->changes; }
+
 const XMLERROR_TYPE& IMaster::getLoadError() const { return m_loadError; }
 
 void IMaster::setPlainAppends(bool plain) { m_plainAppends = plain; }

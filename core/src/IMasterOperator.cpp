@@ -49,9 +49,10 @@ MasterData IMasterOperator::indexOf(unsigned int i) {
 }
 
 // A freed record's address may come back for a new record at the same place: every edit drops
-// the elements taken, rather than trusting the records' addresses alone.
+// the elements taken, rather than trusting the records' addresses alone, and counts as a change.
 void IMasterOperator::forgetElements() {
     IMaster::RecordList& shared = *m_pMaster->m_records;
+    ++shared.changes;
     shared.elements.clear();
     shared.elementRecords.clear();
     shared.elementsTarget.clear();
@@ -185,6 +186,7 @@ bool IMasterOperator::removeData(unsigned int i) {
     MasterDataEx* record = recs[i - 1];
     recs.erase(recs.begin() + (i - 1));
     delete record;
+    ++shared.changes;
     if (recs.empty()) forgetElements();
     return findTarget();
 }
@@ -302,6 +304,7 @@ MasterData IMasterOperator::appendData(MasterData& data) {
         }
     }
     if (!keep) forgetElements();
+    ++shared.changes;
     placeAtEnd(list, data.m_element, last);
     if (collectsNew && !findTarget()) throw BrumeException();
     std::vector<MasterDataEx*>& recs = records();

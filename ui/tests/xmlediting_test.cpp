@@ -9,6 +9,9 @@
 #include <fennix/FennixException.h>
 #include <fennix/ICommand.h>
 
+#include <brume/MasterItem.h>
+#include <garnox/SchemaMasterOperator.h>
+
 #include <mfc/wnd.h>
 #include <win32/imm.h>
 
@@ -236,6 +239,50 @@ TEST_F(XmlEditing, UpdateWritesOneValueWhereTheKeysAddressIt) {
     std::unique_ptr<ICommand> command(createCommandWithParameter(Command::XmlUpdate, noData));
     EXPECT_THROW(command->execute(), FennixException);
     EXPECT_EQ(indexData->getData("工事名称"), "石狩川護岸工事");
+}
+
+// The updates answer from an index of the schema master kept between them: a master loaded
+// again, or given another record, is read again before the next update.
+TEST_F(XmlEditing, UpdateFollowsTheSchemaMasterChangedBetweenUpdates) {
+    ASSERT_TRUE(indexData->setData("キーワード", Values{"a", "b"}));
+    auto second = [&](const char* value) {
+        CommandParameter* parameter = bag(Command::XmlUpdate, index);
+        put(parameter, "ElementName", "キーワード");
+        put(parameter, "ElementData", value);
+        parameter->setParameter("GeneralInt", new TParameter<int>(1));
+        indexData->positions.clear();
+        EXPECT_TRUE(run(Command::XmlUpdate, parameter));
+    };
+    // repeating: the occurrence named
+    second("B");
+    EXPECT_EQ(indexData->positions, (std::vector<int>{1, 1}));
+    EXPECT_EQ(values("キーワード"), (Values{"a", "B", ""}));
+
+    // loaded again without its occurrences: by name alone, the first value
+    std::string once = schemaXml();
+    const std::string repeats = "<表現>2</表現><出現回数>2</出現回数>";
+    ASSERT_NE(once.find(repeats), std::string::npos);
+    once.replace(once.find(repeats), repeats.size(), "<表現>2</表現>");
+    const std::string path = rz::join(rz::test::makeTempDir("onceschema"), "SCHEMA_C.XML");
+    rz::test::writeFile(path, once);
+    ASSERT_TRUE(schema->load(path, true));
+    second("C");
+    EXPECT_TRUE(indexData->positions.empty());
+    EXPECT_EQ(values("キーワード").front(), "C");
+
+    // a record of that name appended that repeats in the data's section: repeating again
+    {
+        SchemaMasterOperator editing(schema.get(), true);
+        ASSERT_TRUE(editing.initData());
+        MasterData added = editing.appendData();
+        ASSERT_FALSE(added.isNull());
+        added.setParam(SchemaMasterOperator::SCM_NAME, MasterItem("キーワード"));
+        added.setParam(SchemaMasterOperator::SCM_SECTION, MasterItem(1u));
+        added.setParam(SchemaMasterOperator::SCM_APPEARANCE, MasterItem(2u));
+    }
+    second("D");
+    EXPECT_EQ(indexData->positions, (std::vector<int>{1, 1}));
+    EXPECT_EQ(values("キーワード"), (Values{"C", "D", ""}));
 }
 
 TEST_F(XmlEditing, RepeatEditReplacesEveryValue) {

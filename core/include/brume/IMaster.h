@@ -42,6 +42,12 @@ public:
     virtual bool unLock(IMasterOperator* op);
     // The master holds at least one collected record.
     virtual bool isData();
+    // The record list that every operator of the master shares, and a count of the changes to
+    // its records (appended, inserted, moved, removed, or their elements taken again): a load
+    // starts another list. An index taken of the records stands for them while the handle still
+    // locks to the list it was taken with and the count is the same.
+    std::weak_ptr<const void> recordListHandle() const;
+    unsigned long recordChanges() const;
 
     // The parser's first message of the last failed load; empty after a successful one.
     const XMLERROR_TYPE& getLoadError() const;
@@ -80,6 +86,7 @@ private:
         std::vector<Xcs270XmlNode> elements;
         std::vector<const MasterDataEx*> elementRecords;
         std::string elementsTarget;
+        unsigned long changes = 0;
     };
 
     std::shared_ptr<IMasterOperator*> m_lockHolder;

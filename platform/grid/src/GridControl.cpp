@@ -218,7 +218,11 @@ void GridControl::invalidate(const RECT* area) {
 void GridControl::invalidateCell(long r, long c) {
     if (!m_model.redraw || window() == nullptr || !m_model.validCell(r, c)) return;
     RECT box = cellRect(r, c);
-    if (box.right > box.left) invalidate(&box);
+    if (box.right <= box.left) return;
+    // a cell scrolled out below or to the right shows nothing: its rows come back through a repaint
+    const RECT area = client();
+    if (box.top >= area.bottom || box.left >= area.right) return;
+    invalidate(&box);
 }
 
 void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools& tools) {
@@ -931,7 +935,12 @@ bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVa
         return true;
     case kSetTextMatrix:
         if (args.size() < 3 || !m.validCell(a(0), a(1))) return false;
-        m.setText(a(0), a(1), last().asString());
+        {
+            std::string text = last().asString();
+            // the same text again changes nothing on the screen
+            if (m.text(a(0), a(1)) == text) return true;
+            m.setText(a(0), a(1), std::move(text));
+        }
         invalidateCell(a(0), a(1));
         return true;
     case kFormatString: result = COleVariant::str(m.formatString()); return true;

@@ -1,5 +1,7 @@
 #include "QuentaPlatform.h"
 
+#include <unordered_map>
+
 #include <win32/text.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -13,6 +15,14 @@ void ensurePlatform() {
 }
 
 std::u16string toXml(const std::string& cp932) { return rz::toUtf16(cp932); }
+
+const std::u16string& nameXml(const std::string& name) {
+    thread_local std::unordered_map<std::string, std::u16string> known;
+    const auto found = known.find(name);
+    if (found != known.end()) return found->second;
+    if (known.size() >= 4096) known.clear();
+    return known.emplace(name, toXml(name)).first->second;
+}
 
 std::string fromXml(const XMLCh* text) {
     if (text == nullptr) return std::string();

@@ -20,6 +20,11 @@ void ensurePlatform();
 
 std::u16string toXml(const std::string& cp932);  // lossy
 std::string fromXml(const XMLCh* text);           // lossy; null gives ""
+// An element or attribute name as the DOM spells it. The same few names are asked for again and
+// again (a record's items, a drawing's parts), and converting one is a pure function of its text:
+// each is converted once per thread. The answer stands until the next call (the table is emptied
+// should it ever grow large).
+const std::u16string& nameXml(const std::string& name);
 
 [[noreturn]] void throwNullNode(const char* operation);
 

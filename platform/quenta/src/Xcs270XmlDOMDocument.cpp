@@ -30,7 +30,7 @@ std::string elementText(const X::DOMNode* element) {
 // search looks through, and a list walks the document again after any change.
 std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name, bool firstOnly = false) {
     std::vector<X::DOMNode*> found;
-    const std::u16string wanted = toXml(name);
+    const std::u16string& wanted = nameXml(name);
     const bool every = wanted == u"*";
     walkElementsBelow(document, [&](X::DOMNode* element) {
         if (!every && !X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
@@ -302,14 +302,18 @@ std::vector<std::string> Xcs270XmlDOMDocument::getXmlData(const std::vector<std:
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr || names.empty()) return values;
     std::vector<std::u16string> wanted;
-    for (const std::string& name : names) wanted.push_back(toXml(name));
+    wanted.reserve(names.size());
+    for (const std::string& name : names) wanted.push_back(nameXml(name));
     // the first element of each name, the walk ending once every name has one
     std::vector<X::DOMNode*> first(names.size(), nullptr);
     size_t missing = names.size();
     walkElementsBelow(document, [&](X::DOMNode* element) {
+        const XMLCh* tag = element->getNodeName();
         for (size_t i = 0; i < wanted.size(); ++i) {
             if (first[i] != nullptr) continue;
-            if (wanted[i] != u"*" && !X::XMLString::equals(element->getNodeName(), wanted[i].c_str())) continue;
+            // most names differ at their first character
+            const std::u16string& name = wanted[i];
+            if (name != u"*" && (tag[0] != name[0] || !X::XMLString::equals(tag, name.c_str()))) continue;
             first[i] = element;
             --missing;
         }

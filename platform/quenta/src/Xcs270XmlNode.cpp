@@ -17,17 +17,6 @@ using namespace quenta;
 
 namespace {
 
-// An element or attribute name as the DOM spells it. The same few names are asked for again and
-// again (a record's items, a mark attribute), and converting one is a pure function of its text:
-// each is converted once per thread, the table emptied should it ever grow large.
-const std::u16string& nameXml(const std::string& name) {
-    thread_local std::unordered_map<std::string, std::u16string> known;
-    const auto found = known.find(name);
-    if (found != known.end()) return found->second;
-    if (known.size() >= 4096) known.clear();
-    return known.emplace(name, toXml(name)).first->second;
-}
-
 X::DOMElement* asElement(X::DOMNode* node) {
     if (node == nullptr || node->getNodeType() != X::DOMNode::ELEMENT_NODE) return nullptr;
     return static_cast<X::DOMElement*>(node);

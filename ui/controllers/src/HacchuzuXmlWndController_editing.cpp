@@ -414,12 +414,12 @@ bool HacchuzuXmlWndController::onRenumber() {
     for (long row = 1; row < flex->GetRows(); ++row) {
         IRoroz* drawing = drawingOfRow(row);
         if (drawing == nullptr || isDiscarded(drawing)) continue;
-        char number[16];
-        std::snprintf(number, sizeof number, "%d", n++);
+        const std::string number = std::to_string(n++);
         auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
         std::string name;
-        if (data != nullptr && data->getIMaster() != nullptr) {
-            const auto key = std::make_pair(static_cast<const void*>(data->getIMaster()), data->getSectionType());
+        const IMaster* master = data != nullptr ? data->getIMaster() : nullptr;
+        if (master != nullptr) {
+            const auto key = std::make_pair(static_cast<const void*>(master), data->getSectionType());
             auto known = names.find(key);
             if (known == names.end()) known = names.emplace(key, specialName(drawing, kDrawingNumber)).first;
             name = known->second;

@@ -604,9 +604,9 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return;
     // the name's parts in one reading of the drawing's data
-    std::vector<std::string> names{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
-    if (m_bNewNameType) names.push_back(kUserPart);
-    const std::vector<std::string> parts = data->getData(names);
+    static const std::vector<std::string> older{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
+    static const std::vector<std::string> newer{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", kUserPart};
+    const std::vector<std::string> parts = data->getData(m_bNewNameType ? newer : older);
     const std::string& life = parts[0];
     const std::string& serial = parts[1];
     const std::string& kind = parts[2];
@@ -616,8 +616,10 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     if (!drawingNumber.empty()) {
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
         const std::string ext = "." + (file != nullptr ? FileInfoGetter::getExt(file->getPath()) : std::string());
-        char digits[32] = {0};
-        std::snprintf(digits, sizeof digits, "%03ld", number(drawingNumber));
+        // three digits at least, as "%03ld" gives them, without a format parsed per drawing
+        const long n = number(drawingNumber);
+        std::string digits = std::to_string(n);
+        if (digits.size() < 3) digits.insert(n < 0 ? 1 : 0, 3 - digits.size(), '0');
         if (m_bNewNameType) {
             name = digits + life + serial + kind + revision;
             const std::string& user = parts[5];
@@ -833,7 +835,8 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
         setCellDataByName("図面種類", std::string(), row);
     }
     bool composes = false;
-    for (const char* item : {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"})
+    static const std::string kComposing[] = {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"};
+    for (const std::string& item : kComposing)
         if (sameNoCase(name, item)) composes = true;
     if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) composes = true;
     if (m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;

@@ -4,6 +4,10 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 
+#include <garnox/ROROZ_TYPE.h>
+
+#include <moldo/RoleAccess.h>
+
 #include <tholm/DmRorozXmlData.h>
 
 XMLUpdateReceiver::XMLUpdateReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
@@ -14,12 +18,12 @@ bool XMLUpdateReceiver::action() {
     const std::string name = getElementName();
     const std::string value = getElementData();
     IRoroz* object = getTParameter<IRoroz*>(m_pParameter, "IRoroz")->getValue();
-    XmlEditSchema xml(object);
-    if (!xml.isOpen()) return false;
-    // the record and whether it repeats in one walk of the schema already open
-    bool repeating = false;
-    MasterData record = xml.element(name, repeating);
-    const bool member = xml.isGroupMember(record);
+    auto* xml = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
+    // the schema's answers from the index that the updates before this one used
+    XmlEditSchema::ElementFacts facts;
+    if (xml == nullptr || !XmlEditSchema::elementFacts(*xml, name, facts)) return false;
+    const bool repeating = facts.repeating;
+    const bool member = facts.member;
 
     // a member sent without its group is addressed by name alone
     std::string group;
@@ -31,7 +35,7 @@ bool XMLUpdateReceiver::action() {
     }
     if (name.empty() && value.empty()) return false;
 
-    DmRorozXmlData& data = xml.data();
+    DmRorozXmlData& data = *xml;
     const int occurrence = repeating ? getRepeatIndex() : 0;
     const bool inGroup = member && !group.empty();
     std::string previous;

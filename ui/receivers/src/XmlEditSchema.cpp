@@ -11,10 +11,66 @@
 #include <moldo/RoleAccess.h>
 
 #include <set>
+#include <unordered_map>
 
 #include <win32/mbstring.h>
 
 #include <tholm/DmRorozXmlData.h>
+
+namespace {
+
+// The element facts of one schema master's records, as one walk of them gives them.
+struct SchemaIndex {
+    // what the index was taken of (IMaster::recordListHandle, recordChanges)
+    std::weak_ptr<const void> list;
+    unsigned long changes = 0;
+    // the first record of each name, byte for byte: whether it is a group member
+    std::unordered_map<std::string, bool> members;
+    // by the name upper-cased (the case-blind compare of the names): the sections of the
+    // repeating records so named
+    std::unordered_map<std::string, std::vector<unsigned int>> repeatingSections;
+};
+
+bool current(const SchemaIndex& index, const IMaster& master) {
+    const std::shared_ptr<const void> list = index.list.lock();
+    return list != nullptr && list == master.recordListHandle().lock() && index.changes == master.recordChanges();
+}
+
+// Null where an XmlEditSchema of the master would be closed.
+const SchemaIndex* indexOf(SchemaMaster* master) {
+    // per thread: nothing is shared, and an entry of a master gone is only compared, never read
+    thread_local std::unordered_map<const IMaster*, SchemaIndex> indexes;
+    auto known = indexes.find(master);
+    if (known != indexes.end() && current(known->second, *master)) return &known->second;
+    std::unique_ptr<SchemaMasterOperator> schema;
+    try {
+        schema = std::make_unique<SchemaMasterOperator>(master, false);
+    } catch (const BrumeException&) {
+        return nullptr;
+    }
+    if (!schema->initData()) return nullptr;
+    SchemaIndex index;
+    const unsigned int count = schema->getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        MasterData record = schema->indexOf(i);
+        const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+        if (index.members.find(name) == index.members.end())
+            index.members.emplace(name, schema->isIncludeSpecial(record, XmlEditSchema::kGroupMark));
+        if (XmlEditSchema::repeats(record))
+            index.repeatingSections[rz::mbUpper(name)].push_back(
+                XmlEditSchema::number(record, SchemaMasterOperator::SCM_SECTION));
+    }
+    // taken after the walk, which may take the records' elements again
+    index.list = master->recordListHandle();
+    index.changes = master->recordChanges();
+    for (auto it = indexes.begin(); it != indexes.end();)
+        it = it->second.list.expired() ? indexes.erase(it) : std::next(it);
+    SchemaIndex& kept = indexes[master];
+    kept = std::move(index);
+    return &kept;
+}
+
+}  // namespace
 
 XmlEditSchema::XmlEditSchema(IRoroz* object) : m_data(getRole<DmRorozXmlData>(object, ROLE_XMLDATA)) {
     if (m_data == nullptr) return;
@@ -49,6 +105,26 @@ MasterData XmlEditSchema::element(const std::string& name, bool& repeating) cons
             repeating = true;
     }
     return found;
+}
+
+bool XmlEditSchema::elementFacts(DmRorozXmlData& data, const std::string& name, ElementFacts& facts) {
+    facts = ElementFacts();
+    SchemaMaster* master = data.getSchemaMaster();
+    if (master == nullptr) return false;
+    const SchemaIndex* index = indexOf(master);
+    if (index == nullptr) return false;
+    const auto member = index->members.find(name);
+    if (member != index->members.end()) {
+        facts.listed = true;
+        facts.member = member->second;
+    }
+    const auto sections = index->repeatingSections.find(rz::mbUpper(name));
+    if (sections != index->repeatingSections.end()) {
+        const unsigned int section = data.getSectionType();
+        for (unsigned int each : sections->second)
+            if (section == 0 || each == section) facts.repeating = true;
+    }
+    return true;
 }
 
 bool XmlEditSchema::isGroupMember(MasterData& record) const {

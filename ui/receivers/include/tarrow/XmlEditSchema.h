@@ -42,6 +42,19 @@ public:
     MasterData element(const std::string& name, bool& repeating) const;
     bool isGroupMember(MasterData& record) const;
 
+    // What an update of an element asks of the schema, as element(name, repeating) and
+    // isGroupMember answer it: whether the schema lists the element, whether it repeats in the
+    // data's section and whether its record is a group member.
+    struct ElementFacts {
+        bool listed = false;
+        bool repeating = false;
+        bool member = false;
+    };
+    // From an index of the schema master's records that the thread keeps and takes again once the
+    // master has other records (a load, an added, moved or removed record): an update is asked of
+    // one element after another. False where an XmlEditSchema of the data would be closed.
+    static bool elementFacts(DmRorozXmlData& data, const std::string& name, ElementFacts& facts);
+
     // A number field of a record, decimal; empty or absent counts as 0.
     static unsigned int number(const MasterData& record, const char* field);
     static bool repeats(const MasterData& record);
