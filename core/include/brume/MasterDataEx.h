@@ -7,15 +7,24 @@
 
 #include <brume/MasterData.h>
 
-#include <list>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 class MasterDataEx : public MasterData {
 public:
-    typedef std::list<std::pair<std::string, std::string>> ParamList;
+    typedef std::vector<std::pair<std::string, std::string>> Attributes;
+    // One parameter: its name (`first`), its text (`second`) and, in a plain record, the
+    // attributes of its element. Kept in one array with the others, so that a copy of a record
+    // (each new plain record is a copy of its master's template) is one allocation, not one per
+    // parameter, and freeing it is one step.
+    struct Param {
+        Param(std::string name, std::string text) : first(std::move(name)), second(std::move(text)) {}
+        std::string first;
+        std::string second;
+        Attributes attributes;
+    };
+    typedef std::vector<Param> ParamList;
 
     MasterDataEx();
     MasterDataEx(const MasterDataEx& other);
@@ -45,18 +54,19 @@ private:
     friend class MasterData;
     friend class IMasterOperator;
 
-    typedef std::vector<std::pair<std::string, std::string>> Attributes;
-
     // Gives the n-th pair of that name (from 0) the value, or appends one when there are fewer.
     void setNthParam(const std::string& name, size_t n, const std::string& value);
     // Inserts as appendParam does; the new pair.
     ParamList::iterator insertParam(const std::string& name, const std::string& value);
-    void copyAttributes(const MasterDataEx& other);
+    // setParam without copies of the name and the text.
+    bool setFirstParam(const std::string& name, const std::string& text);
+    // The same names and texts in the same order (attributes are not compared).
+    static bool sameParams(const ParamList& a, const ParamList& b);
 
     // What a plain record answers in place of its element (see MasterData's methods of the same
     // names); a parameter without text stands for an element without a child.
-    std::string attributeOf(const ParamList::value_type& param, const std::string& name) const;
-    void setAttributeOf(const ParamList::value_type& param, const std::string& name, const std::string& value);
+    static std::string attributeOf(const Param& param, const std::string& name);
+    static void setAttributeOf(Param& param, const std::string& name, const std::string& value);
     MasterItem plainParam(const std::string& name, const std::string& attrName, const std::string& attrValue,
                           std::list<MasterItem>& values) const;
     bool plainSetParam(const std::string& name, const std::string& value, const std::string& attrName,
@@ -69,8 +79,5 @@ private:
                                    std::list<MasterItem>* values) const;
 
     ParamList m_params;
-    std::map<std::string, std::string> m_map;
     bool m_plain = false;
-    // A plain record's attributes, by the parameter that carries them.
-    std::map<const ParamList::value_type*, Attributes> m_attributes;
 };
