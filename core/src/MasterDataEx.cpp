@@ -4,8 +4,18 @@
 #include "MasterRecordWalk.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 using namespace brume_detail;
+
+MasterDataEx::Name::Name(const std::string& name) {
+    static std::mutex guard;
+    static auto* names = new std::unordered_set<std::string>();
+    std::lock_guard<std::mutex> lock(guard);
+    // a set's elements keep their addresses as it grows
+    m_name = &*names->insert(name).first;
+}
 
 MasterDataEx::MasterDataEx() : MasterData(true, nullptr) {}
 
@@ -212,7 +222,7 @@ bool MasterDataEx::setData(Xcs270XmlNode element) {
         auto it = m_params.begin();
         while (it != m_params.end() && it->first != name) ++it;
         while (it != m_params.end() && it->first == name) ++it;
-        m_params.emplace(it, std::move(name), paramText(child));
+        m_params.emplace(it, name, paramText(child));
     }
     m_element = element;
     return true;

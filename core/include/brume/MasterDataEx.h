@@ -14,13 +14,28 @@
 class MasterDataEx : public MasterData {
 public:
     typedef std::vector<std::pair<std::string, std::string>> Attributes;
+    // A parameter's name, held once in the process for every record that has a parameter of that
+    // name (the names are the masters' parameter names, a small set that is never freed): a copy
+    // of a record copies no name, and two names are the same when they are one.
+    class Name {
+    public:
+        explicit Name(const std::string& name);
+        operator const std::string&() const { return *m_name; }
+        bool operator==(const std::string& other) const { return *m_name == other; }
+        bool operator!=(const std::string& other) const { return *m_name != other; }
+        bool operator==(const Name& other) const { return m_name == other.m_name; }
+        bool operator!=(const Name& other) const { return m_name != other.m_name; }
+
+    private:
+        const std::string* m_name;
+    };
     // One parameter: its name (`first`), its text (`second`) and, in a plain record, the
     // attributes of its element. Kept in one array with the others, so that a copy of a record
     // (each new plain record is a copy of its master's template) is one allocation, not one per
     // parameter, and freeing it is one step.
     struct Param {
-        Param(std::string name, std::string text) : first(std::move(name)), second(std::move(text)) {}
-        std::string first;
+        Param(const std::string& name, std::string text) : first(name), second(std::move(text)) {}
+        Name first;
         std::string second;
         Attributes attributes;
     };
