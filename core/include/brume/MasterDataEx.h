@@ -35,6 +35,15 @@ public:
     // parameter, and freeing it is one step.
     struct Param {
         Param(const std::string& name, std::string text) : first(name), second(std::move(text)) {}
+        // A template's parameters are mostly empty and without attributes: those are made, not
+        // copied.
+        Param(const Param& other) : first(other.first) {
+            if (!other.second.empty()) second = other.second;
+            if (!other.attributes.empty()) attributes = other.attributes;
+        }
+        Param(Param&& other) noexcept = default;
+        Param& operator=(const Param& other) = default;
+        Param& operator=(Param&& other) noexcept = default;
         Name first;
         std::string second;
         Attributes attributes;
