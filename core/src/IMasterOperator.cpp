@@ -405,7 +405,7 @@ MasterDataEx* IMasterOperator::plainCopyOf(const Xcs270XmlNode& element, bool em
         if (emptied && !text.isNull()) text = text.getNextSibling();
         const auto pair = made->insertParam(child.getValue(), text.isNull() ? std::string() : text.getValue());
         std::vector<std::pair<std::string, std::string>> attributes = child.getAttributes();
-        if (!attributes.empty()) made->m_attributes[&*pair] = std::move(attributes);
+        pair->attributes = std::move(attributes);
     }
     return made;
 }
@@ -428,7 +428,6 @@ void IMasterOperator::makePlain(MasterData& data) {
     // attributes (the pairs keep their places when the lists are swapped)
     std::unique_ptr<MasterDataEx> read(plainCopyOf(data.m_element));
     record->m_params.swap(read->m_params);
-    record->m_attributes.swap(read->m_attributes);
     record->m_element = Xcs270XmlNode();
     record->m_plain = true;
 }

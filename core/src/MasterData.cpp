@@ -91,8 +91,8 @@ MasterItem MasterData::getParam(const std::string& name, const std::string& attr
 
 bool MasterData::setParam(const std::string& name, MasterItem value) {
     requireEditable();
-    if (isPlain()) return m_pExtension->setParam(name, value);
-    const std::string text = value.toString();
+    if (isPlain()) return m_pExtension->setFirstParam(name, value.text());
+    const std::string& text = value.text();
     bool changed = false;
     const ParamName wanted(name);
     for (Xcs270XmlNode child = firstParam(m_element); !child.isNull(); child = followingParam(child)) {
@@ -107,7 +107,7 @@ bool MasterData::setParam(const std::string& name, MasterItem value) {
         // The cached list holds the first parameter of a name; keep the element in step with it.
         if (m_pExtension) break;
     }
-    if (m_pExtension) return m_pExtension->setParam(name, value);
+    if (m_pExtension) return m_pExtension->setFirstParam(name, text);
     return changed;
 }
 
@@ -303,15 +303,15 @@ MasterItem MasterData::getParamAttribute(const std::string& name, const std::str
     return first;
 }
 
-std::list<std::pair<std::string, std::string>> MasterData::plainParams() const {
-    if (m_pExtension != nullptr) return m_pExtension->m_params;
-    MasterDataEx read;
-    read.setData(m_element);
-    return read.m_params;
-}
-
 bool MasterData::operator==(const MasterData& other) const {
-    if (isPlain() || other.isPlain()) return plainParams() == other.plainParams();
+    if (isPlain() || other.isPlain()) {
+        // the parameters as each record's list keeps them, else as its element holds them
+        MasterDataEx mine, theirs;
+        if (m_pExtension == nullptr) mine.setData(m_element);
+        if (other.m_pExtension == nullptr) theirs.setData(other.m_element);
+        return MasterDataEx::sameParams(m_pExtension != nullptr ? m_pExtension->m_params : mine.m_params,
+                                        other.m_pExtension != nullptr ? other.m_pExtension->m_params : theirs.m_params);
+    }
     if (m_element.isNull() || other.m_element.isNull()) return m_element.isNull() && other.m_element.isNull();
     return equals(m_element, other.m_element);
 }

@@ -3,17 +3,26 @@
 
 #include "MasterRecordWalk.h"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_set>
+
 using namespace brume_detail;
+
+MasterDataEx::Name::Name(const std::string& name) {
+    static std::mutex guard;
+    static auto* names = new std::unordered_set<std::string>();
+    std::lock_guard<std::mutex> lock(guard);
+    // a set's elements keep their addresses as it grows
+    m_name = &*names->insert(name).first;
+}
 
 MasterDataEx::MasterDataEx() : MasterData(true, nullptr) {}
 
 MasterDataEx::MasterDataEx(const MasterDataEx& other)
     : MasterData(other.m_bEditable, other.m_element, nullptr),
       m_params(other.m_params),
-      m_map(other.m_map),
-      m_plain(other.m_plain) {
-    copyAttributes(other);
-}
+      m_plain(other.m_plain) {}
 
 MasterDataEx& MasterDataEx::operator=(const MasterDataEx& other) {
     if (this != &other) {
@@ -21,22 +30,17 @@ MasterDataEx& MasterDataEx::operator=(const MasterDataEx& other) {
         m_element = other.m_element;
         m_pExtension = nullptr;
         m_params = other.m_params;
-        m_map = other.m_map;
         m_plain = other.m_plain;
-        copyAttributes(other);
     }
     return *this;
 }
 
-// The copy's pairs stand where the original's stand: their attributes go to the pairs of the same place.
-void MasterDataEx::copyAttributes(const MasterDataEx& other) {
-    m_attributes.clear();
-    if (other.m_attributes.empty()) return;
-    auto mine = m_params.begin();
-    for (auto theirs = other.m_params.begin(); theirs != other.m_params.end(); ++theirs, ++mine) {
-        const auto found = other.m_attributes.find(&*theirs);
-        if (found != other.m_attributes.end()) m_attributes[&*mine] = found->second;
+bool MasterDataEx::sameParams(const ParamList& a, const ParamList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].first != b[i].first || a[i].second != b[i].second) return false;
     }
+    return true;
 }
 
 MasterDataEx::~MasterDataEx() = default;
@@ -72,7 +76,7 @@ MasterDataEx::ParamList::iterator MasterDataEx::insertParam(const std::string& n
     auto it = m_params.begin();
     while (it != m_params.end() && it->first != name) ++it;
     while (it != m_params.end() && it->first == name) ++it;
-    return m_params.insert(it, std::make_pair(name, value));
+    return m_params.emplace(it, name, value);
 }
 
 bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
@@ -82,7 +86,6 @@ bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
     if (text.empty()) return false;
     for (auto it = m_params.begin(); it != m_params.end(); ++it) {
         if (it->first == name && it->second == text) {
-            m_attributes.erase(&*it);
             m_params.erase(it);
             return true;
         }
@@ -93,27 +96,23 @@ bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
 bool MasterDataEx::removeParam(const std::string& name) {
     if (!m_bEditable) throw BrumeException();
     const size_t before = m_params.size();
-    for (const auto& pair : m_params) {
-        if (pair.first == name) m_attributes.erase(&pair);
-    }
-    m_params.remove_if([&name](const std::pair<std::string, std::string>& pair) { return pair.first == name; });
+    m_params.erase(std::remove_if(m_params.begin(), m_params.end(),
+                                  [&name](const Param& param) { return param.first == name; }),
+                   m_params.end());
     return m_params.size() != before;
 }
 
 bool MasterDataEx::isNull() const { return m_params.empty(); }
 
-std::string MasterDataEx::attributeOf(const ParamList::value_type& param, const std::string& name) const {
-    const auto found = m_attributes.find(&param);
-    if (found == m_attributes.end()) return std::string();
-    for (const auto& attribute : found->second) {
+std::string MasterDataEx::attributeOf(const Param& param, const std::string& name) {
+    for (const auto& attribute : param.attributes) {
         if (attribute.first == name) return attribute.second;
     }
     return std::string();
 }
 
-void MasterDataEx::setAttributeOf(const ParamList::value_type& param, const std::string& name,
-                                  const std::string& value) {
-    Attributes& attributes = m_attributes[&param];
+void MasterDataEx::setAttributeOf(Param& param, const std::string& name, const std::string& value) {
+    Attributes& attributes = param.attributes;
     for (auto& attribute : attributes) {
         if (attribute.first == name) {
             attribute.second = value;
@@ -202,11 +201,13 @@ bool MasterDataEx::create(IMasterOperator* op) {
     return true;
 }
 
-bool MasterDataEx::setParam(std::string name, MasterItem value) {
+bool MasterDataEx::setParam(std::string name, MasterItem value) { return setFirstParam(name, value.text()); }
+
+bool MasterDataEx::setFirstParam(const std::string& name, const std::string& text) {
     if (!m_bEditable) throw BrumeException();
     for (auto& pair : m_params) {
         if (pair.first == name) {
-            pair.second = value.toString();
+            pair.second = text;
             return true;
         }
     }
@@ -221,14 +222,14 @@ bool MasterDataEx::setData(Xcs270XmlNode element) {
         auto it = m_params.begin();
         while (it != m_params.end() && it->first != name) ++it;
         while (it != m_params.end() && it->first == name) ++it;
-        m_params.emplace(it, std::move(name), paramText(child));
+        m_params.emplace(it, name, paramText(child));
     }
     m_element = element;
     return true;
 }
 
 bool MasterDataEx::operator==(const MasterDataEx& other) const {
-    return m_params == other.m_params && m_map == other.m_map;
+    return sameParams(m_params, other.m_params);
 }
 
 void MasterDataEx::setNthParam(const std::string& name, size_t n, const std::string& value) {

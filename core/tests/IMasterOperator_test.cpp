@@ -582,6 +582,53 @@ TEST_F(MasterOperatorTest, PlainAppendsReadAsRecordsOfTheDocument) {
     EXPECT_FALSE(plainMaster.save());
 }
 
+// Hundreds of records appended, filled, thinned and moved through the same calls read the same in
+// a plain master as in one that keeps them in its document, in the same order; what a record is
+// given stays its own: a record appended afterwards starts from the template as it was.
+TEST_F(MasterOperatorTest, ManyPlainAppendsReadAsManyAppendsToTheDocument) {
+    const auto series = [](ItemOperator& op) {
+        for (unsigned int n = 0; n < 300; ++n) {
+            MasterData added = op.appendData();
+            added.setParam("名前", MasterItem(std::to_string(n)));
+            if (n % 3 == 0) {
+                added.setParam("別名", MasterItem("a" + std::to_string(n)), "区分", MasterItem(std::to_string(n % 5)));
+            }
+            if (n % 11 == 0) added.appendParam("値", MasterItem(std::to_string(n)));
+        }
+        for (unsigned int i = op.getCount(); i >= 1; --i) {
+            if (i % 7 == 0) {
+                EXPECT_TRUE(op.removeData(i)) << i;
+            }
+        }
+        MasterData tenth = op.indexOf(10);
+        op.appendData(tenth);
+    };
+    IMaster plainMaster(MASTER_TYPE{4003, kMasterNo});
+    plainMaster.setPlainAppends(true);
+    ASSERT_TRUE(plainMaster.load(path, true));
+    std::vector<std::string> expected, got;
+    {
+        ItemOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        series(editor);
+        expected = readsOf(editor);
+    }
+    {
+        ItemOperator editor(&plainMaster, true);
+        ASSERT_TRUE(editor.initData());
+        series(editor);
+        got = readsOf(editor);
+        MasterData fresh = editor.appendData();
+        EXPECT_EQ(fresh.getParam("名前").toString(), "");
+        EXPECT_EQ(fresh.getParamAttribute("別名", "区分").toString(), "t");
+        std::list<MasterItem> values;
+        fresh.getParam("値", values);
+        EXPECT_EQ(values.size(), 1u);
+    }
+    ASSERT_EQ(expected.size(), 303u - 303u / 7u);
+    EXPECT_EQ(got, expected);
+}
+
 // A plain record copied into a master that keeps its appends in its document has no element to
 // give: the import is refused; into another plain master it comes as a plain record.
 TEST_F(MasterOperatorTest, PlainRecordsImportOnlyIntoPlainMasters) {

@@ -87,8 +87,6 @@ private:
     void requireEditable() const;
     // A plain record of its master: no element, its list alone (see MasterDataEx).
     bool isPlain() const;
-    // The parameters as the record's list keeps them, else as its element holds them.
-    std::list<std::pair<std::string, std::string>> plainParams() const;
     // A record list that was made by create or importData and is not yet owned by a master
     // stays owned by its handles (and their copies) until an operator inserts it.
     void adoptNewExtension(MasterDataEx* extension);

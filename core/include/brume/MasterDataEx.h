@@ -7,15 +7,48 @@
 
 #include <brume/MasterData.h>
 
-#include <list>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 class MasterDataEx : public MasterData {
 public:
-    typedef std::list<std::pair<std::string, std::string>> ParamList;
+    typedef std::vector<std::pair<std::string, std::string>> Attributes;
+    // A parameter's name, held once in the process for every record that has a parameter of that
+    // name (the names are the masters' parameter names, a small set that is never freed): a copy
+    // of a record copies no name, and two names are the same when they are one.
+    class Name {
+    public:
+        explicit Name(const std::string& name);
+        operator const std::string&() const { return *m_name; }
+        bool operator==(const std::string& other) const { return *m_name == other; }
+        bool operator!=(const std::string& other) const { return *m_name != other; }
+        bool operator==(const Name& other) const { return m_name == other.m_name; }
+        bool operator!=(const Name& other) const { return m_name != other.m_name; }
+
+    private:
+        const std::string* m_name;
+    };
+    // One parameter: its name (`first`), its text (`second`) and, in a plain record, the
+    // attributes of its element. Kept in one array with the others, so that a copy of a record
+    // (each new plain record is a copy of its master's template) is one allocation, not one per
+    // parameter, and freeing it is one step.
+    struct Param {
+        Param(const std::string& name, std::string text) : first(name), second(std::move(text)) {}
+        // A template's parameters are mostly empty and without attributes: those are made, not
+        // copied.
+        Param(const Param& other) : first(other.first) {
+            if (!other.second.empty()) second = other.second;
+            if (!other.attributes.empty()) attributes = other.attributes;
+        }
+        Param(Param&& other) noexcept = default;
+        Param& operator=(const Param& other) = default;
+        Param& operator=(Param&& other) noexcept = default;
+        Name first;
+        std::string second;
+        Attributes attributes;
+    };
+    typedef std::vector<Param> ParamList;
 
     MasterDataEx();
     MasterDataEx(const MasterDataEx& other);
@@ -45,18 +78,19 @@ private:
     friend class MasterData;
     friend class IMasterOperator;
 
-    typedef std::vector<std::pair<std::string, std::string>> Attributes;
-
     // Gives the n-th pair of that name (from 0) the value, or appends one when there are fewer.
     void setNthParam(const std::string& name, size_t n, const std::string& value);
     // Inserts as appendParam does; the new pair.
     ParamList::iterator insertParam(const std::string& name, const std::string& value);
-    void copyAttributes(const MasterDataEx& other);
+    // setParam without copies of the name and the text.
+    bool setFirstParam(const std::string& name, const std::string& text);
+    // The same names and texts in the same order (attributes are not compared).
+    static bool sameParams(const ParamList& a, const ParamList& b);
 
     // What a plain record answers in place of its element (see MasterData's methods of the same
     // names); a parameter without text stands for an element without a child.
-    std::string attributeOf(const ParamList::value_type& param, const std::string& name) const;
-    void setAttributeOf(const ParamList::value_type& param, const std::string& name, const std::string& value);
+    static std::string attributeOf(const Param& param, const std::string& name);
+    static void setAttributeOf(Param& param, const std::string& name, const std::string& value);
     MasterItem plainParam(const std::string& name, const std::string& attrName, const std::string& attrValue,
                           std::list<MasterItem>& values) const;
     bool plainSetParam(const std::string& name, const std::string& value, const std::string& attrName,
@@ -69,8 +103,5 @@ private:
                                    std::list<MasterItem>* values) const;
 
     ParamList m_params;
-    std::map<std::string, std::string> m_map;
     bool m_plain = false;
-    // A plain record's attributes, by the parameter that carries them.
-    std::map<const ParamList::value_type*, Attributes> m_attributes;
 };
