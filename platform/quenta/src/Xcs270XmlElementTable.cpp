@@ -45,14 +45,17 @@ void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<X
     if (start == nullptr) return;
     const X::DOMNode::NodeType type = start->getNodeType();
     if (type != X::DOMNode::ELEMENT_NODE && type != X::DOMNode::DOCUMENT_NODE) return;
-    std::unordered_map<const X::DOMNode*, std::vector<size_t>> asked;
+    // the nodes asked for, by address: one pair each, as many as the records of a large file
+    std::vector<std::pair<const X::DOMNode*, size_t>> asked;
+    asked.reserve(wanted.size());
     for (size_t i = 0; i < wanted.size(); ++i) {
         if (wanted[i].domNode() == start) {
             rows[i] = top;
         } else if (wanted[i].domNode() != nullptr) {
-            asked[wanted[i].domNode()].push_back(i);
+            asked.emplace_back(wanted[i].domNode(), i);
         }
     }
+    std::sort(asked.begin(), asked.end());
     // the document keeps one copy of each name: a name is converted once per copy
     std::unordered_map<const XMLCh*, uint32_t> byPointer;
     std::unordered_map<std::string, uint32_t> byName;
@@ -82,9 +85,10 @@ void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<X
             }
         }
         rows_.push_back(row);
-        auto found = asked.find(element);
-        if (found != asked.end()) {
-            for (size_t i : found->second) rows[i] = index;
+        const X::DOMNode* const node = element;
+        for (auto at = std::lower_bound(asked.begin(), asked.end(), std::make_pair(node, size_t(0)));
+             at != asked.end() && at->first == node; ++at) {
+            rows[at->second] = index;
         }
         return index;
     };
