@@ -8,7 +8,7 @@ namespace {
 std::atomic<uint64_t> g_keyChanges{0};
 }  // namespace
 
-IRoroz::IRoroz(ROROZ_TYPE type) : m_lock(false), m_type(type), m_id(0) {}
+IRoroz::IRoroz(ROROZ_TYPE type) : m_type(type), m_id(0) {}
 
 IRoroz::IRoroz(const IRoroz& other) = default;
 
@@ -25,24 +25,11 @@ uint64_t IRoroz::getKeyChangeCount() {
     return g_keyChanges.load();
 }
 
-std::string& IRoroz::getName() {
-    return m_name;
-}
-
-void IRoroz::setName(const std::string& name) {
+void IRoroz::noteNameChange(const std::string& from, const std::string& to) {
     // an object in no tree yet changes no key
-    if (RefCountTemplate::getRefCount() != 0 && name != m_name) {
+    if (RefCountTemplate::getRefCount() != 0 && from != to) {
         ++g_keyChanges;
     }
-    m_name = name;
-}
-
-void IRoroz::setLock(bool lock) {
-    m_lock = lock;
-}
-
-bool IRoroz::isLock() {
-    return m_lock;
 }
 
 void IRoroz::setID(unsigned int id) {

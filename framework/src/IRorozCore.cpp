@@ -29,6 +29,23 @@ IRorozCore::~IRorozCore() {
     free();
 }
 
+std::string& IRorozCore::getName() {
+    return m_name;
+}
+
+void IRorozCore::setName(const std::string& name) {
+    noteNameChange(m_name, name);
+    m_name = name;
+}
+
+void IRorozCore::setLock(bool lock) {
+    m_lock = lock;
+}
+
+bool IRorozCore::isLock() {
+    return m_lock;
+}
+
 IRorozCore::RoleList::iterator IRorozCore::findRole(unsigned int bit) {
     return std::lower_bound(m_roles.begin(), m_roles.end(), bit,
                             [](const RoleList::value_type& entry, unsigned int wanted) { return entry.first < wanted; });

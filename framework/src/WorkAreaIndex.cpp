@@ -33,17 +33,52 @@ std::string WorkAreaIndex::lookupValue(Key key, const std::string& value) {
     return key == OTHER_NAME || key == FOLDER ? rz::upperPath(value) : value;
 }
 
+namespace {
+bool filedBefore(const std::pair<uint64_t, WorkAreaIndex::Entry*>& filed, uint64_t order) { return filed.first < order; }
+}  // namespace
+
+void WorkAreaIndex::Bucket::insert(uint64_t order, Entry* entry) {
+    if (!m_more && !m_one.second) {
+        m_one = Filing(order, entry);
+        return;
+    }
+    if (!m_more) {
+        m_more.reset(new std::vector<Filing>{m_one});
+        m_one = Filing(0, nullptr);
+    }
+    m_more->emplace(std::lower_bound(m_more->begin(), m_more->end(), order, filedBefore), order, entry);
+}
+
+void WorkAreaIndex::Bucket::erase(uint64_t order) {
+    if (!m_more) {
+        if (m_one.second && m_one.first == order) m_one = Filing(0, nullptr);
+        return;
+    }
+    auto at = std::lower_bound(m_more->begin(), m_more->end(), order, filedBefore);
+    if (at != m_more->end() && at->first == order) m_more->erase(at);
+    if (m_more->empty()) m_more.reset();
+}
+
 void WorkAreaIndex::insert(Bucket& bucket, uint64_t order, Entry* entry) {
-    auto at = std::lower_bound(bucket.begin(), bucket.end(), order,
-                               [](const std::pair<uint64_t, Entry*>& filed, uint64_t value) { return filed.first < value; });
-    bucket.emplace(at, order, entry);
+    bucket.insert(order, entry);
 }
 
 void WorkAreaIndex::erase(Bucket& bucket, uint64_t order) {
-    auto at = std::lower_bound(bucket.begin(), bucket.end(), order,
-                               [](const std::pair<uint64_t, Entry*>& filed, uint64_t value) { return filed.first < value; });
-    if (at != bucket.end() && at->first == order) {
-        bucket.erase(at);
+    bucket.erase(order);
+}
+
+bool WorkAreaIndex::hashed(Key key) {
+    return key == PATH || key == ALIAS_PATH || key == FILE_NAME;
+}
+
+bool WorkAreaIndex::holds(Key key, const Entry& entry, const std::string& value) {
+    switch (key) {
+        case PATH:
+            return entry.path == value;
+        case ALIAS_PATH:
+            return entry.aliasPath == value;
+        default:
+            return keyValue(key, entry) == value;
     }
 }
 
@@ -51,23 +86,51 @@ void WorkAreaIndex::fileKey(Key key, std::string value, Entry* entry, Filed& fil
     if (value.empty()) {
         return;
     }
-    auto bucket = m_byKey[key].emplace(std::move(value), Bucket()).first;
-    insert(bucket->second, filed.order, entry);
-    filed.keys[key] = &bucket->first;
+    if (hashed(key)) {
+        const size_t hash = std::hash<std::string>()(value);
+        insert(m_byHash[key][hash], filed.order, entry);
+        filed.keys[key].hash = hash;
+    } else {
+        auto bucket = m_byKey[key].emplace(std::move(value), Bucket()).first;
+        insert(bucket->second, filed.order, entry);
+        filed.keys[key].text = &bucket->first;
+    }
+    filed.filedKeys |= static_cast<uint8_t>(1u << key);
 }
 
 void WorkAreaIndex::unfileKey(Key key, Filed& filed) {
-    if (filed.keys[key] == nullptr) {
+    const uint8_t bit = static_cast<uint8_t>(1u << key);
+    if ((filed.filedKeys & bit) == 0) {
         return;
     }
-    auto bucket = m_byKey[key].find(*filed.keys[key]);
-    filed.keys[key] = nullptr;
+    filed.filedKeys &= static_cast<uint8_t>(~bit);
+    if (hashed(key)) {
+        auto bucket = m_byHash[key].find(filed.keys[key].hash);
+        if (bucket != m_byHash[key].end()) {
+            erase(bucket->second, filed.order);
+            if (bucket->second.empty()) {
+                m_byHash[key].erase(bucket);
+            }
+        }
+        return;
+    }
+    auto bucket = m_byKey[key].find(*filed.keys[key].text);
+    filed.keys[key].text = nullptr;
     if (bucket != m_byKey[key].end()) {
         erase(bucket->second, filed.order);
         if (bucket->second.empty()) {
             m_byKey[key].erase(bucket);
         }
     }
+}
+
+const WorkAreaIndex::Bucket* WorkAreaIndex::bucketOf(Key key, const std::string& value) const {
+    if (hashed(key)) {
+        auto bucket = m_byHash[key].find(std::hash<std::string>()(value));
+        return bucket == m_byHash[key].end() ? nullptr : &bucket->second;
+    }
+    auto bucket = m_byKey[key].find(value);
+    return bucket == m_byKey[key].end() ? nullptr : &bucket->second;
 }
 
 void WorkAreaIndex::fileID(Entry* entry, Filed& filed) {
@@ -123,7 +186,12 @@ void WorkAreaIndex::update(Entry* entry) {
     // only the keys that changed move
     for (int key = 0; key < KEY_COUNT; ++key) {
         std::string value = keyValue(static_cast<Key>(key), *entry);
-        if (filed.keys[key] == nullptr ? value.empty() : *filed.keys[key] == value) {
+        if ((filed.filedKeys & (1u << key)) == 0) {
+            if (value.empty()) continue;
+        } else if (hashed(static_cast<Key>(key))) {
+            // the same hash, the same bucket: a look-up compares the value itself
+            if (!value.empty() && std::hash<std::string>()(value) == filed.keys[key].hash) continue;
+        } else if (*filed.keys[key].text == value) {
             continue;
         }
         unfileKey(static_cast<Key>(key), filed);
@@ -138,6 +206,9 @@ void WorkAreaIndex::update(Entry* entry) {
 void WorkAreaIndex::clear() {
     m_filed.clear();
     for (auto& index : m_byKey) {
+        index.clear();
+    }
+    for (auto& index : m_byHash) {
         index.clear();
     }
     m_byID.clear();
@@ -173,8 +244,12 @@ WorkAreaIndex::Entry* WorkAreaIndex::first(Key key, const std::string& value, co
     if (wanted.empty()) {
         return scan([key](const Entry& entry) { return keyValue(key, entry).empty(); }, accept);
     }
-    auto bucket = m_byKey[key].find(wanted);
-    return firstIn(bucket == m_byKey[key].end() ? nullptr : &bucket->second, accept);
+    const Bucket* bucket = bucketOf(key, wanted);
+    if (bucket == nullptr || !hashed(key)) return firstIn(bucket, accept);
+    for (const auto& filed : *bucket) {
+        if (holds(key, *filed.second, wanted) && (!accept || accept(*filed.second))) return filed.second;
+    }
+    return nullptr;
 }
 
 WorkAreaIndex::Entry* WorkAreaIndex::firstWithID(uint32_t id, const Accept& accept) const {
@@ -199,9 +274,10 @@ std::vector<WorkAreaIndex::Entry*> WorkAreaIndex::all(Key key, const std::vector
             }
             continue;
         }
-        auto bucket = m_byKey[key].find(wanted);
-        if (bucket == m_byKey[key].end()) continue;
-        for (const auto& filed : bucket->second) {
+        const Bucket* bucket = bucketOf(key, wanted);
+        if (bucket == nullptr) continue;
+        for (const auto& filed : *bucket) {
+            if (hashed(key) && !holds(key, *filed.second, wanted)) continue;
             if (!accept || accept(*filed.second)) found.push_back(filed);
         }
     }

@@ -23,12 +23,13 @@ public:
     // The role object registered under exactly `bit`; GarnoxException when there is none.
     virtual IRoroz& getRole(unsigned int bit) = 0;
     virtual bool hasRole(unsigned int bit) = 0;
-    virtual std::string& getName();
-    virtual void setName(const std::string& name);
+    // The name and the lock are the core's: a role answers them from its core.
+    virtual std::string& getName() = 0;
+    virtual void setName(const std::string& name) = 0;
     virtual std::string getImageName() = 0;
     virtual void setImageName(std::string name) = 0;
-    virtual void setLock(bool lock);
-    virtual bool isLock();
+    virtual void setLock(bool lock) = 0;
+    virtual bool isLock() = 0;
     virtual void setID(unsigned int id);
     virtual unsigned int getID();
     virtual ROROZ_TYPE getType();
@@ -55,14 +56,14 @@ protected:
 
     virtual IRoroz& setRole(IRoroz* role) = 0;
     virtual void setType(ROROZ_TYPE type);
+    // Counts a change of the name as a change of a key, when a tree node refers to the object.
+    void noteNameChange(const std::string& from, const std::string& to);
 
 private:
     // Roles register themselves in their core; the object manager sets roles and kinds.
     friend class IRorozCoreRole;
     friend class ObjectManager;
 
-    bool m_lock;
-    std::string m_name;
     ROROZ_TYPE m_type;
     unsigned int m_id;
 };

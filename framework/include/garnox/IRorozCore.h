@@ -7,6 +7,7 @@
 #include <garnox/IRoroz.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     IRoroz& getRole(unsigned int bit) override;
     bool hasRole(unsigned int bit) override;
     // Not implemented for delivery objects: GarnoxException.
+    std::string& getName() override;
+    void setName(const std::string& name) override;
+    void setLock(bool lock) override;
+    bool isLock() override;
     std::string getImageName() override;
     void setImageName(std::string name) override;
     // Deletes the role object of `bit` and clears the bit, with or without a role object.
@@ -48,4 +53,6 @@ private:
     void putRole(unsigned int bit, IRoroz* role);
 
     RoleList m_roles;
+    std::string m_name;
+    bool m_lock = false;
 };

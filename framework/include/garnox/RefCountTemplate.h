@@ -4,6 +4,7 @@
 // stays behind as the main node.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class TreeNode;
@@ -24,6 +25,14 @@ protected:
     RefCountTemplate& operator=(const RefCountTemplate& other);
 
 private:
-    // In the order the nodes were added; an object has one or two nodes, so a scan is cheap.
-    std::vector<TreeNode*> m_refs;
+    typedef std::vector<TreeNode*> RefList;
+
+    // The nodes in the order they were added; an object has one or two nodes, so a scan is
+    // cheap. One node is held in place; two or more in a list of their own (the low bit set),
+    // so that the many objects of a large delivery carry no list for their single node.
+    TreeNode* const* refsBegin() const;
+    TreeNode* const* refsEnd() const;
+    RefList* refList() const;
+
+    uintptr_t m_refs = 0;
 };

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -56,16 +57,43 @@ public:
     static std::string keyValue(Key key, const Entry& entry);
 
 private:
-    // Entries under one key value, in list order (by the order number of their filing).
-    typedef std::vector<std::pair<uint64_t, Entry*>> Bucket;
+    // Entries under one key value, in list order (by the order number of their filing). Most
+    // key values name one entry: that one is held in place, two or more in a list of their own.
+    class Bucket {
+    public:
+        typedef std::pair<uint64_t, Entry*> Filing;
+
+        const Filing* begin() const { return m_more ? m_more->data() : &m_one; }
+        const Filing* end() const { return m_more ? m_more->data() + m_more->size() : &m_one + (m_one.second ? 1 : 0); }
+        bool empty() const { return begin() == end(); }
+        void insert(uint64_t order, Entry* entry);
+        void erase(uint64_t order);
+
+    private:
+        Filing m_one{0, nullptr};
+        std::unique_ptr<std::vector<Filing>> m_more;
+    };
+    // How an entry is filed under one key: by the map's own copy of the value, or, for a key
+    // whose value the entry holds itself (see hashed), by the hash of the value.
+    union KeyFiling {
+        const std::string* text;
+        size_t hash;
+    };
     struct Filed {
         uint64_t order = 0;
-        // The key under which the entry is filed: the map's own copy; null when not filed.
-        const std::string* keys[KEY_COUNT] = {};
+        KeyFiling keys[KEY_COUNT] = {};
         uint32_t id = 0;
+        uint8_t filedKeys = 0;  // one bit per key under which the entry is filed
     };
 
     static std::string lookupValue(Key key, const std::string& value);
+    // The path, the alias path and the file name name one entry each as a rule, and the entry
+    // holds them: they are filed by hash, and a look-up compares the entry's own value, so the
+    // index keeps no copy of every path.
+    static bool hashed(Key key);
+    static bool holds(Key key, const Entry& entry, const std::string& value);
+    // The entries filed under the value, those that hold it; null when there are none.
+    const Bucket* bucketOf(Key key, const std::string& value) const;
     static Entry* firstIn(const Bucket* bucket, const Accept& accept);
     static void insert(Bucket& bucket, uint64_t order, Entry* entry);
     static void erase(Bucket& bucket, uint64_t order);
@@ -80,5 +108,6 @@ private:
     uint64_t m_next;
     std::unordered_map<const Entry*, Filed> m_filed;
     std::unordered_map<std::string, Bucket> m_byKey[KEY_COUNT];
+    std::unordered_map<size_t, Bucket> m_byHash[KEY_COUNT];
     std::unordered_map<uint32_t, Bucket> m_byID;
 };

@@ -26,12 +26,18 @@ void walkBelow(X::DOMNode* top, Visit visit) {
     });
 }
 
+// About the bytes of the text in code page 932, to reserve the table's text at once: one
+// byte for ASCII and half-width katakana, two for the rest.
+size_t estimatedBytes(const XMLCh* text) {
+    size_t bytes = 0;
+    for (; *text != 0; ++text) bytes += *text < 0x80 || (*text >= 0xFF61 && *text <= 0xFF9F) ? 1 : 2;
+    return bytes;
+}
+
 }  // namespace
 
-uint32_t Xcs270XmlElementTable::keep(const std::string& text) {
-    const uint32_t at = static_cast<uint32_t>(texts_.size());
-    texts_ += text;
-    return at;
+uint32_t Xcs270XmlElementTable::textEnd(uint32_t row) const {
+    return row + 1 < rows_.size() ? rows_[row + 1].text : static_cast<uint32_t>(texts_.size());
 }
 
 void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<Xcs270XmlNode>& wanted,
@@ -40,19 +46,23 @@ void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<X
     attributes_.clear();
     names_.clear();
     texts_.clear();
+    attributeTexts_.clear();
     rows.assign(wanted.size(), npos);
     X::DOMNode* start = from.domNode();
     if (start == nullptr) return;
     const X::DOMNode::NodeType type = start->getNodeType();
     if (type != X::DOMNode::ELEMENT_NODE && type != X::DOMNode::DOCUMENT_NODE) return;
-    std::unordered_map<const X::DOMNode*, std::vector<size_t>> asked;
+    // the nodes asked for, by address: one pair each, as many as the records of a large file
+    std::vector<std::pair<const X::DOMNode*, size_t>> asked;
+    asked.reserve(wanted.size());
     for (size_t i = 0; i < wanted.size(); ++i) {
         if (wanted[i].domNode() == start) {
             rows[i] = top;
         } else if (wanted[i].domNode() != nullptr) {
-            asked[wanted[i].domNode()].push_back(i);
+            asked.emplace_back(wanted[i].domNode(), i);
         }
     }
+    std::sort(asked.begin(), asked.end());
     // the document keeps one copy of each name: a name is converted once per copy
     std::unordered_map<const XMLCh*, uint32_t> byPointer;
     std::unordered_map<std::string, uint32_t> byName;
@@ -67,24 +77,23 @@ void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<X
     };
     auto addRow = [&](X::DOMNode* element) {
         const uint32_t index = static_cast<uint32_t>(rows_.size());
-        Row row{nameOf(element->getNodeName()), 0, 0, 0};
-        if (const XMLCh* text = firstTextOf(element)) {
-            const std::string value = fromXml(text);
-            row.text = keep(value);
-            row.textLength = static_cast<uint32_t>(value.size());
-        }
+        Row row{nameOf(element->getNodeName()), 0, static_cast<uint32_t>(texts_.size())};
+        if (const XMLCh* text = firstTextOf(element)) texts_ += fromXml(text);
         if (const X::DOMNamedNodeMap* map = element->getAttributes()) {
             for (XMLSize_t a = 0; a < map->getLength(); ++a) {
                 const X::DOMNode* attribute = map->item(a);
                 const std::string value = fromXml(attribute->getNodeValue());
-                attributes_.push_back(
-                    Attribute{index, nameOf(attribute->getNodeName()), keep(value), static_cast<uint32_t>(value.size())});
+                attributes_.push_back(Attribute{index, nameOf(attribute->getNodeName()),
+                                                static_cast<uint32_t>(attributeTexts_.size()),
+                                                static_cast<uint32_t>(value.size())});
+                attributeTexts_ += value;
             }
         }
         rows_.push_back(row);
-        auto found = asked.find(element);
-        if (found != asked.end()) {
-            for (size_t i : found->second) rows[i] = index;
+        const X::DOMNode* const node = element;
+        for (auto at = std::lower_bound(asked.begin(), asked.end(), std::make_pair(node, size_t(0)));
+             at != asked.end() && at->first == node; ++at) {
+            rows[at->second] = index;
         }
         return index;
     };
@@ -93,12 +102,15 @@ void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<X
     // memory than it keeps
     size_t elements = 0;
     size_t attributes = 0;
+    size_t textBytes = 0;
     walkBelow(start, [&](X::DOMNode* element) {
         ++elements;
+        if (const XMLCh* text = firstTextOf(element)) textBytes += estimatedBytes(text);
         if (const X::DOMNamedNodeMap* map = element->getAttributes()) attributes += map->getLength();
     });
     rows_.reserve(elements);
     attributes_.reserve(attributes);
+    texts_.reserve(textBytes);
     std::vector<std::pair<X::DOMNode*, uint32_t>> above;
     X::DOMNode* node = start->getFirstChild();
     while (node != nullptr) {
@@ -123,7 +135,9 @@ void Xcs270XmlElementTable::build(const Xcs270XmlNode& from, const std::vector<X
     rows_.shrink_to_fit();
     attributes_.shrink_to_fit();
     names_.shrink_to_fit();
-    texts_.shrink_to_fit();
+    // a copy to the exact size only where the estimate was well off
+    if (texts_.capacity() - texts_.size() > texts_.size() / 8) texts_.shrink_to_fit();
+    attributeTexts_.shrink_to_fit();
 }
 
 std::pair<uint32_t, uint32_t> Xcs270XmlElementTable::below(uint32_t row) const {
@@ -162,7 +176,7 @@ std::vector<uint32_t> Xcs270XmlElementTable::allNamed(uint32_t row, const std::s
 
 std::string Xcs270XmlElementTable::firstText(uint32_t row) const {
     if (row >= rows_.size()) return std::string();
-    return texts_.substr(rows_[row].text, rows_[row].textLength);
+    return texts_.substr(rows_[row].text, textEnd(row) - rows_[row].text);
 }
 
 bool Xcs270XmlElementTable::attribute(uint32_t row, const std::string& name, std::string& value) const {
@@ -173,14 +187,15 @@ bool Xcs270XmlElementTable::attribute(uint32_t row, const std::string& name, std
                                [](const Attribute& a, uint32_t r) { return a.row < r; });
     for (; at != attributes_.end() && at->row == row; ++at) {
         if (at->name != id) continue;
-        value = texts_.substr(at->value, at->valueLength);
+        value = attributeTexts_.substr(at->value, at->valueLength);
         return true;
     }
     return false;
 }
 
 size_t Xcs270XmlElementTable::bytes() const {
-    size_t total = rows_.capacity() * sizeof(Row) + attributes_.capacity() * sizeof(Attribute) + texts_.capacity();
+    size_t total = rows_.capacity() * sizeof(Row) + attributes_.capacity() * sizeof(Attribute) + texts_.capacity() +
+                   attributeTexts_.capacity();
     for (const std::string& name : names_) total += sizeof(std::string) + name.capacity();
     return total;
 }

@@ -4,7 +4,7 @@
 
 #include <axiomet/IDataChecker.h>
 
-#include <list>
+#include <vector>
 
 class IDataLastChecker : public IDataChecker {
 public:
@@ -17,5 +17,6 @@ public:
 protected:
     IDataLastChecker(IRule* rule, CheckErrReporter* reporter);
 
-    std::list<IRoroz*> m_targetList;
+    // One pointer per target: a large delivery gives a check one target per file.
+    std::vector<IRoroz*> m_targetList;
 };

@@ -39,11 +39,11 @@ public:
     size_t bytes() const;
 
 private:
+    // The texts lie in row order, so a row's text ends where the next row's begins.
     struct Row {
         uint32_t name;
         uint32_t end;  // the row after the element's subtree
         uint32_t text;
-        uint32_t textLength;
     };
     // Few elements carry attributes: they are kept apart, by row.
     struct Attribute {
@@ -57,10 +57,11 @@ private:
     std::pair<uint32_t, uint32_t> below(uint32_t row) const;
     // The id of the name, npos when no row carries it.
     uint32_t nameId(const std::string& name) const;
-    uint32_t keep(const std::string& text);
+    uint32_t textEnd(uint32_t row) const;
 
     std::vector<Row> rows_;
     std::vector<Attribute> attributes_;
     std::vector<std::string> names_;
-    std::string texts_;
+    std::string texts_;           // the rows' texts
+    std::string attributeTexts_;  // the attributes' values
 };
