@@ -32,7 +32,8 @@ std::string stampOf(const std::string& folder) { return rz::join(folder, kStampF
 }
 
 // Copies the folder's tree into `target` (made here); the stamp file of the top folder goes
-// last, so a copy cut short is seen as one without a stamp. False with the last error set.
+// last, so a copy cut short is seen as one without a stamp. A link where a file goes is refused,
+// never written through. False with the last error set.
 bool copyTree(const std::string& source, const std::string& target, int depth) {
     if (depth > kMaxDepth) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -42,16 +43,27 @@ bool copyTree(const std::string& source, const std::string& target, int depth) {
     std::vector<rz::FolderEntry> entries;
     if (!rz::listFolder(source, entries)) return false;
     bool hasStamp = false;
+    std::vector<std::string> files;
     for (const rz::FolderEntry& entry : entries) {
-        const std::string from = rz::join(source, entry.name);
-        const std::string to = rz::join(target, entry.name);
-        if (depth == 0 && !entry.folder && entry.name == kStampFile) {
+        if (entry.folder) continue;
+        if (depth == 0 && entry.name == kStampFile) {
             hasStamp = true;
-            continue;
+        } else {
+            files.push_back(entry.name);
         }
-        if (entry.folder ? !copyTree(from, to, depth + 1) : !CopyFile(from.c_str(), to.c_str(), FALSE)) return false;
     }
-    return !hasStamp || CopyFile(stampOf(source).c_str(), stampOf(target).c_str(), FALSE);
+    // the files through the two folders opened once, not each path walked from the root
+    {
+        rz::FolderCopy copy(source, target);
+        if (!copy.copyEach(files, false)) {
+            SetLastError(copy.failedError());
+            return false;
+        }
+    }
+    for (const rz::FolderEntry& entry : entries) {
+        if (entry.folder && !copyTree(rz::join(source, entry.name), rz::join(target, entry.name), depth + 1)) return false;
+    }
+    return !hasStamp || rz::copyFileNoFollow(stampOf(source), stampOf(target), false);
 }
 
 // A per-user master may be deleted only when it is one (it holds a stamp) and deleting it

@@ -376,6 +376,17 @@ TEST_F(BrumeMasterCopy, FolderWithoutStampReceivesTheMasterWithoutLosingItsFiles
     EXPECT_TRUE(rz::fileExists(perUser + "/ROROZ.XML"));
 }
 
+TEST_F(BrumeMasterCopy, ALinkInAFolderWithoutStampIsNeverWrittenThrough) {
+    ASSERT_TRUE(rz::createFolderTree(perUser));
+    const std::string outside = rz::test::makeTempDir("outside") + "/ROROZ.XML";
+    rz::test::writeFile(outside, "not ours");
+    std::filesystem::create_symlink(outside, perUser + "/ROROZ.XML");
+    rz::test::writeFile(shipped + "/MASTERVERSION.TXT", "3");
+    CountingCopy copy(product, shipped);
+    EXPECT_THROW(copy.copyMaster(), BrumeException);
+    EXPECT_EQ(rz::test::readFile(outside), "not ours");
+}
+
 TEST_F(BrumeMasterCopy, FailedCopyLeavesTheOldMasterInPlace) {
     perUserMaster("20");
     rz::test::writeFile(shipped + "/MASTERVERSION.TXT", "21");
