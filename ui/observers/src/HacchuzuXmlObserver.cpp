@@ -603,10 +603,18 @@ std::string HacchuzuXmlObserver::getFileNameItem(const std::string& name, unsign
 void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return;
-    // the name's parts in one reading of the drawing's data
-    static const std::vector<std::string> older{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
-    static const std::vector<std::string> newer{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", kUserPart};
-    const std::vector<std::string> parts = data->getData(m_bNewNameType ? newer : older);
+    const std::string element = specialElementOf(object, kFileName);
+    // the name's parts and the element it goes to found in one walk of the drawing's data
+    if (m_fileNameParts.empty() || m_partsNewType != m_bNewNameType || m_fileNameParts.back() != element) {
+        m_fileNameParts = {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
+        if (m_bNewNameType) m_fileNameParts.emplace_back(kUserPart);
+        m_fileNameParts.push_back(element);
+        m_partsNewType = m_bNewNameType;
+    }
+    const std::vector<Xcs270XmlNode> found = data->dataElements(m_fileNameParts);
+    std::vector<std::string> parts(found.size() - 1);
+    for (size_t i = 0; i + 1 < found.size(); ++i)
+        if (!found[i].isNull()) parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
     const std::string& life = parts[0];
     const std::string& serial = parts[1];
     const std::string& kind = parts[2];
@@ -631,9 +639,8 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
         if (name.size() < 12) name.clear();
         if (!name.empty()) name = rz::mbUpper(name);
     }
-    const std::string element = specialElementOf(object, kFileName);
     if (!element.empty()) {
-        data->setData(element, name);
+        data->setDataAt(found.back(), element, name);
         setCellDataByName(element, name, row);
     }
     if (row == grid()->GetRow()) showFileNames(getCellData(row, 1), name);

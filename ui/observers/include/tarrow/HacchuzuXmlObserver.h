@@ -163,4 +163,8 @@ private:
     std::map<unsigned int, std::vector<unsigned int>> m_copiesOf;
     std::unordered_map<unsigned int, long> m_rowOf;
     std::map<std::pair<const void*, std::pair<unsigned int, unsigned int>>, std::string> m_specialNames;
+    // the names a file name is composed of, then the name of its own element, for the name type
+    // and element they were built for
+    std::vector<std::string> m_fileNameParts;
+    bool m_partsNewType = false;
 };
