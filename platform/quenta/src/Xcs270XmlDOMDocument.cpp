@@ -8,6 +8,7 @@
 #include "XmlWriter.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 using namespace quenta;
@@ -26,7 +27,7 @@ std::string elementText(const X::DOMNode* element) {
 }
 
 // Whether the element has the name as the DOM spells it ("*": every element).
-bool hasName(X::DOMNode* element, const std::u16string& wanted, bool every) {
+inline bool hasName(X::DOMNode* element, const std::u16string& wanted, bool every) {
     if (every) return true;
     const XMLCh* tag = element->getNodeName();
     // most names differ at their first character
@@ -39,7 +40,7 @@ bool hasName(X::DOMNode* element, const std::u16string& wanted, bool every) {
 std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name) {
     std::vector<X::DOMNode*> found;
     const std::u16string& wanted = nameXml(name);
-    const bool every = wanted == u"*";
+    const bool every = wanted.size() == 1 && wanted[0] == u'*';
     walkElementsBelow(document, [&](X::DOMNode* element) {
         if (hasName(element, wanted, every)) found.push_back(element);
         return true;
@@ -51,7 +52,7 @@ std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::stri
 X::DOMNode* firstNamed(X::DOMDocument* document, const std::string& name) {
     X::DOMNode* found = nullptr;
     const std::u16string& wanted = nameXml(name);
-    const bool every = wanted == u"*";
+    const bool every = wanted.size() == 1 && wanted[0] == u'*';
     walkElementsBelow(document, [&](X::DOMNode* element) {
         if (!hasName(element, wanted, every)) return true;
         found = element;
@@ -336,25 +337,31 @@ std::vector<Xcs270XmlNode> Xcs270XmlDOMDocument::dataElements(const std::vector<
     struct Wanted {
         std::u16string name;
         bool every;
-        X::DOMNode* first;
+        size_t at;  // in `names`
     };
     std::vector<Wanted> wanted;
     wanted.reserve(names.size());
-    for (const std::string& name : names) {
-        const std::u16string& xml = nameXml(name);
-        wanted.push_back(Wanted{xml, xml == u"*", nullptr});
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::u16string& xml = nameXml(names[i]);
+        wanted.push_back(Wanted{xml, xml.size() == 1 && xml[0] == u'*', i});
     }
-    // the first element of each name, the walk ending once every name has one
-    size_t missing = names.size();
+    // the first element of each name: a name found leaves the ones still looked for, and the walk
+    // ends once none is left
+    size_t looking = wanted.size();
     walkElementsBelow(document, [&](X::DOMNode* element) {
-        for (Wanted& name : wanted) {
-            if (name.first != nullptr || !hasName(element, name.name, name.every)) continue;
-            name.first = element;
-            --missing;
+        const XMLCh* tag = element->getNodeName();
+        for (size_t k = 0; k < looking;) {
+            const Wanted& name = wanted[k];
+            // most names differ at their first character
+            if (!name.every && (tag[0] != name.name[0] || !X::XMLString::equals(tag, name.name.c_str()))) {
+                ++k;
+                continue;
+            }
+            found[name.at] = Xcs270XmlNode(element);
+            std::swap(wanted[k], wanted[--looking]);
         }
-        return missing > 0;
+        return looking > 0;
     });
-    for (size_t i = 0; i < names.size(); ++i) found[i] = Xcs270XmlNode(wanted[i].first);
     return found;
 }
 

@@ -604,14 +604,22 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return;
     const std::string element = specialElementOf(object, kFileName);
-    // the name's parts and the element it goes to found in one walk of the drawing's data
+    composeFileName(object, row, *data, element, fileNameElements(*data, element));
+}
+
+std::vector<Xcs270XmlNode> HacchuzuXmlObserver::fileNameElements(DmRorozXmlData& data, const std::string& element) {
     if (m_fileNameParts.empty() || m_partsNewType != m_bNewNameType || m_fileNameParts.back() != element) {
         m_fileNameParts = {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
         if (m_bNewNameType) m_fileNameParts.emplace_back(kUserPart);
         m_fileNameParts.push_back(element);
         m_partsNewType = m_bNewNameType;
     }
-    const std::vector<Xcs270XmlNode> found = data->dataElements(m_fileNameParts);
+    return data.dataElements(m_fileNameParts);
+}
+
+void HacchuzuXmlObserver::composeFileName(IRoroz* object, long row, DmRorozXmlData& xml, const std::string& element,
+                                          const std::vector<Xcs270XmlNode>& found) {
+    DmRorozXmlData* data = &xml;
     std::vector<std::string> parts(found.size() - 1);
     for (size_t i = 0; i + 1 < found.size(); ++i)
         if (!found[i].isNull()) parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
@@ -832,22 +840,45 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     if (data == nullptr || m_pGrid == nullptr) return false;
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
-    const std::string value = data->getData(name);
-    // an element without a column of its own (answered false) still makes the file name
-    const bool shown = setCellDataByName(name, value, row);
-    if (name != "改訂履歴") updateCancelDrawings(object, name, value);
     const std::string oldWorkType = specialElementOf(object, kWorkTypeOld);
-    if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) {
-        data->setData("図面種類", std::string());
-        setCellDataByName("図面種類", std::string(), row);
-    }
-    bool composes = false;
+    const bool oldKind = !oldWorkType.empty() && sameNoCase(name, oldWorkType);
+    bool composes = oldKind;
     static const std::string kComposing[] = {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"};
     for (const std::string& item : kComposing)
         if (sameNoCase(name, item)) composes = true;
-    if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) composes = true;
     if (m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;
-    if (composes) createDrawingFileName(object, row);
+    // A part of the file name of a drawing without listed copies: nothing runs on its data
+    // between the read of the value and the composing, so one walk serves both.
+    std::string fileElement;
+    std::vector<Xcs270XmlNode> found;
+    std::string value;
+    bool read = false;
+    if (composes && !oldKind && composesOwnFileName() && m_copiesOf.find(object->getID()) == m_copiesOf.end()) {
+        fileElement = specialElementOf(object, kFileName);
+        found = fileNameElements(*data, fileElement);
+        for (size_t i = 0; !read && i + 1 < found.size(); ++i) {
+            if (m_fileNameParts[i] != name) continue;
+            value = data->dataAt(found[i], name);
+            read = true;
+        }
+    }
+    if (!read) {
+        found.clear();
+        value = data->getData(name);
+    }
+    // an element without a column of its own (answered false) still makes the file name
+    const bool shown = setCellDataByName(name, value, row);
+    if (name != "改訂履歴") updateCancelDrawings(object, name, value);
+    if (oldKind) {
+        data->setData("図面種類", std::string());
+        setCellDataByName("図面種類", std::string(), row);
+    }
+    if (composes) {
+        if (!found.empty())
+            composeFileName(object, row, *data, fileElement, found);
+        else
+            createDrawingFileName(object, row);
+    }
     if (sameNoCase(name, "図面種類")) {
         const unsigned int workId = m_bOldSchema ? kWorkTypeOld : kWorkType;
         const std::string workElement = DmCommonFunction::getXMLSpecialElement(object, special(workId));

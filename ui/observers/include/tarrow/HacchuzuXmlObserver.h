@@ -13,6 +13,8 @@
 
 #include <brume/MasterData.h>
 
+#include <quenta/Xcs270XmlNode.h>
+
 #include <win32/window.h>
 
 #include <map>
@@ -24,6 +26,7 @@
 class CHacchuzuXmlViewDlg;
 class CVSFlexGrid;
 class CommandParameter;
+class DmRorozXmlData;
 class HacchuzuXmlSubject;
 class IMaster;
 class IRoroz;
@@ -96,6 +99,14 @@ public:
     long rowOfObject(unsigned int id);
     std::string getCellData(long row, long column);
     virtual void createDrawingFileName(IRoroz* object, long row);
+    // Whether the file name is this class's own composing: a variant that makes it its own way
+    // answers false, and every update then asks createDrawingFileName.
+    virtual bool composesOwnFileName() const { return true; }
+    // The file name's parts, then its own element, found in one walk of the drawing's data.
+    std::vector<Xcs270XmlNode> fileNameElements(DmRorozXmlData& data, const std::string& element);
+    // Composes from parts found so, with nothing run on the data since the walk.
+    void composeFileName(IRoroz* object, long row, DmRorozXmlData& data, const std::string& element,
+                         const std::vector<Xcs270XmlNode>& found);
     // After commands.
     bool refreshList();
     bool updateFileMove(CommandParameter* parameter);
