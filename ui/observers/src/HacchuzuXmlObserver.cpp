@@ -539,15 +539,29 @@ unsigned int HacchuzuXmlObserver::getRorozObjectID(long row) {
 }
 
 std::string HacchuzuXmlObserver::specialElementOf(IRoroz* object, unsigned int id) {
+    return specialElementsOf(object, {id}).front();
+}
+
+std::vector<std::string> HacchuzuXmlObserver::specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids) {
+    std::vector<std::string> names;
+    names.reserve(ids.size());
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     const void* master = data != nullptr ? data->getIMaster() : nullptr;
-    if (master == nullptr) return DmCommonFunction::getXMLSpecialElement(object, special(id));
-    const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
-    const auto known = m_specialNames.find(key);
-    if (known != m_specialNames.end()) return known->second;
-    const std::string name = DmCommonFunction::getXMLSpecialElement(object, special(id));
-    m_specialNames.emplace(key, name);
-    return name;
+    for (unsigned int id : ids) {
+        if (master == nullptr) {
+            names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
+            continue;
+        }
+        const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
+        const auto known = m_specialNames.find(key);
+        if (known != m_specialNames.end()) {
+            names.push_back(known->second);
+            continue;
+        }
+        names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
+        m_specialNames.emplace(key, names.back());
+    }
+    return names;
 }
 
 long HacchuzuXmlObserver::rowOfObject(unsigned int id) {
@@ -840,7 +854,8 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     if (data == nullptr || m_pGrid == nullptr) return false;
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
-    const std::string oldWorkType = specialElementOf(object, kWorkTypeOld);
+    const std::vector<std::string> specials = specialElementsOf(object, {kWorkTypeOld, kFileName});
+    const std::string& oldWorkType = specials[0];
     const bool oldKind = !oldWorkType.empty() && sameNoCase(name, oldWorkType);
     bool composes = oldKind;
     static const std::string kComposing[] = {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"};
@@ -854,7 +869,7 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     std::string value;
     bool read = false;
     if (composes && !oldKind && composesOwnFileName() && m_copiesOf.find(object->getID()) == m_copiesOf.end()) {
-        fileElement = specialElementOf(object, kFileName);
+        fileElement = specials[1];
         found = fileNameElements(*data, fileElement);
         for (size_t i = 0; !read && i + 1 < found.size(); ++i) {
             if (m_fileNameParts[i] != name) continue;

@@ -17,6 +17,7 @@
 
 #include <win32/window.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,6 +95,8 @@ public:
     // The name of the element with the special id in the object's schema section, asked of each
     // schema master and section once (empty as DmCommonFunction::getXMLSpecialElement answers it).
     std::string specialElementOf(IRoroz* object, unsigned int id);
+    // The same for several special numbers, the drawing's schema asked once.
+    std::vector<std::string> specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids);
     // The data row that shows the object (-1 when none): the row it was last found in when it is
     // still there, otherwise looked for.
     long rowOfObject(unsigned int id);
