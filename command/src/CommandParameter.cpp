@@ -17,15 +17,16 @@ void CommandParameter::deleteList(PARAMETER_LIST* list) {
 }
 
 void CommandParameter::setParameter(std::string key, Parameter* value) {
-    auto found = m_parameters.find(key);
-    if (found != m_parameters.end()) {
+    // one search finds the key or the place of a new one
+    auto found = m_parameters.lower_bound(key);
+    if (found != m_parameters.end() && found->first == key) {
         found->second->push_back(value);
         return;
     }
     auto* list = new PARAMETER_LIST;
     try {
         list->push_back(value);
-        m_parameters.emplace(std::move(key), list);
+        m_parameters.emplace_hint(found, std::move(key), list);
     } catch (...) {
         deleteList(list);
         throw;

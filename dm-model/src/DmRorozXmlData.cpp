@@ -343,6 +343,46 @@ std::vector<std::string> DmRorozXmlData::getData(const std::vector<std::string>&
     }
 }
 
+Xcs270XmlNode DmRorozXmlData::dataElement(const std::string& name) {
+    if (m_document == nullptr) {
+        return Xcs270XmlNode();
+    }
+    try {
+        return m_document->dataElement(name);
+    } catch (...) {
+        return Xcs270XmlNode();
+    }
+}
+
+std::vector<Xcs270XmlNode> DmRorozXmlData::dataElements(const std::vector<std::string>& names) {
+    if (m_document == nullptr) {
+        return std::vector<Xcs270XmlNode>(names.size());
+    }
+    try {
+        return m_document->dataElements(names);
+    } catch (...) {
+        return std::vector<Xcs270XmlNode>(names.size());
+    }
+}
+
+std::string DmRorozXmlData::dataAt(const Xcs270XmlNode& element, const std::string& name) {
+    if (element.isNull() || m_document == nullptr) {
+        return getData(name);
+    }
+    try {
+        return m_document->dataText(element);
+    } catch (...) {
+        return std::string();
+    }
+}
+
+bool DmRorozXmlData::setDataAt(const Xcs270XmlNode& element, const std::string& name, const std::string& value) {
+    if (element.isNull() || m_document == nullptr) {
+        return setData(name, value);
+    }
+    return m_document->setDataText(element, value);
+}
+
 bool DmRorozXmlData::getData(const std::string& name, std::list<std::string>& values) {
     if (m_document == nullptr) {
         return false;

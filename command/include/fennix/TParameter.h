@@ -7,6 +7,7 @@
 #include <fennix/Parameter.h>
 
 #include <string>
+#include <typeinfo>
 
 template <class T>
 class TParameter : public Parameter {
@@ -28,11 +29,16 @@ TParameter<T>* getTParameter(CommandParameter* parameter, const std::string& key
     if (parameter == nullptr) {
         throw FennixException();
     }
-    if (!parameter->isExistParameter(key)) {
+    CommandParameter::PARAMETER_LIST* list = parameter->getParameter(key);
+    if (list == nullptr) {
         throw FennixException(FennixException::NO_PARAMETER);
     }
-    CommandParameter::PARAMETER_LIST* list = parameter->getParameter(key);
-    TParameter<T>* value = list->empty() ? nullptr : dynamic_cast<TParameter<T>*>(list->front());
+    Parameter* first = list->empty() ? nullptr : list->front();
+    TParameter<T>* value = nullptr;
+    // the type itself is told apart cheaply; a class derived from it takes the full cast
+    if (first != nullptr)
+        value = typeid(*first) == typeid(TParameter<T>) ? static_cast<TParameter<T>*>(first)
+                                                        : dynamic_cast<TParameter<T>*>(first);
     if (value == nullptr) {
         throw FennixException();
     }

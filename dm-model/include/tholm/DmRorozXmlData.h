@@ -66,6 +66,16 @@ public:
     virtual std::string getData(const std::string& name);
     // For each name what getData(name) answers here, read in one walk of the document.
     std::vector<std::string> getData(const std::vector<std::string>& names);
+    // A named value read and then written with one search: the element getData(name) reads and
+    // setData(name, value) writes, as a handle that serves one operation of its caller and is
+    // never kept (anything else that runs meanwhile may change or replace the document). The
+    // null node when there is none; a value read or written at the null node is read or written
+    // by its name.
+    Xcs270XmlNode dataElement(const std::string& name);
+    // For each name its element as dataElement finds it, from one walk of the document.
+    std::vector<Xcs270XmlNode> dataElements(const std::vector<std::string>& names);
+    std::string dataAt(const Xcs270XmlNode& element, const std::string& name);
+    bool setDataAt(const Xcs270XmlNode& element, const std::string& name, const std::string& value);
     virtual std::string getRepeatData(const std::string& name, int position);
     virtual std::string getRepeatData(const std::string& name, unsigned int index, int position,
                                       const std::string& child);

@@ -217,10 +217,13 @@ void GridControl::invalidate(const RECT* area) {
 
 void GridControl::invalidateCell(long r, long c) {
     if (!m_model.redraw || window() == nullptr || !m_model.validCell(r, c)) return;
+    // a cell scrolled out below or to the right shows nothing: its rows come back through a repaint
+    // (the row is asked first: most cells written lie below)
+    const RECT area = client();
+    const int top = rowTopPx(r);
+    if (top < 0 || top >= area.bottom) return;
     RECT box = cellRect(r, c);
     if (box.right <= box.left) return;
-    // a cell scrolled out below or to the right shows nothing: its rows come back through a repaint
-    const RECT area = client();
     if (box.top >= area.bottom || box.left >= area.right) return;
     invalidate(&box);
 }

@@ -8,6 +8,7 @@
 #include "XmlWriter.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 using namespace quenta;
@@ -25,19 +26,50 @@ std::string elementText(const X::DOMNode* element) {
     return fromXml(first->getNodeValue());
 }
 
-// The elements of that name in document order ("*": every element), or only the first, by a walk
-// of our own: the parser keeps every list it hands out in a table of the document that each later
-// search looks through, and a list walks the document again after any change.
-std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name, bool firstOnly = false) {
+// Whether the element has the name as the DOM spells it ("*": every element).
+inline bool hasName(X::DOMNode* element, const std::u16string& wanted, bool every) {
+    if (every) return true;
+    const XMLCh* tag = element->getNodeName();
+    // most names differ at their first character
+    return tag[0] == wanted[0] && X::XMLString::equals(tag, wanted.c_str());
+}
+
+// The elements of that name in document order ("*": every element), by a walk of our own: the
+// parser keeps every list it hands out in a table of the document that each later search looks
+// through, and a list walks the document again after any change.
+std::vector<X::DOMNode*> elementsNamed(X::DOMDocument* document, const std::string& name) {
     std::vector<X::DOMNode*> found;
     const std::u16string& wanted = nameXml(name);
-    const bool every = wanted == u"*";
+    const bool every = wanted.size() == 1 && wanted[0] == u'*';
     walkElementsBelow(document, [&](X::DOMNode* element) {
-        if (!every && !X::XMLString::equals(element->getNodeName(), wanted.c_str())) return true;
-        found.push_back(element);
-        return !firstOnly;
+        if (hasName(element, wanted, every)) found.push_back(element);
+        return true;
     });
     return found;
+}
+
+// The first element of that name, as elementsNamed would list it first; null when there is none.
+X::DOMNode* firstNamed(X::DOMDocument* document, const std::string& name) {
+    X::DOMNode* found = nullptr;
+    const std::u16string& wanted = nameXml(name);
+    const bool every = wanted.size() == 1 && wanted[0] == u'*';
+    walkElementsBelow(document, [&](X::DOMNode* element) {
+        if (!hasName(element, wanted, every)) return true;
+        found = element;
+        return false;
+    });
+    return found;
+}
+
+// Writes the value of a named-value element: its first child's text when that is text, a new
+// first text child otherwise.
+void setElementText(X::DOMDocument* document, X::DOMNode* element, const std::string& value) {
+    const std::u16string text = toXml(value);
+    X::DOMNode* first = element->getFirstChild();
+    if (first && (first->getNodeType() == X::DOMNode::TEXT_NODE || first->getNodeType() == X::DOMNode::CDATA_SECTION_NODE))
+        first->setNodeValue(text.c_str());
+    else
+        element->insertBefore(document->createTextNode(text.c_str()), first);
 }
 
 // Whether values written over these elements of a name can take their texts in place: as many
@@ -237,20 +269,13 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string
     X::DOMDocument* document = document_.domDocument();
     X::DOMElement* root = document ? document->getDocumentElement() : nullptr;
     if (root == nullptr) return false;
-    std::u16string text = toXml(value);
     return domCall([&] {
-        std::vector<X::DOMNode*> found = elementsNamed(document, name, true);
-        X::DOMNode* element = found.empty() ? nullptr : found.front();
+        X::DOMNode* element = firstNamed(document, name);
         if (element == nullptr) {
             if (!create) return false;
             element = root->appendChild(document->createElement(toXml(name).c_str()));
         }
-        X::DOMNode* first = element->getFirstChild();
-        if (first && (first->getNodeType() == X::DOMNode::TEXT_NODE ||
-                      first->getNodeType() == X::DOMNode::CDATA_SECTION_NODE))
-            first->setNodeValue(text.c_str());
-        else
-            element->insertBefore(document->createTextNode(text.c_str()), first);
+        setElementText(document, element, value);
         return true;
     });
 }
@@ -258,8 +283,8 @@ bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::string
 std::string Xcs270XmlDOMDocument::getXmlData(const std::string& name) {
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr) return std::string();
-    std::vector<X::DOMNode*> found = elementsNamed(document, name, true);
-    return found.empty() ? std::string() : elementText(found.front());
+    X::DOMNode* found = firstNamed(document, name);
+    return found == nullptr ? std::string() : elementText(found);
 }
 
 bool Xcs270XmlDOMDocument::setXmlData(const std::string& name, const std::list<std::string>& values) {
@@ -299,29 +324,63 @@ bool Xcs270XmlDOMDocument::getXmlData(const std::string& name, std::list<std::st
 
 std::vector<std::string> Xcs270XmlDOMDocument::getXmlData(const std::vector<std::string>& names) {
     std::vector<std::string> values(names.size());
+    const std::vector<Xcs270XmlNode> found = dataElements(names);
+    for (size_t i = 0; i < found.size(); ++i)
+        if (!found[i].isNull()) values[i] = elementText(found[i].domNode());
+    return values;
+}
+
+std::vector<Xcs270XmlNode> Xcs270XmlDOMDocument::dataElements(const std::vector<std::string>& names) {
+    std::vector<Xcs270XmlNode> found(names.size());
     X::DOMDocument* document = document_.domDocument();
-    if (document == nullptr || names.empty()) return values;
-    std::vector<std::u16string> wanted;
+    if (document == nullptr || names.empty()) return found;
+    struct Wanted {
+        std::u16string name;
+        bool every;
+        size_t at;  // in `names`
+    };
+    std::vector<Wanted> wanted;
     wanted.reserve(names.size());
-    for (const std::string& name : names) wanted.push_back(nameXml(name));
-    // the first element of each name, the walk ending once every name has one
-    std::vector<X::DOMNode*> first(names.size(), nullptr);
-    size_t missing = names.size();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::u16string& xml = nameXml(names[i]);
+        wanted.push_back(Wanted{xml, xml.size() == 1 && xml[0] == u'*', i});
+    }
+    // the first element of each name: a name found leaves the ones still looked for, and the walk
+    // ends once none is left
+    size_t looking = wanted.size();
     walkElementsBelow(document, [&](X::DOMNode* element) {
         const XMLCh* tag = element->getNodeName();
-        for (size_t i = 0; i < wanted.size(); ++i) {
-            if (first[i] != nullptr) continue;
+        for (size_t k = 0; k < looking;) {
+            const Wanted& name = wanted[k];
             // most names differ at their first character
-            const std::u16string& name = wanted[i];
-            if (name != u"*" && (tag[0] != name[0] || !X::XMLString::equals(tag, name.c_str()))) continue;
-            first[i] = element;
-            --missing;
+            if (!name.every && (tag[0] != name.name[0] || !X::XMLString::equals(tag, name.name.c_str()))) {
+                ++k;
+                continue;
+            }
+            found[name.at] = Xcs270XmlNode(element);
+            std::swap(wanted[k], wanted[--looking]);
         }
-        return missing > 0;
+        return looking > 0;
     });
-    for (size_t i = 0; i < names.size(); ++i)
-        if (first[i] != nullptr) values[i] = elementText(first[i]);
-    return values;
+    return found;
+}
+
+Xcs270XmlNode Xcs270XmlDOMDocument::dataElement(const std::string& name) {
+    X::DOMDocument* document = document_.domDocument();
+    return Xcs270XmlNode(document == nullptr ? nullptr : firstNamed(document, name));
+}
+
+std::string Xcs270XmlDOMDocument::dataText(const Xcs270XmlNode& element) {
+    return element.isNull() ? std::string() : elementText(element.domNode());
+}
+
+bool Xcs270XmlDOMDocument::setDataText(const Xcs270XmlNode& element, const std::string& value) {
+    X::DOMDocument* document = document_.domDocument();
+    if (document == nullptr || element.isNull()) return false;
+    return domCall([&] {
+        setElementText(document, element.domNode(), value);
+        return true;
+    });
 }
 
 XmlDOMDocument* XmlDocumentFactory::createDocument() { return new Xcs270XmlDOMDocument; }

@@ -539,15 +539,29 @@ unsigned int HacchuzuXmlObserver::getRorozObjectID(long row) {
 }
 
 std::string HacchuzuXmlObserver::specialElementOf(IRoroz* object, unsigned int id) {
+    return specialElementsOf(object, {id}).front();
+}
+
+std::vector<std::string> HacchuzuXmlObserver::specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids) {
+    std::vector<std::string> names;
+    names.reserve(ids.size());
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     const void* master = data != nullptr ? data->getIMaster() : nullptr;
-    if (master == nullptr) return DmCommonFunction::getXMLSpecialElement(object, special(id));
-    const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
-    const auto known = m_specialNames.find(key);
-    if (known != m_specialNames.end()) return known->second;
-    const std::string name = DmCommonFunction::getXMLSpecialElement(object, special(id));
-    m_specialNames.emplace(key, name);
-    return name;
+    for (unsigned int id : ids) {
+        if (master == nullptr) {
+            names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
+            continue;
+        }
+        const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
+        const auto known = m_specialNames.find(key);
+        if (known != m_specialNames.end()) {
+            names.push_back(known->second);
+            continue;
+        }
+        names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
+        m_specialNames.emplace(key, names.back());
+    }
+    return names;
 }
 
 long HacchuzuXmlObserver::rowOfObject(unsigned int id) {
@@ -603,10 +617,26 @@ std::string HacchuzuXmlObserver::getFileNameItem(const std::string& name, unsign
 void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return;
-    // the name's parts in one reading of the drawing's data
-    static const std::vector<std::string> older{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
-    static const std::vector<std::string> newer{"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", kUserPart};
-    const std::vector<std::string> parts = data->getData(m_bNewNameType ? newer : older);
+    const std::string element = specialElementOf(object, kFileName);
+    composeFileName(object, row, *data, element, fileNameElements(*data, element));
+}
+
+std::vector<Xcs270XmlNode> HacchuzuXmlObserver::fileNameElements(DmRorozXmlData& data, const std::string& element) {
+    if (m_fileNameParts.empty() || m_partsNewType != m_bNewNameType || m_fileNameParts.back() != element) {
+        m_fileNameParts = {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
+        if (m_bNewNameType) m_fileNameParts.emplace_back(kUserPart);
+        m_fileNameParts.push_back(element);
+        m_partsNewType = m_bNewNameType;
+    }
+    return data.dataElements(m_fileNameParts);
+}
+
+void HacchuzuXmlObserver::composeFileName(IRoroz* object, long row, DmRorozXmlData& xml, const std::string& element,
+                                          const std::vector<Xcs270XmlNode>& found) {
+    DmRorozXmlData* data = &xml;
+    std::vector<std::string> parts(found.size() - 1);
+    for (size_t i = 0; i + 1 < found.size(); ++i)
+        if (!found[i].isNull()) parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
     const std::string& life = parts[0];
     const std::string& serial = parts[1];
     const std::string& kind = parts[2];
@@ -631,9 +661,8 @@ void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
         if (name.size() < 12) name.clear();
         if (!name.empty()) name = rz::mbUpper(name);
     }
-    const std::string element = specialElementOf(object, kFileName);
     if (!element.empty()) {
-        data->setData(element, name);
+        data->setDataAt(found.back(), element, name);
         setCellDataByName(element, name, row);
     }
     if (row == grid()->GetRow()) showFileNames(getCellData(row, 1), name);
@@ -825,22 +854,46 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     if (data == nullptr || m_pGrid == nullptr) return false;
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
-    const std::string value = data->getData(name);
-    // an element without a column of its own (answered false) still makes the file name
-    const bool shown = setCellDataByName(name, value, row);
-    if (name != "改訂履歴") updateCancelDrawings(object, name, value);
-    const std::string oldWorkType = specialElementOf(object, kWorkTypeOld);
-    if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) {
-        data->setData("図面種類", std::string());
-        setCellDataByName("図面種類", std::string(), row);
-    }
-    bool composes = false;
+    const std::vector<std::string> specials = specialElementsOf(object, {kWorkTypeOld, kFileName});
+    const std::string& oldWorkType = specials[0];
+    const bool oldKind = !oldWorkType.empty() && sameNoCase(name, oldWorkType);
+    bool composes = oldKind;
     static const std::string kComposing[] = {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"};
     for (const std::string& item : kComposing)
         if (sameNoCase(name, item)) composes = true;
-    if (!oldWorkType.empty() && sameNoCase(name, oldWorkType)) composes = true;
     if (m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;
-    if (composes) createDrawingFileName(object, row);
+    // A part of the file name of a drawing without listed copies: nothing runs on its data
+    // between the read of the value and the composing, so one walk serves both.
+    std::string fileElement;
+    std::vector<Xcs270XmlNode> found;
+    std::string value;
+    bool read = false;
+    if (composes && !oldKind && composesOwnFileName() && m_copiesOf.find(object->getID()) == m_copiesOf.end()) {
+        fileElement = specials[1];
+        found = fileNameElements(*data, fileElement);
+        for (size_t i = 0; !read && i + 1 < found.size(); ++i) {
+            if (m_fileNameParts[i] != name) continue;
+            value = data->dataAt(found[i], name);
+            read = true;
+        }
+    }
+    if (!read) {
+        found.clear();
+        value = data->getData(name);
+    }
+    // an element without a column of its own (answered false) still makes the file name
+    const bool shown = setCellDataByName(name, value, row);
+    if (name != "改訂履歴") updateCancelDrawings(object, name, value);
+    if (oldKind) {
+        data->setData("図面種類", std::string());
+        setCellDataByName("図面種類", std::string(), row);
+    }
+    if (composes) {
+        if (!found.empty())
+            composeFileName(object, row, *data, fileElement, found);
+        else
+            createDrawingFileName(object, row);
+    }
     if (sameNoCase(name, "図面種類")) {
         const unsigned int workId = m_bOldSchema ? kWorkTypeOld : kWorkType;
         const std::string workElement = DmCommonFunction::getXMLSpecialElement(object, special(workId));

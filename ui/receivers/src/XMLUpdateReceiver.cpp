@@ -38,24 +38,25 @@ bool XMLUpdateReceiver::action() {
     DmRorozXmlData& data = *xml;
     const int occurrence = repeating ? getRepeatIndex() : 0;
     const bool inGroup = member && !group.empty();
-    std::string previous;
-    if (inGroup) {
-        previous =
-            repeating ? data.getRepeatData(group, groupIndex, occurrence, name) : data.getData(group, groupIndex, name);
+    if (!inGroup && !repeating) {
+        // one search finds the element for the read and the write
+        const Xcs270XmlNode element = data.dataElement(name);
+        const std::string previous = data.dataAt(element, name);
+        if (!before_ruleVisitor(object, previous)) return false;
+        if (value != previous) data.setDataAt(element, name, value);
     } else {
-        previous = repeating ? data.getRepeatData(name, occurrence) : data.getData(name);
-    }
-    if (!before_ruleVisitor(object, previous)) return false;
-    if (value != previous) {
-        if (inGroup) {
-            if (repeating)
+        const std::string previous =
+            !inGroup ? data.getRepeatData(name, occurrence)
+            : repeating ? data.getRepeatData(group, groupIndex, occurrence, name)
+                        : data.getData(group, groupIndex, name);
+        if (!before_ruleVisitor(object, previous)) return false;
+        if (value != previous) {
+            if (!inGroup)
+                data.setRepeatData(name, occurrence, value);
+            else if (repeating)
                 data.setRepeatData(group, groupIndex, occurrence, name, value);
             else
                 data.setData(group, groupIndex, name, value);
-        } else if (repeating) {
-            data.setRepeatData(name, occurrence, value);
-        } else {
-            data.setData(name, value);
         }
     }
     Reciver::action();

@@ -55,6 +55,10 @@ public:
     bool setXmlData(const std::string& name, const std::list<std::string>& values) override;
     bool getXmlData(const std::string& name, std::list<std::string>& values) override;
     std::vector<std::string> getXmlData(const std::vector<std::string>& names) override;
+    Xcs270XmlNode dataElement(const std::string& name) override;
+    std::vector<Xcs270XmlNode> dataElements(const std::vector<std::string>& names) override;
+    std::string dataText(const Xcs270XmlNode& element) override;
+    bool setDataText(const Xcs270XmlNode& element, const std::string& value) override;
 
 private:
     void adopt(XERCES_CPP_NAMESPACE::DOMDocument* document);

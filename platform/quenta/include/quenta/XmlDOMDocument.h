@@ -72,4 +72,16 @@ public:
     // For each name what getXmlData(name) answers, in the order of `names`, from one walk of the
     // document.
     virtual std::vector<std::string> getXmlData(const std::vector<std::string>& names) = 0;
+
+    // A named value read and written with one search: the element that getXmlData(name) reads and
+    // setXmlData(name, value, false) writes, as a handle (the null node when there is none). A
+    // handle serves one operation of its caller and is never kept: anything else that runs
+    // meanwhile may change or replace the document.
+    virtual Xcs270XmlNode dataElement(const std::string& name) = 0;
+    // For each name its element as dataElement finds it, from one walk of the document.
+    virtual std::vector<Xcs270XmlNode> dataElements(const std::vector<std::string>& names) = 0;
+    // The value of an element found so, as getXmlData answers it; empty for the null node.
+    virtual std::string dataText(const Xcs270XmlNode& element) = 0;
+    // Sets the value of an element found so, as setXmlData does; false for the null node.
+    virtual bool setDataText(const Xcs270XmlNode& element, const std::string& value) = 0;
 };

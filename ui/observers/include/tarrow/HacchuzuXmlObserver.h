@@ -13,8 +13,11 @@
 
 #include <brume/MasterData.h>
 
+#include <quenta/Xcs270XmlNode.h>
+
 #include <win32/window.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,6 +27,7 @@
 class CHacchuzuXmlViewDlg;
 class CVSFlexGrid;
 class CommandParameter;
+class DmRorozXmlData;
 class HacchuzuXmlSubject;
 class IMaster;
 class IRoroz;
@@ -91,11 +95,21 @@ public:
     // The name of the element with the special id in the object's schema section, asked of each
     // schema master and section once (empty as DmCommonFunction::getXMLSpecialElement answers it).
     std::string specialElementOf(IRoroz* object, unsigned int id);
+    // The same for several special numbers, the drawing's schema asked once.
+    std::vector<std::string> specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids);
     // The data row that shows the object (-1 when none): the row it was last found in when it is
     // still there, otherwise looked for.
     long rowOfObject(unsigned int id);
     std::string getCellData(long row, long column);
     virtual void createDrawingFileName(IRoroz* object, long row);
+    // Whether the file name is this class's own composing: a variant that makes it its own way
+    // answers false, and every update then asks createDrawingFileName.
+    virtual bool composesOwnFileName() const { return true; }
+    // The file name's parts, then its own element, found in one walk of the drawing's data.
+    std::vector<Xcs270XmlNode> fileNameElements(DmRorozXmlData& data, const std::string& element);
+    // Composes from parts found so, with nothing run on the data since the walk.
+    void composeFileName(IRoroz* object, long row, DmRorozXmlData& data, const std::string& element,
+                         const std::vector<Xcs270XmlNode>& found);
     // After commands.
     bool refreshList();
     bool updateFileMove(CommandParameter* parameter);
@@ -163,4 +177,8 @@ private:
     std::map<unsigned int, std::vector<unsigned int>> m_copiesOf;
     std::unordered_map<unsigned int, long> m_rowOf;
     std::map<std::pair<const void*, std::pair<unsigned int, unsigned int>>, std::string> m_specialNames;
+    // the names a file name is composed of, then the name of its own element, for the name type
+    // and element they were built for
+    std::vector<std::string> m_fileNameParts;
+    bool m_partsNewType = false;
 };

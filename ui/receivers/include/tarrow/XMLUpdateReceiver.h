@@ -24,6 +24,7 @@ public:
     // The occurrence of a repeating element; -1 without "GeneralInt".
     virtual int getRepeatIndex();
     // Hooks of a variant: before the write with the previous value, and after the announcement.
+    // The first only looks: the write goes to the element the read found.
     virtual bool before_ruleVisitor(IRoroz* object, std::string previous);
     virtual bool ruleVisitor(IRoroz* object);
 };

@@ -15,6 +15,7 @@ public:
     // into the record's file-name element and its cell; the preview names when the row is the
     // current one.
     void createDrawingFileName(IRoroz* object, long row) override;
+    bool composesOwnFileName() const override { return false; }
     // The shared row fill, then the name rebuilt whatever the stored one looked like.
     bool setXMLData(IRoroz* object, long row) override;
     // An element the grid does not show changes nothing and is no failure.
