@@ -223,7 +223,7 @@ void ViewCreaterImpl::indexKinds() {
     while (found != nullptr) {
         if (IRoroz* object = found->getReference()) {
             const auto at = static_cast<unsigned int>(m_walkNodes.size());
-            m_walkNodes.push_back({found, kChainEnd});
+            m_walkNodes.push_back({found, object, kChainEnd});
             const unsigned int kind = object->getType().rorozID;
             // a folder's files are mostly of one kind: the chain of the node before is tried first
             if (last == nullptr || last->kind != kind) {
@@ -232,7 +232,7 @@ void ViewCreaterImpl::indexKinds() {
             if (last->count == 0) {
                 last->first = at;
             } else {
-                m_walkNodes[last->last].second = at;
+                m_walkNodes[last->last].next = at;
             }
             last->last = at;
             ++last->count;
@@ -262,8 +262,21 @@ void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     indexKinds();
     const KindChain* chain = findChain(rorozID);
     if (chain == nullptr) return;
-    for (unsigned int at = chain->first; at != kChainEnd; at = m_walkNodes[at].second) {
-        visit(m_walkNodes[at].first);
+    // A kind's nodes lie scattered over a large tree: the node and object a few places ahead are
+    // asked for while the present one is visited, so that their loads overlap the visits.
+    const unsigned int kAhead = 8;
+    unsigned int ahead = chain->first;
+    for (unsigned int i = 0; i < kAhead && ahead != kChainEnd; ++i) ahead = m_walkNodes[ahead].next;
+    for (unsigned int at = chain->first; at != kChainEnd; at = m_walkNodes[at].next) {
+        if (ahead != kChainEnd) {
+            const WalkNode& next = m_walkNodes[ahead];
+            __builtin_prefetch(next.node);
+            // an object's name and number may lie past its first line
+            __builtin_prefetch(next.object);
+            __builtin_prefetch(reinterpret_cast<const char*>(next.object) + 64);
+            ahead = next.next;
+        }
+        visit(m_walkNodes[at].node);
     }
 }
 
