@@ -220,14 +220,22 @@ void ViewCreaterImpl::indexKinds() {
     // Pre-order below the start node, as a deep node iterator walks it, without a filter call per node.
     TreeNode* found = m_pSpecNode;
     KindChain* last = nullptr;
+    // a map's elements keep their places as it grows
+    const unsigned int kRecentChains = 64;
+    KindChain* recentChains[kRecentChains] = {};
     while (found != nullptr) {
         if (IRoroz* object = found->getReference()) {
             const auto at = static_cast<unsigned int>(m_walkNodes.size());
             m_walkNodes.push_back({found, object, kChainEnd});
             const unsigned int kind = object->getType().rorozID;
-            // a folder's files are mostly of one kind: the chain of the node before is tried first
+            // a folder's files are mostly of one kind: the chain of the node before is tried first,
+            // then the chain last seen at the kind's place among a few (kinds that take turns)
             if (last == nullptr || last->kind != kind) {
-                last = &m_kindChains.try_emplace(kind, KindChain{kind, 0, 0, 0}).first->second;
+                KindChain*& recent = recentChains[kind % kRecentChains];
+                if (recent == nullptr || recent->kind != kind) {
+                    recent = &m_kindChains.try_emplace(kind, KindChain{kind, 0, 0, 0}).first->second;
+                }
+                last = recent;
             }
             if (last->count == 0) {
                 last->first = at;
