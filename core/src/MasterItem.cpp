@@ -8,6 +8,14 @@
 namespace {
 // atoi without its undefined overflow: out-of-range values stop at the int limits.
 int readInt(const std::string& text) {
+    // Most values are a few plain digits (node numbers, kinds): those are read here, anything
+    // else (spaces, a sign, more digits than an int surely holds, other text) as strtoll reads it.
+    if (text.size() <= 9) {
+        int digits = 0;
+        size_t i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) digits = digits * 10 + (text[i] - '0');
+        if (i == text.size()) return digits;
+    }
     long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;

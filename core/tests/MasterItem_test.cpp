@@ -13,6 +13,9 @@ TEST(MasterItem, NumbersAndTruthFromText) {
         {"1", 1u, true},       {"-1", 4294967295u, true}, {"12abc", 12u, true}, {" 7", 7u, true},
         {"0", 0u, false},      {"", 0u, false},           {"abc", 0u, false},   {"true", 0u, false},
         {"99999999999", 2147483647u, true},
+        // plain digits up to nine, and the first lengths past them
+        {"007", 7u, true},     {"123456789", 123456789u, true}, {"1234567890", 1234567890u, true},
+        {"2147483648", 2147483647u, true}, {"12 ", 12u, true}, {"1-2", 1u, true},
     };
     for (const Case& c : cases) {
         MasterItem item(c.text);

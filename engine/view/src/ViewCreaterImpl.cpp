@@ -220,19 +220,27 @@ void ViewCreaterImpl::indexKinds() {
     // Pre-order below the start node, as a deep node iterator walks it, without a filter call per node.
     TreeNode* found = m_pSpecNode;
     KindChain* last = nullptr;
+    // a map's elements keep their places as it grows
+    const unsigned int kRecentChains = 64;
+    KindChain* recentChains[kRecentChains] = {};
     while (found != nullptr) {
         if (IRoroz* object = found->getReference()) {
             const auto at = static_cast<unsigned int>(m_walkNodes.size());
-            m_walkNodes.push_back({found, kChainEnd});
+            m_walkNodes.push_back({found, object, kChainEnd});
             const unsigned int kind = object->getType().rorozID;
-            // a folder's files are mostly of one kind: the chain of the node before is tried first
+            // a folder's files are mostly of one kind: the chain of the node before is tried first,
+            // then the chain last seen at the kind's place among a few (kinds that take turns)
             if (last == nullptr || last->kind != kind) {
-                last = &m_kindChains.try_emplace(kind, KindChain{kind, 0, 0, 0}).first->second;
+                KindChain*& recent = recentChains[kind % kRecentChains];
+                if (recent == nullptr || recent->kind != kind) {
+                    recent = &m_kindChains.try_emplace(kind, KindChain{kind, 0, 0, 0}).first->second;
+                }
+                last = recent;
             }
             if (last->count == 0) {
                 last->first = at;
             } else {
-                m_walkNodes[last->last].second = at;
+                m_walkNodes[last->last].next = at;
             }
             last->last = at;
             ++last->count;
@@ -262,8 +270,21 @@ void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     indexKinds();
     const KindChain* chain = findChain(rorozID);
     if (chain == nullptr) return;
-    for (unsigned int at = chain->first; at != kChainEnd; at = m_walkNodes[at].second) {
-        visit(m_walkNodes[at].first);
+    // A kind's nodes lie scattered over a large tree: the node and object a few places ahead are
+    // asked for while the present one is visited, so that their loads overlap the visits.
+    const unsigned int kAhead = 8;
+    unsigned int ahead = chain->first;
+    for (unsigned int i = 0; i < kAhead && ahead != kChainEnd; ++i) ahead = m_walkNodes[ahead].next;
+    for (unsigned int at = chain->first; at != kChainEnd; at = m_walkNodes[at].next) {
+        if (ahead != kChainEnd) {
+            const WalkNode& next = m_walkNodes[ahead];
+            __builtin_prefetch(next.node);
+            // an object's name and number may lie past its first line
+            __builtin_prefetch(next.object);
+            __builtin_prefetch(reinterpret_cast<const char*>(next.object) + 64);
+            ahead = next.next;
+        }
+        visit(m_walkNodes[at].node);
     }
 }
 

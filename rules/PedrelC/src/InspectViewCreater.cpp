@@ -96,8 +96,8 @@ const std::vector<InspectViewCreater::DataFolder>& InspectViewCreater::dataFolde
         } else if (startsWithNoCase(code, "BRG") && code.size() > 7 && code[7] == 'A') {
             folder.label += "(既設孔)";
         }
-        folder.files[0] = record->getData("電子土質試験結果一覧表ファイル名");
-        folder.files[1] = record->getData("土質試験結果一覧表データファイル名");
+        folder.files[0] = rz::mbUpper(record->getData("電子土質試験結果一覧表ファイル名"));
+        folder.files[1] = rz::mbUpper(record->getData("土質試験結果一覧表データファイル名"));
         m_foldersByLabel[rz::mbUpper(folder.label)].push_back(m_folders.size());
         m_folders.push_back(folder);
     }
@@ -127,7 +127,7 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     if (folders != m_foldersByLabel.end()) {
         for (size_t at : folders->second) {
             for (const std::string& file : m_folders[at].files) {
-                const auto lists = m_listsByName.find(rz::mbUpper(file));
+                const auto lists = m_listsByName.find(file);
                 if (lists != m_listsByName.end()) named.insert(named.end(), lists->second.begin(), lists->second.end());
             }
         }

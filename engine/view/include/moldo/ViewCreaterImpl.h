@@ -131,10 +131,15 @@ private:
     ReferenceSet* m_lastReferences = nullptr;
     bool m_building;
     bool m_kindIndexed;
-    // The walk below the start node: every node with an object in walk order, each with the position
-    // of the next node of the same kind; per kind the first and last position (one array for the
-    // walk rather than a growing list per kind).
-    std::vector<std::pair<TreeNode*, unsigned int>> m_walkNodes;
+    // The walk below the start node: every node with an object in walk order, each with its object
+    // and the position of the next node of the same kind; per kind the first and last position (one
+    // array for the walk rather than a growing list per kind).
+    struct WalkNode {
+        TreeNode* node;
+        IRoroz* object;
+        unsigned int next;
+    };
+    std::vector<WalkNode> m_walkNodes;
     struct KindChain {
         unsigned int kind;
         unsigned int first;

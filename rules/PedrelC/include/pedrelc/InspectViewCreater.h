@@ -41,7 +41,7 @@ protected:
 private:
     struct DataFolder {
         std::string label;  // the point name with the site or existing-borehole mark
-        std::string files[2];
+        std::string files[2];  // the list files it names, upper-cased (as the lists are found by)
     };
     // The delivery's data folders with their list file names, read once per build. BrumeException
     // without the hierarchy manager.
