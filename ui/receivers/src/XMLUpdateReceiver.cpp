@@ -16,6 +16,9 @@ bool XMLUpdateReceiver::action() {
     IRoroz* object = getTParameter<IRoroz*>(m_pParameter, "IRoroz")->getValue();
     XmlEditSchema xml(object);
     if (!xml.isOpen()) return false;
+    // an item of another section is no part of this record: written here, it would leave an
+    // element the record's DTD refuses (a drawing's 図面情報 holding 共通情報's 適用要領基準)
+    if (xml.belongsElsewhere(name)) return false;
     // the record and whether it repeats in one walk of the schema already open
     bool repeating = false;
     MasterData record = xml.element(name, repeating);

@@ -51,6 +51,20 @@ MasterData XmlEditSchema::element(const std::string& name, bool& repeating) cons
     return found;
 }
 
+bool XmlEditSchema::belongsElsewhere(const std::string& name) const {
+    const unsigned int section = m_data->getSectionType();
+    if (section == 0) return false;
+    bool listed = false;
+    const unsigned int count = m_schema->getCount();
+    for (unsigned int i = 1; i <= count; ++i) {
+        MasterData record = m_schema->indexOf(i);
+        if (record.getParam(SchemaMasterOperator::SCM_NAME).toString() != name) continue;
+        if (number(record, SchemaMasterOperator::SCM_SECTION) == section) return false;
+        listed = true;
+    }
+    return listed;
+}
+
 bool XmlEditSchema::isGroupMember(MasterData& record) const {
     return !record.isNull() && m_schema->isIncludeSpecial(record, kGroupMark);
 }

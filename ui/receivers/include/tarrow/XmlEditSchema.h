@@ -41,6 +41,10 @@ public:
     // section 0) named so, in any case, appears twice or more.
     MasterData element(const std::string& name, bool& repeating) const;
     bool isGroupMember(MasterData& record) const;
+    // Whether the schema lists the element in other sections only, not in the data's own (for
+    // section 0 every section is its own): an item of another record, such as the management
+    // file's 共通情報 beside a drawing's 図面情報, which this record must not hold.
+    bool belongsElsewhere(const std::string& name) const;
 
     // A number field of a record, decimal; empty or absent counts as 0.
     static unsigned int number(const MasterData& record, const char* field);
