@@ -323,7 +323,8 @@ bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
 // page 13. The register opens maximised, and its notice that the intermediate file is saved stands
 // over it (not hidden behind the register it holds): the register behind it as its reference
 // picture shows it (the notice's place left out), the notice as its own. OK brings the save dialog
-// over the register; the name typed there is written. The register's キャンセル, answered Yes,
+// over the register; the name typed there is written, and the register is still maximised as its
+// picture shows it. The register's キャンセル, answered Yes,
 // closes the work, and Alt+F4 ends the shell.
 TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
@@ -370,6 +371,12 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
                 xdotool({"type", "--delay", "5", tnx});
                 xdotool({"key", "Return"});
                 EXPECT_TRUE(rz::test::waitFor([&] { return fs::exists(rz::osPath(tnx)); }, 20)) << tnx;
+                // the register stays maximised, its first drawing's preview beside the rows
+                Sleep(3000);
+                Placed after;
+                EXPECT_TRUE(waitForWindow(u8"発注図書作成", after, 10, &isMaximised)) << "no longer maximised";
+                EXPECT_TRUE(ui::matchesReference(pictureWithout(after, RECT{0, 0, 0, 0}),
+                                                 references + "register_shell_saved" + wm + ".png"));
             }
         }
     }

@@ -2150,8 +2150,7 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
-    // 適用要領基準 once, in 共通情報: the value typed into its column on a drawing's row is not
-    // in that drawing's record
+    // 適用要領基準 once, in 共通情報: the update sent for a drawing is not in its record
     size_t guidelines = 0;
     for (size_t at = drawingsText.find("<適用要領基準>"); at != std::string::npos;
          at = drawingsText.find("<適用要領基準>", at + 1))
@@ -2257,27 +2256,26 @@ std::vector<std::string> registerNames(CHacchuzuXmlViewDlg& editor) {
     return names;
 }
 
-// 共通情報's 適用要領基準 typed into its column on the first drawing's row, as the grid's edit
-// ends: the item belongs to the management file, not to a drawing's record, so the write is
-// refused and the cell shows the drawing's value (none) again; the drawing's record holds no such
-// element (the written DRAWINGS.XML is checked with xmllint --valid).
-void typeCommonItem(CHacchuzuXmlViewDlg& editor, HacchuzuXmlWndController* controller) {
-    ASSERT_NE(controller, nullptr);
+// The register shows the drawings' own items, none of the management file's 共通情報; an update
+// of 共通情報's 適用要領基準 sent for the first drawing is refused, as an item of another
+// section, and the drawing's record holds no such element (the written DRAWINGS.XML is checked
+// with xmllint --valid).
+void commonItemRefused(CHacchuzuXmlViewDlg& editor) {
     CVSFlexGrid& grid = editor.m_grid;
-    long column = -1;
     for (long c = 0; c < grid.GetCols(); ++c)
-        if (std::string(grid.GetTextMatrix(0, c)) == "適用要領基準") column = c;
-    ASSERT_GT(column, 1) << "no column of 共通情報's item";
+        EXPECT_NE(std::string(grid.GetTextMatrix(0, c)), "適用要領基準") << "column " << c;
     ASSERT_GT(grid.GetRows(), 1);
-    grid.SetRow(1);
-    grid.SetCol(column);
-    grid.SetTextMatrix(1, column, "土木200805-01");
-    controller->onGridAfterEdit(1, column);
-    EXPECT_EQ(std::string(grid.GetTextMatrix(1, column)), "");
     IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT)
                           .getIRoroz(static_cast<unsigned int>(grid.GetRowData(1).asLong()));
     auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
     ASSERT_NE(data, nullptr);
+    auto* bag = new CommandParameter(COMMAND_TYPE{tarrow_test::kProduct, Command::XmlUpdate, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    bag->setParameter("ElementName", new TParameter<std::string>("適用要領基準"));
+    bag->setParameter("ElementData", new TParameter<std::string>("土木200805-01"));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::XmlUpdate, bag));
+    ASSERT_NE(command, nullptr);
+    EXPECT_FALSE(runInProcessCommand(command.get()));
     EXPECT_EQ(data->getData("適用要領基準"), "");
 }
 
@@ -2712,7 +2710,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 }
                 // the drawings named for the documents: life cycle D and revision Z (their
                 // serial number 0 comes from the delivered names)
-                if (first && variant == "ToTheEnd") typeCommonItem(*editor, registerController());
+                if (first && variant == "ToTheEnd") commonItemRefused(*editor);
                 if (first && variant != "AfterAReading" && !revising) {
                     if (HacchuzuXmlWndController* controller = registerController()) {
                         setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
