@@ -40,7 +40,8 @@ bool runModal(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended) {
     HWND hWnd = pWnd->m_hWnd;
     bool ownerWasEnabled = hOwner && ::IsWindowEnabled(hOwner);
     if (ownerWasEnabled) ::EnableWindow(hOwner, FALSE);
-    if (!ended() && ::IsWindow(hWnd)) ::ShowWindow(hWnd, SW_SHOWNORMAL);
+    // a dialog that showed itself as it started (maximised, say) keeps that state
+    if (!ended() && ::IsWindow(hWnd) && !::IsWindowVisible(hWnd)) ::ShowWindow(hWnd, SW_SHOWNORMAL);
     bool ran = ended() || rz::runModalLoop(rz::ModalKind::Dialog, hWnd, ended,
                                            [hWnd](MSG& m) { return CWnd::WalkPreTranslateTree(hWnd, &m) != FALSE; });
     if (!ran) {

@@ -1,4 +1,5 @@
 #include <mfc/filedialog.h>
+#include <mfc/winapp.h>
 
 #include <win32/mbstring.h>
 #include <win32/path.h>
@@ -36,7 +37,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 }
 
 INT_PTR CFileDialog::DoModal() {
-    m_ofn.hwndOwner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    m_ofn.hwndOwner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : AfxGetSafeOwner();
     const BOOL chosen = m_bOpenFileDialog ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn);
     return chosen ? IDOK : IDCANCEL;
 }

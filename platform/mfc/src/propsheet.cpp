@@ -388,26 +388,29 @@ void CPropertySheet::CreateWizardControls(const CSize& pageSize) {
     const bool ownFinish = (m_psh.dwFlags & PSH_WIZARDHASFINISH) != 0;
     CSize client(width, m_nBottomDivider + 2 + margin.cy + button.cy + margin.cy);
     const int y = m_nBottomDivider + 2 + margin.cy;
+    // placed from the right edge, made from the left: the tab order runs Back, Next, Cancel (a
+    // dialog reactivated without a control to give the focus back to gives it to Next, not Cancel)
     int x = client.cx - margin.cx - button.cx;
-    if (help) {
-        CreateSheetButton(IDHELP, "ヘルプ", CRect(x, y, x + button.cx, y + button.cy));
-        x -= button.cx + gap.cx;
-    }
-    CreateSheetButton(IDCANCEL, "キャンセル", CRect(x, y, x + button.cx, y + button.cy));
+    const int helpX = x;
+    if (help) x -= button.cx + gap.cx;
+    const int cancelX = x;
     x -= button.cx + gap.cx;
-    if (ownFinish) {
-        CreateSheetButton(ID_WIZFINISH, "完了", CRect(x, y, x + button.cx, y + button.cy));
-        x -= button.cx + gap.cx;
-    }
-    CWnd* next = CreateSheetButton(ID_WIZNEXT, "次へ(&N) >", CRect(x, y, x + button.cx, y + button.cy), TRUE);
+    const int ownFinishX = x;
+    if (ownFinish) x -= button.cx + gap.cx;
+    const int nextX = x;
+    const int backX = x - button.cx;
+    auto at = [&](int left) { return CRect(left, y, left + button.cx, y + button.cy); };
+    CreateSheetButton(ID_WIZBACK, "< 戻る(&B)", at(backX));
+    CreateSheetButton(ID_WIZNEXT, "次へ(&N) >", at(nextX), TRUE);
     if (!ownFinish) {
         // Finish takes Next's place when a page asks for it
-        CWnd* finish = CreateSheetButton(ID_WIZFINISH, "完了", CRect(x, y, x + button.cx, y + button.cy));
+        CWnd* finish = CreateSheetButton(ID_WIZFINISH, "完了", at(nextX));
         if (finish) finish->ShowWindow(SW_HIDE);
+    } else {
+        CreateSheetButton(ID_WIZFINISH, "完了", at(ownFinishX));
     }
-    x -= button.cx;
-    CreateSheetButton(ID_WIZBACK, "< 戻る(&B)", CRect(x, y, x + button.cx, y + button.cy));
-    (void)next;
+    CreateSheetButton(IDCANCEL, "キャンセル", at(cancelX));
+    if (help) CreateSheetButton(IDHELP, "ヘルプ", at(helpX));
     SizeSheet(client);
 }
 

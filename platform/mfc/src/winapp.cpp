@@ -284,8 +284,17 @@ void CWinApp::OnAppExit() {
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
-    CWnd* owner = AfxGetMainWnd();
-    return ::MessageBox(owner ? owner->m_hWnd : nullptr, lpszPrompt, m_pszAppName ? m_pszAppName : "", nType);
+    return ::MessageBox(AfxGetSafeOwner(), lpszPrompt, m_pszAppName ? m_pszAppName : "", nType);
+}
+
+HWND AfxGetSafeOwner() {
+    // the window the person works in: a dialog over the frame (a register shown maximised, say)
+    // owns the box, which then stands over that dialog and holds it while it asks, not over the
+    // frame behind it
+    CWnd* main = AfxGetMainWnd();
+    HWND active = ::GetActiveWindow();
+    if (active && ::IsWindowVisible(active) && ::IsWindowEnabled(active)) return active;
+    return main ? main->m_hWnd : nullptr;
 }
 
 CWinApp* AfxGetApp() {

@@ -25,11 +25,13 @@ public:
     CEdit nameEdit;
     int initCalls = 0;
     int endInInit = 0;
+    int showInInit = -1;
     std::vector<std::string> log;
 
     BOOL OnInitDialog() override {
         ++initCalls;
         CDialog::OnInitDialog();
+        if (showInInit >= 0) ShowWindow(showInInit);
         if (endInInit) EndDialog(endInInit);
         return TRUE;
     }
@@ -187,6 +189,24 @@ TEST_F(RzMfcDialog, EndDialogInInitSkipsTheLoopAndAMissingTemplateFails) {
     CDialog missing(999u);
     EXPECT_EQ(missing.DoModal(), -1);
     EXPECT_FALSE(missing.Create(999u));
+}
+
+// A dialog that shows itself maximised as it starts (a register in its OnInitDialog) stays
+// maximised while its loop runs; one that does not show itself is shown in its own size.
+TEST_F(RzMfcDialog, ADialogMaximisedAsItStartsStaysMaximised) {
+    for (const bool maximised : {true, false}) {
+        FormDialog dlg;
+        if (maximised) dlg.showInInit = SW_MAXIMIZE;
+        bool visible = false, zoomed = !maximised;
+        ui::driveModal({[&](HWND d) {
+            visible = IsWindowVisible(d) != FALSE;
+            zoomed = IsZoomed(d) != FALSE;
+            PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+        }});
+        dlg.DoModal();
+        EXPECT_TRUE(visible) << maximised;
+        EXPECT_EQ(zoomed, maximised);
+    }
 }
 
 TEST_F(RzMfcDialog, ModelessDialogLivesUntilDestroyed) {

@@ -7,6 +7,7 @@
 
 #include "res/RzMfcTestsRes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,48 @@ TEST_F(RzMfcWizard, BackAndNextFollowThePagesAndFinishEndsTheSheet) {
     EXPECT_EQ(g_steps, (std::vector<std::string>{"first set", "first next", "second set", "second next", "second next",
                                                  "first set", "third set", "third back", "second set", "third set",
                                                  "third finish", "third finish"}));
+}
+
+// The sheet's buttons in the tab order, left to right as they stand, with and without a Finish
+// and a Help button of their own; the sheet's first tab stop (where a reactivated sheet with no
+// control to give the focus back to puts it) is Back, or Next while Back is off, never Cancel.
+TEST_F(RzMfcWizard, TheButtonsTakeTheTabOrderLeftToRight) {
+    struct Case {
+        DWORD flags;
+        std::vector<int> order;
+    } cases[] = {
+        {0, {ID_WIZBACK, ID_WIZNEXT, IDCANCEL}},
+        {PSH_WIZARDHASFINISH | PSH_HASHELP, {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, IDHELP}},
+    };
+    for (const Case& c : cases) {
+        StepPage page(IDD_PAGE_SMALL, "page");
+        CPropertySheet sheet("ウィザード");
+        sheet.SetWizardMode();
+        sheet.m_psh.dwFlags |= c.flags;
+        sheet.AddPage(&page);
+        std::vector<int> order;
+        std::vector<LONG> lefts;
+        int firstWithBack = 0, firstWithoutBack = 0;
+        ui::driveModal({[&](HWND d) {
+            sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT | (c.flags & PSH_WIZARDHASFINISH ? PSWIZB_FINISH : 0));
+            for (HWND h = GetWindow(d, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+                char kind[32] = {};
+                GetClassName(h, kind, sizeof kind);
+                if (std::string(kind) != "Button" || !IsWindowVisible(h)) continue;
+                order.push_back(GetDlgCtrlID(h));
+                lefts.push_back(rectIn(d, h).left);
+            }
+            firstWithBack = GetDlgCtrlID(GetNextDlgTabItem(d, nullptr, FALSE));
+            sheet.SetWizardButtons(PSWIZB_NEXT);
+            firstWithoutBack = GetDlgCtrlID(GetNextDlgTabItem(d, nullptr, FALSE));
+            press(d, IDCANCEL);
+        }});
+        sheet.DoModal();
+        EXPECT_EQ(order, c.order) << c.flags;
+        EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << c.flags;
+        EXPECT_EQ(firstWithBack, ID_WIZBACK) << c.flags;
+        EXPECT_EQ(firstWithoutBack, ID_WIZNEXT) << c.flags;
+    }
 }
 
 TEST_F(RzMfcWizard, AWizard97HeaderBandCoversAllButPagesThatHideIt) {

@@ -22,6 +22,9 @@ bool XMLUpdateReceiver::action() {
     // the schema's answers from the index that the updates before this one used
     XmlEditSchema::ElementFacts facts;
     if (xml == nullptr || !XmlEditSchema::elementFacts(*xml, name, facts)) return false;
+    // an item of another section is no part of this record: written here, it would leave an
+    // element the record's DTD refuses (a drawing's 図面情報 holding 共通情報's 適用要領基準)
+    if (facts.elsewhere) return false;
     const bool repeating = facts.repeating;
     const bool member = facts.member;
 

@@ -10,6 +10,7 @@
 
 #include <moldo/RoleAccess.h>
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -26,6 +27,8 @@ struct SchemaIndex {
     unsigned long changes = 0;
     // the first record of each name, byte for byte: whether it is a group member
     std::unordered_map<std::string, bool> members;
+    // by the name, byte for byte: the sections of every record so named
+    std::unordered_map<std::string, std::vector<unsigned int>> sections;
     // by the name upper-cased (the case-blind compare of the names): the sections of the
     // repeating records so named
     std::unordered_map<std::string, std::vector<unsigned int>> repeatingSections;
@@ -56,6 +59,7 @@ const SchemaIndex* indexOf(SchemaMaster* master) {
         const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
         if (index.members.find(name) == index.members.end())
             index.members.emplace(name, schema->isIncludeSpecial(record, XmlEditSchema::kGroupMark));
+        index.sections[name].push_back(XmlEditSchema::number(record, SchemaMasterOperator::SCM_SECTION));
         if (XmlEditSchema::repeats(record))
             index.repeatingSections[rz::mbUpper(name)].push_back(
                 XmlEditSchema::number(record, SchemaMasterOperator::SCM_SECTION));
@@ -118,6 +122,10 @@ bool XmlEditSchema::elementFacts(DmRorozXmlData& data, const std::string& name, 
         facts.listed = true;
         facts.member = member->second;
     }
+    const unsigned int own = data.getSectionType();
+    const auto named = index->sections.find(name);
+    if (own != 0 && named != index->sections.end())
+        facts.elsewhere = std::find(named->second.begin(), named->second.end(), own) == named->second.end();
     const auto sections = index->repeatingSections.find(rz::mbUpper(name));
     if (sections != index->repeatingSections.end()) {
         const unsigned int section = data.getSectionType();

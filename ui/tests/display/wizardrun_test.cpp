@@ -8,8 +8,9 @@
 // item's check cell, and キャンセル then asks one question. 検索 opens from the menu as its picture
 // shows it; a file-name search for "PDF" then shows its result window in the frame, whose title
 // names it. After a reading of a design delivery's drawings the tool bar's 発注図書作成 opens the
-// ordering-documents pages and reads the drawings. Everything goes through the X server with
-// xdotool, as the desktop's input would.
+// ordering-documents pages and reads the drawings; Return on the construction page opens the
+// register of drawings maximised. Everything goes through the X server with xdotool, as the
+// desktop's input would.
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -41,10 +42,11 @@ using namespace tarrow_screen;
 const int kFileNameX = 34, kFileNameY = 270;
 const int kSearchTextX = 175, kSearchTextY = 214;
 
-// The shell started as the run command starts it on a copy of the sample (with its index file
-// named on the command line when `named`), in a home of its own, the storage location taken as
-// proposed; false, with a failure, when it does not start or does not ask.
-bool startOnCopy(HANDLE& shell, const std::string& sample, bool named, std::string& medium) {
+// The shell started as the run command starts it on a copy of the sample (on the command line
+// nothing, the copy's index file, or the copy's folder), in a home of its own, the storage
+// location taken as proposed; false, with a failure, when it does not start or does not ask.
+enum class StartOn { Nothing, IndexFile, Folder };
+bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::string& medium) {
     const char* built = std::getenv("ROROZ_APP_DIR");
     if (built == nullptr) {
         ADD_FAILURE() << "no application folder";
@@ -64,7 +66,8 @@ bool startOnCopy(HANDLE& shell, const std::string& sample, bool named, std::stri
                                            {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
                                            {"ROROZ_START_WAIT", "0"}});
         std::vector<std::string> command = {std::string(built) + "/" + tarrow_test::kShell};
-        if (named) command.push_back(medium + "/INDEX_D.XML");
+        if (on == StartOn::IndexFile) command.push_back(medium + "/INDEX_D.XML");
+        if (on == StartOn::Folder) command.push_back(medium);
         shell = rz::startHiddenProgram(command);
     }
     if (!shell) {
@@ -86,7 +89,7 @@ bool startOnCopy(HANDLE& shell, const std::string& sample, bool named, std::stri
 // the wizard; false, with a failure, when the frame does not come back.
 bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sample = "design_h20_05_findings") {
     std::string medium;
-    if (!startOnCopy(shell, sample, false, medium)) return false;
+    if (!startOnCopy(shell, sample, StartOn::Nothing, medium)) return false;
     // the design page: "ファイルを指定", the folder typed, Return
     Placed sheet;
     if (!waitForWindow("", sheet, 20, &isSheet)) {
@@ -117,7 +120,7 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
 // does not come back.
 bool readThroughTheClientWizard(HANDLE& shell, Placed& frame, const std::string& choice) {
     std::string medium;
-    if (!startOnCopy(shell, "drawing_vesk_h19_04_findings", true, medium)) return false;
+    if (!startOnCopy(shell, "drawing_vesk_h19_04_findings", StartOn::IndexFile, medium)) return false;
     Placed sheet;
     if (!waitForWindow("", sheet, 20, &isSheet)) {
         ADD_FAILURE() << "no wizard";
@@ -305,6 +308,88 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
         }
         keyInto(frame, "alt+F4");
     }
+    ASSERT_TRUE(shell);
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+}
+
+bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
+
+// 発注図書作成 as a person goes through it on screen, the shell started as the run command starts
+// the general edition on the ordering sample's folder (the wizard opens on that folder's
+// documents): the reading, the tool bar's 発注図書作成, Return on the drawing-folder page and on
+// page 13. The register opens maximised, and its notice that the intermediate file is saved stands
+// over it (not hidden behind the register it holds): the register behind it as its reference
+// picture shows it (the notice's place left out), the notice as its own. OK brings the save dialog
+// over the register; the name typed there is written, and the register is still maximised as its
+// picture shows it. The register's キャンセル, answered Yes,
+// closes the work, and Alt+F4 ends the shell.
+TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    std::string medium;
+    ASSERT_TRUE(startOnCopy(shell, "drawing_h20_05_order", StartOn::Folder, medium));
+    const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
+    const std::string wm = ui::windowManagerRunning() ? "_wm" : "";
+    Placed sheet, frame, editor, box, save;
+    const bool reached = [&] {
+        if (!waitForWindow("", sheet, 20, &isSheet)) return false;
+        Sleep(1000);
+        keyInto(sheet, "Return");  // the documents, as offered
+        Sleep(1000);
+        keyInto(sheet, "Return");  // "開始 >"
+        if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) return false;
+        Sleep(3000);  // the check-result window and the last paint of the bars
+        clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
+        if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet)) return false;
+        Sleep(1500);
+        keyInto(sheet, "Return");  // the drawings read, page 13
+        Sleep(4000);
+        keyInto(sheet, "Return");  // 次へ
+        return waitForWindow(u8"発注図書作成", editor, 30, &isMaximised);
+    }();
+    EXPECT_TRUE(reached) << "no maximised register";
+    if (reached) {
+        const bool noticed = waitForWindow("", box, 20, &isBox);
+        EXPECT_TRUE(noticed) << "no notice over the register";
+        if (noticed) {
+            Sleep(1500);
+            RECT hidden{box.x - editor.x, box.y - editor.y, box.x - editor.x + box.width, box.y - editor.y + box.height};
+            EXPECT_TRUE(ui::matchesReference(pictureWithout(editor, hidden), references + "register_shell" + wm + ".png"));
+            RECT area{box.x, box.y, box.x + box.width, box.y + box.height};
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                             references + "register_shell_notice.png"));
+            keyInto(box, "Return");
+            const bool asked = waitForWindow(u8"名前を付けて保存", save, 20);
+            EXPECT_TRUE(asked) << "no save dialog";
+            if (asked) {
+                const std::string tnx = fs::path(medium).parent_path().string() + "/work.TNX";
+                xdotool({"windowfocus", "--sync", save.id});
+                xdotool({"type", "--delay", "5", tnx});
+                xdotool({"key", "Return"});
+                EXPECT_TRUE(rz::test::waitFor([&] { return fs::exists(rz::osPath(tnx)); }, 20)) << tnx;
+                // the register stays maximised, its first drawing's preview beside the rows
+                Sleep(3000);
+                Placed after;
+                EXPECT_TRUE(waitForWindow(u8"発注図書作成", after, 10, &isMaximised)) << "no longer maximised";
+                EXPECT_TRUE(ui::matchesReference(pictureWithout(after, RECT{0, 0, 0, 0}),
+                                                 references + "register_shell_saved" + wm + ".png"));
+            }
+        }
+    }
+    // the register's キャンセル, Yes: the work closes and the frame is left
+    Placed left;
+    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; })) {
+        clickAt(left, left.width - 52, left.height - 24);
+        Placed question;
+        if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
+        EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
+    }
+    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
+    if (!frame.id.empty()) keyInto(frame, "alt+F4");
     ASSERT_TRUE(shell);
     bool ended = false;
     const DWORD code = rz::test::finishProgram(shell, 30000, ended);

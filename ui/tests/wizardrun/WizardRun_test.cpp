@@ -81,6 +81,7 @@
 #include <moldo/SearchOperator.h>
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmRorozXmlData.h>
+#include <moldo/RoleAccess.h>
 #include <quenta/XmlDOMDocument.h>
 #include <tholm/DmLoggingManager.h>
 #include <tholm/DmObjectManager.h>
@@ -2149,6 +2150,12 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
+    // 適用要領基準 once, in 共通情報: the update sent for a drawing is not in its record
+    size_t guidelines = 0;
+    for (size_t at = drawingsText.find("<適用要領基準>"); at != std::string::npos;
+         at = drawingsText.find("<適用要領基準>", at + 1))
+        ++guidelines;
+    EXPECT_EQ(guidelines, 1u) << drawingsText;
     for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
         EXPECT_NE(drawingsText.find(std::string("<図面ファイル名>") + drawing + "</図面ファイル名>"), std::string::npos)
             << drawing;
@@ -2247,6 +2254,29 @@ std::vector<std::string> registerNames(CHacchuzuXmlViewDlg& editor) {
     std::vector<std::string> names;
     for (long r = 1; r < grid.GetRows(); ++r) names.push_back(name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?");
     return names;
+}
+
+// The register shows the drawings' own items, none of the management file's 共通情報; an update
+// of 共通情報's 適用要領基準 sent for the first drawing is refused, as an item of another
+// section, and the drawing's record holds no such element (the written DRAWINGS.XML is checked
+// with xmllint --valid).
+void commonItemRefused(CHacchuzuXmlViewDlg& editor) {
+    CVSFlexGrid& grid = editor.m_grid;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        EXPECT_NE(std::string(grid.GetTextMatrix(0, c)), "適用要領基準") << "column " << c;
+    ASSERT_GT(grid.GetRows(), 1);
+    IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT)
+                          .getIRoroz(static_cast<unsigned int>(grid.GetRowData(1).asLong()));
+    auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
+    ASSERT_NE(data, nullptr);
+    auto* bag = new CommandParameter(COMMAND_TYPE{tarrow_test::kProduct, Command::XmlUpdate, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    bag->setParameter("ElementName", new TParameter<std::string>("適用要領基準"));
+    bag->setParameter("ElementData", new TParameter<std::string>("土木200805-01"));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::XmlUpdate, bag));
+    ASSERT_NE(command, nullptr);
+    EXPECT_FALSE(runInProcessCommand(command.get()));
+    EXPECT_EQ(data->getData("適用要領基準"), "");
 }
 
 // The drafting-standard check of the first ordering drawing as its pack's check driver runs it:
@@ -2680,6 +2710,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 }
                 // the drawings named for the documents: life cycle D and revision Z (their
                 // serial number 0 comes from the delivered names)
+                if (first && variant == "ToTheEnd") commonItemRefused(*editor);
                 if (first && variant != "AfterAReading" && !revising) {
                     if (HacchuzuXmlWndController* controller = registerController()) {
                         setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");

@@ -125,6 +125,9 @@ HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
 HINSTANCE AfxGetInstanceHandle();
 
 // A message box titled with the application name (see MessageBox for scripting).
+// The owner of a box or a common dialog opened without one: the active window of the program
+// when it is shown and enabled (a dialog over the frame), else the main window.
+HWND AfxGetSafeOwner();
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 

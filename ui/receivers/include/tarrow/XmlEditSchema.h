@@ -41,14 +41,17 @@ public:
     // section 0) named so, in any case, appears twice or more.
     MasterData element(const std::string& name, bool& repeating) const;
     bool isGroupMember(MasterData& record) const;
-
     // What an update of an element asks of the schema, as element(name, repeating) and
     // isGroupMember answer it: whether the schema lists the element, whether it repeats in the
-    // data's section and whether its record is a group member.
+    // data's section and whether its record is a group member; and whether the schema lists it in
+    // other sections only, not in the data's own (for section 0 every section is its own): an item
+    // of another record, such as the management file's 共通情報 beside a drawing's 図面情報, which
+    // this record must not hold.
     struct ElementFacts {
         bool listed = false;
         bool repeating = false;
         bool member = false;
+        bool elsewhere = false;
     };
     // From an index of the schema master's records that the thread keeps and takes again once the
     // master has other records (a load, an added, moved or removed record): an update is asked of
