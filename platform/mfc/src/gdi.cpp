@@ -21,10 +21,16 @@ IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
 namespace {
 
-// Temporary objects are per thread, freed at idle time, as MFC keeps them.
+// Temporary objects are per thread, freed at idle time, as MFC keeps them. A thread that ends
+// (a worker never idles) frees its own the same way: a temporary never deletes the handle it
+// shows, which belongs to whoever made it.
 struct Temporaries {
     std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>> objects;
     std::unordered_map<HDC, std::unique_ptr<CDC>> dcs;
+    ~Temporaries() {
+        for (auto& held : objects) held.second->Detach();
+        for (auto& held : dcs) held.second->Detach();
+    }
 };
 Temporaries& temporaries() {
     thread_local Temporaries t;

@@ -46,7 +46,8 @@ const int kSearchTextX = 175, kSearchTextY = 214;
 // nothing, the copy's index file, or the copy's folder), in a home of its own, the storage
 // location taken as proposed; false, with a failure, when it does not start or does not ask.
 enum class StartOn { Nothing, IndexFile, Folder };
-bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::string& medium) {
+bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::string& medium,
+                 std::string* homeOut = nullptr) {
     const char* built = std::getenv("ROROZ_APP_DIR");
     if (built == nullptr) {
         ADD_FAILURE() << "no application folder";
@@ -56,6 +57,7 @@ bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::stri
     fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium),
              fs::copy_options::recursive);
     const std::string home = rz::test::makeTempDir("home");
+    if (homeOut != nullptr) *homeOut = home;
     const std::string config = home + "/.config", data = home + "/.local/share";
     fs::create_directories(rz::osPath(config));
     fs::create_directories(rz::osPath(data));
@@ -317,21 +319,64 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
 
 bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
 
+// Where the first drawing's 図面名 cell lies in the maximised register, and its preview box
+// (from the window's bottom: the window manager's frame takes some of the screen's height).
+const int kFirstNameCellX = 242, kFirstNameCellY = 132;
+RECT previewBox(const Placed& register_) {
+    return RECT{22, register_.height - 158, 160, register_.height - 30};
+}
+
+// Whether a thumbnail (a PNG the conversion writes for a P21 file) lies anywhere below `folder`.
+bool thumbnailWritten(const std::string& folder) {
+    std::error_code failed;
+    for (fs::recursive_directory_iterator at(rz::osPath(folder), failed), end; !failed && at != end;
+         at.increment(failed)) {
+        const std::string name = at->path().filename().string();
+        if (name.size() > 8 && name.compare(name.size() - 8, 8, "_P21.PNG") == 0) return true;
+    }
+    return false;
+}
+
+// The pixels of a rectangle of a placed window as the screen shows them.
+std::vector<COLORREF> pixelsOf(const Placed& window, const RECT& part) {
+    RECT area{window.x + part.left, window.y + part.top, window.x + part.right, window.y + part.bottom};
+    std::vector<COLORREF> pixels;
+    HBITMAP picture = rz::display::screenshotOfScreen(area);
+    if (picture == nullptr) return pixels;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, picture);
+    for (int y = 0; y < part.bottom - part.top; ++y)
+        for (int x = 0; x < part.right - part.left; ++x) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    return pixels;
+}
+
+// How many pixels differ between two pictures of the same rectangle.
+size_t differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) ++count;
+    return count;
+}
+
 // 発注図書作成 as a person goes through it on screen, the shell started as the run command starts
 // the general edition on the ordering sample's folder (the wizard opens on that folder's
 // documents): the reading, the tool bar's 発注図書作成, Return on the drawing-folder page and on
 // page 13. The register opens maximised, and its notice that the intermediate file is saved stands
 // over it (not hidden behind the register it holds): the register behind it as its reference
 // picture shows it (the notice's place left out), the notice as its own. OK brings the save dialog
-// over the register; the name typed there is written, and the register is still maximised as its
-// picture shows it. The register's キャンセル, answered Yes,
-// closes the work, and Alt+F4 ends the shell.
+// over the register; the name typed there is written, and the register is still maximised. A
+// click on the first drawing's 図面名 has its file converted: once the thumbnail is written and
+// has replaced the file icon in the preview box, the register is as its picture shows it. The
+// register's キャンセル, answered Yes, closes the work, and Alt+F4 ends the shell.
 TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     ASSERT_TRUE(ui::startScreen());
     HANDLE shell = nullptr;
-    std::string medium;
-    ASSERT_TRUE(startOnCopy(shell, "drawing_h20_05_order", StartOn::Folder, medium));
+    std::string medium, home;
+    ASSERT_TRUE(startOnCopy(shell, "drawing_h20_05_order", StartOn::Folder, medium, &home));
     const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
     const std::string wm = ui::windowManagerRunning() ? "_wm" : "";
     Placed sheet, frame, editor, box, save;
@@ -371,10 +416,17 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
                 xdotool({"type", "--delay", "5", tnx});
                 xdotool({"key", "Return"});
                 EXPECT_TRUE(rz::test::waitFor([&] { return fs::exists(rz::osPath(tnx)); }, 20)) << tnx;
-                // the register stays maximised, its first drawing's preview beside the rows
-                Sleep(3000);
+                // the register stays maximised; a click on the first drawing's 図面名 converts it,
+                // and its thumbnail stands in the preview box beside the rows
                 Placed after;
                 EXPECT_TRUE(waitForWindow(u8"発注図書作成", after, 10, &isMaximised)) << "no longer maximised";
+                const std::vector<COLORREF> icon = pixelsOf(after, previewBox(after));
+                clickAt(after, kFirstNameCellX, kFirstNameCellY);
+                EXPECT_TRUE(rz::test::waitFor([&] { return thumbnailWritten(home); }, 30)) << "no thumbnail written";
+                // the file icon gives way to the drawing in one paint
+                EXPECT_TRUE(rz::test::waitFor(
+                    [&] { return differing(icon, pixelsOf(after, previewBox(after))) > 200; }, 10))
+                    << "no thumbnail shown";
                 EXPECT_TRUE(ui::matchesReference(pictureWithout(after, RECT{0, 0, 0, 0}),
                                                  references + "register_shell_saved" + wm + ".png"));
             }
