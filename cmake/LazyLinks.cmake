@@ -97,3 +97,15 @@ ${_slots}
   endif()
   set(${found} TRUE PARENT_SCOPE)
 endfunction()
+
+# rz_lazy_link_package(<target> <list> <prefix>): <target> built against the pkg-config package found
+# as <prefix> (pkg_check_modules with IMPORTED_TARGET), its functions opened on first use through
+# <list>, or the package linked where the entries cannot be made.
+function(rz_lazy_link_package target list prefix)
+  target_include_directories(${target} PRIVATE ${${prefix}_INCLUDE_DIRS})
+  target_compile_options(${target} PRIVATE ${${prefix}_CFLAGS_OTHER})
+  rz_lazy_links(${target} "${list}" _lazy)
+  if(NOT _lazy)
+    target_link_libraries(${target} PRIVATE PkgConfig::${prefix})
+  endif()
+endfunction()

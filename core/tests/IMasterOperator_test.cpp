@@ -2,6 +2,7 @@
 
 #include <brume/BrumeException.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -537,6 +538,24 @@ void editSeries(ItemOperator& op) {
     EXPECT_FALSE(op.removeData(op.getCount() + 1));
 }
 
+// The reads after the same edits, of the master that keeps its appends in its document (expected)
+// and of one that keeps them plain (got); `plainAfter` goes on in the plain master's editor.
+void readsAfterEdits(IMaster& documentMaster, IMaster& plainMaster, const std::function<void(ItemOperator&)>& edits,
+                     const std::function<void(ItemOperator&)>& plainAfter, std::vector<std::string>& expected,
+                     std::vector<std::string>& got) {
+    {
+        ItemOperator editor(&documentMaster, true);
+        ASSERT_TRUE(editor.initData());
+        edits(editor);
+        expected = readsOf(editor);
+    }
+    ItemOperator editor(&plainMaster, true);
+    ASSERT_TRUE(editor.initData());
+    edits(editor);
+    got = readsOf(editor);
+    plainAfter(editor);
+}
+
 }  // namespace
 
 // A master that keeps its appends plain answers every read as one that puts them in its document,
@@ -548,22 +567,12 @@ TEST_F(MasterOperatorTest, PlainAppendsReadAsRecordsOfTheDocument) {
     plainMaster.setPlainAppends(true);
     ASSERT_TRUE(plainMaster.load(path, true));
     std::vector<std::string> expected, got;
-    {
-        ItemOperator editor(master.get(), true);
-        ASSERT_TRUE(editor.initData());
-        editSeries(editor);
-        expected = readsOf(editor);
-    }
-    {
-        ItemOperator editor(&plainMaster, true);
-        ASSERT_TRUE(editor.initData());
-        editSeries(editor);
-        got = readsOf(editor);
+    readsAfterEdits(*master, plainMaster, editSeries, [](ItemOperator& editor) {
         MasterData fresh = editor.appendData();
         EXPECT_FALSE(fresh.isNull());
         EXPECT_EQ(fresh.getParamAttribute("別名", "区分").toString(), "t");
         EXPECT_TRUE(editor.removeData(editor.getCount()));
-    }
+    }, expected, got);
     EXPECT_EQ(got, expected);
     ASSERT_GE(expected.size(), 5u);
     ItemOperator reader(&plainMaster, false);
@@ -607,24 +616,14 @@ TEST_F(MasterOperatorTest, ManyPlainAppendsReadAsManyAppendsToTheDocument) {
     plainMaster.setPlainAppends(true);
     ASSERT_TRUE(plainMaster.load(path, true));
     std::vector<std::string> expected, got;
-    {
-        ItemOperator editor(master.get(), true);
-        ASSERT_TRUE(editor.initData());
-        series(editor);
-        expected = readsOf(editor);
-    }
-    {
-        ItemOperator editor(&plainMaster, true);
-        ASSERT_TRUE(editor.initData());
-        series(editor);
-        got = readsOf(editor);
+    readsAfterEdits(*master, plainMaster, series, [](ItemOperator& editor) {
         MasterData fresh = editor.appendData();
         EXPECT_EQ(fresh.getParam("名前").toString(), "");
         EXPECT_EQ(fresh.getParamAttribute("別名", "区分").toString(), "t");
         std::list<MasterItem> values;
         fresh.getParam("値", values);
         EXPECT_EQ(values.size(), 1u);
-    }
+    }, expected, got);
     ASSERT_EQ(expected.size(), 303u - 303u / 7u);
     EXPECT_EQ(got, expected);
 }
