@@ -66,9 +66,10 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
                                                                              : this->getRootNode(record);
     if (start == nullptr) return;
     if (this->isIndexedWalk(*filter, start, deep)) {
-        // the folders this node takes, their files merged back into walk order
-        std::vector<std::pair<unsigned int, TreeNode*>> taken;
+        // the folders this node takes: their runs of files, merged back into walk order
+        std::vector<std::pair<unsigned int, unsigned int>> spans;
         size_t folders = 0;
+        size_t files = 0;
         const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
         const KindGroups& kinds = filesByFolder(byKind.getRorozID());
         // the groups the node can take, in the groups' order
@@ -81,15 +82,22 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
         for (size_t at : candidates) {
             const FolderFiles& group = kinds.groups[at];
             if (!createChildren_getRegistFlag(group.folder, node)) continue;
-            taken.insert(taken.end(), group.files.begin(), group.files.end());
+            for (unsigned int run = group.firstRun; run != kNoRun; run = kinds.runs[run].next) {
+                spans.emplace_back(kinds.runs[run].begin, kinds.runs[run].end);
+                files += kinds.runs[run].end - kinds.runs[run].begin;
+            }
             ++folders;
         }
-        if (folders > 1) std::sort(taken.begin(), taken.end());
-        this->reserveFileNodes(node, taken.size());
+        // one folder's runs come in walk order; several folders' runs interleave
+        if (folders > 1) std::sort(spans.begin(), spans.end());
+        this->reserveFileNodes(node, files);
         // the groups hold only files of the kind: a filter that asks nothing more passes them all
         const bool all = byKind.isKindOnly();
-        for (const auto& file : taken) {
-            if (all || filter->isMatch(*file.second)) placeFile(file.second, node);
+        for (const auto& span : spans) {
+            for (unsigned int at = span.first; at < span.second; ++at) {
+                TreeNode* file = kinds.files[at];
+                if (all || filter->isMatch(*file)) placeFile(file, node);
+            }
         }
         return;
     }
@@ -119,24 +127,34 @@ const typename DrawingViewCreater<Base>::KindGroups& DrawingViewCreater<Base>::f
     if (known != m_filesByFolder.end()) return known->second;
     KindGroups& kinds = m_filesByFolder[kind];
     std::vector<FolderFiles>& groups = kinds.groups;
+    std::vector<FileRun>& runs = kinds.runs;
     std::unordered_map<IRoroz*, size_t> groupOf;
-    unsigned int position = 0;
-    // a folder's files follow each other in the walk: the group of the file before is tried first
+    // a folder's files follow each other in the walk: a file of the folder before extends its run
     IRoroz* lastFolder = nullptr;
-    size_t lastGroup = 0;
     this->forEachNodeOfKind(kind, [&](TreeNode* found) {
         TreeNode* holder = found->getParentNode();
         IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
-        if (groups.empty() || folder != lastFolder) {
-            auto at = groupOf.find(folder);
-            if (at == groupOf.end()) {
-                at = groupOf.emplace(folder, groups.size()).first;
-                groups.push_back(FolderFiles{folder, {}});
-            }
-            lastFolder = folder;
-            lastGroup = at->second;
+        const auto at = static_cast<unsigned int>(kinds.files.size());
+        kinds.files.push_back(found);
+        if (!runs.empty() && folder == lastFolder) {
+            runs.back().end = at + 1;
+            return;
         }
-        groups[lastGroup].files.emplace_back(position++, found);
+        auto known = groupOf.find(folder);
+        if (known == groupOf.end()) {
+            known = groupOf.emplace(folder, groups.size()).first;
+            groups.push_back(FolderFiles{folder, kNoRun, kNoRun});
+        }
+        FolderFiles& group = groups[known->second];
+        const auto run = static_cast<unsigned int>(runs.size());
+        runs.push_back(FileRun{at, at + 1, kNoRun});
+        if (group.firstRun == kNoRun) {
+            group.firstRun = run;
+        } else {
+            runs[group.lastRun].next = run;
+        }
+        group.lastRun = run;
+        lastFolder = folder;
     });
     for (size_t at = 0; at < groups.size(); ++at) {
         IRoroz* folder = groups[at].folder;

@@ -53,18 +53,29 @@ protected:
     std::string m_folderPath;
 
 private:
-    // The files of one kind below the guideline node grouped by the folder holding them, each with its
-    // position in walk order; made once per build from the builder's index of kinds, so that a
-    // node looks at the folders rather than at every file.
+    // The files of one kind below the guideline node in walk order, grouped by the folder holding
+    // them; made once per build from the builder's index of kinds, so that a node looks at the
+    // folders rather than at every file. A folder's files mostly follow each other in the walk: a
+    // group is a chain of runs (a stretch of consecutive files of the folder), not a copy of its
+    // files.
+    struct FileRun {
+        unsigned int begin;
+        unsigned int end;
+        unsigned int next;  // the group's next run, or kNoRun
+    };
     struct FolderFiles {
         IRoroz* folder;
-        std::vector<std::pair<unsigned int, TreeNode*>> files;
+        unsigned int firstRun;
+        unsigned int lastRun;
     };
+    static constexpr unsigned int kNoRun = ~0u;
     // The groups of one kind, and where to find the ones a node can take: the places of the drawing
     // and other-data folders' groups, and of the other groups by their folder's name (a folder
     // without a name belongs to no node), so that a node of a sub-folder looks at its own folder
     // rather than at every folder's.
     struct KindGroups {
+        std::vector<TreeNode*> files;
+        std::vector<FileRun> runs;
         std::vector<FolderFiles> groups;
         std::vector<size_t> special;
         std::unordered_map<std::string, std::vector<size_t>> byName;
