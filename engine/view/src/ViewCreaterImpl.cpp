@@ -260,6 +260,7 @@ ViewCreaterImpl::KindChain* ViewCreaterImpl::findChain(unsigned int rorozID) {
 }
 
 unsigned int ViewCreaterImpl::kindCount(unsigned int rorozID) {
+    if (!m_building || m_pSpecNode == nullptr) return 0;
     indexKinds();
     const KindChain* chain = findChain(rorozID);
     return chain == nullptr ? 0 : chain->count;
