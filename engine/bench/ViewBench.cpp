@@ -149,7 +149,7 @@ void measureRound(Tree& tree, BenchRule& rule, ViewHierarchy& view) {
 // The drawing packs' view: root / DRAWING (3000) with its management file (3001) and 100
 // sub-folders (3004) sharing the drawings (3003), and the other data's folder (3007).
 const unsigned int kSubFolders = 100;
-const int kDrawingRounds = 21;
+const int kDrawingRounds = 101;
 
 struct DrawingTree {
     unsigned int drawings;
