@@ -128,14 +128,18 @@ const typename DrawingViewCreater<Base>::KindGroups& DrawingViewCreater<Base>::f
     std::unordered_map<IRoroz*, size_t> groupOf;
     // a folder's files follow each other in the walk: a file of the folder before extends its run
     TreeNode* lastHolder = nullptr;
-    kinds.files.reserve(this->kindCount(kind));
-    this->forEachNodeOfKind(kind, [&](TreeNode* found) {
-        TreeNode* holder = found->getParentNode();
-        const auto at = static_cast<unsigned int>(kinds.files.size());
-        kinds.files.push_back(found);
+    std::vector<TreeNode*>& files = kinds.files;
+    this->appendNodesOfKind(kind, files);
+    const auto count = static_cast<unsigned int>(files.size());
+    // a kind's nodes lie scattered over a large tree: the node a few places ahead is asked for
+    // while the present one is looked at
+    const unsigned int kAhead = 8;
+    for (unsigned int at = 0; at < count; ++at) {
+        if (at + kAhead < count) __builtin_prefetch(files[at + kAhead]);
+        TreeNode* holder = files[at]->getParentNode();
         if (!runs.empty() && holder == lastHolder) {
             runs.back().end = at + 1;
-            return;
+            continue;
         }
         lastHolder = holder;
         IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
@@ -149,7 +153,7 @@ const typename DrawingViewCreater<Base>::KindGroups& DrawingViewCreater<Base>::f
         if (group.lastRun != kNoRun && group.lastRun + 1 == run) {
             // another node of the same folder object right after: one run
             runs.back().end = at + 1;
-            return;
+            continue;
         }
         runs.push_back(FileRun{at, at + 1, kNoRun});
         if (group.firstRun == kNoRun) {
@@ -158,7 +162,7 @@ const typename DrawingViewCreater<Base>::KindGroups& DrawingViewCreater<Base>::f
             runs[group.lastRun].next = run;
         }
         group.lastRun = run;
-    });
+    }
     // from the last group to the first, so that each name's chain runs in the groups' order
     for (size_t at = groups.size(); at-- > 0;) {
         IRoroz* folder = groups[at].folder;
