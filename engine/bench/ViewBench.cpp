@@ -3,8 +3,8 @@
 // file view nodes under the same folder nodes, without walking the tree through filters. Then the
 // drawing packs' browsing view on 5,000 and 20,000 drawings in 100 sub-folders with the shipped
 // June 2004 view master (a node per sub-folder, each drawing below its folder's node), against
-// the engine's plain browsing builder on the same tree and master (every drawing below one node).
-// Each figure is the median of many rounds.
+// the engine's plain browsing builder on the same tree and master (every drawing below one node),
+// each timed on the second of two builds in a row. Each figure is the median of many rounds.
 #include "ViewBench.h"
 
 #include "BenchManagers.h"
@@ -149,7 +149,7 @@ void measureRound(Tree& tree, BenchRule& rule, ViewHierarchy& view) {
 // The drawing packs' view: root / DRAWING (3000) with its management file (3001) and 100
 // sub-folders (3004) sharing the drawings (3003), and the other data's folder (3007).
 const unsigned int kSubFolders = 100;
-const int kDrawingRounds = 21;
+const int kDrawingRounds = 101;
 
 struct DrawingTree {
     unsigned int drawings;
@@ -216,10 +216,16 @@ void drawingViewBench(const std::string& folder, ObjectManager& objects, Hierarc
         TreeNode* root = tree.add(nullptr, 0, 0, "ROOT");
         for (DrawingTree& one : trees) makeDrawingTree(tree, root, one);
     }
+    // Each timed build follows an untimed one of the same builder on the same tree: the paths take
+    // turns over two trees, and the path that came second on a tree would otherwise start from what
+    // the first left (the smaller tree in the caches, the allocator's free lists of its nodes), where
+    // the first starts from the other tree's build.
     for (int r = 0; r < kDrawingRounds; ++r) {
         for (DrawingTree& one : trees) {
+            buildOnce<mlit_doboku_sekkei_drawing_H16_06::ImageViewCreater>(rule, one.spec, view, one.oursNodes);
             one.ours.push_back(
                 buildOnce<mlit_doboku_sekkei_drawing_H16_06::ImageViewCreater>(rule, one.spec, view, one.oursNodes));
+            buildOnce<ImageViewCreaterImpl>(rule, one.spec, view, one.floorNodes);
             one.floor.push_back(buildOnce<ImageViewCreaterImpl>(rule, one.spec, view, one.floorNodes));
         }
     }

@@ -265,6 +265,18 @@ unsigned int ViewCreaterImpl::kindCount(unsigned int rorozID) {
     return chain == nullptr ? 0 : chain->count;
 }
 
+bool ViewCreaterImpl::appendNodesOfKind(unsigned int rorozID, std::vector<TreeNode*>& nodes) {
+    if (!m_building || m_pSpecNode == nullptr) return false;
+    indexKinds();
+    const KindChain* chain = findChain(rorozID);
+    if (chain == nullptr) return true;
+    nodes.reserve(nodes.size() + chain->count);
+    for (unsigned int at = chain->first; at != kChainEnd; at = m_walkNodes[at].next) {
+        nodes.push_back(m_walkNodes[at].node);
+    }
+    return true;
+}
+
 template <class Visit>
 void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     indexKinds();

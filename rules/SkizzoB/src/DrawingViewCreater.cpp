@@ -37,7 +37,7 @@ const unsigned int kDrawingNode = 3000;
 const unsigned int kOtherDataNode = 3300;
 const unsigned int kFirstSubFolderNode = 3002;
 
-void put(MasterData& record, const char* name, const MasterItem& value) {
+void put(MasterData& record, const std::string& name, const MasterItem& value) {
     if (!record.setParam(name, value)) record.appendParam(name, value);
 }
 
@@ -66,30 +66,47 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
                                                                              : this->getRootNode(record);
     if (start == nullptr) return;
     if (this->isIndexedWalk(*filter, start, deep)) {
-        // the folders this node takes, their files merged back into walk order
-        std::vector<std::pair<unsigned int, TreeNode*>> taken;
+        // the folders this node takes: their runs of files, merged back into walk order
+        std::vector<std::pair<unsigned int, unsigned int>>& spans = m_spans;
+        spans.clear();
         size_t folders = 0;
+        size_t files = 0;
         const auto& byKind = static_cast<const ViewCreateFilter&>(*filter);
         const KindGroups& kinds = filesByFolder(byKind.getRorozID());
-        // the groups the node can take, in the groups' order
-        std::vector<size_t> candidates = kinds.special;
-        const auto named = kinds.byName.find(node->getName());
-        if (named != kinds.byName.end()) {
-            candidates.insert(candidates.end(), named->second.begin(), named->second.end());
-            if (!kinds.special.empty()) std::sort(candidates.begin(), candidates.end());
-        }
-        for (size_t at : candidates) {
+        const auto take = [&](size_t at) {
             const FolderFiles& group = kinds.groups[at];
-            if (!createChildren_getRegistFlag(group.folder, node)) continue;
-            taken.insert(taken.end(), group.files.begin(), group.files.end());
+            if (!createChildren_getRegistFlag(group.folder, node)) return;
+            for (unsigned int run = group.firstRun; run != kNoRun; run = kinds.runs[run].next) {
+                spans.emplace_back(kinds.runs[run].begin, kinds.runs[run].end);
+                files += kinds.runs[run].end - kinds.runs[run].begin;
+            }
             ++folders;
+        };
+        // the groups the node can take, in the groups' order
+        const auto named = kinds.byName.find(node->getName());
+        const size_t firstNamed = named == kinds.byName.end() ? kNoGroup : named->second;
+        if (firstNamed == kNoGroup || kinds.special.empty()) {
+            for (size_t at : kinds.special) take(at);
+            for (size_t at = firstNamed; at != kNoGroup; at = kinds.groups[at].nextOfName) take(at);
+        } else {
+            std::vector<size_t> candidates = kinds.special;
+            for (size_t at = firstNamed; at != kNoGroup; at = kinds.groups[at].nextOfName) candidates.push_back(at);
+            std::sort(candidates.begin(), candidates.end());
+            for (size_t at : candidates) take(at);
         }
-        if (folders > 1) std::sort(taken.begin(), taken.end());
-        this->reserveFileNodes(node, taken.size());
+        // one folder's runs come in walk order; several folders' runs interleave
+        if (folders > 1) std::sort(spans.begin(), spans.end());
+        this->reserveFileNodes(node, files);
         // the groups hold only files of the kind: a filter that asks nothing more passes them all
         const bool all = byKind.isKindOnly();
-        for (const auto& file : taken) {
-            if (all || filter->isMatch(*file.second)) placeFile(file.second, node);
+        // the node a few files ahead asked for while the present one is placed
+        const unsigned int kAhead = 8;
+        for (const auto& span : spans) {
+            for (unsigned int at = span.first; at < span.second; ++at) {
+                if (at + kAhead < span.second) __builtin_prefetch(kinds.files[at + kAhead]);
+                TreeNode* file = kinds.files[at];
+                if (all || filter->isMatch(*file)) this->addFileNode(file, node);
+            }
         }
         return;
     }
@@ -97,19 +114,7 @@ void DrawingViewCreater<Base>::createChildren(MasterData& record, ViewNode* node
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
         TreeNode* holder = found->getParentNode();
         IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
-        if (folder != nullptr && createChildren_getRegistFlag(folder, node)) placeFile(found, node);
-    }
-}
-
-template <class Base>
-void DrawingViewCreater<Base>::placeFile(TreeNode* found, ViewNode* node) {
-    if (!this->checkTargetNode(found, node)) return;
-    ViewNode* child = this->createChildViewNode(found);
-    if (child == nullptr) return;
-    if (this->isRegistFileViewNode(child, node)) {
-        this->m_pViewHierarchy->appendChild(node, child);
-    } else {
-        delete child;
+        if (folder != nullptr && createChildren_getRegistFlag(folder, node)) this->addFileNode(found, node);
     }
 }
 
@@ -119,35 +124,61 @@ const typename DrawingViewCreater<Base>::KindGroups& DrawingViewCreater<Base>::f
     if (known != m_filesByFolder.end()) return known->second;
     KindGroups& kinds = m_filesByFolder[kind];
     std::vector<FolderFiles>& groups = kinds.groups;
+    std::vector<FileRun>& runs = kinds.runs;
     std::unordered_map<IRoroz*, size_t> groupOf;
-    unsigned int position = 0;
-    // a folder's files follow each other in the walk: the group of the file before is tried first
-    IRoroz* lastFolder = nullptr;
-    size_t lastGroup = 0;
-    this->forEachNodeOfKind(kind, [&](TreeNode* found) {
-        TreeNode* holder = found->getParentNode();
-        IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
-        if (groups.empty() || folder != lastFolder) {
-            auto at = groupOf.find(folder);
-            if (at == groupOf.end()) {
-                at = groupOf.emplace(folder, groups.size()).first;
-                groups.push_back(FolderFiles{folder, {}});
-            }
-            lastFolder = folder;
-            lastGroup = at->second;
+    // a folder's files follow each other in the walk: a file of the folder before extends its run
+    TreeNode* lastHolder = nullptr;
+    std::vector<TreeNode*>& files = kinds.files;
+    this->appendNodesOfKind(kind, files);
+    const auto count = static_cast<unsigned int>(files.size());
+    // a kind's nodes lie scattered over a large tree: the node a few places ahead is asked for
+    // while the present one is looked at
+    const unsigned int kAhead = 8;
+    for (unsigned int at = 0; at < count; ++at) {
+        if (at + kAhead < count) __builtin_prefetch(files[at + kAhead]);
+        TreeNode* holder = files[at]->getParentNode();
+        if (!runs.empty() && holder == lastHolder) {
+            runs.back().end = at + 1;
+            continue;
         }
-        groups[lastGroup].files.emplace_back(position++, found);
-    });
-    for (size_t at = 0; at < groups.size(); ++at) {
+        lastHolder = holder;
+        IRoroz* folder = holder == nullptr ? nullptr : holder->getReference();
+        auto known = groupOf.find(folder);
+        if (known == groupOf.end()) {
+            known = groupOf.emplace(folder, groups.size()).first;
+            groups.push_back(FolderFiles{folder, kNoRun, kNoRun, kNoGroup});
+        }
+        FolderFiles& group = groups[known->second];
+        const auto run = static_cast<unsigned int>(runs.size());
+        if (group.lastRun != kNoRun && group.lastRun + 1 == run) {
+            // another node of the same folder object right after: one run
+            runs.back().end = at + 1;
+            continue;
+        }
+        runs.push_back(FileRun{at, at + 1, kNoRun});
+        if (group.firstRun == kNoRun) {
+            group.firstRun = run;
+        } else {
+            runs[group.lastRun].next = run;
+        }
+        group.lastRun = run;
+    }
+    // from the last group to the first, so that each name's chain runs in the groups' order
+    for (size_t at = groups.size(); at-- > 0;) {
         IRoroz* folder = groups[at].folder;
         if (folder == nullptr) continue;
         const unsigned int folderKind = folder->getType().rorozID;
         if (folderKind == kDrawingFolderObject || folderKind == kDrawingFolder || folderKind == kOtherDataFolder) {
             kinds.special.push_back(at);
         } else if (!folder->getName().empty()) {
-            kinds.byName[folder->getName()].push_back(at);
+            const auto first = kinds.byName.emplace(folder->getName(), at);
+            if (!first.second) {
+                groups[at].nextOfName = first.first->second;
+                first.first->second = at;
+            }
         }
     }
+    std::reverse(kinds.special.begin(), kinds.special.end());
     return kinds;
 }
 
@@ -161,16 +192,27 @@ IMaster* DrawingViewCreater<Base>::getViewDefMasterExtend() {
         rz::pack::openViewWorkingCopy(this->getIRule(), m_viewMaster, "MST_IMAGE_VIEWDEF", m_pViewDefMaster.get());
     if (!op) return nullptr;
     unsigned int nodeID = kFirstSubFolderNode;
+    // what every sub-folder's record holds alike, made once for all of them
+    const std::string nodeIDName = ViewDefMasterOperator::VDM_NODEID;
+    const std::string pathName = ViewDefMasterOperator::VDM_PATH;
+    const std::string nameName = ViewDefMasterOperator::VDM_NAME;
+    const std::string kindName = ViewDefMasterOperator::VDM_NODE_KIND;
+    const std::string windowName = ViewDefMasterOperator::VDM_WNDTYPE;
+    const std::string objectName = ViewDefMasterOperator::VDM_DENNOID;
+    const MasterItem path(m_folderPath);
+    const MasterItem fileList("2");
+    const MasterItem window("30");
+    const MasterItem drawings(std::to_string(kDrawingFile));
     const auto appendSubFolder = [&](TreeNode* found) {
         IRoroz* folder = found->getReference();
         if (folder == nullptr) return;
         MasterData record = op->appendData();
-        put(record, ViewDefMasterOperator::VDM_NODEID, MasterItem(nodeID));
-        put(record, ViewDefMasterOperator::VDM_PATH, m_folderPath);
-        put(record, ViewDefMasterOperator::VDM_NAME, subFolderRecordName(folder->getName()));
-        put(record, ViewDefMasterOperator::VDM_NODE_KIND, "2");
-        put(record, ViewDefMasterOperator::VDM_WNDTYPE, "30");
-        put(record, ViewDefMasterOperator::VDM_DENNOID, std::to_string(kDrawingFile));
+        put(record, nodeIDName, MasterItem(nodeID));
+        put(record, pathName, path);
+        put(record, nameName, subFolderRecordName(folder->getName()));
+        put(record, kindName, fileList);
+        put(record, windowName, window);
+        put(record, objectName, drawings);
         ++nodeID;
     };
     // every node of a sub-folder below the guideline node, in walk order: from the build's index when

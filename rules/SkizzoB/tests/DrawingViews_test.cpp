@@ -15,7 +15,10 @@
 #include <axiomet/IViewCreater.h>
 #include <brume/IMaster.h>
 #include <brume/ManagerAccess.h>
+#include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
+#include <garnox/ObjectManager.h>
+#include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
@@ -120,4 +123,36 @@ TEST_F(DrawingViews, TheCatalogueCountsEveryDrawingAtTheTopAndTheShownFilesBelow
     EXPECT_EQ(rows.item(0).getElementsByTagName("数量").item(0).getFirstChild().getValue(), "3");
     EXPECT_EQ(rows.item(1).getElementsByTagName("数量").item(0).getFirstChild().getValue(), "1");
     EXPECT_EQ(rows.item(1).getElementsByTagName("成果種類").getLength(), 2);
+}
+
+// A folder's files interrupted in the walk by another folder's (a folder inside it named as another
+// sub-folder, then a further drawing of the outer folder): each node takes its own folders' files,
+// all of them, in the order the walk meets them.
+TEST_F(DrawingViews, FilesOfFoldersThatInterleaveInTheWalkKeepTheirOrder) {
+    TreeNode* sub1 = nullptr;
+    for (TreeNode* node : nodesOf(3004)) {
+        if (node->getReference()->getName() == "SUB1") sub1 = node;
+    }
+    ASSERT_NE(sub1, nullptr);
+    auto& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
+    auto& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
+    const auto add = [&](TreeNode* parent, unsigned int kind, unsigned int roles, const std::string& name) {
+        IRoroz* object = objects.create(ROROZ_TYPE{rule->getProductID(), kind, roles}, 0);
+        object->setName(name);
+        return hierarchy.appendChild(object, parent);
+    };
+    // folders of a kind of no record of its own, the second inside the first and of its name
+    TreeNode* inner = add(sub1, 3099, ROLE_FOLDER, "SUB3");
+    ASSERT_NE(add(inner, 3003, ROLE_REALFILE, "X.P21"), nullptr);
+    TreeNode* innermost = add(inner, 3099, ROLE_FOLDER, "SUB3");
+    ASSERT_NE(add(innermost, 3003, ROLE_REALFILE, "Z.P21"), nullptr);
+    ASSERT_NE(add(inner, 3003, ROLE_REALFILE, "W.P21"), nullptr);
+    ASSERT_NE(add(sub1, 3003, ROLE_REALFILE, "Y.P21"), nullptr);
+
+    const std::vector<std::string> expected = {
+        "図面管理ファイル 2999 1", "図面フォルダ 3000 2",   "  D0PL001Z.P21 0 16", "  SUB1 3002 2",
+        "    D0PL002Z.P21 0 16",   "    Y.P21 0 16",       "  SUB2 3003 2",       "  SUB3 3004 2",
+        "    X.P21 0 16",          "    Z.P21 0 16",        "    W.P21 0 16",       "    D0PL003Z.P21 0 16",
+        "その他データ 3300 2"};
+    EXPECT_EQ(build(4, ViewHierarchy::IMAGE_VIEW), expected);
 }

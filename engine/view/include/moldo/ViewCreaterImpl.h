@@ -86,9 +86,15 @@ protected:
     // the kind in walk order, from that index (made once per build); outside a build false, having
     // visited nothing.
     bool forEachNodeOfKind(unsigned int rorozID, const std::function<void(TreeNode*)>& visit);
+    // The same nodes appended to `nodes` in that order, for a pack that keeps them; outside a
+    // build false, having appended nothing.
+    bool appendNodesOfKind(unsigned int rorozID, std::vector<TreeNode*>& nodes);
     // Room in `parent`'s duplicate test for `count` more file nodes, when a build knows how many
     // candidates it is about to offer, so that the test does not grow step by step.
     void reserveFileNodes(const ViewNode* parent, size_t count);
+    // A file view node of `found` below `node` when the node takes it (checkTargetNode) and holds
+    // no node of its object yet (isRegistFileViewNode).
+    void addFileNode(TreeNode* found, ViewNode* node);
 
     ViewHierarchy* m_pViewHierarchy;
     TreeNode* m_pSpecNode;
@@ -112,7 +118,6 @@ private:
 
     // The parent's duplicate set, made from its present children on first use.
     ReferenceSet& referencesOf(const ViewNode* parent);
-    void addFileNode(TreeNode* found, ViewNode* node);
     void indexKinds();
     unsigned int kindCount(unsigned int rorozID);
     // Calls `visit` for the start node's subtree nodes of one kind, in walk order; the index is

@@ -53,27 +53,41 @@ protected:
     std::string m_folderPath;
 
 private:
-    // The files of one kind below the guideline node grouped by the folder holding them, each with its
-    // position in walk order; made once per build from the builder's index of kinds, so that a
-    // node looks at the folders rather than at every file.
+    // The files of one kind below the guideline node in walk order, grouped by the folder holding
+    // them; made once per build from the builder's index of kinds, so that a node looks at the
+    // folders rather than at every file. A folder's files mostly follow each other in the walk: a
+    // group is a chain of runs (a stretch of consecutive files of the folder), not a copy of its
+    // files.
+    struct FileRun {
+        unsigned int begin;
+        unsigned int end;
+        unsigned int next;  // the group's next run, or kNoRun
+    };
     struct FolderFiles {
         IRoroz* folder;
-        std::vector<std::pair<unsigned int, TreeNode*>> files;
+        unsigned int firstRun;
+        unsigned int lastRun;
+        size_t nextOfName;  // the next group whose folder has this one's name, or kNoGroup
     };
+    static constexpr size_t kNoGroup = ~static_cast<size_t>(0);
+    static constexpr unsigned int kNoRun = ~0u;
     // The groups of one kind, and where to find the ones a node can take: the places of the drawing
-    // and other-data folders' groups, and of the other groups by their folder's name (a folder
-    // without a name belongs to no node), so that a node of a sub-folder looks at its own folder
-    // rather than at every folder's.
+    // and other-data folders' groups, and of the other groups by their folder's name (the first of
+    // the name, the others chained from it in the groups' order; a folder without a name belongs
+    // to no node), so that a node of a sub-folder looks at its own folder rather than at every
+    // folder's.
     struct KindGroups {
+        std::vector<TreeNode*> files;
+        std::vector<FileRun> runs;
         std::vector<FolderFiles> groups;
         std::vector<size_t> special;
-        std::unordered_map<std::string, std::vector<size_t>> byName;
+        std::unordered_map<std::string, size_t> byName;
     };
     const KindGroups& filesByFolder(unsigned int kind);
-    // Below `node`, where the walk finds it and the node takes it.
-    void placeFile(TreeNode* found, ViewNode* node);
 
     std::map<unsigned int, KindGroups> m_filesByFolder;
+    // the runs one node takes, kept from node to node for their room
+    std::vector<std::pair<unsigned int, unsigned int>> m_spans;
 };
 
 extern template class RZ_EXPORT DrawingViewCreater<ImageViewCreaterImpl>;
