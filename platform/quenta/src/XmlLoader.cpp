@@ -7,8 +7,14 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentTypeImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMStringPool.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
@@ -166,6 +172,60 @@ private:
     int count_ = 0;
 };
 
+// The document a parse makes. The DOM gives every element two maps of its own, of its
+// attributes and of the defaults its DTD declares, both empty for an element that has neither:
+// nearly a third of the memory of such an element. The default attributes of an element are only ever
+// read (to restore a default that is removed, to copy them into a clone), so the elements that
+// the DTD gives no attribute share one empty map of defaults; each keeps its own map of
+// attributes.
+class ParsedDocument : public X::DOMDocumentImpl {
+public:
+    explicit ParsedDocument(X::MemoryManager* memory)
+        : X::DOMDocumentImpl(X::DOMImplementation::getImplementation(), memory) {}
+
+    using X::DOMDocumentImpl::allocate;
+    void* allocate(XMLSize_t amount) override {
+        // the map of defaults is the first map an element makes; a map of attributes that
+        // took it instead is given one of its own below
+        if (lending_ && amount == sizeof(X::DOMAttrMapImpl)) {
+            lending_ = false;
+            lent_ = true;
+            if (shared_ == nullptr) shared_ = X::DOMDocumentImpl::allocate(amount);
+            return shared_;
+        }
+        return X::DOMDocumentImpl::allocate(amount);
+    }
+
+    // An element of the name, which the DTD gives no attribute, made by `make`.
+    template <class Make>
+    X::DOMElement* plainElement(const XMLCh* name, Make make) {
+        getPooledString(name);  // the element's constructor then allocates its two maps only
+        struct Lend {
+            explicit Lend(ParsedDocument& d) : document(d) {
+                document.lending_ = true;
+                document.lent_ = false;
+            }
+            ~Lend() { document.lending_ = false; }
+            ParsedDocument& document;
+        } lend(*this);
+        X::DOMElement* element = make();
+        lending_ = false;
+        auto* made = static_cast<X::DOMElementImpl*>(element);
+        if (lent_ && made->fDefaultAttributes != shared_) {
+            if (made->fAttributes == shared_)
+                made->fAttributes = new (this) X::DOMAttrMapImpl(made);
+            else
+                shared_ = nullptr;  // whatever took it keeps it
+        }
+        return element;
+    }
+
+private:
+    void* shared_ = nullptr;
+    bool lending_ = false;
+    bool lent_ = false;
+};
+
 class GuardedParser : public X::XercesDOMParser {
 public:
     GuardedParser(Collector& collector, size_t textLimit, AttributeOrder& order, std::string path)
@@ -173,6 +233,16 @@ public:
           path_(std::move(path)), textLimit_(textLimit) {}
 
     const std::u16string& doctypeSystemId() const { return doctypeSystemId_; }
+
+    // As the parser starts a document, with a document of the kind above.
+    void startDocument() override {
+        fDocument = new (getMemoryManager()) ParsedDocument(getMemoryManager());
+        fCurrentParent = fDocument;
+        fCurrentNode = fDocument;
+        fDocument->setErrorChecking(false);
+        fDocument->setDocumentURI(getScanner()->getLocator()->getSystemId());
+        fDocument->setInputEncoding(getScanner()->getReaderMgr()->getCurrentEncodingStr());
+    }
 
     void doctypeDecl(const X::DTDElementDecl& root, const XMLCh* const publicId, const XMLCh* const systemId,
                      const bool hasIntSubset, const bool hasExtSubset) override {
@@ -206,7 +276,12 @@ public:
         // here, as for texts below; the rest take the parser's path.
         if (count == 0 && !decl.hasAttDefs() && !getScanner()->getDoNamespaces() &&
             fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
-            X::DOMElement* element = createElement(decl.getFullName());
+            const XMLCh* name = decl.getFullName();
+            // an element that the document type lists has defaults of its own
+            const bool listed = fDocumentType != nullptr && fDocumentType->getElements()->getNamedItem(name) != nullptr;
+            X::DOMElement* element = listed ? createElement(name)
+                                            : static_cast<ParsedDocument*>(fDocument)->plainElement(
+                                                  name, [&] { return createElement(name); });
             if (!appendNewChild(fCurrentParent, element)) fCurrentParent->appendChild(element);
             fCurrentParent = element;
             fCurrentNode = element;
@@ -241,7 +316,7 @@ public:
         // sections and the rest take the parser's path.
         if (fWithinElement && !cdataSection && fCurrentNode->getNodeType() != X::DOMNode::TEXT_NODE &&
             fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
-            X::DOMText* text = createText(chars, length);
+            X::DOMText* text = createFittedText(chars, length);
             if (!appendNewChild(fCurrentParent, text)) fCurrentParent->appendChild(text);
             fCurrentNode = text;
             return;
@@ -271,6 +346,15 @@ private:
         while (j < length)
             if (static_cast<const X::DOMAttr*>(map->item(j++))->getSpecified()) return false;
         return true;
+    }
+
+    // A new text node takes a spare buffer of the document before it makes its own, which
+    // leaves room for 15 more characters than the text has: a management file's texts are
+    // short and never grow while it is read, so each gets one that just holds it. A text that
+    // grows later is given a larger buffer then, as any other.
+    X::DOMText* createFittedText(const XMLCh* chars, XMLSize_t length) {
+        fDocument->releaseBuffer(new (fDocument) X::DOMBuffer(fDocument, length + 1));
+        return createText(chars, length);
     }
 
     void addText(size_t length) {
