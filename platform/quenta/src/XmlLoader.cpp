@@ -174,10 +174,10 @@ private:
 
 // The document a parse makes. The DOM gives every element two maps of its own, of its
 // attributes and of the defaults its DTD declares, both empty for an element that has neither:
-// nearly a third of the memory of such an element. The default attributes of an element are only ever
-// read (to restore a default that is removed, to copy them into a clone), so the elements that
-// the DTD gives no attribute share one empty map of defaults; each keeps its own map of
-// attributes.
+// nearly a third of the memory of such an element. The elements that the DTD gives no
+// attribute share one empty map instead: as their map of defaults, which the DOM only ever
+// reads (to restore a default that is removed, to copy them into a clone), and as their map of
+// attributes until they are given or lose one (PlainElement below).
 class ParsedDocument : public X::DOMDocumentImpl {
 public:
     explicit ParsedDocument(X::MemoryManager* memory)
@@ -185,46 +185,133 @@ public:
 
     using X::DOMDocumentImpl::allocate;
     void* allocate(XMLSize_t amount) override {
-        // the map of defaults is the first map an element makes; a map of attributes that
-        // took it instead is given one of its own below
-        if (lending_ && amount == sizeof(X::DOMAttrMapImpl)) {
-            lending_ = false;
-            lent_ = true;
+        // the two maps are the only maps an element's constructor makes
+        if (lending_ > 0 && amount == sizeof(X::DOMAttrMapImpl)) {
+            --lending_;
+            ++lent_;
             if (shared_ == nullptr) shared_ = X::DOMDocumentImpl::allocate(amount);
             return shared_;
         }
         return X::DOMDocumentImpl::allocate(amount);
     }
 
-    // An element of the name, which the DTD gives no attribute, made by `make`.
-    template <class Make>
-    X::DOMElement* plainElement(const XMLCh* name, Make make) {
-        getPooledString(name);  // the element's constructor then allocates its two maps only
-        struct Lend {
-            explicit Lend(ParsedDocument& d) : document(d) {
-                document.lending_ = true;
-                document.lent_ = false;
-            }
-            ~Lend() { document.lending_ = false; }
-            ParsedDocument& document;
-        } lend(*this);
-        X::DOMElement* element = make();
-        lending_ = false;
-        auto* made = static_cast<X::DOMElementImpl*>(element);
-        if (lent_ && made->fDefaultAttributes != shared_) {
-            if (made->fAttributes == shared_)
-                made->fAttributes = new (this) X::DOMAttrMapImpl(made);
-            else
-                shared_ = nullptr;  // whatever took it keeps it
-        }
-        return element;
-    }
+    // The shared empty map; null before the first element that shares it.
+    const void* shared() const { return shared_; }
+
+    // An element of the name, which the DTD gives no attribute, with the shared map as both.
+    X::DOMElement* plainElement(const XMLCh* name);
 
 private:
     void* shared_ = nullptr;
-    bool lending_ = false;
-    bool lent_ = false;
+    int lending_ = 0;
+    int lent_ = 0;
 };
+
+// An element that the parser made with the document's shared empty map: every call of the DOM
+// that adds, takes or marks an attribute first gives it a map of its own. The DOM reads the
+// shared map as any empty one.
+class PlainElement : public X::DOMElementImpl {
+public:
+    PlainElement(X::DOMDocument* document, const XMLCh* name) : X::DOMElementImpl(document, name) {}
+
+    void setAttribute(const XMLCh* name, const XMLCh* value) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setAttribute(name, value);
+    }
+    X::DOMAttr* setAttributeNode(X::DOMAttr* attribute) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::setAttributeNode(attribute);
+    }
+    void removeAttribute(const XMLCh* name) override {
+        ownAttributes(this);
+        X::DOMElementImpl::removeAttribute(name);
+    }
+    X::DOMAttr* removeAttributeNode(X::DOMAttr* attribute) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::removeAttributeNode(attribute);
+    }
+    void setAttributeNS(const XMLCh* uri, const XMLCh* name, const XMLCh* value) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setAttributeNS(uri, name, value);
+    }
+    void removeAttributeNS(const XMLCh* uri, const XMLCh* name) override {
+        ownAttributes(this);
+        X::DOMElementImpl::removeAttributeNS(uri, name);
+    }
+    X::DOMAttr* setAttributeNodeNS(X::DOMAttr* attribute) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::setAttributeNodeNS(attribute);
+    }
+    void setIdAttribute(const XMLCh* name, bool isId) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setIdAttribute(name, isId);
+    }
+    void setIdAttributeNS(const XMLCh* uri, const XMLCh* name, bool isId) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setIdAttributeNS(uri, name, isId);
+    }
+    void setIdAttributeNode(const X::DOMAttr* attribute, bool isId) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setIdAttributeNode(attribute, isId);
+    }
+    void setReadOnly(bool readOnly, bool deep) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setReadOnly(readOnly, deep);
+    }
+    X::DOMNode* rename(const XMLCh* uri, const XMLCh* name) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::rename(uri, name);
+    }
+    X::DOMAttr* setDefaultAttributeNode(X::DOMAttr* attribute) override {
+        ownDefaults();
+        return X::DOMElementImpl::setDefaultAttributeNode(attribute);
+    }
+    X::DOMAttr* setDefaultAttributeNodeNS(X::DOMAttr* attribute) override {
+        ownDefaults();
+        return X::DOMElementImpl::setDefaultAttributeNodeNS(attribute);
+    }
+
+private:
+    void ownDefaults() {
+        ownAttributes(this);
+        auto* document = static_cast<ParsedDocument*>(fParent.fOwnerDocument);
+        if (fDefaultAttributes == document->shared()) fDefaultAttributes = new (document) X::DOMAttrMapImpl(this);
+    }
+};
+// a node the document recycles comes back as an element of either kind
+static_assert(sizeof(PlainElement) == sizeof(X::DOMElementImpl), "a plain element is an element's size");
+
+X::DOMElement* ParsedDocument::plainElement(const XMLCh* name) {
+    getPooledString(name);  // the element's constructor then allocates its two maps only
+    struct Lend {
+        explicit Lend(ParsedDocument& d) : document(d) {
+            document.lending_ = 2;
+            document.lent_ = 0;
+        }
+        ~Lend() { document.lending_ = 0; }
+        ParsedDocument& document;
+    } lend(*this);
+    auto* made = new (this, X::DOMMemoryManager::ELEMENT_OBJECT) PlainElement(this, name);
+    lending_ = 0;
+    if (lent_ != 0 && (made->fDefaultAttributes != shared_ || made->fAttributes != shared_)) {
+        // not both maps took it: each that did gets one of its own, and whatever else took it keeps it
+        if (made->fAttributes == shared_) made->fAttributes = new (this) X::DOMAttrMapImpl(made);
+        if (made->fDefaultAttributes == shared_) made->fDefaultAttributes = new (this) X::DOMAttrMapImpl(made);
+        shared_ = nullptr;
+    }
+    return made;
+}
+
+}  // namespace
+
+void ownAttributes(X::DOMElement* element) {
+    auto* impl = static_cast<X::DOMElementImpl*>(element);
+    // only an element that shares the empty map holds one map as both
+    if (impl->fAttributes != nullptr && impl->fAttributes == impl->fDefaultAttributes)
+        impl->fAttributes = new (static_cast<X::DOMDocumentImpl*>(impl->fParent.fOwnerDocument)) X::DOMAttrMapImpl(impl);
+}
+
+namespace {
 
 class GuardedParser : public X::XercesDOMParser {
 public:
@@ -279,9 +366,8 @@ public:
             const XMLCh* name = decl.getFullName();
             // an element that the document type lists has defaults of its own
             const bool listed = fDocumentType != nullptr && fDocumentType->getElements()->getNamedItem(name) != nullptr;
-            X::DOMElement* element = listed ? createElement(name)
-                                            : static_cast<ParsedDocument*>(fDocument)->plainElement(
-                                                  name, [&] { return createElement(name); });
+            X::DOMElement* element =
+                listed ? createElement(name) : static_cast<ParsedDocument*>(fDocument)->plainElement(name);
             if (!appendNewChild(fCurrentParent, element)) fCurrentParent->appendChild(element);
             fCurrentParent = element;
             fCurrentNode = element;

@@ -4,6 +4,8 @@
 
 #include <win32/text.h>
 
+#include <xercesc/dom/DOM.hpp>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -510,14 +512,15 @@ TEST_F(QuentaFiles, AttributesGivenToLoadedElementsStayTheirOwn) {
           "<!ATTLIST d 既定 CDATA \"既定値\">\r\n");
     const std::string file = write("A.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
                                             "<!DOCTYPE r SYSTEM \"A.DTD\">\r\n"
-                                            "<r>\r\n <p>一</p>\r\n <p>二</p>\r\n <p>三</p>\r\n <d>四</d>\r\n</r>\r\n");
+                                            "<r>\r\n <p>一</p>\r\n <p>二</p>\r\n <p>三</p>\r\n <p>四</p>\r\n <p>五</p>\r\n"
+                                            " <d>六</d>\r\n</r>\r\n");
     auto dom = newDocument();
     std::list<XMLERROR_TYPE> errors;
     ASSERT_TRUE(dom->load(file, &errors, true)) << allErrors(errors);
     Xcs270XmlDocument& doc = dom->getDocument();
     Xcs270XmlNodeList ps = doc.getElementsByTagName("p");
-    ASSERT_EQ(ps.getLength(), 3);
-    Xcs270XmlNode first = ps.item(0), second = ps.item(1), third = ps.item(2);
+    ASSERT_EQ(ps.getLength(), 5);
+    Xcs270XmlNode first = ps.item(0), second = ps.item(1), third = ps.item(2), fourth = ps.item(3), fifth = ps.item(4);
     Xcs270XmlNode d = doc.getElementsByTagName("d").item(0);
     first.setAttribute("a", "1");
     second.setAttribute("b", "2");
@@ -529,6 +532,23 @@ TEST_F(QuentaFiles, AttributesGivenToLoadedElementsStayTheirOwn) {
     EXPECT_FALSE(third.hasAttribute("a"));
     EXPECT_FALSE(third.hasAttribute("b"));
     EXPECT_EQ(d.getAttribute("既定"), "既定値");
+    // the DOM's own calls, as a library that works on the DOM makes them
+    auto* thirdElement = static_cast<xercesc::DOMElement*>(third.domNode());
+    auto* fourthElement = static_cast<xercesc::DOMElement*>(fourth.domNode());
+    thirdElement->setAttribute(u"f", u"6");
+    fourthElement->setAttributeNode(fourthElement->getOwnerDocument()->createAttribute(u"g"));
+    EXPECT_EQ(third.getAttribute("f"), "6");
+    EXPECT_FALSE(third.hasAttribute("g"));
+    EXPECT_TRUE(fourth.hasAttribute("g"));
+    EXPECT_FALSE(fourth.hasAttribute("f"));
+    for (const Xcs270XmlNode& other : {first, fifth}) {
+        EXPECT_FALSE(other.hasAttribute("f"));
+        EXPECT_FALSE(other.hasAttribute("g"));
+    }
+    fourthElement->removeAttribute(u"g");
+    EXPECT_FALSE(fourth.hasAttribute("g"));
+    static_cast<xercesc::DOMElement*>(first.domNode())->removeAttribute(u"x");
+    EXPECT_EQ(first.getAttribute("a"), "1");
 
     Xcs270XmlNode copy = second.cloneNode(true);
     doc.getDocumentElement().appendChild(copy);
@@ -546,7 +566,7 @@ TEST_F(QuentaFiles, AttributesGivenToLoadedElementsStayTheirOwn) {
     dom->setOutputOption(false);
     ASSERT_TRUE(dom->save(path("SAVED.XML"), true));
     const std::string saved = rz::test::readFile(path("SAVED.XML"));
-    for (const char* line : {"<p a=\"1\">一</p>", "<p c=\"3\">二</p>", "<p>三</p>", "<p b=\"2\" c=\"3\" e=\"5\">二</p>"})
+    for (const char* line : {"<p a=\"1\">一</p>", "<p c=\"3\">二</p>", "<p f=\"6\">三</p>", "<p>四</p>", "<p>五</p>", "<p b=\"2\" c=\"3\" e=\"5\">二</p>"})
         EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
 }
 
