@@ -33,6 +33,11 @@ const std::u16string& nameXml(const std::string& name);
 // changed, where the DOM's own append must run.
 bool appendNewChild(X::DOMNode* parent, X::DOMNode* child);
 
+// Gives an element that a parse made without attributes a map of attributes of its own before
+// one is added by the element's fields (the DOM's own calls do so themselves): until then it
+// shares the document's empty map.
+void ownAttributes(X::DOMElement* element);
+
 // Runs a DOM call, turning Xerces' exceptions into Xcs270XmlException.
 template <class F>
 auto domCall(F f) -> decltype(f()) {

@@ -59,6 +59,7 @@ bool setNewAttribute(X::DOMElement* element, const XMLCh* name, const XMLCh* val
         attribute->fParent.changed();
         attribute->fNode.isSpecified(true);
     }
+    ownAttributes(element);
     if (impl->fAttributes->getLength() == 0) impl->fAttributes->reserve(4);
     impl->fAttributes->setNamedItemFast(attribute);
     return true;

@@ -7,8 +7,14 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentTypeImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMStringPool.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
@@ -166,6 +172,147 @@ private:
     int count_ = 0;
 };
 
+// The document a parse makes. The DOM gives every element two maps of its own, of its
+// attributes and of the defaults its DTD declares, both empty for an element that has neither:
+// nearly a third of the memory of such an element. The elements that the DTD gives no
+// attribute share one empty map instead: as their map of defaults, which the DOM only ever
+// reads (to restore a default that is removed, to copy them into a clone), and as their map of
+// attributes until they are given or lose one (PlainElement below).
+class ParsedDocument : public X::DOMDocumentImpl {
+public:
+    explicit ParsedDocument(X::MemoryManager* memory)
+        : X::DOMDocumentImpl(X::DOMImplementation::getImplementation(), memory) {}
+
+    using X::DOMDocumentImpl::allocate;
+    void* allocate(XMLSize_t amount) override {
+        // the two maps are the only maps an element's constructor makes
+        if (lending_ > 0 && amount == sizeof(X::DOMAttrMapImpl)) {
+            --lending_;
+            ++lent_;
+            if (shared_ == nullptr) shared_ = X::DOMDocumentImpl::allocate(amount);
+            return shared_;
+        }
+        return X::DOMDocumentImpl::allocate(amount);
+    }
+
+    // The shared empty map; null before the first element that shares it.
+    const void* shared() const { return shared_; }
+
+    // An element of the name, which the DTD gives no attribute, with the shared map as both.
+    X::DOMElement* plainElement(const XMLCh* name);
+
+private:
+    void* shared_ = nullptr;
+    int lending_ = 0;
+    int lent_ = 0;
+};
+
+// An element that the parser made with the document's shared empty map: every call of the DOM
+// that adds, takes or marks an attribute first gives it a map of its own. The DOM reads the
+// shared map as any empty one.
+class PlainElement : public X::DOMElementImpl {
+public:
+    PlainElement(X::DOMDocument* document, const XMLCh* name) : X::DOMElementImpl(document, name) {}
+
+    void setAttribute(const XMLCh* name, const XMLCh* value) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setAttribute(name, value);
+    }
+    X::DOMAttr* setAttributeNode(X::DOMAttr* attribute) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::setAttributeNode(attribute);
+    }
+    void removeAttribute(const XMLCh* name) override {
+        ownAttributes(this);
+        X::DOMElementImpl::removeAttribute(name);
+    }
+    X::DOMAttr* removeAttributeNode(X::DOMAttr* attribute) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::removeAttributeNode(attribute);
+    }
+    void setAttributeNS(const XMLCh* uri, const XMLCh* name, const XMLCh* value) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setAttributeNS(uri, name, value);
+    }
+    void removeAttributeNS(const XMLCh* uri, const XMLCh* name) override {
+        ownAttributes(this);
+        X::DOMElementImpl::removeAttributeNS(uri, name);
+    }
+    X::DOMAttr* setAttributeNodeNS(X::DOMAttr* attribute) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::setAttributeNodeNS(attribute);
+    }
+    void setIdAttribute(const XMLCh* name, bool isId) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setIdAttribute(name, isId);
+    }
+    void setIdAttributeNS(const XMLCh* uri, const XMLCh* name, bool isId) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setIdAttributeNS(uri, name, isId);
+    }
+    void setIdAttributeNode(const X::DOMAttr* attribute, bool isId) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setIdAttributeNode(attribute, isId);
+    }
+    void setReadOnly(bool readOnly, bool deep) override {
+        ownAttributes(this);
+        X::DOMElementImpl::setReadOnly(readOnly, deep);
+    }
+    X::DOMNode* rename(const XMLCh* uri, const XMLCh* name) override {
+        ownAttributes(this);
+        return X::DOMElementImpl::rename(uri, name);
+    }
+    X::DOMAttr* setDefaultAttributeNode(X::DOMAttr* attribute) override {
+        ownDefaults();
+        return X::DOMElementImpl::setDefaultAttributeNode(attribute);
+    }
+    X::DOMAttr* setDefaultAttributeNodeNS(X::DOMAttr* attribute) override {
+        ownDefaults();
+        return X::DOMElementImpl::setDefaultAttributeNodeNS(attribute);
+    }
+
+private:
+    void ownDefaults() {
+        ownAttributes(this);
+        auto* document = static_cast<ParsedDocument*>(fParent.fOwnerDocument);
+        if (fDefaultAttributes == document->shared()) fDefaultAttributes = new (document) X::DOMAttrMapImpl(this);
+    }
+};
+// a node the document recycles comes back as an element of either kind
+static_assert(sizeof(PlainElement) == sizeof(X::DOMElementImpl), "a plain element is an element's size");
+
+X::DOMElement* ParsedDocument::plainElement(const XMLCh* name) {
+    getPooledString(name);  // the element's constructor then allocates its two maps only
+    struct Lend {
+        explicit Lend(ParsedDocument& d) : document(d) {
+            document.lending_ = 2;
+            document.lent_ = 0;
+        }
+        ~Lend() { document.lending_ = 0; }
+        ParsedDocument& document;
+    } lend(*this);
+    auto* made = new (this, X::DOMMemoryManager::ELEMENT_OBJECT) PlainElement(this, name);
+    lending_ = 0;
+    if (lent_ != 0 && (made->fDefaultAttributes != shared_ || made->fAttributes != shared_)) {
+        // not both maps took it: each that did gets one of its own, and whatever else took it keeps it
+        if (made->fAttributes == shared_) made->fAttributes = new (this) X::DOMAttrMapImpl(made);
+        if (made->fDefaultAttributes == shared_) made->fDefaultAttributes = new (this) X::DOMAttrMapImpl(made);
+        shared_ = nullptr;
+    }
+    return made;
+}
+
+}  // namespace
+
+void ownAttributes(X::DOMElement* element) {
+    auto* impl = static_cast<X::DOMElementImpl*>(element);
+    // only an element that shares the empty map holds one map as both
+    if (impl->fAttributes != nullptr && impl->fAttributes == impl->fDefaultAttributes)
+        impl->fAttributes = new (static_cast<X::DOMDocumentImpl*>(impl->fParent.fOwnerDocument)) X::DOMAttrMapImpl(impl);
+}
+
+namespace {
+
 class GuardedParser : public X::XercesDOMParser {
 public:
     GuardedParser(Collector& collector, size_t textLimit, AttributeOrder& order, std::string path)
@@ -173,6 +320,16 @@ public:
           path_(std::move(path)), textLimit_(textLimit) {}
 
     const std::u16string& doctypeSystemId() const { return doctypeSystemId_; }
+
+    // As the parser starts a document, with a document of the kind above.
+    void startDocument() override {
+        fDocument = new (getMemoryManager()) ParsedDocument(getMemoryManager());
+        fCurrentParent = fDocument;
+        fCurrentNode = fDocument;
+        fDocument->setErrorChecking(false);
+        fDocument->setDocumentURI(getScanner()->getLocator()->getSystemId());
+        fDocument->setInputEncoding(getScanner()->getReaderMgr()->getCurrentEncodingStr());
+    }
 
     void doctypeDecl(const X::DTDElementDecl& root, const XMLCh* const publicId, const XMLCh* const systemId,
                      const bool hasIntSubset, const bool hasExtSubset) override {
@@ -206,7 +363,11 @@ public:
         // here, as for texts below; the rest take the parser's path.
         if (count == 0 && !decl.hasAttDefs() && !getScanner()->getDoNamespaces() &&
             fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
-            X::DOMElement* element = createElement(decl.getFullName());
+            const XMLCh* name = decl.getFullName();
+            // an element that the document type lists has defaults of its own
+            const bool listed = fDocumentType != nullptr && fDocumentType->getElements()->getNamedItem(name) != nullptr;
+            X::DOMElement* element =
+                listed ? createElement(name) : static_cast<ParsedDocument*>(fDocument)->plainElement(name);
             if (!appendNewChild(fCurrentParent, element)) fCurrentParent->appendChild(element);
             fCurrentParent = element;
             fCurrentNode = element;
@@ -241,7 +402,7 @@ public:
         // sections and the rest take the parser's path.
         if (fWithinElement && !cdataSection && fCurrentNode->getNodeType() != X::DOMNode::TEXT_NODE &&
             fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
-            X::DOMText* text = createText(chars, length);
+            X::DOMText* text = createFittedText(chars, length);
             if (!appendNewChild(fCurrentParent, text)) fCurrentParent->appendChild(text);
             fCurrentNode = text;
             return;
@@ -271,6 +432,15 @@ private:
         while (j < length)
             if (static_cast<const X::DOMAttr*>(map->item(j++))->getSpecified()) return false;
         return true;
+    }
+
+    // A new text node takes a spare buffer of the document before it makes its own, which
+    // leaves room for 15 more characters than the text has: a management file's texts are
+    // short and never grow while it is read, so each gets one that just holds it. A text that
+    // grows later is given a larger buffer then, as any other.
+    X::DOMText* createFittedText(const XMLCh* chars, XMLSize_t length) {
+        fDocument->releaseBuffer(new (fDocument) X::DOMBuffer(fDocument, length + 1));
+        return createText(chars, length);
     }
 
     void addText(size_t length) {

@@ -4,6 +4,8 @@
 
 #include <win32/text.h>
 
+#include <xercesc/dom/DOM.hpp>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -457,6 +459,115 @@ TEST_F(QuentaFiles, NamesAreReadRightFromDocumentAfterDocument) {
         EXPECT_EQ(root.getFirstChild().getValue(), "子");
         EXPECT_EQ(root.getLastChild().getValue(), name);
     }
+}
+
+// Texts of a validated file stand next to one another in the document's memory, each in a buffer
+// that just holds it: every one reads whole, and one that grows, in place or by a reference that
+// continues it, leaves its neighbours as they were.
+TEST_F(QuentaFiles, TextsOfEveryLengthReadWholeAndGrowWithoutTouchingTheirNeighbours) {
+    const std::vector<size_t> lengths = {1, 2, 3, 14, 15, 16, 17, 31, 32, 100, 5000};
+    std::string body, dtd = "<!ELEMENT r (t*, c)>\r\n<!ELEMENT t (#PCDATA)>\r\n<!ELEMENT c (#PCDATA)>\r\n";
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        std::string text;
+        for (size_t k = 0; k < lengths[i]; ++k) text += k % 3 == 0 ? "表" : std::string(1, static_cast<char>('a' + (i + k) % 26));
+        texts.push_back(text);
+        body += "\r\n  <t>" + text + "</t>";
+    }
+    const std::string tail(300, 'z');
+    body += "\r\n  <c>前&amp;" + tail + "</c>\r\n";
+    write("T.DTD", dtd);
+    const std::string file = write("T.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+                                             "<!DOCTYPE r SYSTEM \"T.DTD\">\r\n<r>" + body + "</r>\r\n");
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(file, &errors, true)) << allErrors(errors);
+    Xcs270XmlNodeList ts = dom->getDocument().getElementsByTagName("t");
+    ASSERT_EQ(ts.getLength(), static_cast<int>(texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(ts.item(static_cast<int>(i)).getFirstChild().getValue(), texts[i]) << i;
+    const Xcs270XmlNode continued = dom->getDocument().getElementsByTagName("c").item(0);
+    EXPECT_EQ(continued.getFirstChild().getValue(), "前&" + tail);
+    EXPECT_TRUE(continued.getFirstChild().getNextSibling().isNull());
+
+    // every other text grows by one character or by many; the rest keep theirs
+    for (size_t i = 0; i < texts.size(); i += 2) {
+        texts[i] += i % 4 == 0 ? std::string("+") : std::string(40, '+');
+        ts.item(static_cast<int>(i)).getFirstChild().setValue(texts[i]);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(ts.item(static_cast<int>(i)).getFirstChild().getValue(), texts[i]) << i;
+    ASSERT_TRUE(dom->save(path("GROWN.XML"), true));
+    auto again = newDocument();
+    ASSERT_TRUE(again->load(path("GROWN.XML"), &errors, false)) << allErrors(errors);
+    Xcs270XmlNodeList saved = again->getDocument().getElementsByTagName("t");
+    ASSERT_EQ(saved.getLength(), static_cast<int>(texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(saved.item(static_cast<int>(i)).getFirstChild().getValue(), texts[i]) << i;
+}
+
+// Elements of a validated file that the DTD gives no attribute are made leaner than the rest:
+// each still holds the attributes given to it alone, removing one restores only what the DTD
+// declares, and copies keep both.
+TEST_F(QuentaFiles, AttributesGivenToLoadedElementsStayTheirOwn) {
+    write("A.DTD",
+          "<!ELEMENT r (p*, d)>\r\n<!ELEMENT p (#PCDATA)>\r\n<!ELEMENT d (#PCDATA)>\r\n"
+          "<!ATTLIST d 既定 CDATA \"既定値\">\r\n");
+    const std::string file = write("A.XML", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+                                            "<!DOCTYPE r SYSTEM \"A.DTD\">\r\n"
+                                            "<r>\r\n <p>一</p>\r\n <p>二</p>\r\n <p>三</p>\r\n <p>四</p>\r\n <p>五</p>\r\n"
+                                            " <d>六</d>\r\n</r>\r\n");
+    auto dom = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    ASSERT_TRUE(dom->load(file, &errors, true)) << allErrors(errors);
+    Xcs270XmlDocument& doc = dom->getDocument();
+    Xcs270XmlNodeList ps = doc.getElementsByTagName("p");
+    ASSERT_EQ(ps.getLength(), 5);
+    Xcs270XmlNode first = ps.item(0), second = ps.item(1), third = ps.item(2), fourth = ps.item(3), fifth = ps.item(4);
+    Xcs270XmlNode d = doc.getElementsByTagName("d").item(0);
+    first.setAttribute("a", "1");
+    second.setAttribute("b", "2");
+    second.setAttribute("c", "3");
+    EXPECT_EQ(first.getAttribute("a"), "1");
+    EXPECT_FALSE(first.hasAttribute("b"));
+    EXPECT_EQ(second.getAttribute("b"), "2");
+    EXPECT_FALSE(second.hasAttribute("a"));
+    EXPECT_FALSE(third.hasAttribute("a"));
+    EXPECT_FALSE(third.hasAttribute("b"));
+    EXPECT_EQ(d.getAttribute("既定"), "既定値");
+    // the DOM's own calls, as a library that works on the DOM makes them
+    auto* thirdElement = static_cast<xercesc::DOMElement*>(third.domNode());
+    auto* fourthElement = static_cast<xercesc::DOMElement*>(fourth.domNode());
+    thirdElement->setAttribute(u"f", u"6");
+    fourthElement->setAttributeNode(fourthElement->getOwnerDocument()->createAttribute(u"g"));
+    EXPECT_EQ(third.getAttribute("f"), "6");
+    EXPECT_FALSE(third.hasAttribute("g"));
+    EXPECT_TRUE(fourth.hasAttribute("g"));
+    EXPECT_FALSE(fourth.hasAttribute("f"));
+    for (const Xcs270XmlNode& other : {first, fifth}) {
+        EXPECT_FALSE(other.hasAttribute("f"));
+        EXPECT_FALSE(other.hasAttribute("g"));
+    }
+    fourthElement->removeAttribute(u"g");
+    EXPECT_FALSE(fourth.hasAttribute("g"));
+    static_cast<xercesc::DOMElement*>(first.domNode())->removeAttribute(u"x");
+    EXPECT_EQ(first.getAttribute("a"), "1");
+
+    Xcs270XmlNode copy = second.cloneNode(true);
+    doc.getDocumentElement().appendChild(copy);
+    copy.setAttribute("e", "5");
+    second.removeAttribute("b");
+    EXPECT_FALSE(second.hasAttribute("b"));  // the DTD declares no default to restore
+    EXPECT_FALSE(second.hasAttribute("e"));
+    EXPECT_EQ(copy.getAttribute("b"), "2");
+    EXPECT_EQ(copy.getAttribute("c"), "3");
+    d.setAttribute("既定", "別");
+    d.removeAttribute("既定");
+    EXPECT_EQ(d.getAttribute("既定"), "既定値");
+    EXPECT_FALSE(third.hasAttribute("既定"));
+
+    dom->setOutputOption(false);
+    ASSERT_TRUE(dom->save(path("SAVED.XML"), true));
+    const std::string saved = rz::test::readFile(path("SAVED.XML"));
+    for (const char* line : {"<p a=\"1\">一</p>", "<p c=\"3\">二</p>", "<p f=\"6\">三</p>", "<p>四</p>", "<p>五</p>", "<p b=\"2\" c=\"3\" e=\"5\">二</p>"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
 }
 
 // A document streamed in parts is the file that the same document saved whole would be; a stream
