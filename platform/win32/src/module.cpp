@@ -197,9 +197,10 @@ void* symbolHandle(RzModule* module, bool& temporary) {
 void* ownSymbol(void* handle, const link_map* map, const char* name) {
     void* symbol = dlsym(handle, name);
     if (!symbol) return nullptr;
-    Dl_info info;
-    link_map* owner = nullptr;
-    if (!dladdr1(symbol, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) || owner != map) return nullptr;
+    // the object whose mapping holds the address: a look-up in the loader's sorted table, where
+    // dladdr would also search the object's symbols for the nearest one
+    dl_find_object found;
+    if (_dl_find_object(symbol, &found) != 0 || found.dlfo_link_map != map) return nullptr;
     return symbol;
 }
 

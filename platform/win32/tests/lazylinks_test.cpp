@@ -1,7 +1,8 @@
 // Entries to outside libraries opened on first use (win32/lazylinks.h), over a tiny library that
 // calls a tiny outside one through them (tests/lazy/): nothing is mapped before the first call,
-// every way of passing arguments arrives whole, and a function that cannot be found ends the
-// process with a message instead of calling anything.
+// every way of passing arguments arrives whole, a function that cannot be found ends the process
+// with a message instead of calling anything, and the caller outlives its freeing once it has
+// opened the outside library, which may call back into it.
 #include "child_process.h"
 
 #include <testkit/testkit.h>
@@ -71,6 +72,28 @@ TEST(LazyLinks, MissingFunctionEndsTheProcess) {
         rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=LazyLinksChild.MissingFunction"}, standardError);
     EXPECT_EQ(status, -1) << "the call returned (0) or the library was not loaded (3)";
     EXPECT_NE(standardError.find("probe_absent"), std::string::npos) << standardError;
+}
+
+// Run as a child: the outside library calls back into the user after the user was freed.
+TEST(LazyLinksChild, KeptCallback) {
+    if (!rz::test::isChild("lazy-kept")) GTEST_SKIP() << "runs only as a child";
+    HMODULE user = LoadLibrary(RZ_LAZY_USER);
+    auto keep = user ? function<void (*)()>(user, "user_keep") : nullptr;
+    if (keep == nullptr) std::exit(3);
+    keep();
+    FreeLibrary(user);
+    HMODULE outside = GetModuleHandle(RZ_LAZY_OUTSIDE);
+    auto call = outside ? function<int (*)()>(outside, "probe_call_kept") : nullptr;
+    if (call == nullptr) std::exit(4);
+    std::exit(call());
+}
+
+TEST(LazyLinks, CallerOutlivesItsFreeingOnceItOpenedTheOutsideLibrary) {
+    rz::test::ScopedEnvironment role({{"RZ_CHILD_ROLE", "lazy-kept"}});
+    std::string standardError;
+    const int status =
+        rz::test::runProcess({rz::test::selfExe(), "--gtest_filter=LazyLinksChild.KeptCallback"}, standardError);
+    EXPECT_EQ(status, 42) << "the callback's answer; 3 or 4: a library or function not found" << standardError;
 }
 
 }  // namespace

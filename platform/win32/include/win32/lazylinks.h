@@ -2,7 +2,8 @@
 // rz_lazy_links (cmake/LazyLinks.cmake) calls those functions through entries of its own, each
 // jumping through a slot; a slot starts at a binder that asks rz_lazy_bind for the function, which
 // opens the function's library the first time, and is then the function itself. What never calls
-// a library of the list never maps it, nor the libraries below it.
+// a library of the list never maps it, nor the libraries below it. A library that has opened one
+// stays loaded to the end of the process, as the opened library does.
 #pragma once
 
 namespace rz::lazy {

@@ -1,6 +1,6 @@
 // The outside library of the lazy-link tests: functions whose arguments use every way of passing
-// (integer and vector registers, the stack, a variable list, a returned structure) and a count of
-// the calls, so that the test sees what the entries hand on.
+// (integer and vector registers, the stack, a variable list, a returned structure), a count of
+// the calls, so that the test sees what the entries hand on, and a callback it keeps.
 #include <cstdarg>
 
 extern "C" {
@@ -38,5 +38,12 @@ ProbeTriple probe_triple(long base) {
 }
 
 int probe_count() { return probe_calls; }
+
+// A callback kept for later, as a library keeps an error function its caller gave it.
+static int (*probe_kept)() = nullptr;
+
+void probe_keep(int (*callback)()) { probe_kept = callback; }
+
+__attribute__((visibility("default"))) int probe_call_kept() { return probe_kept != nullptr ? probe_kept() : -1; }
 
 }  // extern "C"

@@ -15,6 +15,9 @@ double probe_listed(int count, ...);
 ProbeTriple probe_triple(long base);
 int probe_count();
 int probe_absent();
+void probe_keep(int (*callback)());
+
+static int user_answer() { return 42; }
 
 __attribute__((visibility("default"))) long user_integers() { return probe_integers(1, 2, 3, 4, 5, 6, 7, 8); }
 
@@ -32,5 +35,7 @@ __attribute__((visibility("default"))) long user_triple() {
 __attribute__((visibility("default"))) int user_count() { return probe_count(); }
 
 __attribute__((visibility("default"))) int user_absent() { return probe_absent(); }
+
+__attribute__((visibility("default"))) void user_keep() { probe_keep(user_answer); }
 
 }  // extern "C"
