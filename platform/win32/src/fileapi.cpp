@@ -245,8 +245,9 @@ bool copySparse(int in, int out, off_t size, bool& copied, int& err) {
 // with `err` set on failure.
 bool copyContent(int in, int out, const struct stat& st, int& err) {
     const off_t size = st.st_size;
-    // Only a file that uses less disk than its size can hold a hole: the others, nearly every
-    // file, are not looked at for holes (two more calls a file).
+    // A file that uses less disk than its size may hold holes and is looked at for them. The
+    // others, nearly every file, are copied whole without the two calls of that look: a hole
+    // beside blocks kept past the end would make a copy no larger on disk than its source.
     if (size > 0 && static_cast<off_t>(st.st_blocks) * 512 < size) {
         bool copied = false;
         if (copySparse(in, out, size, copied, err)) return copied;
