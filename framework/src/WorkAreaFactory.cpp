@@ -258,6 +258,7 @@ bool WorkAreaFactory::detachWorkArea() {
 }
 
 bool WorkAreaFactory::removeWorkFolder(const std::string& path) {
+    forgetWritableCopies();
     if (path.empty() || !FileInfoGetter::isExist(path)) {
         return true;
     }

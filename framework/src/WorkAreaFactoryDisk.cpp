@@ -119,10 +119,16 @@ void WorkAreaFactory::setNormalInWork(const std::string& path) {
         m_folderInWork.known = true;
         m_folderInWork.folder = folder;
         m_folderInWork.inside = !work.empty() && rz::isSameOrInside(folder, work);
+        m_folderInWork.copied = m_folderInWork.inside && m_writableCopies.count(folder) != 0;
     }
-    if (m_folderInWork.inside) {
+    if (m_folderInWork.inside && !m_folderInWork.copied) {
         rz::setFileAttributesNoFollow(path, FILE_ATTRIBUTE_NORMAL);
     }
+}
+
+void WorkAreaFactory::forgetWritableCopies() {
+    m_writableCopies.clear();
+    m_folderInWork = FolderInWork();
 }
 
 void WorkAreaFactory::noteFailure(const std::string& path, DWORD error) {
@@ -153,6 +159,8 @@ bool WorkAreaFactory::copyTree(const std::string& source, const std::string& tar
     rz::FolderCopy copy(source, target);
     bool ok = copy.copyEach(files, false, true);
     if (!ok) noteFailure(rz::join(source, copy.failedName()), copy.failedError());
+    // the walk of the copy that follows need not look at these files again
+    if (ok && copy.targetWasEmpty()) m_writableCopies.insert(target);
     for (const rz::FolderEntry& entry : entries) {
         if (!entry.folder) continue;
         const std::string from = rz::join(source, entry.name);
@@ -167,6 +175,7 @@ std::string WorkAreaFactory::copyOrgFiles() {
     Properties& settings = getProperties();
     std::string target = rz::join(settings.getProperty("WorkPath").toString(), garnox::mediumFolderName(mediaNumber()));
     m_copyFailure.clear();
+    forgetWritableCopies();
     if (!CommonFunction::createFolder(target)) {
         noteFailure(target, GetLastError());
         target.clear();
@@ -189,7 +198,10 @@ std::string WorkAreaFactory::copySelectOrgFiles(std::string relativeFolder) {
         source = rz::join(source, relativeFolder);
     }
     std::string result = target;
-    if (relativeFolder.empty()) m_copyFailure.clear();
+    if (relativeFolder.empty()) {
+        m_copyFailure.clear();
+        forgetWritableCopies();
+    }
     if (!CommonFunction::createFolder(target)) {
         noteFailure(target, GetLastError());
         result.clear();

@@ -217,6 +217,27 @@ TEST_F(GarnoxWorkAreaFactory, AWholeMediumIsCopiedIntoDisk1AndListed) {
     EXPECT_FALSE(rz::test::fileExists(work + "/WORK/stale.txt"));
 }
 
+// The walk of the copy skips the look for a read-only mark only where the copy filled a folder
+// from empty: a file that was in the work copy's folder before is still made writable.
+TEST_F(GarnoxWorkAreaFactory, AFileTheCopyDidNotMakeIsMadeWritableByTheWalk) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    settings->setProperty("MediaCopy", MasterItem("1"));
+    SetFileAttributesA((medium + "/DRAWING/A.P21").c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string work = root + "/kept";
+    settings->setProperty("WorkPath", MasterItem(work));
+    ASSERT_TRUE(rz::createFolderTree(work + "/DISK1/PHOTO"));
+    rz::test::writeFile(work + "/DISK1/PHOTO/OLD.JPG", "o");
+    ASSERT_TRUE(SetFileAttributesA((work + "/DISK1/PHOTO/OLD.JPG").c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(workArea->createWorkAreaFileCopy(0));
+    std::list<std::string> controls{"INDEX_D.XML"};
+    ASSERT_TRUE(workArea->createWorkAreaFileList(work + "/DISK1", controls));
+    for (const char* file : {"/DISK1/PHOTO/OLD.JPG", "/DISK1/PHOTO/P1.JPG", "/DISK1/DRAWING/A.P21"}) {
+        EXPECT_EQ(GetFileAttributesA((work + file).c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << file;
+    }
+    EXPECT_NE(entries().find("W/DISK1/PHOTO/OLD.JPG:3:1;"), std::string::npos) << entries();
+}
+
 TEST_F(GarnoxWorkAreaFactory, ManagementFilesAreCopiedAndKindedThroughTheLoadMap) {
     const std::string masterFolder = rz::test::makeTempDir("loadmap");
     rz::test::writeFile(masterFolder + "/LOADMAP.XML",

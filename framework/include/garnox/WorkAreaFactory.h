@@ -21,6 +21,7 @@
 #include <utility>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class includeFolder;
@@ -166,13 +167,19 @@ private:
     // empty when it cannot be resolved.
     const std::string& resolvedWork();
     std::pair<std::string, std::string> m_resolvedWork;
-    // The folder of the files of a walk last asked about, and whether it lies in the work folder.
+    // The folder of the files of a walk last asked about, whether it lies in the work folder and
+    // whether this reading's copy filled it.
     struct FolderInWork {
         bool known = false;
         std::string folder;
         bool inside = false;
+        bool copied = false;
     };
     FolderInWork m_folderInWork;
+    // The folders of the work copy that the last copy filled from empty, each file made
+    // writable as it was copied: their files have no read-only mark to clear.
+    std::unordered_set<std::string> m_writableCopies;
+    void forgetWritableCopies();
     // The kind of a management file by the load map (1, 2, 3), or 0 when the load map has no
     // record for it; -1 when the load map cannot be read. `folder` is its folder relative to the
     // medium's root.

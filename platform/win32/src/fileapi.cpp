@@ -240,11 +240,15 @@ bool copySparse(int in, int out, off_t size, bool& copied, int& err) {
 }
 
 // Copies what `in` holds to `out`: inside the kernel where it can, through a buffer otherwise,
-// holes as holes. `size` is the source's size when it was opened, what is copied; a file that
-// reports no size (an empty file, or one made as it is read) is read to its end. False with `err`
-// set on failure.
-bool copyContent(int in, int out, off_t size, int& err) {
-    if (size > 0) {
+// holes as holes. `st` is the source's status when it was opened: its size is what is copied; a
+// file that reports no size (an empty file, or one made as it is read) is read to its end. False
+// with `err` set on failure.
+bool copyContent(int in, int out, const struct stat& st, int& err) {
+    const off_t size = st.st_size;
+    // A file that uses less disk than its size may hold holes and is looked at for them. The
+    // others, nearly every file, are copied whole without the two calls of that look: a hole
+    // beside blocks kept past the end would make a copy no larger on disk than its source.
+    if (size > 0 && static_cast<off_t>(st.st_blocks) * 512 < size) {
         bool copied = false;
         if (copySparse(in, out, size, copied, err)) return copied;
     }
@@ -341,7 +345,7 @@ BOOL copyOpenedFile(int in, const struct stat& st, int dirFd, const std::string&
         if (noFollow && err == ELOOP) return fail(ERROR_ACCESS_DENIED);  // a link put there meanwhile
         return dirFd == AT_FDCWD ? failErrno(err, to) : fail(RzErrnoToWin32(err));
     }
-    bool ok = copyContent(in, out, st.st_size, err);
+    bool ok = copyContent(in, out, st, err);
     if (ok) {
         ::fchmod(out, mode);
         struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -989,10 +993,14 @@ FolderCopy::FolderCopy(const std::string& from, const std::string& to) : from_(f
         toFd_ = -1;
         return;
     }
+    bool empty = true;
     while (struct dirent* de = ::readdir(d)) {
+        if (std::strcmp(de->d_name, ".") == 0 || std::strcmp(de->d_name, "..") == 0) continue;
+        empty = false;
         if (plainAsciiName(de->d_name)) taken_.insert(upperAscii(de->d_name));
     }
     ::closedir(d);
+    targetWasEmpty_ = empty;
 }
 
 FolderCopy::~FolderCopy() {
@@ -1036,6 +1044,8 @@ bool FolderCopy::copyEach(const std::vector<std::string>& names, bool failIfExis
     // in order, as each came after the copy whose spelling it meets.
     std::vector<const std::string*> below;
     std::vector<const std::string*> byPath;
+    below.reserve(names.size());
+    taken_.reserve(taken_.size() + names.size());
     for (const std::string& name : names) {
         const bool fast = fromFd_ >= 0 && toFd_ >= 0 && plainAsciiName(name) && taken_.insert(upperAscii(name)).second;
         (fast ? below : byPath).push_back(&name);

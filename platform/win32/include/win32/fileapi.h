@@ -214,6 +214,8 @@ public:
     // name and the Windows error of its failure; empty and 0 while none has.
     const std::string& failedName() const { return failedName_; }
     DWORD failedError() const { return failedError_; }
+    // The target held nothing when this copy began: every file in it is one this copy made.
+    bool targetWasEmpty() const { return targetWasEmpty_; }
 
 private:
     bool copyBelow(const std::string& name, bool failIfExists, bool writable, int64_t* bytes = nullptr);
@@ -225,6 +227,7 @@ private:
     int fromFd_ = -1;
     int toFd_ = -1;
     std::unordered_set<std::string> taken_;  // the target's ASCII names, upper-cased
+    bool targetWasEmpty_ = false;
     std::mutex failureLock_;
     std::string failedName_;
     DWORD failedError_ = 0;
