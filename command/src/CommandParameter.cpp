@@ -9,33 +9,40 @@ CommandParameter::~CommandParameter() {
     m_parameters.clear();
 }
 
-void CommandParameter::deleteList(PARAMETER_LIST* list) {
-    for (Parameter* value : *list) {
+void CommandParameter::deleteValues(PARAMETER_LIST& list) {
+    for (Parameter* value : list) {
         delete value;
     }
-    delete list;
+    list.clear();
 }
 
 void CommandParameter::setParameter(std::string key, Parameter* value) {
     // one search finds the key or the place of a new one
     auto found = m_parameters.lower_bound(key);
     if (found != m_parameters.end() && found->first == key) {
-        found->second->push_back(value);
+        try {
+            found->second.push_back(value);
+        } catch (...) {
+            delete value;
+            throw;
+        }
         return;
     }
-    auto* list = new PARAMETER_LIST;
+    auto added = m_parameters.end();
     try {
-        list->push_back(value);
-        m_parameters.emplace_hint(found, std::move(key), list);
+        added = m_parameters.emplace_hint(found, std::move(key), PARAMETER_LIST());
+        added->second.push_back(value);
     } catch (...) {
-        deleteList(list);
+        // a key made without its value goes again: no failure leaves a key without values
+        if (added != m_parameters.end() && added->second.empty()) m_parameters.erase(added);
+        delete value;
         throw;
     }
 }
 
 CommandParameter::PARAMETER_LIST* CommandParameter::getParameter(std::string key) {
     auto found = m_parameters.find(key);
-    return found == m_parameters.end() ? nullptr : found->second;
+    return found == m_parameters.end() ? nullptr : &found->second;
 }
 
 bool CommandParameter::isExistParameter(std::string key) const {
@@ -47,9 +54,10 @@ void CommandParameter::deleteParameter(std::string key) {
     if (found == m_parameters.end()) {
         return;
     }
-    PARAMETER_LIST* list = found->second;
+    PARAMETER_LIST list;
+    list.swap(found->second);
     m_parameters.erase(found);
-    deleteList(list);
+    deleteValues(list);
 }
 
 COMMAND_TYPE CommandParameter::getType() const {
@@ -65,7 +73,7 @@ void CommandParameter::transaction() {
     m_pSnapshot = nullptr;
     auto* snapshot = new std::map<std::string, unsigned int>;
     for (const auto& entry : m_parameters) {
-        (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second->size());
+        (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second.size());
     }
     m_pSnapshot = snapshot;
 }
@@ -79,32 +87,35 @@ void CommandParameter::rollback() {
         const std::string key = it->first;
         try {
             unsigned int& recorded = (*m_pSnapshot)[key];  // a key set later counts as 0
-            PARAMETER_LIST* list = it->second;
+            PARAMETER_LIST& list = it->second;
             // Values are never put back: a key holding no more than it did is left alone.
-            if (list->size() <= recorded) {
+            if (list.size() <= recorded) {
                 ++it;
                 continue;
             }
             if (recorded == 0) {
+                PARAMETER_LIST gone;
+                gone.swap(list);
                 m_parameters.erase(it);
-                deleteList(list);
+                deleteValues(gone);
                 it = m_parameters.begin();
                 continue;
             }
-            auto keep = list->begin();
+            auto keep = list.begin();
             std::advance(keep, recorded);
             // Values taken out are no longer referred to by anything: the bag deletes them.
-            while (keep != list->end()) {
+            while (keep != list.end()) {
                 delete *keep;
-                keep = list->erase(keep);
+                keep = list.erase(keep);
             }
             ++it;
         } catch (...) {
             auto failed = m_parameters.find(key);
             if (failed != m_parameters.end()) {
-                PARAMETER_LIST* list = failed->second;
+                PARAMETER_LIST gone;
+                gone.swap(failed->second);
                 m_parameters.erase(failed);
-                deleteList(list);
+                deleteValues(gone);
             }
             it = m_parameters.begin();
         }
@@ -113,7 +124,7 @@ void CommandParameter::rollback() {
 
 bool CommandParameter::deleteData() {
     for (auto& entry : m_parameters) {
-        deleteList(entry.second);
+        deleteValues(entry.second);
     }
     m_parameters.clear();
     delete m_pSnapshot;

@@ -44,9 +44,10 @@ private:
     // Handing a bag to a command writes the command's identity into it.
     friend class ICommand;
 
-    static void deleteList(PARAMETER_LIST* list);
+    static void deleteValues(PARAMETER_LIST& list);
 
-    std::map<std::string, PARAMETER_LIST*> m_parameters;
+    // the lists live in the map's nodes: a key's list stays where it is until the key goes
+    std::map<std::string, PARAMETER_LIST> m_parameters;
     COMMAND_TYPE m_type;
     ICommand* m_pCommand;
     std::map<std::string, unsigned int>* m_pSnapshot;

@@ -939,10 +939,16 @@ bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVa
     case kSetTextMatrix:
         if (args.size() < 3 || !m.validCell(a(0), a(1))) return false;
         {
-            std::string text = last().asString();
-            // the same text again changes nothing on the screen
-            if (m.text(a(0), a(1)) == text) return true;
-            m.setText(a(0), a(1), std::move(text));
+            // the same text again changes nothing on the screen; a text argument is compared as it is
+            const COleVariant& given = last();
+            if (given.type == COleVariant::Str) {
+                if (m.text(a(0), a(1)) == given.strVal) return true;
+                m.setText(a(0), a(1), given.strVal);
+            } else {
+                std::string text = given.asString();
+                if (m.text(a(0), a(1)) == text) return true;
+                m.setText(a(0), a(1), std::move(text));
+            }
         }
         invalidateCell(a(0), a(1));
         return true;

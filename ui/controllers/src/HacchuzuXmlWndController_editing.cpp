@@ -411,8 +411,11 @@ bool HacchuzuXmlWndController::onRenumber() {
     int n = 1;
     // the drawings share a few schemas: each one's element asked once
     std::map<std::pair<const void*, unsigned int>, std::string> names;
-    for (long row = 1; row < flex->GetRows(); ++row) {
-        IRoroz* drawing = drawingOfRow(row);
+    // building the macro changes no row: the rows and the objects' manager are asked once
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    const long rows = flex->GetRows();
+    for (long row = 1; row < rows; ++row) {
+        IRoroz* drawing = objects.getIRoroz(static_cast<unsigned int>(flex->GetRowData(row).deref().asLong()));
         if (drawing == nullptr || isDiscarded(drawing)) continue;
         const std::string number = std::to_string(n++);
         auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);

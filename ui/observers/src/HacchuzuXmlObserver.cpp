@@ -634,38 +634,49 @@ std::vector<Xcs270XmlNode> HacchuzuXmlObserver::fileNameElements(DmRorozXmlData&
 void HacchuzuXmlObserver::composeFileName(IRoroz* object, long row, DmRorozXmlData& xml, const std::string& element,
                                           const std::vector<Xcs270XmlNode>& found) {
     DmRorozXmlData* data = &xml;
-    std::vector<std::string> parts(found.size() - 1);
-    for (size_t i = 0; i + 1 < found.size(); ++i)
-        if (!found[i].isNull()) parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
+    // the buffers are taken out while in use: a call that comes back here finds none and makes its own
+    std::vector<std::string> parts;
+    parts.swap(m_partTexts);
+    parts.resize(found.size() - 1);
+    for (size_t i = 0; i + 1 < found.size(); ++i) {
+        if (!found[i].isNull())
+            parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
+        else
+            parts[i].clear();
+    }
     const std::string& life = parts[0];
     const std::string& serial = parts[1];
     const std::string& kind = parts[2];
     const std::string& drawingNumber = parts[3];
     const std::string& revision = parts[4];
     std::string name;
+    name.swap(m_composedName);
+    name.clear();
     if (!drawingNumber.empty()) {
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
-        const std::string ext = "." + (file != nullptr ? FileInfoGetter::getExt(file->getPath()) : std::string());
+        const std::string ext = file != nullptr ? FileInfoGetter::getExt(file->getPath()) : std::string();
         // three digits at least, as "%03ld" gives them, without a format parsed per drawing
         const long n = number(drawingNumber);
         std::string digits = std::to_string(n);
         if (digits.size() < 3) digits.insert(n < 0 ? 1 : 0, 3 - digits.size(), '0');
         if (m_bNewNameType) {
-            name = digits + life + serial + kind + revision;
+            name.append(digits).append(life).append(serial).append(kind).append(revision);
             const std::string& user = parts[5];
-            if (!user.empty()) name += "-" + user;
-            name += ext;
+            if (!user.empty()) name.append(1, '-').append(user);
         } else {
-            name = life + serial + kind + digits + revision + ext;
+            name.append(life).append(serial).append(kind).append(digits).append(revision);
         }
+        name.append(1, '.').append(ext);
         if (name.size() < 12) name.clear();
-        if (!name.empty()) name = rz::mbUpper(name);
+        if (!name.empty()) name = rz::mbUpper(std::move(name));
     }
     if (!element.empty()) {
         data->setDataAt(found.back(), element, name);
         setCellDataByName(element, name, row);
     }
     if (row == grid()->GetRow()) showFileNames(getCellData(row, 1), name);
+    m_partTexts.swap(parts);
+    m_composedName.swap(name);
 }
 
 void HacchuzuXmlObserver::showFileNames(const std::string& source, const std::string& changed) {

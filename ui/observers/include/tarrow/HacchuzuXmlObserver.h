@@ -181,4 +181,7 @@ private:
     // and element they were built for
     std::vector<std::string> m_fileNameParts;
     bool m_partsNewType = false;
+    // the texts of the parts and the name composed from them, kept from one file name to the next
+    std::vector<std::string> m_partTexts;
+    std::string m_composedName;
 };
