@@ -16,21 +16,46 @@ void CommandParameter::deleteValues(PARAMETER_LIST& list) {
     list.clear();
 }
 
+CommandParameter::PARAMETER_LIST* CommandParameter::find(const std::string& key) {
+    for (Slot& slot : m_slots) {
+        if (slot.used && slot.key == key) return &slot.values;
+    }
+    if (m_parameters.empty()) return nullptr;
+    auto found = m_parameters.find(key);
+    return found == m_parameters.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> CommandParameter::keys() const {
+    std::vector<std::string> all;
+    for (const Slot& slot : m_slots) {
+        if (slot.used) all.push_back(slot.key);
+    }
+    for (const auto& entry : m_parameters) {
+        all.push_back(entry.first);
+    }
+    return all;
+}
+
 void CommandParameter::setParameter(std::string key, Parameter* value) {
-    // one search finds the key or the place of a new one
-    auto found = m_parameters.lower_bound(key);
-    if (found != m_parameters.end() && found->first == key) {
-        try {
-            found->second.push_back(value);
-        } catch (...) {
-            delete value;
-            throw;
+    try {
+        if (PARAMETER_LIST* known = find(key)) {
+            known->push_back(value);
+            return;
         }
-        return;
+        for (Slot& slot : m_slots) {
+            if (slot.used) continue;
+            slot.values.push_back(value);
+            slot.key = std::move(key);
+            slot.used = true;
+            return;
+        }
+    } catch (...) {
+        delete value;
+        throw;
     }
     auto added = m_parameters.end();
     try {
-        added = m_parameters.emplace_hint(found, std::move(key), PARAMETER_LIST());
+        added = m_parameters.emplace(std::move(key), PARAMETER_LIST()).first;
         added->second.push_back(value);
     } catch (...) {
         // a key made without its value goes again: no failure leaves a key without values
@@ -41,23 +66,33 @@ void CommandParameter::setParameter(std::string key, Parameter* value) {
 }
 
 CommandParameter::PARAMETER_LIST* CommandParameter::getParameter(std::string key) {
-    auto found = m_parameters.find(key);
-    return found == m_parameters.end() ? nullptr : &found->second;
+    return find(key);
 }
 
 bool CommandParameter::isExistParameter(std::string key) const {
-    return m_parameters.find(key) != m_parameters.end();
+    return const_cast<CommandParameter*>(this)->find(key) != nullptr;
 }
 
 void CommandParameter::deleteParameter(std::string key) {
-    auto found = m_parameters.find(key);
-    if (found == m_parameters.end()) {
-        return;
+    PARAMETER_LIST gone;
+    bool found = false;
+    for (Slot& slot : m_slots) {
+        if (!slot.used || slot.key != key) continue;
+        gone.swap(slot.values);
+        slot.used = false;
+        slot.key.clear();
+        found = true;
+        break;
     }
-    PARAMETER_LIST list;
-    list.swap(found->second);
-    m_parameters.erase(found);
-    deleteValues(list);
+    if (!found) {
+        auto entry = m_parameters.find(key);
+        if (entry == m_parameters.end()) {
+            return;
+        }
+        gone.swap(entry->second);
+        m_parameters.erase(entry);
+    }
+    deleteValues(gone);
 }
 
 COMMAND_TYPE CommandParameter::getType() const {
@@ -72,8 +107,16 @@ void CommandParameter::transaction() {
     delete m_pSnapshot;
     m_pSnapshot = nullptr;
     auto* snapshot = new std::map<std::string, unsigned int>;
-    for (const auto& entry : m_parameters) {
-        (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second.size());
+    try {
+        for (const Slot& slot : m_slots) {
+            if (slot.used) (*snapshot)[slot.key] = static_cast<unsigned int>(slot.values.size());
+        }
+        for (const auto& entry : m_parameters) {
+            (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second.size());
+        }
+    } catch (...) {
+        delete snapshot;
+        throw;
     }
     m_pSnapshot = snapshot;
 }
@@ -82,47 +125,37 @@ void CommandParameter::rollback() {
     if (m_pSnapshot == nullptr) {
         return;
     }
-    auto it = m_parameters.begin();
-    while (it != m_parameters.end()) {
-        const std::string key = it->first;
+    for (const std::string& key : keys()) {
         try {
             unsigned int& recorded = (*m_pSnapshot)[key];  // a key set later counts as 0
-            PARAMETER_LIST& list = it->second;
+            PARAMETER_LIST* list = find(key);
             // Values are never put back: a key holding no more than it did is left alone.
-            if (list.size() <= recorded) {
-                ++it;
+            if (list == nullptr || list->size() <= recorded) {
                 continue;
             }
             if (recorded == 0) {
-                PARAMETER_LIST gone;
-                gone.swap(list);
-                m_parameters.erase(it);
-                deleteValues(gone);
-                it = m_parameters.begin();
+                deleteParameter(key);
                 continue;
             }
-            auto keep = list.begin();
+            auto keep = list->begin();
             std::advance(keep, recorded);
             // Values taken out are no longer referred to by anything: the bag deletes them.
-            while (keep != list.end()) {
+            while (keep != list->end()) {
                 delete *keep;
-                keep = list.erase(keep);
+                keep = list->erase(keep);
             }
-            ++it;
         } catch (...) {
-            auto failed = m_parameters.find(key);
-            if (failed != m_parameters.end()) {
-                PARAMETER_LIST gone;
-                gone.swap(failed->second);
-                m_parameters.erase(failed);
-                deleteValues(gone);
-            }
-            it = m_parameters.begin();
+            deleteParameter(key);
         }
     }
 }
 
 bool CommandParameter::deleteData() {
+    for (Slot& slot : m_slots) {
+        deleteValues(slot.values);
+        slot.used = false;
+        slot.key.clear();
+    }
     for (auto& entry : m_parameters) {
         deleteValues(entry.second);
     }
