@@ -539,29 +539,35 @@ unsigned int HacchuzuXmlObserver::getRorozObjectID(long row) {
 }
 
 std::string HacchuzuXmlObserver::specialElementOf(IRoroz* object, unsigned int id) {
-    return specialElementsOf(object, {id}).front();
+    std::string name;
+    specialElementsInto(object, {id}, &name);
+    return name;
 }
 
 std::vector<std::string> HacchuzuXmlObserver::specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids) {
-    std::vector<std::string> names;
-    names.reserve(ids.size());
+    std::vector<std::string> names(ids.size());
+    specialElementsInto(object, ids, names.data());
+    return names;
+}
+
+void HacchuzuXmlObserver::specialElementsInto(IRoroz* object, std::initializer_list<unsigned int> ids, std::string* names) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     const void* master = data != nullptr ? data->getIMaster() : nullptr;
     for (unsigned int id : ids) {
+        std::string& name = *names++;
         if (master == nullptr) {
-            names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
+            name = DmCommonFunction::getXMLSpecialElement(object, special(id));
             continue;
         }
         const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
         const auto known = m_specialNames.find(key);
         if (known != m_specialNames.end()) {
-            names.push_back(known->second);
+            name = known->second;
             continue;
         }
-        names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
-        m_specialNames.emplace(key, names.back());
+        name = DmCommonFunction::getXMLSpecialElement(object, special(id));
+        m_specialNames.emplace(key, name);
     }
-    return names;
 }
 
 long HacchuzuXmlObserver::rowOfObject(unsigned int id) {
@@ -865,14 +871,16 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     if (data == nullptr || m_pGrid == nullptr) return false;
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
-    const std::vector<std::string> specials = specialElementsOf(object, {kWorkTypeOld, kFileName});
+    std::string specials[2];
+    specialElementsInto(object, {kWorkTypeOld, kFileName}, specials);
     const std::string& oldWorkType = specials[0];
     const bool oldKind = !oldWorkType.empty() && sameNoCase(name, oldWorkType);
     bool composes = oldKind;
-    static const std::string kComposing[] = {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"};
+    // the number first: a renumbering sends it for every drawing
+    static const std::string kComposing[] = {"図面番号", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"};
     for (const std::string& item : kComposing)
-        if (sameNoCase(name, item)) composes = true;
-    if (m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;
+        if (!composes && sameNoCase(name, item)) composes = true;
+    if (!composes && m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;
     // A part of the file name of a drawing without listed copies: nothing runs on its data
     // between the read of the value and the composing, so one walk serves both.
     std::string fileElement;
@@ -925,11 +933,11 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
 }
 
 bool HacchuzuXmlObserver::updateCancelDrawings(IRoroz* object, const std::string& name, const std::string&) {
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     auto* source = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (source == nullptr || m_pGrid == nullptr) return true;
     const auto listed = m_copiesOf.find(object->getID());
     if (listed == m_copiesOf.end()) return true;
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     // a copy the update below removes from the list does not disturb the walk
     const std::vector<unsigned int> copies = listed->second;
     for (unsigned int id : copies) {
