@@ -1,6 +1,8 @@
 #include <fennix/ChangeManager.h>
 #include <fennix/Subject.h>
 
+#include "FewCopy.h"
+
 #include <algorithm>
 
 ChangeManager::ChangeManager(MANAGER_TYPE type) : RorozManager(type), m_pActiveSubject(nullptr) {}
@@ -13,11 +15,9 @@ bool ChangeManager::change(CommandParameter* parameter) {
     // No lock is held while a subject handles the request: its observers may wait for another
     // thread that delivers a request of its own. A subject may register or remove subjects while
     // it handles the request, so the walk goes over a copy.
-    SUBJECT_LIST subjects;
-    {
-        std::lock_guard<std::recursive_mutex> guard(m_lock);
-        subjects = m_subjects;
-    }
+    std::unique_lock<std::recursive_mutex> guard(m_lock);
+    const fennix::FewCopy<Subject> subjects(m_subjects);
+    guard.unlock();
     bool any = false;
     for (Subject* subject : subjects) {
         if (!isRegistered(subject)) {

@@ -9,47 +9,90 @@ CommandParameter::~CommandParameter() {
     m_parameters.clear();
 }
 
-void CommandParameter::deleteList(PARAMETER_LIST* list) {
-    for (Parameter* value : *list) {
+void CommandParameter::deleteValues(PARAMETER_LIST& list) {
+    for (Parameter* value : list) {
         delete value;
     }
-    delete list;
+    list.clear();
+}
+
+CommandParameter::PARAMETER_LIST* CommandParameter::find(const std::string& key) {
+    for (Slot& slot : m_slots) {
+        if (slot.used && slot.key == key) return &slot.values;
+    }
+    if (m_parameters.empty()) return nullptr;
+    auto found = m_parameters.find(key);
+    return found == m_parameters.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> CommandParameter::keys() const {
+    std::vector<std::string> all;
+    for (const Slot& slot : m_slots) {
+        if (slot.used) all.push_back(slot.key);
+    }
+    for (const auto& entry : m_parameters) {
+        all.push_back(entry.first);
+    }
+    return all;
 }
 
 void CommandParameter::setParameter(std::string key, Parameter* value) {
-    // one search finds the key or the place of a new one
-    auto found = m_parameters.lower_bound(key);
-    if (found != m_parameters.end() && found->first == key) {
-        found->second->push_back(value);
-        return;
-    }
-    auto* list = new PARAMETER_LIST;
     try {
-        list->push_back(value);
-        m_parameters.emplace_hint(found, std::move(key), list);
+        if (PARAMETER_LIST* known = find(key)) {
+            known->push_back(value);
+            return;
+        }
+        for (Slot& slot : m_slots) {
+            if (slot.used) continue;
+            slot.values.push_back(value);
+            slot.key = std::move(key);
+            slot.used = true;
+            return;
+        }
     } catch (...) {
-        deleteList(list);
+        delete value;
+        throw;
+    }
+    auto added = m_parameters.end();
+    try {
+        added = m_parameters.emplace(std::move(key), PARAMETER_LIST()).first;
+        added->second.push_back(value);
+    } catch (...) {
+        // a key made without its value goes again: no failure leaves a key without values
+        if (added != m_parameters.end() && added->second.empty()) m_parameters.erase(added);
+        delete value;
         throw;
     }
 }
 
 CommandParameter::PARAMETER_LIST* CommandParameter::getParameter(std::string key) {
-    auto found = m_parameters.find(key);
-    return found == m_parameters.end() ? nullptr : found->second;
+    return find(key);
 }
 
 bool CommandParameter::isExistParameter(std::string key) const {
-    return m_parameters.find(key) != m_parameters.end();
+    return const_cast<CommandParameter*>(this)->find(key) != nullptr;
 }
 
 void CommandParameter::deleteParameter(std::string key) {
-    auto found = m_parameters.find(key);
-    if (found == m_parameters.end()) {
-        return;
+    PARAMETER_LIST gone;
+    bool found = false;
+    for (Slot& slot : m_slots) {
+        if (!slot.used || slot.key != key) continue;
+        gone.swap(slot.values);
+        slot.used = false;
+        slot.key.clear();
+        found = true;
+        break;
     }
-    PARAMETER_LIST* list = found->second;
-    m_parameters.erase(found);
-    deleteList(list);
+    if (!found) {
+        auto entry = m_parameters.find(key);
+        if (entry == m_parameters.end()) {
+            return;
+        }
+        gone.swap(entry->second);
+        m_parameters.erase(entry);
+    }
+    deleteValues(gone);
 }
 
 COMMAND_TYPE CommandParameter::getType() const {
@@ -64,8 +107,16 @@ void CommandParameter::transaction() {
     delete m_pSnapshot;
     m_pSnapshot = nullptr;
     auto* snapshot = new std::map<std::string, unsigned int>;
-    for (const auto& entry : m_parameters) {
-        (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second->size());
+    try {
+        for (const Slot& slot : m_slots) {
+            if (slot.used) (*snapshot)[slot.key] = static_cast<unsigned int>(slot.values.size());
+        }
+        for (const auto& entry : m_parameters) {
+            (*snapshot)[entry.first] = static_cast<unsigned int>(entry.second.size());
+        }
+    } catch (...) {
+        delete snapshot;
+        throw;
     }
     m_pSnapshot = snapshot;
 }
@@ -74,21 +125,16 @@ void CommandParameter::rollback() {
     if (m_pSnapshot == nullptr) {
         return;
     }
-    auto it = m_parameters.begin();
-    while (it != m_parameters.end()) {
-        const std::string key = it->first;
+    for (const std::string& key : keys()) {
         try {
             unsigned int& recorded = (*m_pSnapshot)[key];  // a key set later counts as 0
-            PARAMETER_LIST* list = it->second;
+            PARAMETER_LIST* list = find(key);
             // Values are never put back: a key holding no more than it did is left alone.
-            if (list->size() <= recorded) {
-                ++it;
+            if (list == nullptr || list->size() <= recorded) {
                 continue;
             }
             if (recorded == 0) {
-                m_parameters.erase(it);
-                deleteList(list);
-                it = m_parameters.begin();
+                deleteParameter(key);
                 continue;
             }
             auto keep = list->begin();
@@ -98,22 +144,20 @@ void CommandParameter::rollback() {
                 delete *keep;
                 keep = list->erase(keep);
             }
-            ++it;
         } catch (...) {
-            auto failed = m_parameters.find(key);
-            if (failed != m_parameters.end()) {
-                PARAMETER_LIST* list = failed->second;
-                m_parameters.erase(failed);
-                deleteList(list);
-            }
-            it = m_parameters.begin();
+            deleteParameter(key);
         }
     }
 }
 
 bool CommandParameter::deleteData() {
+    for (Slot& slot : m_slots) {
+        deleteValues(slot.values);
+        slot.used = false;
+        slot.key.clear();
+    }
     for (auto& entry : m_parameters) {
-        deleteList(entry.second);
+        deleteValues(entry.second);
     }
     m_parameters.clear();
     delete m_pSnapshot;

@@ -12,8 +12,9 @@ MacroCommand::~MacroCommand() {
 
 bool MacroCommand::execute() {
     try {
-        for (ICommand* command : m_commands) {
-            if (!command->execute()) {
+        // by position: a command appended while the macro runs runs too, and moves nothing
+        for (size_t i = 0; i < m_commands.size(); ++i) {
+            if (!m_commands[i]->execute()) {
                 return false;
             }
         }
@@ -24,8 +25,8 @@ bool MacroCommand::execute() {
 }
 
 bool MacroCommand::unexecute() {
-    for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it) {
-        if (!(*it)->unexecute()) {
+    for (size_t i = m_commands.size(); i > 0; --i) {
+        if (!m_commands[i - 1]->unexecute()) {
             return false;
         }
     }

@@ -2,6 +2,8 @@
 #include <fennix/Subject.h>
 #include <fennix/SubjectFilter.h>
 
+#include "FewCopy.h"
+
 #include <algorithm>
 
 Subject::Subject(unsigned int productID) : m_productID(productID), m_pFilter(nullptr), m_observerUpdate(OBSERVER_NOWAIT) {}
@@ -202,7 +204,10 @@ bool Subject::ObserverInitUpdate() {
 }
 
 bool Subject::ObserverUpdate(CommandParameter* parameter) {
-    for (Observer* observer : snapshot()) {
+    std::unique_lock<std::recursive_mutex> guard(m_lock);
+    const fennix::FewCopy<Observer> observers(m_observers);
+    guard.unlock();
+    for (Observer* observer : observers) {
         // one detached by an earlier observer of this request is the caller's now
         if (isAttached(observer)) {
             observer->update(parameter);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,55 @@ TEST(FennixCommandParameter, RollbackNeverPutsBackRemovedValues) {
     bag.rollback();  // one value where two were recorded: left alone
     ASSERT_TRUE(bag.isExistParameter("A"));
     EXPECT_EQ(getTParameter<int>(&bag, "A")->getValue(), 3);
+}
+
+// A bag of many keys: every key keeps its own values and its list where it is while other keys
+// come and go, a key removed leaves room that a new key takes without disturbing the others, and
+// a rollback and the bag's end reach every key.
+TEST(FennixCommandParameter, ManyKeysKeepTheirOwnValuesWhileOthersComeAndGo) {
+    int alive = 0;
+    {
+        CommandParameter bag;
+        const std::vector<std::string> names{"K0", "K1", "K2", "K3", "K4", "K5", "K6", "K7"};
+        std::vector<CommandParameter::PARAMETER_LIST*> lists;
+        for (const std::string& name : names) {
+            bag.setParameter(name, new TParameter<std::string>(name + "a"));
+            lists.push_back(bag.getParameter(name));
+        }
+        for (const std::string& name : names) bag.setParameter(name, new TParameter<std::string>(name + "b"));
+        for (size_t i = 0; i < names.size(); ++i) {
+            ASSERT_EQ(bag.getParameter(names[i]), lists[i]) << names[i];
+            ASSERT_EQ(lists[i]->size(), 2u) << names[i];
+            EXPECT_EQ(text(bag, names[i]), names[i] + "a");
+        }
+
+        bag.deleteParameter("K1");
+        bag.deleteParameter("K6");
+        EXPECT_FALSE(bag.isExistParameter("K1"));
+        EXPECT_FALSE(bag.isExistParameter("K6"));
+        bag.setParameter("New", new Tracked(&alive));
+        bag.setParameter("K1", new TParameter<std::string>("again"));
+        EXPECT_EQ(bag.getParameter("New")->size(), 1u);
+        EXPECT_EQ(text(bag, "K1"), "again");
+        EXPECT_EQ(bag.getParameter("K1")->size(), 1u);
+        for (const char* kept : {"K0", "K2", "K3", "K4", "K5", "K7"}) {
+            EXPECT_EQ(text(bag, kept), std::string(kept) + "a");
+            EXPECT_EQ(bag.getParameter(kept)->size(), 2u) << kept;
+        }
+
+        bag.transaction();
+        for (const std::string& name : names) bag.setParameter(name, new Tracked(&alive));
+        bag.setParameter("Later", new Tracked(&alive));
+        EXPECT_EQ(alive, 10);
+        bag.rollback();
+        EXPECT_EQ(alive, 1) << "what the rollback takes out is deleted, wherever the key sits";
+        EXPECT_FALSE(bag.isExistParameter("K6"));
+        EXPECT_FALSE(bag.isExistParameter("Later"));
+        EXPECT_EQ(bag.getParameter("K7")->size(), 2u);
+        EXPECT_EQ(bag.getParameter("K1")->size(), 1u);
+        bag.setParameter("K6", new Tracked(&alive));
+    }
+    EXPECT_EQ(alive, 0) << "the bag owns its values in every place it keeps them";
 }
 
 TEST(FennixCommandParameter, GetTParameterRefusesMissingKeysAndWrongTypes) {

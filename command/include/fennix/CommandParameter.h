@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 class ICommand;
 
@@ -44,9 +45,21 @@ private:
     // Handing a bag to a command writes the command's identity into it.
     friend class ICommand;
 
-    static void deleteList(PARAMETER_LIST* list);
+    static void deleteValues(PARAMETER_LIST& list);
+    PARAMETER_LIST* find(const std::string& key);
+    // Every key now, in no particular order.
+    std::vector<std::string> keys() const;
 
-    std::map<std::string, PARAMETER_LIST*> m_parameters;
+    // A bag holds a few keys: the first ones sit in the bag itself, the rest in the map. A key's
+    // list stays where it is until the key goes, wherever it sits.
+    struct Slot {
+        std::string key;
+        PARAMETER_LIST values;
+        bool used = false;
+    };
+    static constexpr size_t kSlots = 4;
+    Slot m_slots[kSlots];
+    std::map<std::string, PARAMETER_LIST> m_parameters;
     COMMAND_TYPE m_type;
     ICommand* m_pCommand;
     std::map<std::string, unsigned int>* m_pSnapshot;

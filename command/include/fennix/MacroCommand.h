@@ -6,6 +6,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class MacroCommand : public ICommand {
 public:
@@ -27,5 +28,5 @@ public:
     unsigned int getCount() const;
 
 private:
-    std::list<ICommand*> m_commands;
+    std::vector<ICommand*> m_commands;
 };

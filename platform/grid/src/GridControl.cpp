@@ -932,20 +932,28 @@ bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVa
         if (m.curCol >= 0 && m.curCol < m.fixedCols() && m.cols() > m.fixedCols()) m.curCol = m.colSel = m.fixedCols();
         invalidate();
         return true;
-    case kTextMatrix:
-        if (!m.validCell(a(0), a(1))) return false;
-        result = COleVariant::str(m.text(a(0), a(1)));
+    case kTextMatrix: {
+        const long r = a(0), c = a(1);
+        if (!m.validCell(r, c)) return false;
+        result = COleVariant::str(m.text(r, c));
         return true;
-    case kSetTextMatrix:
-        if (args.size() < 3 || !m.validCell(a(0), a(1))) return false;
-        {
-            std::string text = last().asString();
-            // the same text again changes nothing on the screen
-            if (m.text(a(0), a(1)) == text) return true;
-            m.setText(a(0), a(1), std::move(text));
+    }
+    case kSetTextMatrix: {
+        const long r = a(0), c = a(1);
+        if (args.size() < 3 || !m.validCell(r, c)) return false;
+        // the same text again changes nothing on the screen; a text argument is compared as it is
+        const COleVariant& given = last();
+        if (given.type == COleVariant::Str) {
+            if (m.text(r, c) == given.strVal) return true;
+            m.setText(r, c, given.strVal);
+        } else {
+            std::string text = given.asString();
+            if (m.text(r, c) == text) return true;
+            m.setText(r, c, std::move(text));
         }
-        invalidateCell(a(0), a(1));
+        invalidateCell(r, c);
         return true;
+    }
     case kFormatString: result = COleVariant::str(m.formatString()); return true;
     case kSetFormatString:
         m.setFormatString(last().asString());

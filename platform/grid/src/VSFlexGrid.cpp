@@ -9,7 +9,33 @@ COleVariant i4(long v) { return COleVariant::i4(v); }
 COleVariant str(LPCTSTR v) { return COleVariant::str(v != nullptr ? v : ""); }
 }  // namespace
 
-COleVariant CVSFlexGrid::call(DISPID id, std::vector<COleVariant> args) {
+COleVariant CVSFlexGrid::call(DISPID id, std::initializer_list<COleVariant> args) {
+    if (args.size() == 0) {
+        static const std::vector<COleVariant> none;
+        return call(id, none);
+    }
+    constexpr size_t kLevels = 8;
+    struct Levels {
+        std::vector<COleVariant> held[kLevels];
+        size_t depth = 0;
+    };
+    thread_local Levels levels;
+    Levels& mine = levels;
+    if (mine.depth >= kLevels) return call(id, std::vector<COleVariant>(args));
+    struct Level {
+        explicit Level(size_t& d) : d_(d) { ++d_; }
+        ~Level() { --d_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+        size_t& d_;
+    } level(mine.depth);
+    std::vector<COleVariant>& held = mine.held[mine.depth - 1];
+    // assigned in place: the vector and its strings keep their storage from the calls before
+    held.assign(args);
+    return call(id, held);
+}
+
+COleVariant CVSFlexGrid::call(DISPID id, const std::vector<COleVariant>& args) {
     COleVariant result;
     if (!InvokeHelper(id, args, result)) throw COleCallException(kOleCallRefused, kGridIid);
     return result;

@@ -334,16 +334,27 @@ std::vector<Xcs270XmlNode> Xcs270XmlDOMDocument::dataElements(const std::vector<
     std::vector<Xcs270XmlNode> found(names.size());
     X::DOMDocument* document = document_.domDocument();
     if (document == nullptr || names.empty()) return found;
+    // Callers ask for the same list drawing after drawing: the thread keeps the last list's
+    // converted names. The walk below calls nothing that asks for another list.
+    thread_local std::vector<std::string> lastNames;
+    thread_local std::vector<std::u16string> lastXml;
+    if (lastNames != names) {
+        // a conversion that throws leaves no list behind that seems converted
+        lastNames.clear();
+        lastXml.clear();
+        for (const std::string& name : names) lastXml.push_back(nameXml(name));
+        lastNames = names;
+    }
     struct Wanted {
-        std::u16string name;
+        const XMLCh* name;
         bool every;
         size_t at;  // in `names`
     };
-    std::vector<Wanted> wanted;
-    wanted.reserve(names.size());
+    thread_local std::vector<Wanted> wanted;
+    wanted.clear();
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::u16string& xml = nameXml(names[i]);
-        wanted.push_back(Wanted{xml, xml.size() == 1 && xml[0] == u'*', i});
+        const std::u16string& xml = lastXml[i];
+        wanted.push_back(Wanted{xml.c_str(), xml.size() == 1 && xml[0] == u'*', i});
     }
     // the first element of each name: a name found leaves the ones still looked for, and the walk
     // ends once none is left
@@ -353,7 +364,7 @@ std::vector<Xcs270XmlNode> Xcs270XmlDOMDocument::dataElements(const std::vector<
         for (size_t k = 0; k < looking;) {
             const Wanted& name = wanted[k];
             // most names differ at their first character
-            if (!name.every && (tag[0] != name.name[0] || !X::XMLString::equals(tag, name.name.c_str()))) {
+            if (!name.every && (tag[0] != name.name[0] || !X::XMLString::equals(tag, name.name))) {
                 ++k;
                 continue;
             }

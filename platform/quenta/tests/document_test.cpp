@@ -99,6 +99,10 @@ TEST_F(QuentaDocument, SeveralNamesReadTogetherAnswerAsEachReadAlone) {
     EXPECT_EQ(alone, (std::vector<std::string>{"7", "", "", "PL", "7", ""}));
     EXPECT_EQ(dom->getXmlData(names), alone);
     EXPECT_TRUE(dom->getXmlData(std::vector<std::string>{}).empty());
+    // lists asked one after another, of one length, each answer for their own names
+    EXPECT_EQ(dom->getXmlData(std::vector<std::string>{"KIND", "NUMBER"}), (std::vector<std::string>{"PL", "7"}));
+    EXPECT_EQ(dom->getXmlData(std::vector<std::string>{"NUMBER", "KIND"}), (std::vector<std::string>{"7", "PL"}));
+    EXPECT_EQ(dom->getXmlData(names), alone);
 }
 
 // A name that occurs at several depths: a single value is the first element in document order

@@ -18,6 +18,7 @@
 #include <brume/IRule.h>
 #include <brume/MasterItem.h>
 #include <fennix/CommandParameter.h>
+#include <fennix/CommandUtils.h>
 #include <fennix/ICommand.h>
 #include <fennix/MacroCommand.h>
 #include <fennix/TParameter.h>
@@ -77,7 +78,9 @@ bool namesSpecial(const std::string& heading, IRoroz* drawing, SchemaDefsType::S
 }
 
 // One XML update of the drawing appended to the macro; false when the factory makes none.
-bool appendUpdate(MacroCommand* macro, IRoroz* drawing, const std::string& name, const std::string& value) {
+// `factory`, when given, is the command factory the caller asked for once for many updates.
+bool appendUpdate(MacroCommand* macro, IRoroz* drawing, const std::string& name, const std::string& value,
+                  CommandUtils* factory = nullptr) {
     // each part is an XML update of its own, whatever macro gathers it
     COMMAND_TYPE type = macro->getType();
     type.commandID = Command::XmlUpdate;
@@ -85,7 +88,13 @@ bool appendUpdate(MacroCommand* macro, IRoroz* drawing, const std::string& name,
     bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
     bag->setParameter("ElementName", new TParameter<std::string>(name));
     bag->setParameter("ElementData", new TParameter<std::string>(value));
-    ICommand* command = createCommandWithParameter(Command::XmlUpdate, bag);
+    ICommand* command = nullptr;
+    if (factory != nullptr) {
+        command = factory->createCommand(Command::XmlUpdate);
+        if (command != nullptr) command->setParameter(bag);
+    } else {
+        command = createCommandWithParameter(Command::XmlUpdate, bag);
+    }
     if (command == nullptr) {
         delete bag;
         return false;
@@ -411,8 +420,12 @@ bool HacchuzuXmlWndController::onRenumber() {
     int n = 1;
     // the drawings share a few schemas: each one's element asked once
     std::map<std::pair<const void*, unsigned int>, std::string> names;
-    for (long row = 1; row < flex->GetRows(); ++row) {
-        IRoroz* drawing = drawingOfRow(row);
+    // building the macro changes no row: the rows and the managers are asked once
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
+    CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
+    const long rows = flex->GetRows();
+    for (long row = 1; row < rows; ++row) {
+        IRoroz* drawing = objects.getIRoroz(static_cast<unsigned int>(flex->GetRowData(row).deref().asLong()));
         if (drawing == nullptr || isDiscarded(drawing)) continue;
         const std::string number = std::to_string(n++);
         auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
@@ -426,7 +439,7 @@ bool HacchuzuXmlWndController::onRenumber() {
         } else {
             name = specialName(drawing, kDrawingNumber);
         }
-        appendUpdate(macro.get(), drawing, name, number);
+        appendUpdate(macro.get(), drawing, name, number, &factory);
     }
     runInProcessCommand(macro.get());
     resetXmlCheck();

@@ -58,6 +58,8 @@
 
 #include "TarrowModule.h"
 
+#include <unordered_map>
+
 namespace {
 
 template <class C>
@@ -164,8 +166,15 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
 
 ICommand* TarrowCommandUtils::createCommand(unsigned int id) {
     const uint32_t productID = getType().productID;
-    for (const CommandRow& row : commandTable()) {
-        if (row.id != id) continue;
+    // the table's rows by number, the first row of a number kept as the table's order would find it
+    static const std::unordered_map<unsigned int, const CommandRow*> byId = [] {
+        std::unordered_map<unsigned int, const CommandRow*> index;
+        for (const CommandRow& row : commandTable()) index.emplace(row.id, &row);
+        return index;
+    }();
+    const auto found = byId.find(id);
+    if (found != byId.end()) {
+        const CommandRow& row = *found->second;
         ICommand* command = row.make(COMMAND_TYPE{productID, id, 0});
         // no configuration lists a library of the framework's interface name, so the names are
         // Tarrow's own strings

@@ -539,29 +539,35 @@ unsigned int HacchuzuXmlObserver::getRorozObjectID(long row) {
 }
 
 std::string HacchuzuXmlObserver::specialElementOf(IRoroz* object, unsigned int id) {
-    return specialElementsOf(object, {id}).front();
+    std::string name;
+    specialElementsInto(object, {id}, &name);
+    return name;
 }
 
 std::vector<std::string> HacchuzuXmlObserver::specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids) {
-    std::vector<std::string> names;
-    names.reserve(ids.size());
+    std::vector<std::string> names(ids.size());
+    specialElementsInto(object, ids, names.data());
+    return names;
+}
+
+void HacchuzuXmlObserver::specialElementsInto(IRoroz* object, std::initializer_list<unsigned int> ids, std::string* names) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     const void* master = data != nullptr ? data->getIMaster() : nullptr;
     for (unsigned int id : ids) {
+        std::string& name = *names++;
         if (master == nullptr) {
-            names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
+            name = DmCommonFunction::getXMLSpecialElement(object, special(id));
             continue;
         }
         const auto key = std::make_pair(master, std::make_pair(static_cast<unsigned int>(data->getSectionType()), id));
         const auto known = m_specialNames.find(key);
         if (known != m_specialNames.end()) {
-            names.push_back(known->second);
+            name = known->second;
             continue;
         }
-        names.push_back(DmCommonFunction::getXMLSpecialElement(object, special(id)));
-        m_specialNames.emplace(key, names.back());
+        name = DmCommonFunction::getXMLSpecialElement(object, special(id));
+        m_specialNames.emplace(key, name);
     }
-    return names;
 }
 
 long HacchuzuXmlObserver::rowOfObject(unsigned int id) {
@@ -634,38 +640,49 @@ std::vector<Xcs270XmlNode> HacchuzuXmlObserver::fileNameElements(DmRorozXmlData&
 void HacchuzuXmlObserver::composeFileName(IRoroz* object, long row, DmRorozXmlData& xml, const std::string& element,
                                           const std::vector<Xcs270XmlNode>& found) {
     DmRorozXmlData* data = &xml;
-    std::vector<std::string> parts(found.size() - 1);
-    for (size_t i = 0; i + 1 < found.size(); ++i)
-        if (!found[i].isNull()) parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
+    // the buffers are taken out while in use: a call that comes back here finds none and makes its own
+    std::vector<std::string> parts;
+    parts.swap(m_partTexts);
+    parts.resize(found.size() - 1);
+    for (size_t i = 0; i + 1 < found.size(); ++i) {
+        if (!found[i].isNull())
+            parts[i] = data->dataAt(found[i], m_fileNameParts[i]);
+        else
+            parts[i].clear();
+    }
     const std::string& life = parts[0];
     const std::string& serial = parts[1];
     const std::string& kind = parts[2];
     const std::string& drawingNumber = parts[3];
     const std::string& revision = parts[4];
     std::string name;
+    name.swap(m_composedName);
+    name.clear();
     if (!drawingNumber.empty()) {
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
-        const std::string ext = "." + (file != nullptr ? FileInfoGetter::getExt(file->getPath()) : std::string());
+        const std::string ext = file != nullptr ? FileInfoGetter::getExt(file->getPath()) : std::string();
         // three digits at least, as "%03ld" gives them, without a format parsed per drawing
         const long n = number(drawingNumber);
         std::string digits = std::to_string(n);
         if (digits.size() < 3) digits.insert(n < 0 ? 1 : 0, 3 - digits.size(), '0');
         if (m_bNewNameType) {
-            name = digits + life + serial + kind + revision;
+            name.append(digits).append(life).append(serial).append(kind).append(revision);
             const std::string& user = parts[5];
-            if (!user.empty()) name += "-" + user;
-            name += ext;
+            if (!user.empty()) name.append(1, '-').append(user);
         } else {
-            name = life + serial + kind + digits + revision + ext;
+            name.append(life).append(serial).append(kind).append(digits).append(revision);
         }
+        name.append(1, '.').append(ext);
         if (name.size() < 12) name.clear();
-        if (!name.empty()) name = rz::mbUpper(name);
+        if (!name.empty()) name = rz::mbUpper(std::move(name));
     }
     if (!element.empty()) {
         data->setDataAt(found.back(), element, name);
         setCellDataByName(element, name, row);
     }
     if (row == grid()->GetRow()) showFileNames(getCellData(row, 1), name);
+    m_partTexts.swap(parts);
+    m_composedName.swap(name);
 }
 
 void HacchuzuXmlObserver::showFileNames(const std::string& source, const std::string& changed) {
@@ -854,14 +871,16 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     if (data == nullptr || m_pGrid == nullptr) return false;
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
-    const std::vector<std::string> specials = specialElementsOf(object, {kWorkTypeOld, kFileName});
+    std::string specials[2];
+    specialElementsInto(object, {kWorkTypeOld, kFileName}, specials);
     const std::string& oldWorkType = specials[0];
     const bool oldKind = !oldWorkType.empty() && sameNoCase(name, oldWorkType);
     bool composes = oldKind;
-    static const std::string kComposing[] = {"ライフサイクル", "整理番号", "図面種類", "改訂履歴", "図面番号"};
+    // the number first: a renumbering sends it for every drawing
+    static const std::string kComposing[] = {"図面番号", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"};
     for (const std::string& item : kComposing)
-        if (sameNoCase(name, item)) composes = true;
-    if (m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;
+        if (!composes && sameNoCase(name, item)) composes = true;
+    if (!composes && m_bNewNameType && sameNoCase(name, kUserPart)) composes = true;
     // A part of the file name of a drawing without listed copies: nothing runs on its data
     // between the read of the value and the composing, so one walk serves both.
     std::string fileElement;
@@ -914,11 +933,11 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
 }
 
 bool HacchuzuXmlObserver::updateCancelDrawings(IRoroz* object, const std::string& name, const std::string&) {
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     auto* source = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (source == nullptr || m_pGrid == nullptr) return true;
     const auto listed = m_copiesOf.find(object->getID());
     if (listed == m_copiesOf.end()) return true;
+    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     // a copy the update below removes from the list does not disturb the walk
     const std::vector<unsigned int> copies = listed->second;
     for (unsigned int id : copies) {

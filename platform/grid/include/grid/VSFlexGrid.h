@@ -7,7 +7,9 @@
 #include <grid/grid.h>
 #include <mfc/olecontrol.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class CVSFlexGrid : public COleControlHost {
     DECLARE_DYNAMIC(CVSFlexGrid)
@@ -103,5 +105,8 @@ public:
     HWND GetEditWindow();
 
 private:
-    COleVariant call(DISPID id, std::vector<COleVariant> args = {});
+    // The arguments go into a vector kept per nesting level of the thread (an event fired inside a
+    // call may call the grid again), so a call allocates nothing for them once warm.
+    COleVariant call(DISPID id, std::initializer_list<COleVariant> args = {});
+    COleVariant call(DISPID id, const std::vector<COleVariant>& args);
 };
