@@ -47,7 +47,7 @@ const char* const kRegisterFailed = "%sの登録に失敗しました。";
 const char* const kMasterFault = "マスタに不備があります。";
 
 int numberOf(const MasterData& record, const char* parameter) {
-    return rz::pack::leadingInt(record.getParam(parameter).toString());
+    return rz::pack::leadingInt(record.getParam(parameter).text());
 }
 
 // The objects of the kind (main nodes) below `root`, in walk order.

@@ -18,8 +18,8 @@ bool tidyViewRecords(ViewDefMasterOperator& op, const std::vector<RecordPick>& p
         std::vector<unsigned int> chosen(picks.size(), 0);
         for (unsigned int i = 1; i <= op.getCount();) {
             MasterData record = op.indexOf(i);
-            const std::string id = record.getParam(ViewDefMasterOperator::VDM_NODEID).toString();
-            if (std::atoi(id.c_str()) == static_cast<int>(kDroppedNodeID)) {
+            if (std::atoi(record.getParam(ViewDefMasterOperator::VDM_NODEID).text().c_str()) ==
+                static_cast<int>(kDroppedNodeID)) {
                 if (!op.removeData(i)) return false;
                 continue;
             }
