@@ -220,8 +220,9 @@ int main(int argc, char** argv) {
         ours.push_back(buildOnce<mlit_doboku_kouji_BORING_TEST_H20_08::InspectViewCreater>(rule, test, view, oursNodes));
         if (shape.empty()) shapeOf(&view, 0, shape);
         floor.push_back(makeDirectly(view, shape));
-        reading.push_back(readDirectly(test, valuesRead));
     }
+    // apart from the rounds above, so that it does not change the memory the builds above find
+    for (int round = 0; round < kRounds; ++round) reading.push_back(readDirectly(test, valuesRead));
     if (view.isCreate()) view.removeAll();
     const double mine = median(ours), direct = median(floor), engine = median(plain);
     std::printf("inspection view, %u data folders and %u result lists: ours %8.4f s (%zu nodes)\n", kFolders, kFolders,
