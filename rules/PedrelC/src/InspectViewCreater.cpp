@@ -2,6 +2,8 @@
 
 #include <pedrela/SoilKinds.h>
 
+#include <rulepack/ViewWorkingCopy.h>
+
 #include <moldo/RoleAccess.h>
 
 #include <brume/ManagerAccess.h>
@@ -157,7 +159,7 @@ void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
     if (!filter) return;
     // the engine's filling, with this filter rather than a second one made alike
     fillChildren(*filter, record, node);
-    std::string name = record.getParam(ViewDefMasterOperator::VDM_NAME).toString();
+    std::string name = MasterDataEx::paramAt(record, rz::pack::viewRecordPlaces().name).toString();
     if (m_pSpecNode != nullptr && rz::mbEqualsNoCase(name, kResults)) attachListFiles(node);
     m_strPrevNodeName = std::move(name);
 }
