@@ -417,8 +417,8 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
     record.getParam(ViewDefMasterOperator::VDM_DENNOID, rorozIDs);
     std::list<ViewCreateFilterEx::BaseInfo> criteria;
     if (attribute.empty()) {
-        const std::string element = text(record, places().baseElement);
-        if (!element.empty()) criteria.push_back({element, text(record, places().baseData), ""});
+        std::string element = text(record, places().baseElement);
+        if (!element.empty()) criteria.push_back({std::move(element), text(record, places().baseData), ""});
     } else {
         std::list<MasterItem> attributeValues;
         record.getParamAttribute(ViewDefMasterOperator::VDM_BASE_ELM, attribute, attributeValues);
@@ -435,7 +435,7 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
             criteria.push_back({element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : ""});
         }
     }
-    return new ViewCreateFilterEx(std::move(rorozIDs), criteria);
+    return new ViewCreateFilterEx(std::move(rorozIDs), std::move(criteria));
 }
 
 IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {
