@@ -236,6 +236,19 @@ MasterItem MasterDataEx::paramAt(const MasterData& record, const MasterParamPlac
     return at < list->m_params.size() ? MasterItem(list->m_params[at].second) : MasterItem();
 }
 
+MasterItem MasterDataEx::paramsAt(const MasterData& record, const MasterParamPlace& place,
+                                  std::list<MasterItem>& values) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) return record.getParam(place.name(), values);
+    const size_t count = list->m_params.size();
+    size_t at = list->positionOf(place);
+    if (at >= count) return MasterItem();
+    MasterItem first(list->m_params[at].second);
+    // the name's pairs are the run that begins at its first
+    for (; at < count && list->m_params[at].first == place.m_name; ++at) values.emplace_back(list->m_params[at].second);
+    return first;
+}
+
 bool MasterDataEx::setParamAt(MasterData& record, const MasterParamPlace& place, const std::string& text) {
     if (!record.isPlain()) return record.setParam(place.name(), MasterItem(text));
     record.requireEditable();

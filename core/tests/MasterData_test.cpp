@@ -4,6 +4,8 @@
 #include <brume/MasterDataEx.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace master_test;
 
@@ -249,6 +251,27 @@ TEST_F(MasterDataTest, AParamPlaceReadsEachRecordsOwnLayout) {
     };
     for (size_t i = 0; i < sizeof reads / sizeof reads[0]; ++i) {
         EXPECT_EQ(MasterDataEx::paramAt(*reads[i].record, *reads[i].place).toString(), reads[i].expected) << i;
+    }
+
+    // all the values of the name, each record's own
+    const MasterParamPlace a("A");
+    const struct {
+        MasterData* record;
+        const MasterParamPlace* place;
+        std::vector<std::string> expected;
+    } lists[] = {
+        {&longer, &a, {"", "a2"}}, {&document, &b, {"b1", "b2"}}, {&shaped, &b, {"sb"}},
+        {&shorter, &a, {}},        {&document, &a, {"a"}},        {&longer, &b, {"lb"}},
+    };
+    for (const auto& read : lists) {
+        std::list<MasterItem> got{MasterItem("before")};
+        const std::string first = MasterDataEx::paramsAt(*read.record, *read.place, got).toString();
+        std::vector<std::string> texts;
+        for (const MasterItem& item : got) texts.push_back(item.toString());
+        std::vector<std::string> expected{"before"};
+        expected.insert(expected.end(), read.expected.begin(), read.expected.end());
+        EXPECT_EQ(texts, expected) << read.place->name();
+        EXPECT_EQ(first, read.expected.empty() ? std::string() : read.expected.front());
     }
 
     // writes land on the record's own first pair; a record without the name is left as it was

@@ -84,6 +84,9 @@ public:
     // A record without a list (or, for the write, with an element) goes by name.
     static MasterItem paramAt(const MasterData& record, const MasterParamPlace& place);
     static bool setParamAt(MasterData& record, const MasterParamPlace& place, const std::string& text);
+    // getParam(name, values) through a place: every value of the name appended to `values`, the
+    // first answered.
+    static MasterItem paramsAt(const MasterData& record, const MasterParamPlace& place, std::list<MasterItem>& values);
 
 private:
     friend class MasterData;

@@ -414,7 +414,7 @@ Filter* ViewCreaterImpl::createFilterRorozObjectID(MasterData& record) {
 
 Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::string& attribute) {
     std::list<MasterItem> rorozIDs;
-    record.getParam(ViewDefMasterOperator::VDM_DENNOID, rorozIDs);
+    MasterDataEx::paramsAt(record, places().rorozID, rorozIDs);
     std::list<ViewCreateFilterEx::BaseInfo> criteria;
     if (attribute.empty()) {
         std::string element = text(record, places().baseElement);
