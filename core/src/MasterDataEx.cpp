@@ -214,6 +214,52 @@ bool MasterDataEx::setFirstParam(const std::string& name, const std::string& tex
     return false;
 }
 
+size_t MasterDataEx::positionOf(const MasterParamPlace& place) const {
+    const size_t count = m_params.size();
+    const size_t at = place.m_position.load(std::memory_order_relaxed);
+    // the first pair of the name begins its run (a name's pairs form one run)
+    if (at < count && m_params[at].first == place.m_name && (at == 0 || m_params[at - 1].first != place.m_name))
+        return at;
+    for (size_t i = 0; i < count; ++i) {
+        if (m_params[i].first == place.m_name) {
+            place.m_position.store(i, std::memory_order_relaxed);
+            return i;
+        }
+    }
+    return count;
+}
+
+MasterItem MasterDataEx::paramAt(const MasterData& record, const MasterParamPlace& place) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) return record.getParam(place.name());
+    const size_t at = list->positionOf(place);
+    return at < list->m_params.size() ? MasterItem(list->m_params[at].second) : MasterItem();
+}
+
+MasterItem MasterDataEx::paramsAt(const MasterData& record, const MasterParamPlace& place,
+                                  std::list<MasterItem>& values) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) return record.getParam(place.name(), values);
+    const size_t count = list->m_params.size();
+    size_t at = list->positionOf(place);
+    if (at >= count) return MasterItem();
+    MasterItem first(list->m_params[at].second);
+    // the name's pairs are the run that begins at its first
+    for (; at < count && list->m_params[at].first == place.m_name; ++at) values.emplace_back(list->m_params[at].second);
+    return first;
+}
+
+bool MasterDataEx::setParamAt(MasterData& record, const MasterParamPlace& place, const std::string& text) {
+    if (!record.isPlain()) return record.setParam(place.name(), MasterItem(text));
+    record.requireEditable();
+    MasterDataEx* list = record.m_pExtension;
+    if (!list->m_bEditable) throw BrumeException();
+    const size_t at = list->positionOf(place);
+    if (at >= list->m_params.size()) return false;
+    list->m_params[at].second = text;
+    return true;
+}
+
 bool MasterDataEx::setData(Xcs270XmlNode element) {
     for (Xcs270XmlNode child = firstParam(element); !child.isNull(); child = followingParam(child)) {
         if (!m_bEditable) throw BrumeException();

@@ -4,6 +4,8 @@
 #include <brume/MasterDataEx.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace master_test;
 
@@ -213,4 +215,88 @@ TEST_F(MasterDataTest, HandleStates) {
     ItemOperator reader(master.get(), false);
     MasterDataEx refused;
     EXPECT_FALSE(refused.create(&reader));
+}
+
+// A place learnt on records of one layout, asked of records laid out otherwise, reads and writes
+// each record's own first value of the name: not the pair at the remembered position when that
+// pair is another name, a later pair of the same name, or past the end.
+TEST_F(MasterDataTest, AParamPlaceReadsEachRecordsOwnLayout) {
+    IMaster plainMaster(MASTER_TYPE{4003, kMasterNo});
+    plainMaster.setPlainAppends(true);
+    ASSERT_TRUE(plainMaster.load(writeMaster(kRecordMaster, "plain.xml"), true));
+    ItemOperator editor(&plainMaster, true);
+    ASSERT_TRUE(editor.initData());
+    MasterData shaped = editor.appendData();  // the example's layout: A B C
+    MasterData longer = editor.appendData();  // A A B C
+    longer.appendParam("A", MasterItem("a2"));
+    MasterData shorter = editor.appendData();  // C
+    shorter.removeParam("A");
+    shorter.removeParam("B");
+    for (MasterData* record : {&shaped, &longer, &shorter}) record->setParam("C", MasterItem("c"));
+    longer.setParam("B", MasterItem("lb"));
+    shaped.setParam("B", MasterItem("sb"));
+    MasterData document = editor.indexOf(1);  // A B B C, "b1" first
+
+    const MasterParamPlace b("B");
+    const MasterParamPlace c("C");
+    struct Read {
+        MasterData* record;
+        const MasterParamPlace* place;
+        const char* expected;
+    };
+    const Read reads[] = {
+        {&longer, &b, "lb"},   {&document, &b, "b1"}, {&longer, &b, "lb"},  {&shaped, &b, "sb"},
+        {&document, &c, "c"},  {&shaped, &c, "c"},    {&shorter, &b, ""},   {&shorter, &c, "c"},
+        {&document, &b, "b1"}, {&longer, &c, "c"},    {&document, &c, "c"},
+    };
+    for (size_t i = 0; i < sizeof reads / sizeof reads[0]; ++i) {
+        EXPECT_EQ(MasterDataEx::paramAt(*reads[i].record, *reads[i].place).toString(), reads[i].expected) << i;
+    }
+
+    // all the values of the name, each record's own
+    const MasterParamPlace a("A");
+    const struct {
+        MasterData* record;
+        const MasterParamPlace* place;
+        std::vector<std::string> expected;
+    } lists[] = {
+        {&longer, &a, {"", "a2"}}, {&document, &b, {"b1", "b2"}}, {&shaped, &b, {"sb"}},
+        {&shorter, &a, {}},        {&document, &a, {"a"}},        {&longer, &b, {"lb"}},
+    };
+    for (const auto& read : lists) {
+        std::list<MasterItem> got{MasterItem("before")};
+        const std::string first = MasterDataEx::paramsAt(*read.record, *read.place, got).toString();
+        std::vector<std::string> texts;
+        for (const MasterItem& item : got) texts.push_back(item.toString());
+        std::vector<std::string> expected{"before"};
+        expected.insert(expected.end(), read.expected.begin(), read.expected.end());
+        EXPECT_EQ(texts, expected) << read.place->name();
+        EXPECT_EQ(first, read.expected.empty() ? std::string() : read.expected.front());
+    }
+
+    // writes land on the record's own first pair; a record without the name is left as it was
+    EXPECT_TRUE(MasterDataEx::setParamAt(longer, b, "新"));
+    EXPECT_TRUE(MasterDataEx::setParamAt(shaped, b, "新2"));
+    EXPECT_FALSE(MasterDataEx::setParamAt(shorter, b, "無"));
+    std::list<MasterItem> values;
+    longer.getParam("A", values);
+    EXPECT_EQ(values.size(), 2u);
+    EXPECT_EQ(longer.getParam("B").toString(), "新");
+    EXPECT_EQ(shaped.getParam("B").toString(), "新2");
+    EXPECT_EQ(shaped.getParam("A").toString(), "");
+    EXPECT_EQ(shorter.getParam("B").toString(), "");
+    EXPECT_EQ(shorter.getParam("C").toString(), "c");
+
+    // a record of the document keeps its element in step; a handle without the list reads it
+    MasterData cached = op->indexOf(1);
+    EXPECT_TRUE(MasterDataEx::setParamAt(cached, b, "文"));
+    EXPECT_EQ(children(1), (Pairs{{"A", "a"}, {"B", "文"}, {"B", "b2"}, {"C", "c"}}));
+    EXPECT_TRUE(cacheMatchesElement(cached));
+    EXPECT_EQ(MasterDataEx::paramAt(bare(1), b).toString(), "文");
+    EXPECT_EQ(MasterDataEx::paramAt(bare(2), b).toString(), "");
+    // a handle that may not write refuses, as setParam does
+    ItemOperator reader(master.get(), false);
+    ASSERT_TRUE(reader.initData());
+    MasterData readOnly = reader.indexOf(1);
+    EXPECT_THROW(MasterDataEx::setParamAt(readOnly, b, "x"), BrumeException);
 }

@@ -7,9 +7,13 @@
 
 #include <brume/MasterData.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+class MasterParamPlace;
 
 class MasterDataEx : public MasterData {
 public:
@@ -74,6 +78,16 @@ public:
     // A plain record: no element, the list alone.
     bool isPlainRecord() const { return m_plain; }
 
+    // getParam(name) and setParam(name, text) of a record through a place of the name (see
+    // MasterParamPlace): a record with a list reads and writes its first pair of the name at the
+    // place's position when that pair is there, else finds it by name and moves the place to it.
+    // A record without a list (or, for the write, with an element) goes by name.
+    static MasterItem paramAt(const MasterData& record, const MasterParamPlace& place);
+    static bool setParamAt(MasterData& record, const MasterParamPlace& place, const std::string& text);
+    // getParam(name, values) through a place: every value of the name appended to `values`, the
+    // first answered.
+    static MasterItem paramsAt(const MasterData& record, const MasterParamPlace& place, std::list<MasterItem>& values);
+
 private:
     friend class MasterData;
     friend class IMasterOperator;
@@ -102,6 +116,27 @@ private:
     MasterItem plainParamAttribute(const std::string& name, const std::string& attrName,
                                    std::list<MasterItem>* values) const;
 
+    // The position of the first pair of the place's name, or m_params.size() without one.
+    size_t positionOf(const MasterParamPlace& place) const;
+
     ParamList m_params;
     bool m_plain = false;
+};
+
+// A parameter's name and the position in the record's list where the last record asked held its
+// first value. Records made from one template share their layout, so a builder that reads or
+// writes the same parameters of many records finds each name once rather than once per record;
+// a record laid out otherwise is read by name and the place follows it. Any thread may use a
+// place; one whose records differ in layout only costs the look-ups it was to save.
+class MasterParamPlace {
+public:
+    explicit MasterParamPlace(const std::string& name) : m_name(name) {}
+    MasterParamPlace(const MasterParamPlace&) = delete;
+    MasterParamPlace& operator=(const MasterParamPlace&) = delete;
+    const std::string& name() const { return m_name; }
+
+private:
+    friend class MasterDataEx;
+    MasterDataEx::Name m_name;
+    mutable std::atomic<size_t> m_position{0};
 };

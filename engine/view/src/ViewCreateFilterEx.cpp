@@ -13,8 +13,8 @@ namespace {
 
 }  // namespace
 
-ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria)
-    : m_rorozIDs(std::move(rorozIDs)), m_criteria(criteria) {
+ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, std::list<BaseInfo> criteria)
+    : m_rorozIDs(std::move(rorozIDs)), m_criteria(std::move(criteria)) {
     m_ids.reserve(m_rorozIDs.size());
     for (const MasterItem& id : m_rorozIDs) m_ids.push_back(id.toUInt());
 }

@@ -17,6 +17,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/ManagerAccess.h>
+#include <brume/MasterDataEx.h>
 
 #include <win32/mbstring.h>
 
@@ -38,8 +39,30 @@ unsigned int number(const MasterData& record, const char* name) {
     return record.getParam(name).toUInt();
 }
 
-std::string text(const MasterData& record, const char* name) {
-    return record.getParam(name).toString();
+// The view records' parameters that a build reads of every record: the records of a view master
+// share their layout, so each name is found once rather than once per record.
+struct ViewRecordPlaces {
+    MasterParamPlace nodeID{ViewDefMasterOperator::VDM_NODEID};
+    MasterParamPlace path{ViewDefMasterOperator::VDM_PATH};
+    MasterParamPlace name{ViewDefMasterOperator::VDM_NAME};
+    MasterParamPlace nodeKind{ViewDefMasterOperator::VDM_NODE_KIND};
+    MasterParamPlace selfRorozID{ViewDefMasterOperator::VDM_SELFDENNOID};
+    MasterParamPlace rorozID{ViewDefMasterOperator::VDM_DENNOID};
+    MasterParamPlace baseElement{ViewDefMasterOperator::VDM_BASE_ELM};
+    MasterParamPlace baseData{ViewDefMasterOperator::VDM_BASE_DATA};
+};
+
+const ViewRecordPlaces& places() {
+    static const ViewRecordPlaces made;
+    return made;
+}
+
+unsigned int number(const MasterData& record, const MasterParamPlace& place) {
+    return MasterDataEx::paramAt(record, place).toUInt();
+}
+
+std::string text(const MasterData& record, const MasterParamPlace& place) {
+    return MasterDataEx::paramAt(record, place).toString();
 }
 
 // Whichever failure the operator's constructor or collection reports, the master is unreadable.
@@ -89,9 +112,9 @@ bool ViewCreaterImpl::action() {
     seenKeys.reserve(count);
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op->indexOf(i);
-        const unsigned int nodeID = number(record, ViewDefMasterOperator::VDM_NODEID);
-        const std::string path = text(record, ViewDefMasterOperator::VDM_PATH);
-        const std::string name = text(record, ViewDefMasterOperator::VDM_NAME);
+        const unsigned int nodeID = number(record, places().nodeID);
+        const std::string path = text(record, places().path);
+        const std::string name = text(record, places().name);
         std::string key = std::to_string(static_cast<int>(nodeID));
         key.reserve(key.size() + path.size() + name.size() + 2);
         key += '_';
@@ -99,8 +122,8 @@ bool ViewCreaterImpl::action() {
         key += '_';
         key += name;
         if (!seenKeys.insert(std::move(key)).second) continue;
-        const auto kind = static_cast<ViewNode::NodeKind>(number(record, ViewDefMasterOperator::VDM_NODE_KIND));
-        const unsigned int selfRorozID = number(record, ViewDefMasterOperator::VDM_SELFDENNOID);
+        const auto kind = static_cast<ViewNode::NodeKind>(number(record, places().nodeKind));
+        const unsigned int selfRorozID = number(record, places().selfRorozID);
         ViewNode* parent = path.empty() ? m_pViewHierarchy : m_pViewHierarchy->getNode(path, &parentKinds);
         if (parent == nullptr) continue;  // a parent must come before its children
         IRoroz* reference = getViewRegistIRoroz(kind, record);
@@ -374,9 +397,9 @@ Filter* ViewCreaterImpl::createFilter(MasterData& record, ViewNode* node) {
 }
 
 Filter* ViewCreaterImpl::createFilterNomalFolder(MasterData& record) {
-    return new ViewCreateFilter(number(record, ViewDefMasterOperator::VDM_DENNOID),
-                                text(record, ViewDefMasterOperator::VDM_BASE_ELM),
-                                text(record, ViewDefMasterOperator::VDM_BASE_DATA), nullptr);
+    return new ViewCreateFilter(number(record, places().rorozID),
+                                text(record, places().baseElement),
+                                text(record, places().baseData), nullptr);
 }
 
 Filter* ViewCreaterImpl::createFilterOthersFolder(MasterData& record) {
@@ -384,9 +407,9 @@ Filter* ViewCreaterImpl::createFilterOthersFolder(MasterData& record) {
     record.getParam(ViewDefMasterOperator::VDM_BASE_OUTSIDE_DATA, values);
     auto exclusions = std::make_unique<std::list<std::string>>();
     for (const MasterItem& value : values) exclusions->push_back(value.toString());
-    return new ViewCreateFilter(number(record, ViewDefMasterOperator::VDM_DENNOID),
-                                text(record, ViewDefMasterOperator::VDM_BASE_ELM),
-                                text(record, ViewDefMasterOperator::VDM_BASE_DATA), exclusions.release());
+    return new ViewCreateFilter(number(record, places().rorozID),
+                                text(record, places().baseElement),
+                                text(record, places().baseData), exclusions.release());
 }
 
 Filter* ViewCreaterImpl::createFilterXml(MasterData&) { return nullptr; }
@@ -403,11 +426,11 @@ Filter* ViewCreaterImpl::createFilterRorozObjectID(MasterData& record) {
 
 Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::string& attribute) {
     std::list<MasterItem> rorozIDs;
-    record.getParam(ViewDefMasterOperator::VDM_DENNOID, rorozIDs);
+    MasterDataEx::paramsAt(record, places().rorozID, rorozIDs);
     std::list<ViewCreateFilterEx::BaseInfo> criteria;
     if (attribute.empty()) {
-        const std::string element = text(record, ViewDefMasterOperator::VDM_BASE_ELM);
-        if (!element.empty()) criteria.push_back({element, text(record, ViewDefMasterOperator::VDM_BASE_DATA), ""});
+        std::string element = text(record, places().baseElement);
+        if (!element.empty()) criteria.push_back({std::move(element), text(record, places().baseData), ""});
     } else {
         std::list<MasterItem> attributeValues;
         record.getParamAttribute(ViewDefMasterOperator::VDM_BASE_ELM, attribute, attributeValues);
@@ -424,7 +447,7 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
             criteria.push_back({element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : ""});
         }
     }
-    return new ViewCreateFilterEx(std::move(rorozIDs), criteria);
+    return new ViewCreateFilterEx(std::move(rorozIDs), std::move(criteria));
 }
 
 IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {
@@ -474,9 +497,9 @@ bool ViewCreaterImpl::getInspectRorozID(ViewDefMasterOperator& op, const std::st
     const unsigned int count = op.getCount();
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op.indexOf(i);
-        const std::string recordName = text(record, ViewDefMasterOperator::VDM_NAME);
+        const std::string recordName = text(record, places().name);
         if (rz::mbEqualsNoCase(recordName, name)) {
-            rorozID = number(record, ViewDefMasterOperator::VDM_DENNOID);
+            rorozID = number(record, places().rorozID);
             return true;
         }
     }
@@ -506,7 +529,7 @@ std::list<IRoroz*> ViewCreaterImpl::getIRorozList(MasterData& record, ViewNode* 
 
 IRoroz* ViewCreaterImpl::getViewRegistIRoroz(ViewNode::NodeKind kind, MasterData& record) {
     if ((kind & ViewNode::KIND_XML) == 0) return nullptr;
-    return getXML(number(record, ViewDefMasterOperator::VDM_DENNOID));
+    return getXML(number(record, places().rorozID));
 }
 
 ViewNode* ViewCreaterImpl::setSelf_ViewHierarchy(ViewNode* parent, ViewNode* node) {

@@ -47,8 +47,14 @@ const char* const kRegisterFailed = "%sの登録に失敗しました。";
 const char* const kMasterFault = "マスタに不備があります。";
 
 int numberOf(const MasterData& record, const char* parameter) {
-    return rz::pack::leadingInt(record.getParam(parameter).toString());
+    return rz::pack::leadingInt(record.getParam(parameter).text());
 }
+
+int numberOf(const MasterData& record, const MasterParamPlace& parameter) {
+    return rz::pack::leadingInt(MasterDataEx::paramAt(record, parameter).text());
+}
+
+const rz::pack::ViewRecordPlaces& places() { return rz::pack::viewRecordPlaces(); }
 
 // The objects of the kind (main nodes) below `root`, in walk order.
 std::vector<IRoroz*> objectsOf(unsigned int kind, TreeNode* root) {
@@ -84,7 +90,7 @@ ViewNode* BrgTestCommonViewCreater<Base>::createChildViewNode(TreeNode* node) {
 
 template <class Base>
 TreeNode* BrgTestCommonViewCreater<Base>::getRootNode(MasterData& record) {
-    const std::string id = record.getParam(ViewDefMasterOperator::VDM_BASE_ELM).toString();
+    const std::string id = MasterDataEx::paramAt(record, places().baseElement).toString();
     if (id.empty()) return this->m_pSpecNode;
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     IRoroz* object = objects.getIRoroz(static_cast<unsigned int>(rz::pack::leadingInt(id)));
@@ -98,7 +104,7 @@ Filter* BrgTestCommonViewCreater<Base>::createFilterNomalFolder(MasterData& reco
 
 template <class Base>
 IRoroz* BrgTestCommonViewCreater<Base>::getViewRegistIRoroz(ViewNode::NodeKind kind, MasterData& record) {
-    const unsigned int rorozID = static_cast<unsigned int>(numberOf(record, ViewDefMasterOperator::VDM_DENNOID));
+    const unsigned int rorozID = static_cast<unsigned int>(numberOf(record, places().rorozID));
     if ((kind & ViewNode::KIND_XML) != 0) return this->getXML(rorozID);
     if ((kind & ViewNode::KIND_GROUP) != 0) return getTargetIRoroz(rorozID);
     return nullptr;
@@ -266,12 +272,13 @@ template <class Base>
 std::string BrgTestCommonViewCreater<Base>::ImportData(const std::string& parentPath, const std::string& name,
                                                        MasterData& record, std::list<unsigned int> rorozIDs,
                                                        unsigned int objectID) {
-    record.setParam(ViewDefMasterOperator::VDM_NODEID, MasterItem(std::to_string(++m_nodeID)));
-    record.setParam(ViewDefMasterOperator::VDM_PATH, MasterItem(parentPath));
-    record.setParam(ViewDefMasterOperator::VDM_NAME, MasterItem(name));
-    record.setParam(ViewDefMasterOperator::VDM_NODE_KIND, MasterItem(std::string("2")));
-    record.setParam(ViewDefMasterOperator::VDM_WNDTYPE, MasterItem(std::string("30")));
-    record.setParam(ViewDefMasterOperator::VDM_BASE_ELM, MasterItem(std::to_string(objectID)));
+    const rz::pack::ViewRecordPlaces& at = places();
+    MasterDataEx::setParamAt(record, at.nodeID, std::to_string(++m_nodeID));
+    MasterDataEx::setParamAt(record, at.path, parentPath);
+    MasterDataEx::setParamAt(record, at.name, name);
+    MasterDataEx::setParamAt(record, at.nodeKind, "2");
+    MasterDataEx::setParamAt(record, at.windowType, "30");
+    MasterDataEx::setParamAt(record, at.baseElement, std::to_string(objectID));
     unsigned int index = 0;
     // the template's empty entry takes the first RorozID, each further one is appended
     for (unsigned int rorozID : rorozIDs) {
@@ -300,7 +307,7 @@ bool BrgTestCommonViewCreater<Base>::setFolderKindName(std::string& name, const 
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::sortViewDefData(ViewDefMasterOperator& op) {
     return rz::pack::tidyViewRecords(op, {[](MasterData& record) {
-        return (numberOf(record, ViewDefMasterOperator::VDM_NODE_KIND) & ViewNode::KIND_USERFOLDER) != 0;
+        return (numberOf(record, places().nodeKind) & ViewNode::KIND_USERFOLDER) != 0;
     }});
 }
 

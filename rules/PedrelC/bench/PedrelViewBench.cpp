@@ -5,7 +5,10 @@
 // like the guideline's BRG, BRG…A and SIT folders) and the 2,000 result-list files their records
 // name. The engine's plain builder makes only the master's few nodes on that tree, so beside it
 // the floor that makes the same view: every node of ours created and appended directly, without
-// a search. Goal: ours <= 3 x the floor. Medians of several builds each.
+// a search. Goal: ours <= 3 x the floor. Medians of several builds each. For comparison only, the
+// floor with the reading that no view of these folders can skip: one walk below BORING/TEST reading
+// each data folder's place name, folder name and list file names from its record (as ours reads
+// them) and each list file's name.
 #include <pedrelc/InspectViewCreater.h>
 
 #include "BenchPackProduct.h"
@@ -13,12 +16,15 @@
 #include "RecordBuilder.h"
 
 #include <moldo/InspectViewCreaterImpl.h>
+#include <moldo/RoleAccess.h>
 #include <moldo/RuleStructure.h>
 
 #include <brume/StringUtil.h>
 #include <garnox/HierarchyManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/MediaInfoManager.h>
+#include <garnox/NodeIterator.h>
+#include <garnox/RorozXmlData.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
 #include <garnox/ViewHierarchy.h>
@@ -135,6 +141,36 @@ double makeDirectly(ViewHierarchy& view, const std::vector<Shape>& shape) {
     });
 }
 
+volatile size_t g_readBytes = 0;
+
+// The seconds of the walk and the reads; `read` counts the values read.
+double readDirectly(TreeNode* test, size_t& read) {
+    read = 0;
+    return bench::secondsOf([&] {
+        size_t bytes = 0;
+        NodeIterator walk(test, true, nullptr);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            IRoroz* object = node->getReference();
+            if (object == nullptr) continue;
+            const unsigned int kind = object->getType().rorozID;
+            if (kind == 5101) {
+                bytes += object->getName().size();
+                ++read;
+                continue;
+            }
+            if (kind != 5018) continue;
+            RorozXmlData* record = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+            if (record == nullptr) continue;
+            for (const char* element :
+                 {"地点名", "フォルダ名", "電子土質試験結果一覧表ファイル名", "土質試験結果一覧表データファイル名"}) {
+                bytes += record->getData(element).size();
+                ++read;
+            }
+        }
+        g_readBytes = bytes;  // kept, so that the reads are not left out
+    });
+}
+
 template <class Builder>
 double buildOnce(RuleImpl* rule, TreeNode* spec, ViewHierarchy& view, size_t& nodes) {
     if (view.isCreate()) view.removeAll();
@@ -175,7 +211,8 @@ int main(int argc, char** argv) {
     moldo_test::RecordBuilder records(kProduct, *product.objects, *product.hierarchy);
     TreeNode* test = makeTree(product, *structure, records);
     ViewHierarchy& view = *views->getView(ViewHierarchy::INSPECTION_VIEW);
-    std::vector<double> ours, plain, floor;
+    std::vector<double> ours, plain, floor, reading;
+    size_t valuesRead = 0;
     size_t oursNodes = 0, plainNodes = 0;
     std::vector<Shape> shape;
     for (int round = 0; round < kRounds; ++round) {
@@ -184,6 +221,8 @@ int main(int argc, char** argv) {
         if (shape.empty()) shapeOf(&view, 0, shape);
         floor.push_back(makeDirectly(view, shape));
     }
+    // apart from the rounds above, so that it does not change the memory the builds above find
+    for (int round = 0; round < kRounds; ++round) reading.push_back(readDirectly(test, valuesRead));
     if (view.isCreate()) view.removeAll();
     const double mine = median(ours), direct = median(floor), engine = median(plain);
     std::printf("inspection view, %u data folders and %u result lists: ours %8.4f s (%zu nodes)\n", kFolders, kFolders,
@@ -191,6 +230,9 @@ int main(int argc, char** argv) {
     std::printf("  the same nodes made directly %8.4f s  ratio %6.2f  goal <= 3.0  %s\n", direct, mine / direct,
                 mine / direct <= 3.0 ? "met" : "MISSED");
     std::printf("  the engine's plain builder   %8.4f s (%zu nodes)  ratio %6.2f\n", engine, plainNodes, mine / engine);
+    const double read = median(reading);
+    std::printf("  (for comparison: the floor and the tree's values read, %zu of them, %8.4f s  ratio %6.2f)\n",
+                valuesRead, direct + read, mine / (direct + read));
     structure.reset();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include <pedrelc/BrgTestCommonViewCreater.h>
 
+#include <rulepack/ViewWorkingCopy.h>
+
 #include <brume/MasterItem.h>
 #include <garnox/ViewDefMasterOperator.h>
 
@@ -25,13 +27,14 @@ unsigned int BrgTestCommonViewCreater<Base>::listFileKind() const {
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::ImportData(const std::string& path, const std::string& name, MasterData& record,
                                                 unsigned int selfKind, unsigned int listedKind) {
-    record.setParam(ViewDefMasterOperator::VDM_NODEID, MasterItem(std::to_string(++this->m_nodeID)));
-    record.setParam(ViewDefMasterOperator::VDM_PATH, MasterItem(path));
-    record.setParam(ViewDefMasterOperator::VDM_NAME, MasterItem(this->getReplaceString_FromSlashToUnderbar(name)));
-    record.setParam(ViewDefMasterOperator::VDM_NODE_KIND, MasterItem(std::string("2")));
-    record.setParam(ViewDefMasterOperator::VDM_WNDTYPE, MasterItem(std::string("30")));
-    if (selfKind != 0) record.setParam(ViewDefMasterOperator::VDM_SELFDENNOID, MasterItem(std::to_string(selfKind)));
-    if (listedKind != 0) record.setParam(ViewDefMasterOperator::VDM_DENNOID, MasterItem(std::to_string(listedKind)));
+    const rz::pack::ViewRecordPlaces& at = rz::pack::viewRecordPlaces();
+    MasterDataEx::setParamAt(record, at.nodeID, std::to_string(++this->m_nodeID));
+    MasterDataEx::setParamAt(record, at.path, path);
+    MasterDataEx::setParamAt(record, at.name, this->getReplaceString_FromSlashToUnderbar(name));
+    MasterDataEx::setParamAt(record, at.nodeKind, "2");
+    MasterDataEx::setParamAt(record, at.windowType, "30");
+    if (selfKind != 0) MasterDataEx::setParamAt(record, at.selfRorozID, std::to_string(selfKind));
+    if (listedKind != 0) MasterDataEx::setParamAt(record, at.rorozID, std::to_string(listedKind));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <pedrela/SoilKinds.h>
 
+#include <rulepack/ViewWorkingCopy.h>
+
 #include <moldo/RoleAccess.h>
 
 #include <brume/ManagerAccess.h>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
 
@@ -99,7 +102,7 @@ const std::vector<InspectViewCreater::DataFolder>& InspectViewCreater::dataFolde
         folder.files[0] = rz::mbUpper(record->getData("電子土質試験結果一覧表ファイル名"));
         folder.files[1] = rz::mbUpper(record->getData("土質試験結果一覧表データファイル名"));
         m_foldersByLabel[rz::mbUpper(folder.label)].push_back(m_folders.size());
-        m_folders.push_back(folder);
+        m_folders.push_back(std::move(folder));
     }
     return m_folders;
 }
@@ -118,7 +121,6 @@ void InspectViewCreater::readListFiles() {
 }
 
 void InspectViewCreater::attachListFiles(ViewNode* node) {
-    const std::string owner = m_strPrevNodeName + "/" + node->getName();
     readListFiles();
     dataFolders();
     // the list files that a data folder of this label names, in the walk's order
@@ -132,14 +134,21 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
             }
         }
     }
+    if (named.empty()) return;
     std::sort(named.begin(), named.end());
     named.erase(std::unique(named.begin(), named.end()), named.end());
+    const std::string owner = m_strPrevNodeName + "/" + node->getName();
     const std::string ownerKey = rz::mbUpper(owner);
+    std::string key;
     for (size_t at : named) {
         std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at], ViewNode::KIND_FILE));
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
         const std::string& name = child->getName();
-        if (!m_attached.insert(std::to_string(name.size()) + ":" + name + ownerKey).second) continue;
+        key = std::to_string(name.size());
+        key += ':';
+        key += name;
+        key += ownerKey;
+        if (!m_attached.insert(key).second) continue;
         m_lstRegistFile.emplace_back(name, owner);
         m_pViewHierarchy->appendChild(node, child.release());
     }
@@ -150,9 +159,9 @@ void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
     if (!filter) return;
     // the engine's filling, with this filter rather than a second one made alike
     fillChildren(*filter, record, node);
-    const std::string name = record.getParam(ViewDefMasterOperator::VDM_NAME).toString();
+    std::string name = MasterDataEx::paramAt(record, rz::pack::viewRecordPlaces().name).toString();
     if (m_pSpecNode != nullptr && rz::mbEqualsNoCase(name, kResults)) attachListFiles(node);
-    m_strPrevNodeName = name;
+    m_strPrevNodeName = std::move(name);
 }
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H20_08

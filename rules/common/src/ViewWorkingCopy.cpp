@@ -13,13 +13,28 @@
 
 namespace rz::pack {
 
+ViewRecordPlaces::ViewRecordPlaces()
+    : nodeID(ViewDefMasterOperator::VDM_NODEID),
+      path(ViewDefMasterOperator::VDM_PATH),
+      name(ViewDefMasterOperator::VDM_NAME),
+      nodeKind(ViewDefMasterOperator::VDM_NODE_KIND),
+      windowType(ViewDefMasterOperator::VDM_WNDTYPE),
+      selfRorozID(ViewDefMasterOperator::VDM_SELFDENNOID),
+      rorozID(ViewDefMasterOperator::VDM_DENNOID),
+      baseElement(ViewDefMasterOperator::VDM_BASE_ELM) {}
+
+const ViewRecordPlaces& viewRecordPlaces() {
+    static const ViewRecordPlaces made;
+    return made;
+}
+
 bool tidyViewRecords(ViewDefMasterOperator& op, const std::vector<RecordPick>& picks) {
     try {
         std::vector<unsigned int> chosen(picks.size(), 0);
         for (unsigned int i = 1; i <= op.getCount();) {
             MasterData record = op.indexOf(i);
-            const std::string id = record.getParam(ViewDefMasterOperator::VDM_NODEID).toString();
-            if (std::atoi(id.c_str()) == static_cast<int>(kDroppedNodeID)) {
+            if (std::atoi(MasterDataEx::paramAt(record, viewRecordPlaces().nodeID).text().c_str()) ==
+                static_cast<int>(kDroppedNodeID)) {
                 if (!op.removeData(i)) return false;
                 continue;
             }

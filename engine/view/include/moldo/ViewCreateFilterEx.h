@@ -18,7 +18,7 @@ public:
         std::string alternative;  // empty when there is none
     };
 
-    ViewCreateFilterEx(std::list<MasterItem> rorozIDs, const std::list<BaseInfo>& criteria);
+    ViewCreateFilterEx(std::list<MasterItem> rorozIDs, std::list<BaseInfo> criteria);
     ~ViewCreateFilterEx() override;
     bool isMatch(const TreeNode& node) override;
     // The kinds listed, as numbers: an object of another kind never matches.

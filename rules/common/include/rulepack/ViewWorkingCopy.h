@@ -9,6 +9,7 @@
 #pragma once
 
 #include <brume/MasterData.h>
+#include <brume/MasterDataEx.h>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,23 @@ namespace rz::pack {
 const unsigned int kDroppedNodeID = 99999;
 
 using RecordPick = std::function<bool(MasterData&)>;
+
+// The view records' parameters that the builders write into the records they add and read of
+// every record: the records of a working copy share one layout, so each name is found once rather
+// than once per record (see MasterParamPlace; read and written with MasterDataEx::paramAt and
+// setParamAt).
+struct ViewRecordPlaces {
+    MasterParamPlace nodeID;
+    MasterParamPlace path;
+    MasterParamPlace name;
+    MasterParamPlace nodeKind;
+    MasterParamPlace windowType;
+    MasterParamPlace selfRorozID;
+    MasterParamPlace rorozID;
+    MasterParamPlace baseElement;
+    ViewRecordPlaces();
+};
+const ViewRecordPlaces& viewRecordPlaces();
 
 // The rule's view master `number` read into `copy` (the builder's own master object, which keeps
 // no path) and an editable operator over it. Null after logging "<name>のロードに失敗しました。" when
