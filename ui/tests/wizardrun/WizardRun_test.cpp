@@ -953,7 +953,9 @@ void printTheClientsCheckResults() {
         for (size_t i = 0; i < numbers.size(); ++i) {
             EXPECT_GE(numbers[i].xMin, 14.5) << page << "/" << i;
             EXPECT_LE(numbers[i].xMax, 25.5) << page << "/" << i;
-            if (i > 0) EXPECT_NEAR(numbers[i].yMin - numbers[i - 1].yMin, 14.0, 0.5) << page << "/" << i;
+            if (i > 0) {
+                EXPECT_NEAR(numbers[i].yMin - numbers[i - 1].yMin, 14.0, 0.5) << page << "/" << i;
+            }
         }
     }
     // in the list's order: the file name (its start, the cell may cut it) and then the message's start
