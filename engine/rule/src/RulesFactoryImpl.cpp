@@ -143,10 +143,12 @@ bool RulesFactoryImpl::initMaster(IRule* rule) {
     }
     const std::string folder = CoreMain::getMasterPath(brume::activeProductID());
     for (const MasterInfoData& file : files) {
-        if (impl->getMaster(file.m_id) != nullptr) continue;
+        const std::string path = rz::join(folder, file.m_file);
+        // A pack's rule outlives its pack's release while the library stays mapped: a master it
+        // holds from another guideline or master folder is replaced, not served for this one.
+        if (IMaster* held = impl->getMaster(file.m_id); held != nullptr && held->getPath() == path) continue;
         std::unique_ptr<IMaster> master(createMaster(file.m_id, impl->getSpecKeyType()));
         if (!master) return false;
-        const std::string path = rz::join(folder, file.m_file);
         if (!FileInfoGetter::isExist(path)) {
             CommonFunction::generalLogging(formatString(kMasterMissing, path.c_str()), PRIORITY_WARNING, nullptr);
             continue;
