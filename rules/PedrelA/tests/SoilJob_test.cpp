@@ -76,6 +76,20 @@ protected:
     }
     std::vector<std::string> media;
 
+    // Each file as it was before the test edited it, put back when the test ends: the pack and
+    // its masters stay loaded for the tests that follow in the same process.
+    struct KeptFiles {
+        std::vector<std::pair<std::string, std::string>> texts;
+        std::string read(const std::string& path) {
+            std::string text = rz::test::readFile(path);
+            texts.emplace_back(path, text);
+            return text;
+        }
+        ~KeptFiles() {
+            for (auto it = texts.rbegin(); it != texts.rend(); ++it) rz::test::writeFile(it->first, it->second);
+        }
+    };
+
     std::vector<std::string> namesOf(unsigned int kind) {
         std::vector<std::string> names;
         RorozIDFilter filter(kind, true);
@@ -264,10 +278,11 @@ TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
     ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_07_GRNDTST.XML_1");
     ASSERT_NE(rule, nullptr);
+    KeptFiles kept;
     // the view masters of the test product lose the record that names the photo folder
     for (unsigned int number : {116u, 117u}) {
         const std::string path = moldo::ruleMaster(rule, number)->getPath();
-        std::string text = rz::test::readFile(path);
+        std::string text = kept.read(path);
         const size_t begin = text.find("<nodedata><nodeid>99999</nodeid>");
         ASSERT_NE(begin, std::string::npos);
         text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
@@ -292,7 +307,7 @@ TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {
 
     // nor any view without the list file's record
     const std::string path = moldo::ruleMaster(rule, 116)->getPath();
-    std::string text = rz::test::readFile(path);
+    std::string text = kept.read(path);
     const size_t begin = text.find("<nodedata><nodeid>5202</nodeid>");
     ASSERT_NE(begin, std::string::npos);
     text.erase(begin, text.find("</nodedata>", begin) + 11 - begin);
