@@ -1,6 +1,7 @@
 // The outside library of the lazy-link tests: functions whose arguments use every way of passing
 // (integer and vector registers, the stack, a variable list, a returned structure), a count of
 // the calls, so that the test sees what the entries hand on, and a callback it keeps.
+#include <atomic>
 #include <cstdarg>
 
 extern "C" {
@@ -9,7 +10,8 @@ struct ProbeTriple {
     long a, b, c;
 };
 
-int probe_calls = 0;
+// the test calls from several threads at once
+static std::atomic<int> probe_calls{0};
 
 long probe_integers(long a, long b, long c, long d, long e, long f, long g, long h) {
     ++probe_calls;
