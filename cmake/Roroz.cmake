@@ -34,8 +34,6 @@ set(ROROZ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # would depend on the compiler.
 set(ROROZ_COMPILE_OPTIONS -fexec-charset=CP932 -fvisibility=default $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
-set(ROROZ_LOCAL_STD_MAP "${CMAKE_CURRENT_LIST_DIR}/LocalStd.map")
-
 # roroz_apply_common(target)
 function(roroz_apply_common target)
   target_compile_options(${target} PRIVATE ${ROROZ_COMPILE_OPTIONS} ${ROROZ_WARNINGS})
@@ -54,9 +52,6 @@ function(roroz_library name)
   # A library's own functions are bound when it is linked: its calls and virtual tables then need
   # no look-up through every library loaded when a program starts or loads it.
   target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
-  # and the standard library's templates it instantiates are not offered to other libraries
-  target_link_options(${name} PRIVATE "LINKER:--version-script=${ROROZ_LOCAL_STD_MAP}")
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS "${ROROZ_LOCAL_STD_MAP}")
   if(A_DEST STREQUAL "top")
     set(_out "${ROROZ_APP_DIR}")
     set(_rpath "$ORIGIN")
