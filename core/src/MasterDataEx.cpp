@@ -217,10 +217,14 @@ bool MasterDataEx::setFirstParam(const std::string& name, const std::string& tex
 size_t MasterDataEx::positionOf(const MasterParamPlace& place) const {
     const size_t count = m_params.size();
     const size_t at = place.m_position.load(std::memory_order_relaxed);
-    // the first pair of the name begins its run (a name's pairs form one run)
-    if (at < count && m_params[at].first == place.m_name && (at == 0 || m_params[at - 1].first != place.m_name))
-        return at;
-    for (size_t i = 0; i < count; ++i) {
+    // Names are interned: each comparison below is of two pointers. The place holds when no
+    // earlier pair has the name (a record may hold a name's pairs apart).
+    size_t i = 0;
+    if (at < count && m_params[at].first == place.m_name) {
+        while (i < at && m_params[i].first != place.m_name) ++i;
+        if (i == at) return at;
+    }
+    for (i = 0; i < count; ++i) {
         if (m_params[i].first == place.m_name) {
             place.m_position.store(i, std::memory_order_relaxed);
             return i;
@@ -244,8 +248,10 @@ MasterItem MasterDataEx::paramsAt(const MasterData& record, const MasterParamPla
     size_t at = list->positionOf(place);
     if (at >= count) return MasterItem();
     MasterItem first(list->m_params[at].second);
-    // the name's pairs are the run that begins at its first
-    for (; at < count && list->m_params[at].first == place.m_name; ++at) values.emplace_back(list->m_params[at].second);
+    // every pair of the name, as getParam(name, values) gives them
+    for (; at < count; ++at) {
+        if (list->m_params[at].first == place.m_name) values.emplace_back(list->m_params[at].second);
+    }
     return first;
 }
 
