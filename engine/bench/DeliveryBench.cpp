@@ -246,7 +246,7 @@ const int kRounds = 5;
 // rounds and the child's smallest peak. The copies stay until the case is done: files deleted
 // just before a copy slow the file system's allocation of new ones, for both sides alike.
 bool measure(const std::string& self, const std::string& folder, const Case& c, bool readBytes, Result& result,
-             int rounds = kRounds) {
+             int rounds = kRounds, bool withOurs = true) {
     const std::string medium = writeMedium(folder, c.files, c.empty);
     if (medium.empty()) return false;
     std::vector<std::string> lint = {XMLLINT_PROGRAM, "--valid", "--noout"};
@@ -262,6 +262,10 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
         // its peak from one more run, untimed, under the resource timer
         if (round == 0) result.lintPeak = bench::peakOfProgram(rz::join(folder, "lintpeak.txt"), lint);
         if (readBytes) rest += bench::secondsOf([&] { readEveryByte(medium); });
+        floors.push_back(cp + rest);
+        cps.push_back(cp);
+        rests.push_back(rest);
+        if (!withOurs) continue;
         made.push_back(rz::join(folder, "child" + std::to_string(round)));
         size_t peak = 0;
         const double seconds = childReading(self, made.back(), medium, peak);
@@ -270,9 +274,6 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
             return false;
         }
         ours.push_back(seconds);
-        floors.push_back(cp + rest);
-        cps.push_back(cp);
-        rests.push_back(rest);
         result.peak = round == 0 ? peak : std::min(result.peak, peak);
     }
     for (const std::string& done : made) CommonFunction::removeFolder(done);
@@ -287,6 +288,11 @@ bool measure(const std::string& self, const std::string& folder, const Case& c, 
 // temporary folder) new below `folder` as on a first start: the seconds from its start to its
 // end, negative when it failed. The roots of this process are put back afterwards.
 double driverRun(const std::string& folder, const std::string& medium) {
+    // the output of each run on these roots in a file of its own: the child's file must be new
+    std::string output;
+    for (int run = 1; output.empty() || FileInfoGetter::isExist(output); ++run) {
+        output = rz::join(folder, "driver" + std::to_string(run) + ".txt");
+    }
     const char* const roots[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"};
     std::vector<std::string> saved;
     for (const char* root : roots) {
@@ -299,11 +305,11 @@ double driverRun(const std::string& folder, const std::string& medium) {
     const std::vector<std::string> arguments = {std::string(APP_DIR) + "/RorozReadCheck", "--product",
                                                 std::to_string(kProduct), "--class", kSpecClass, rz::osPath(medium)};
     bool failed = true;
+    DWORD exitCode = 1;
     const double seconds = bench::secondsOf([&] {
-        HANDLE child = rz::startHiddenProgram(arguments, rz::join(folder, "driver.txt"));
+        HANDLE child = rz::startHiddenProgram(arguments, output);
         if (child == nullptr) return;
         WaitForSingleObject(child, INFINITE);
-        DWORD exitCode = 1;
         GetExitCodeProcess(child, &exitCode);
         CloseHandle(child);
         failed = exitCode != 0;
@@ -311,11 +317,37 @@ double driverRun(const std::string& folder, const std::string& medium) {
     for (size_t i = 0; i < saved.size(); ++i) setenv(roots[i], saved[i].c_str(), 1);
     if (failed) {
         std::string text;
-        rz::readWholeFile(rz::join(folder, "driver.txt"), text);
-        std::fprintf(stderr, "the batch driver failed: %s\n", text.c_str());
+        rz::readWholeFile(output, text);
+        std::fprintf(stderr, "the batch driver failed (exit status %u): %s\n", static_cast<unsigned int>(exitCode),
+                     text.c_str());
         return -1;
     }
     return seconds;
+}
+
+// The batch driver's whole run on the 100-file medium beside that medium's floor: on new roots
+// each round (a first start ever, the master copied into the per-user folder) and once more on
+// the same roots (a later start, the usual run of a batch checker). The goal is judged on the
+// later start.
+bool printDriver(const std::string& folder, const std::string& medium, double floor) {
+    std::vector<double> first, later;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string roots = rz::join(folder, "driver" + std::to_string(round));
+        const double seconds = driverRun(roots, medium);
+        const double again = seconds < 0 ? -1 : driverRun(roots, medium);
+        CommonFunction::removeFolder(roots);
+        if (seconds < 0 || again < 0) return false;
+        first.push_back(seconds);
+        later.push_back(again);
+    }
+    const double firstStart = median(first);
+    const double laterStart = median(later);
+    std::printf("%-32s %8.3f | %7s %9s %8.3f | %6.2f %-7s | best %.3f\n", "RorozReadCheck, 100 files, first",
+                firstStart, "", "", floor, firstStart / floor, "", *std::min_element(first.begin(), first.end()));
+    const double ratio = laterStart / floor;
+    std::printf("%-32s %8.3f | %7s %9s %8.3f | %6.2f %-7s | best %.3f\n", "RorozReadCheck, 100 files", laterStart, "",
+                "", floor, ratio, ratio <= 3.0 ? "3.0 met" : "3.0 MISSED", *std::min_element(later.begin(), later.end()));
+    return true;
 }
 
 void printLoad() {
@@ -377,19 +409,7 @@ int reading(const std::string& folder, const std::string& self) {
                     results[i].rest, results[i].floor, ratio, goal, results[i].peak / 1048576.0,
                     perFile(results[i].peak, results[0].peak), perFile(results[i].lintPeak, results[0].lintPeak));
     }
-    // the whole batch driver, process start to end, on the 100-file medium beside that floor
-    std::vector<double> runs;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::string roots = rz::join(folder, "driver" + std::to_string(round));
-        const double seconds = driverRun(roots, writeMedium(folder, cases[0].files, cases[0].empty));
-        CommonFunction::removeFolder(roots);
-        if (seconds < 0) return 1;
-        runs.push_back(seconds);
-    }
-    const double driver = median(runs);
-    const double driverRatio = driver / results[0].floor;
-    std::printf("%-32s %8.3f | %7s %9s %8.3f | %6.2f %-7s |\n", "RorozReadCheck, 100 files", driver, "", "",
-                results[0].floor, driverRatio, driverRatio <= 3.0 ? "3.0 met" : "3.0 MISSED");
+    if (!printDriver(folder, writeMedium(folder, cases[0].files, cases[0].empty), results[0].floor)) return 1;
     const double scale = results[2].ours / results[1].ours;
     std::printf("%-32s ratio %5.2f  goal <= 4.5  %s\n", "time(20,000) / time(5,000)", scale, scale <= 4.5 ? "met" : "MISSED");
     const double growth = results[3].ours / results[2].ours;
@@ -406,6 +426,17 @@ int reading(const std::string& folder, const std::string& self) {
                 "peak memory per file, 100k", perFile, lint, results[3].lintPeak / 1048576.0,
                 lint > 0 ? perFile / lint : 0.0);
     return 0;
+}
+
+int driverOnly(const std::string& folder) {
+    startProduct(folder);
+    printLoad();
+    std::printf("%-32s %8s | %7s %9s %8s | %6s %-7s\n", "batch driver", "ours s", "cp s", "lint+read", "floor s",
+                "ratio", "goal");
+    const Case hundred = {"100 files", 100, false};
+    Result floor;
+    if (!measure(std::string(), folder, hundred, true, floor, kRounds, false)) return 1;
+    return printDriver(folder, writeMedium(folder, hundred.files, hundred.empty), floor.floor) ? 0 : 1;
 }
 
 int readOnce(const std::string& folder, const std::string& medium) {

@@ -15,6 +15,9 @@ int run(const std::string& folder, const std::string& self);
 // byte (5,000 and more within 1.3 times; 20,000 within 4.5 times 5,000), and the peak memory of
 // the reading (under 2 KB per file).
 int reading(const std::string& folder, const std::string& self);
+// The floor of the 100-file medium and the batch driver's whole run on it, first and later start
+// (the later within 3 times): the driver's lines of `reading` alone.
+int driverOnly(const std::string& folder);
 // The child of both: reads the medium once and prints the seconds of the reading.
 int readOnce(const std::string& folder, const std::string& medium);
 
