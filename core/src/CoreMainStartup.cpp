@@ -10,6 +10,7 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/IAddIn.h>
 #include <brume/IExtension.h>
+#include <brume/LibrariesLeftOut.h>
 #include <brume/MasterCopy.h>
 #include <brume/MasterManager.h>
 #include <brume/MsgLoader.h>
@@ -194,6 +195,7 @@ bool CoreMain::loadConfigFile(unsigned int productID) {
     const std::string extensionFolder = rz::join(getApplicationPath(), "EXTENSION");
     for (const Xcs270XmlNode& element : elements(root, "library")) {
         const std::string name = requiredContent(element);
+        if (brume::isLibraryLeftOut(name)) continue;
         std::string path;
         HMODULE module = nullptr;
         if (libraryInFolder(extensionFolder, name, path)) {
@@ -204,7 +206,9 @@ bool CoreMain::loadConfigFile(unsigned int productID) {
     }
 
     for (const Xcs270XmlNode& element : elements(root, "manager")) {
-        createConfiguredManager(productID, element.getAttribute("lib"), decimalNumber(element.getAttribute("id")));
+        const std::string lib = element.getAttribute("lib");
+        if (brume::isLibraryLeftOut(lib)) continue;
+        createConfiguredManager(productID, lib, decimalNumber(element.getAttribute("id")));
     }
 
     const std::string masterFolder = isMasterPath(productID) ? m_masterPaths[productID] : getDefaultMasterPath(productID);
@@ -228,6 +232,7 @@ bool CoreMain::loadConfigFile(unsigned int productID) {
 
     for (const Xcs270XmlNode& element : elements(root, "resource")) {
         const std::string lib = element.getAttribute("lib");
+        if (brume::isLibraryLeftOut(lib)) continue;
         HMODULE module = configuredModule(lib);
         CreateResourceEntry create = module ? exportOf<CreateResourceEntry>(module, "createResouce") : nullptr;
         if (!create) throw BrumeException(coreMessage(61245, lib));

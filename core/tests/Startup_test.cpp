@@ -4,6 +4,7 @@
 
 #include <brume/BrumeException.h>
 #include <brume/CoreMain.h>
+#include <brume/LibrariesLeftOut.h>
 #include <brume/MasterCopy.h>
 #include <brume/MasterManager.h>
 #include <brume/MsgLoader.h>
@@ -129,6 +130,61 @@ TEST_F(BrumeStartup, ProcessesEachKindInItsOrderAndShutsDownManagersBeforeLibrar
     // A manager's destructor runs while its library is loaded; the libraries go afterwards.
     EXPECT_EQ(startupEvents(), "delete 51;delete 50;delete 51;unload managers;");
     EXPECT_EQ(GetModuleHandle((app + "/EXTENSION/StartupManagers.so").c_str()), nullptr);
+}
+
+// Clears the libraries left out when the test ends, whatever way it ends.
+struct LeftOut {
+    explicit LeftOut(const std::vector<std::string>& names) { brume::setLibrariesLeftOut(names); }
+    ~LeftOut() { brume::setLibrariesLeftOut({}); }
+};
+
+TEST_F(BrumeStartup, LibrariesLeftOutAreNotLoadedNorMissedAndNothingOfThemIsMade) {
+    install("StartupManagers", "EXTENSION");
+    install("StartupExtension", "EXTENSION");
+    // the extension's managers, the extension and its resource; a library that is not there
+    const std::string body = "<library>StartupManagers.dll</library>\n"
+                             "<library>StartupExtension</library>\n"
+                             "<library>Missing.dll</library>\n"
+                             "<manager id=\"50\" lib=\"StartupManagers.dll\"/>\n"
+                             "<manager id=\"51\" lib=\"Missing.dll\"/>\n"
+                             "<master id=\"1\" mgrid=\"50\">CONF\\a.xml</master>\n"
+                             "<resource lib=\"StartupExtension.dll\"/>\n"
+                             "<resource lib=\"Missing.dll\"/>\n";
+    const std::string p = std::to_string(product);
+    const struct Case {
+        const char* name;
+        std::vector<std::string> leftOut;
+        std::string error;  // the start's message begins so; empty: the start succeeds
+        std::string events;
+        size_t libraries;
+    } cases[] = {
+        {"nothing left out: the missing library stops the start", {},
+         app + "/EXTENSION/Missing.dllをロードできませんでした。\n", "", 0},
+        {"the missing library, in any spelling", {"missing.SO"}, "",
+         "init 50;master 1 " + master + "/CONF/a.xml;load " + p + ";resource " + p + ";", 2},
+        {"and the extension with its resource", {"MISSING", "StartupExtension.dll"}, "",
+         "init 50;master 1 " + master + "/CONF/a.xml;", 1},
+        {"the managers' library: its master finds no manager", {"Missing.dll", "StartupManagers.dll"},
+         "マネージャを取得できませんでした。\nManagerID:50", "", 1},
+    };
+    config(body);
+    for (const Case& c : cases) {
+        startupClearEvents();
+        LeftOut leftOut(c.leftOut);
+        {
+            TestCore core;
+            const std::string text = run(core);
+            if (!c.error.empty()) {
+                EXPECT_TRUE(startsWith(text, c.error)) << c.name << "\n" << text;
+                continue;
+            }
+            EXPECT_EQ(text, "") << c.name;
+            EXPECT_EQ(startupEvents(), c.events) << c.name;
+            EXPECT_EQ(core.getLibraryList().size(), c.libraries) << c.name;
+            EXPECT_EQ(core.getLibraryHandle("StartupExtension") != nullptr, c.libraries == 2) << c.name;
+            EXPECT_EQ(core.getManager(MANAGER_TYPE{product, 51}), nullptr) << c.name;
+        }
+    }
 }
 
 TEST_F(BrumeStartup, EachBadEntryEndsStartUpWithItsMessage) {

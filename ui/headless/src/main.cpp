@@ -26,6 +26,7 @@
 
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
+#include <brume/LibrariesLeftOut.h>
 #include <brume/ManagerAccess.h>
 #include <brume/StringUtil.h>
 #include <garnox/Category.h>
@@ -44,6 +45,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +69,10 @@ const char kNoUserFolder[] =
 const char kSettingsFolderFailed[] = "ユーザー設定フォルダ[%s]を使用できないため、媒体読込を行うことができません。%s";
 const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
 const char kListFailed[] = "検査結果リストの作成に失敗しました。";
+// The user interface and printing of both editions: the driver opens no window and prints
+// nothing, and loading them (with the drawing and window-system libraries they link) would be a
+// good part of its start.
+const char* const kLibrariesLeftOut[] = {"Tarrow.dll", "VeskTarrow.dll", "Inkra.dll", "VeskInkra.dll"};
 
 void set(Properties& properties, const std::string& key, const std::string& value) {
     properties.setProperty(key, MasterItem(value));
@@ -107,6 +113,7 @@ int run(unsigned int product, const std::vector<std::string>& media, const std::
             return 1;
         }
     }
+    brume::setLibrariesLeftOut(std::vector<std::string>(std::begin(kLibrariesLeftOut), std::end(kLibrariesLeftOut)));
     if (!readcheck::startProduct(product)) return 1;
     readcheck::ReadRequest request;
     request.media = media;

@@ -702,6 +702,25 @@ TEST_F(RorozReadCheck, AMediumByTheGuidelineRaisesNoFinding) {
     EXPECT_EQ(snapshot(medium), before);
 }
 
+// The driver shows no window and prints nothing: in either product it reads without loading the
+// user interface or the printing (nor what they link), and the engine and the packs still load.
+TEST_F(RorozReadCheck, AReadingLoadsNeitherTheUserInterfaceNorThePrinting) {
+    for (const char* edition : {"4003", "4001"}) {
+        SCOPED_TRACE(edition);
+        product = edition;
+        const std::string medium = sample("design_h20_05_ok");
+        rz::test::ScopedEnvironment traced({{"ROROZ_DEBUG", "1"}});
+        ASSERT_EQ(run(medium), 0) << out << err;
+        for (const char* library : {"Moldo", "Fennix", "Sentrel", "OstraA"}) {
+            EXPECT_NE(err.find(std::string(library) + ".DLL Initializing!"), std::string::npos) << library << "\n" << err;
+        }
+        for (const char* library : {"Tarrow", "Inkra", "RzGrid", "IK6COM"}) {
+            EXPECT_EQ(err.find(std::string(library) + ".DLL Initializing!"), std::string::npos) << library << "\n" << err;
+        }
+        EXPECT_FALSE(reported(out, u8"検査結果リスト").empty()) << out;
+    }
+}
+
 // Deliveries are often handed over without their DTDs: each management file of such a medium is
 // read with the DTD the master ships for its edition, put beside its work copy, and the reading
 // gives its table's findings as with the DTDs present (the medium's index file, read in place,
