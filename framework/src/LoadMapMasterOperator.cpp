@@ -7,6 +7,7 @@
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
 
+#include <win32/fileapi.h>
 #include <win32/mbstring.h>
 
 #include <brume/ManagerAccess.h>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
+#include <mutex>
 
 const char* const LoadMapMasterOperator::LOADMAP_FILENAME = "管理ファイル名";
 const char* const LoadMapMasterOperator::LOADMAP_DTDFILENAME = "DTDファイル名";
@@ -57,6 +60,32 @@ void splitBaseName(const std::string& text, std::string& date, std::string& revi
         date = text.substr(text.size() - 6);
         revision.clear();
     }
+}
+
+}  // namespace
+
+// An item-check master as read from its file, with the file's stamp then. The file is parsed
+// once while it stays unchanged: every load-map query consults it. Queries lock it, as a search
+// of its document keeps lists in the document. Declared in this order so that the operator is
+// freed before its master.
+namespace garnox {
+struct ItemCheckMaster {
+    std::string stamp;
+    std::unique_ptr<IMaster> master;
+    std::unique_ptr<CommonMasterOperator> records;
+    std::mutex query;
+};
+}  // namespace garnox
+
+namespace {
+
+// The item-check masters read, by file. Never freed: a master's document must not outlive the
+// XML library, which ends before the process's static objects do.
+std::mutex g_itemChecksMutex;
+
+std::map<std::string, std::shared_ptr<garnox::ItemCheckMaster>>& itemChecks() {
+    static auto* read = new std::map<std::string, std::shared_ptr<garnox::ItemCheckMaster>>();
+    return *read;
 }
 
 }  // namespace
@@ -142,7 +171,7 @@ unsigned int LoadMapMasterOperator::getSpecInfoFilterAri(std::vector<SPEC_INFO>&
 }
 
 bool LoadMapMasterOperator::itemCheckAdmits(const SPEC_INFO& entry) {
-    if (!m_pItemCheckMaster || !m_pItemCheckOperator) return true;
+    if (!m_pItemCheck) return true;
     if (matches(entry.specClass, kOutsideStandards)) return true;
 
     // Failures to reach the guideline catalogue reach the caller.
@@ -152,8 +181,9 @@ bool LoadMapMasterOperator::itemCheckAdmits(const SPEC_INFO& entry) {
     const std::string target = "/" + entry.specClass;
     const std::string condition = entry.controlName + "/" + date;
     try {
+        std::lock_guard<std::mutex> lock(m_pItemCheck->query);
         std::vector<MasterData> records;
-        m_pItemCheckOperator->getData(records, target, std::string());
+        m_pItemCheck->records->getData(records, target, std::string());
         for (const MasterData& record : records) {
             for (const MasterItem& value : garnox::paramValues(record, CommonMasterOperator::DRT_CONDITION)) {
                 if (matches(value.toString(), condition)) return true;
@@ -189,16 +219,31 @@ bool LoadMapMasterOperator::IsBaseSpacName(SPEC_INFO& info, std::string name) {
 }
 
 bool LoadMapMasterOperator::getItemCheckMst() {
-    m_pItemCheckOperator.reset();
-    m_pItemCheckMaster.reset();
+    m_pItemCheck.reset();
     const uint32_t product = brume::activeProductID();
     const std::string path = CoreMain::getMasterPath(product) + kItemCheckFile;
     if (!FileInfoGetter::isExist(path)) return true;
-    auto master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_ITEMCHECK});
-    if (!master->load(path, true)) return true;
-    m_pItemCheckMaster = std::move(master);
+    const std::string stamp = rz::fileStamp(path);
+    if (!stamp.empty()) {
+        std::lock_guard<std::mutex> lock(g_itemChecksMutex);
+        const auto known = itemChecks().find(path);
+        if (known != itemChecks().end() && known->second->stamp == stamp) {
+            m_pItemCheck = known->second;
+            return true;
+        }
+    }
+    auto read = std::make_shared<garnox::ItemCheckMaster>();
+    read->stamp = stamp;
+    read->master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_ITEMCHECK});
+    if (!read->master->load(path, true)) return true;
     // Its own private master: the lock is always free.
-    auto op = std::make_unique<CommonMasterOperator>(m_pItemCheckMaster.get(), true);
-    if (op->initData()) m_pItemCheckOperator = std::move(op);
+    auto records = std::make_unique<CommonMasterOperator>(read->master.get(), true);
+    if (!records->initData()) return true;
+    read->records = std::move(records);
+    m_pItemCheck = read;
+    // a file that could not be stamped is read again each time
+    if (stamp.empty()) return true;
+    std::lock_guard<std::mutex> lock(g_itemChecksMutex);
+    itemChecks()[path] = std::move(read);
     return true;
 }

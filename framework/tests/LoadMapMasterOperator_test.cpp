@@ -10,7 +10,9 @@
 
 #include <win32/fileapi.h>
 
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using garnox_test::loadMaster;
@@ -69,6 +71,11 @@ const char* const kItemCheck = R"(<itemcheck>
 </itemcheck>)";
 
 const char* const kXmlHead = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
 
 void writeMasterFile(const std::string& path, const std::string& xml) {
     ASSERT_TRUE(rz::createFolderTree(path.substr(0, path.rfind('/'))));
@@ -222,13 +229,51 @@ TEST_F(GarnoxLoadMap, ItemCheckMasterWithholdsEntries) {
     EXPECT_EQ(op->getSpecInfoFilterAri(out, all), 3u);
     EXPECT_EQ(describe(out), (std::vector<std::string>{R1, R4, R5}));
 
-    // read afresh on every call
+    // read again whenever the file changes, even with its size and modification time as before
+    const auto written = std::filesystem::last_write_time(itemCheckPath(kProduct));
+    writeMasterFile(itemCheckPath(kProduct), replaced(kItemCheck, "index_c.xml/2004/06", "index_c.xml/2004/07"));
+    std::filesystem::last_write_time(itemCheckPath(kProduct), written);
+    for (int query = 0; query < 2; ++query) {
+        LoadMapMasterOperator other(master.get(), false);
+        ASSERT_TRUE(other.initData());
+        out.clear();
+        EXPECT_EQ(other.getSpecInfoFilterAri(out, all), 2u) << query;
+        EXPECT_EQ(describe(out), (std::vector<std::string>{R4, R5})) << query;
+    }
     writeMasterFile(itemCheckPath(kProduct), "<itemcheck><masteritem><対象>x</対象></masteritem></itemcheck>");
     out.clear();
     EXPECT_EQ(op->getSpecInfoFilterAri(out, all), 6u);
     writeMasterFile(itemCheckPath(kProduct), "<itemcheck><broken>");
     out.clear();
     EXPECT_EQ(op->getSpecInfoFilterAri(out, all), 6u);
+    writeMasterFile(itemCheckPath(kProduct), kItemCheck);
+    out.clear();
+    EXPECT_EQ(op->getSpecInfoFilterAri(out, all), 3u);
+    ASSERT_EQ(std::remove(itemCheckPath(kProduct).c_str()), 0);
+    out.clear();
+    EXPECT_EQ(op->getSpecInfoFilterAri(out, all), 6u) << "a removed file withholds nothing";
+}
+
+// Operators on several threads query the one item-check master read from the file at once.
+TEST_F(GarnoxLoadMap, ItemCheckMasterServesQueriesOfSeveralThreads) {
+    writeMasterFile(itemCheckPath(kProduct), kItemCheck);
+    std::vector<std::vector<std::string>> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& entries : seen) {
+        threads.emplace_back([this, &entries] {
+            LoadMapMasterOperator mine(master.get(), false);
+            if (!mine.initData()) return;
+            for (int query = 0; query < 20; ++query) {
+                std::vector<SPEC_INFO> out;
+                SPEC_INFO all;
+                mine.getSpecInfoFilterAri(out, all);
+                const std::vector<std::string> described = describe(out);
+                if (query == 0 || described != entries) entries.insert(entries.end(), described.begin(), described.end());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& entries : seen) EXPECT_EQ(entries, (std::vector<std::string>{R1, R4, R5}));
 }
 
 TEST_F(GarnoxLoadMap, CatalogueFailuresReachTheCaller) {

@@ -1,8 +1,8 @@
 // The load map (master 3, "loadmapitem" records): which guideline governs each management file
 // a medium may carry, as SPEC_INFO entries. Texts *match* when they have the same byte length
 // and are equal without regard to letter case. getSpecInfoFilterAri also withholds entries
-// that the product's item-check master (CONF/ITEMCHECK.XML in the master folder, read afresh
-// on every call) does not admit. The finders append in record order and answer the vector's
+// that the product's item-check master (CONF/ITEMCHECK.XML in the master folder, read again
+// whenever its file has changed) does not admit. The finders append in record order and answer the vector's
 // size afterwards.
 #pragma once
 
@@ -17,6 +17,10 @@
 
 class CommonMasterOperator;
 class IMaster;
+
+namespace garnox {
+struct ItemCheckMaster;
+}
 
 class LoadMapMasterOperator : public IMasterOperator {
 public:
@@ -58,7 +62,8 @@ public:
     virtual bool IsBaseSpacName(SPEC_INFO& info, std::string name);
 
 protected:
-    // Drops what was held and reads the item-check master again; always true.
+    // Drops what was held and takes the item-check master as its file now is: as last read while
+    // the file is unchanged, else read again; always true.
     virtual bool getItemCheckMst();
 
 private:
@@ -68,7 +73,6 @@ private:
     SPEC_INFO makeEntry(MasterData& record, const std::string& baseName);
     bool itemCheckAdmits(const SPEC_INFO& entry);
 
-    // Declared in this order so that the operator is freed before its master.
-    std::unique_ptr<IMaster> m_pItemCheckMaster;
-    std::unique_ptr<CommonMasterOperator> m_pItemCheckOperator;
+    // Null when there is no usable item-check master.
+    std::shared_ptr<garnox::ItemCheckMaster> m_pItemCheck;
 };
