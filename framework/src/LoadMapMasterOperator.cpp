@@ -158,40 +158,63 @@ unsigned int LoadMapMasterOperator::getSpecInfo(std::vector<SPEC_INFO>& out, SPE
     return static_cast<unsigned int>(out.size());
 }
 
+namespace garnox {
+// What one query of the load map learnt of a class: its guideline catalogue, and the conditions
+// the item-check master lists for it (none when the master could not be searched: the class is
+// then not withheld). Each entry of the class asks the same.
+struct ItemCheckClass {
+    bool catalogue = false;
+    SpecOperator spec;
+    bool searched = false;
+    bool searchable = true;
+    std::vector<std::string> conditions;
+};
+}  // namespace garnox
+
 unsigned int LoadMapMasterOperator::getSpecInfoFilterAri(std::vector<SPEC_INFO>& out, SPEC_INFO& filter) {
     getItemCheckMst();
+    std::map<std::string, garnox::ItemCheckClass> classes;
     garnox::walkRecords(*this, [&](MasterData record) {
         std::string baseName;
         if (!acceptsFilter(record, filter, baseName)) return true;
         SPEC_INFO entry = makeEntry(record, baseName);
-        if (itemCheckAdmits(entry)) out.push_back(entry);
+        if (itemCheckAdmits(entry, classes)) out.push_back(entry);
         return true;
     });
     return static_cast<unsigned int>(out.size());
 }
 
-bool LoadMapMasterOperator::itemCheckAdmits(const SPEC_INFO& entry) {
+bool LoadMapMasterOperator::itemCheckAdmits(const SPEC_INFO& entry,
+                                            std::map<std::string, garnox::ItemCheckClass>& classes) {
     if (!m_pItemCheck) return true;
     if (matches(entry.specClass, kOutsideStandards)) return true;
 
+    const bool first = classes.count(entry.specClass) == 0;
+    garnox::ItemCheckClass& known = classes[entry.specClass];
     // Failures to reach the guideline catalogue reach the caller.
-    SpecOperator spec;
-    if (!spec.setClassPath(entry.specClass.c_str())) return false;
-    const std::string date = spec.getAnnouncementDate(entry.controlName, entry.specKey);
-    const std::string target = "/" + entry.specClass;
-    const std::string condition = entry.controlName + "/" + date;
-    try {
-        std::lock_guard<std::mutex> lock(m_pItemCheck->query);
-        std::vector<MasterData> records;
-        m_pItemCheck->records->getData(records, target, std::string());
-        for (const MasterData& record : records) {
-            for (const MasterItem& value : garnox::paramValues(record, CommonMasterOperator::DRT_CONDITION)) {
-                if (matches(value.toString(), condition)) return true;
+    if (first) known.catalogue = known.spec.setClassPath(entry.specClass.c_str());
+    if (!known.catalogue) return false;
+    const std::string date = known.spec.getAnnouncementDate(entry.controlName, entry.specKey);
+    if (!known.searched) {
+        known.searched = true;
+        try {
+            std::lock_guard<std::mutex> lock(m_pItemCheck->query);
+            std::vector<MasterData> records;
+            m_pItemCheck->records->getData(records, "/" + entry.specClass, std::string());
+            for (const MasterData& record : records) {
+                for (const MasterItem& value : garnox::paramValues(record, CommonMasterOperator::DRT_CONDITION)) {
+                    known.conditions.push_back(value.toString());
+                }
             }
+        } catch (...) {
+            // an item-check master that cannot be searched withholds nothing
+            known.searchable = false;
         }
-    } catch (...) {
-        // an item-check master that cannot be searched withholds nothing
-        return true;
+    }
+    if (!known.searchable) return true;
+    const std::string condition = entry.controlName + "/" + date;
+    for (const std::string& value : known.conditions) {
+        if (matches(value, condition)) return true;
     }
     return entry.specKey.empty();
 }

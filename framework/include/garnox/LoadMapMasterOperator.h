@@ -11,6 +11,7 @@
 #include <brume/IMasterOperator.h>
 #include <brume/MasterData.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class IMaster;
 
 namespace garnox {
 struct ItemCheckMaster;
+struct ItemCheckClass;
 }
 
 class LoadMapMasterOperator : public IMasterOperator {
@@ -71,7 +73,8 @@ private:
     // the filter names one.
     bool acceptsFilter(const MasterData& record, const SPEC_INFO& filter, std::string& baseName);
     SPEC_INFO makeEntry(MasterData& record, const std::string& baseName);
-    bool itemCheckAdmits(const SPEC_INFO& entry);
+    // `classes`: what this query learnt of each class so far.
+    bool itemCheckAdmits(const SPEC_INFO& entry, std::map<std::string, garnox::ItemCheckClass>& classes);
 
     // Null when there is no usable item-check master.
     std::shared_ptr<garnox::ItemCheckMaster> m_pItemCheck;
