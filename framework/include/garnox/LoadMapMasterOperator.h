@@ -2,8 +2,8 @@
 // a medium may carry, as SPEC_INFO entries. Texts *match* when they have the same byte length
 // and are equal without regard to letter case. getSpecInfoFilterAri also withholds entries
 // that the product's item-check master (CONF/ITEMCHECK.XML in the master folder, read again
-// whenever its file has changed) does not admit. The finders append in record order and answer the vector's
-// size afterwards.
+// whenever its file has changed) does not admit. The finders append in record order and
+// answer the vector's size afterwards.
 #pragma once
 
 #include <garnox/SPEC_INFO.h>
