@@ -71,7 +71,7 @@ const char kNoFolder[] = "指定されたフォルダが存在しません。%s"
 const char kListFailed[] = "検査結果リストの作成に失敗しました。";
 // The user interface and printing of both editions: the driver opens no window and prints
 // nothing, and loading them (with the drawing and window-system libraries they link) would be a
-// good part of its start.
+// large share of its start.
 const char* const kLibrariesLeftOut[] = {"Tarrow.dll", "VeskTarrow.dll", "Inkra.dll", "VeskInkra.dll"};
 
 void set(Properties& properties, const std::string& key, const std::string& value) {
