@@ -171,6 +171,8 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
     m_daityoDocuments.clear();
     m_daityoNames.clear();
     std::vector<std::string> mediumFolders;
+    // a folder of this reading's own: nothing names it before the register does
+    const bool newFolder = !m_properties->isExistPropety("WorkPath");
     for (unsigned int n = 1; n <= mediaCount; ++n) {
         cancelTest();
         checkIndexMediaNum(n);
@@ -178,6 +180,7 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
         if (n > 1) update();
         stepSignal(kSignalOverallStep, nullptr);
         if (!createWorkAreaFileCopy(n)) return false;
+        if (newFolder) rz::SyncBatch::deferBelow(valueOf(*m_properties, "WorkPath"));
         const std::string folder = CommonFunction::getJoinPath(valueOf(*m_properties, "WorkPath"),
                                                                garnox::mediumFolderName(decimalNumber(valueOf(*m_properties, "MediaNum"))));
         mediumFolders.push_back(folder);
@@ -228,6 +231,7 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
 
 bool ImageOperator::readFromDirectDisk(std::vector<std::string>* names, unsigned int mediaCount) {
     m_progressTotal = 0;
+    const bool newFolder = !m_properties->isExistPropety("WorkPath");
     for (unsigned int n = 1; n <= mediaCount; ++n) {
         startMedium(n);
         checkIndexMediaNum(n);
@@ -235,6 +239,7 @@ bool ImageOperator::readFromDirectDisk(std::vector<std::string>* names, unsigned
         m_properties->setProperty(formatString("ImagePathDisk%u", n), MasterItem(m_imagePath));
         cancelTest();
         if (!createWorkArea(*names)) return false;
+        if (newFolder) rz::SyncBatch::deferBelow(valueOf(*m_properties, "WorkPath"));
         cancelTest();
         if (!runMedium()) return false;
     }

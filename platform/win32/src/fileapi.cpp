@@ -937,7 +937,7 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     } ended{tmp};
     struct stat old;
     if (::stat(os.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, content.data(), content.size()) && syncForSave(fd, os);
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -951,7 +951,7 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
         ::unlink(tmp.c_str());
         return fail(err == ENOSPC ? ERROR_DISK_FULL : lastErrorForPath(err, os));
     }
-    syncFolderOf(os);
+    syncFolderForSave(os);
     return true;
 }
 
