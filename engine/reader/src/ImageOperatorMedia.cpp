@@ -333,14 +333,27 @@ bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& tota
         imageRead(formatString(kNotFound, wanted.c_str()), PRIORITY_ERROR);
         return false;
     }
-    XmlFileInfoReader reader(rz::join(m_imagePath, found));
-    // the medium, read in place, as with the DTD its guideline publishes
-    moldo::reader::readWithShippedDtd(reader, rz::join(m_imagePath, found));
-    if (reader.checkEncode() == 1) {
-        CommonFunction::errorLogging(formatString(kNotShiftJis, found.c_str()));
-        return false;
+    const std::string path = rz::join(m_imagePath, found);
+    const std::string stamp = rz::fileStamp(path);
+    bool read = false;
+    if (!stamp.empty() && m_indexRead.path == path && m_indexRead.stamp == stamp) {
+        mediaNum = m_indexRead.mediaNum;
+        total = m_indexRead.total;
+        read = true;
+    } else {
+        XmlFileInfoReader reader(path);
+        // the medium, read in place, as with the DTD its guideline publishes
+        moldo::reader::readWithShippedDtd(reader, path);
+        if (reader.checkEncode() == 1) {
+            CommonFunction::errorLogging(formatString(kNotShiftJis, found.c_str()));
+            return false;
+        }
+        read = reader.getMediaInfo(mediaNum, total);
+        // only a whole parse that said nothing may stand for the next
+        if (read && reader.getDomDocument() != nullptr && !stamp.empty()) {
+            m_indexRead = IndexMediaInfo{path, stamp, mediaNum, total};
+        }
     }
-    const bool read = reader.getMediaInfo(mediaNum, total);
     if (read && !m_properties->isExistPropety("MediaMaxNum")) {
         m_properties->setProperty("MediaMaxNum", MasterItem(total));
     }
