@@ -107,8 +107,10 @@ bool syncForSave(int fd, const std::string& osTarget) {
             if (t_innermost->files.size() >= kMostWaiting) return flushOne(*t_innermost);
             return true;
         }
-    } else if (t_innermost != nullptr && !SyncBatch::flush()) {
-        return false;
+    } else if (t_innermost != nullptr && SyncBatch::waiting() > 0) {
+        // this file's bytes go with the batch's; its rename waits until the batch is durable
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (!SyncBatch::flush()) return false;
     }
     return ::fsync(fd) == 0;
 }
