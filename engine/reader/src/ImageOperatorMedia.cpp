@@ -340,6 +340,8 @@ bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& tota
         mediaNum = m_indexRead.mediaNum;
         total = m_indexRead.total;
         read = true;
+        // once only: a disc changed in its drive may show a file of the same stamp
+        m_indexRead = IndexMediaInfo();
     } else {
         XmlFileInfoReader reader(path);
         // the medium, read in place, as with the DTD its guideline publishes

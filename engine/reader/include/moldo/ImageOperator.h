@@ -196,7 +196,8 @@ protected:
     // the file again. Emptied once the readers are made.
     std::map<std::string, std::pair<std::string, std::unique_ptr<XmlDOMDocument>>> m_headerDocuments;
     // The medium numbers the index file gave when it last parsed whole, with its path and stamp:
-    // the same file unchanged gives them again without a second parse.
+    // the check of the medium that follows the first read takes them once, the file unchanged,
+    // without a second parse; every later check (a medium asked for) parses the file again.
     struct IndexMediaInfo {
         std::string path;
         std::string stamp;
