@@ -378,7 +378,7 @@ int run(const std::string& folder, const std::string& self) {
     return 0;
 }
 
-int reading(const std::string& folder, const std::string& self) {
+int reading(const std::string& folder, const std::string& self, bool fixedOnly) {
     startProduct(folder);
     printLoad();
     std::printf("%-32s %8s | %7s %9s %8s | %6s %-7s | %8s %8s %8s\n", "whole reading", "ours s", "cp s", "lint+read",
@@ -388,10 +388,11 @@ int reading(const std::string& folder, const std::string& self) {
                           {"20,000 files", 20000, false},
                           {"100,000 files", 100000, false},
                           {"20,000 empty files", 20000, true}};
-    const size_t count = sizeof(cases) / sizeof(cases[0]);
+    // the fixed part alone: the 100-file case and the batch driver on it
+    const size_t count = fixedOnly ? 1 : sizeof(cases) / sizeof(cases[0]);
     // the fixed part of a reading within 3 times its floor; the per-file part within 1.8 times
-    const double goals[count] = {3.0, 1.8, 1.8, 1.8, 1.8};
-    Result results[count];
+    const double goals[] = {3.0, 1.8, 1.8, 1.8, 1.8};
+    Result results[sizeof(cases) / sizeof(cases[0])];
     for (size_t i = 0; i < count; ++i) {
         // the largest medium takes long: fewer rounds
         if (!measure(self, folder, cases[i], true, results[i], cases[i].files >= 100000 ? 3 : kRounds)) return 1;
@@ -410,6 +411,7 @@ int reading(const std::string& folder, const std::string& self) {
                     perFile(results[i].peak, results[0].peak), perFile(results[i].lintPeak, results[0].lintPeak));
     }
     if (!printDriver(folder, writeMedium(folder, cases[0].files, cases[0].empty), results[0].floor)) return 1;
+    if (fixedOnly) return 0;
     const double scale = results[2].ours / results[1].ours;
     std::printf("%-32s ratio %5.2f  goal <= 4.5  %s\n", "time(20,000) / time(5,000)", scale, scale <= 4.5 ? "met" : "MISSED");
     const double growth = results[3].ours / results[2].ours;

@@ -13,8 +13,8 @@ namespace delivery_bench {
 int run(const std::string& folder, const std::string& self);
 // 100, 5,000 and 20,000 files and 20,000 empty ones against cp -r, xmllint and one read of every
 // byte (5,000 and more within 1.3 times; 20,000 within 4.5 times 5,000), and the peak memory of
-// the reading (under 2 KB per file).
-int reading(const std::string& folder, const std::string& self);
+// the reading (under 2 KB per file); with `fixedOnly`, the 100-file case and the batch driver alone.
+int reading(const std::string& folder, const std::string& self, bool fixedOnly = false);
 // The floor of the 100-file medium and the batch driver's whole run on it, first and later start
 // (the later within 3 times): the driver's lines of `reading` alone.
 int driverOnly(const std::string& folder);

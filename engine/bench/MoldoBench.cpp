@@ -51,6 +51,7 @@
 //                                     the 100-file medium against the same floor, on new roots and
 //                                     again on the same roots (the later start within 3 times)
 //     MoldoBench driveronly <empty folder>  the 100-file floor and the batch driver's lines alone
+//     MoldoBench reading100 <empty folder>  the 100-file case of reading and the batch driver on it
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
@@ -398,11 +399,13 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "dmindex") return regist_index_bench::run();
     if (argc == 3 && std::string(argv[1]) == "delivery") return delivery_bench::run(argv[2], rz::absolutePath(argv[0]));
     if (argc == 3 && std::string(argv[1]) == "reading") return delivery_bench::reading(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 3 && std::string(argv[1]) == "reading100")
+        return delivery_bench::reading(argv[2], rz::absolutePath(argv[0]), true);
     if (argc == 3 && std::string(argv[1]) == "driveronly") return delivery_bench::driverOnly(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "readonce") return delivery_bench::readOnce(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,
-                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery|reading|driveronly "
+                 "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery|reading|reading100|driveronly "
                  "<empty folder>\n");
     return 2;
 }

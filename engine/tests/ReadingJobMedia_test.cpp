@@ -65,6 +65,27 @@ TEST_F(MoldoReadingJob, ThreeMediaCopiedOrReadInPlace) {
     }
 }
 
+// The second medium put in the drive the first was read from: its index file at the same place
+// is read again, not taken for the first one's.
+TEST_F(MoldoReadingJob, AMediumChangedInItsDriveIsReadAgain) {
+    const std::vector<std::string> media = miniMedia(2);
+    ScriptedThread worker;
+    worker.onSignal([&](int code) {
+        if (code == 1125 && worker.signalsOf(1125).size() == 1) writeMediumOf(media[0], 2, 2);
+    });
+    worker.answerRequests({{1, ""}});
+    newJob(media[0], kSpecClass, kSpecKey, true, true);
+    EXPECT_EQ(worker.runJob([this](IThread* t) { return job->readImage(t); }), 2);
+    ASSERT_EQ(worker.signalsOf(1125).size(), 1u);
+    EXPECT_EQ(worker.signalsOf(1125)[0].message, "メディア番号[2]の媒体を挿入してください。");
+    Properties& settings = workArea->getProperties();
+    EXPECT_EQ(settings.getProperty("MediaMaxNum").toString(), "2");
+    EXPECT_EQ(settings.getProperty("MediaReadCompleted").toString(), "1");
+    EXPECT_TRUE(rz::pathExists(rz::join(workPath, "DISK2")));
+    job.reset();
+    CoreMain::reInitialize(product);
+}
+
 TEST_F(MoldoReadingJob, AWrongMediumIsAskedForFourTimesThenTheUserDecides) {
     const std::string longer = "選択された2枚目のメディアは、管理ファイル内で定義されている[メディア番号]が不正のため"
                                "媒体読込を行うことができません。\n1枚目までの媒体情報を表示しますか？";

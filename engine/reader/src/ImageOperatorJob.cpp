@@ -28,6 +28,7 @@
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/timeapi.h>
 
@@ -70,7 +71,14 @@ int ImageOperator::readImage(IThread* thread) {
     m_started = true;
     int result = 3;
     try {
-        if (readImageImpl()) {
+        bool read = false;
+        {
+            // the saves into the work folder that this reading makes wait for the disk together,
+            // before the register that names the folder and at the latest here
+            rz::SyncBatch saves;
+            read = readImageImpl();
+        }
+        if (read) {
             sendSignal(kSignalDone);
             result = 2;
         } else {

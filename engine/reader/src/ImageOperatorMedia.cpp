@@ -171,6 +171,8 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
     m_daityoDocuments.clear();
     m_daityoNames.clear();
     std::vector<std::string> mediumFolders;
+    // a folder of this reading's own: nothing names it before the register does
+    const bool newFolder = !m_properties->isExistPropety("WorkPath");
     for (unsigned int n = 1; n <= mediaCount; ++n) {
         cancelTest();
         checkIndexMediaNum(n);
@@ -178,6 +180,7 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
         if (n > 1) update();
         stepSignal(kSignalOverallStep, nullptr);
         if (!createWorkAreaFileCopy(n)) return false;
+        if (newFolder) rz::SyncBatch::deferBelow(valueOf(*m_properties, "WorkPath"));
         const std::string folder = CommonFunction::getJoinPath(valueOf(*m_properties, "WorkPath"),
                                                                garnox::mediumFolderName(decimalNumber(valueOf(*m_properties, "MediaNum"))));
         mediumFolders.push_back(folder);
@@ -228,6 +231,7 @@ bool ImageOperator::readFromCopyDisk(std::vector<std::string>* names, unsigned i
 
 bool ImageOperator::readFromDirectDisk(std::vector<std::string>* names, unsigned int mediaCount) {
     m_progressTotal = 0;
+    const bool newFolder = !m_properties->isExistPropety("WorkPath");
     for (unsigned int n = 1; n <= mediaCount; ++n) {
         startMedium(n);
         checkIndexMediaNum(n);
@@ -235,6 +239,7 @@ bool ImageOperator::readFromDirectDisk(std::vector<std::string>* names, unsigned
         m_properties->setProperty(formatString("ImagePathDisk%u", n), MasterItem(m_imagePath));
         cancelTest();
         if (!createWorkArea(*names)) return false;
+        if (newFolder) rz::SyncBatch::deferBelow(valueOf(*m_properties, "WorkPath"));
         cancelTest();
         if (!runMedium()) return false;
     }
@@ -328,14 +333,29 @@ bool ImageOperator::getIndexMediaInfo(unsigned int& mediaNum, unsigned int& tota
         imageRead(formatString(kNotFound, wanted.c_str()), PRIORITY_ERROR);
         return false;
     }
-    XmlFileInfoReader reader(rz::join(m_imagePath, found));
-    // the medium, read in place, as with the DTD its guideline publishes
-    moldo::reader::readWithShippedDtd(reader, rz::join(m_imagePath, found));
-    if (reader.checkEncode() == 1) {
-        CommonFunction::errorLogging(formatString(kNotShiftJis, found.c_str()));
-        return false;
+    const std::string path = rz::join(m_imagePath, found);
+    const std::string stamp = rz::fileStamp(path);
+    bool read = false;
+    if (!stamp.empty() && m_indexRead.path == path && m_indexRead.stamp == stamp) {
+        mediaNum = m_indexRead.mediaNum;
+        total = m_indexRead.total;
+        read = true;
+        // once only: a disc changed in its drive may show a file of the same stamp
+        m_indexRead = IndexMediaInfo();
+    } else {
+        XmlFileInfoReader reader(path);
+        // the medium, read in place, as with the DTD its guideline publishes
+        moldo::reader::readWithShippedDtd(reader, path);
+        if (reader.checkEncode() == 1) {
+            CommonFunction::errorLogging(formatString(kNotShiftJis, found.c_str()));
+            return false;
+        }
+        read = reader.getMediaInfo(mediaNum, total);
+        // only a whole parse that said nothing may stand for the next
+        if (read && reader.getDomDocument() != nullptr && !stamp.empty()) {
+            m_indexRead = IndexMediaInfo{path, stamp, mediaNum, total};
+        }
     }
-    const bool read = reader.getMediaInfo(mediaNum, total);
     if (read && !m_properties->isExistPropety("MediaMaxNum")) {
         m_properties->setProperty("MediaMaxNum", MasterItem(total));
     }

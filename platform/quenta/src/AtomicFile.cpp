@@ -77,7 +77,7 @@ bool ReplacingFile::write(std::string& bytes) {
 
 bool ReplacingFile::commit() {
     if (fd_ < 0) return false;
-    bool ok = (!exists_ || ::fchmod(fd_, mode_ & 07777) == 0) && ::fsync(fd_) == 0;
+    bool ok = (!exists_ || ::fchmod(fd_, mode_ & 07777) == 0) && rz::syncForSave(fd_, target_);
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
     if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;

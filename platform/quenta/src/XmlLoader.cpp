@@ -36,6 +36,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace quenta {
@@ -361,6 +362,7 @@ public:
         for (XMLSize_t i = 0; i < count; ++i) addText(X::XMLString::stringLen(attributes.elementAt(i)->getValue()));
         // An element without attributes, given or declared, below another is made and linked
         // here, as for texts below; the rest take the parser's path.
+        parents_.push_back(fCurrentParent);
         if (count == 0 && !decl.hasAttDefs() && !getScanner()->getDoNamespaces() &&
             fCurrentParent->getNodeType() == X::DOMNode::ELEMENT_NODE) {
             const XMLCh* name = decl.getFullName();
@@ -391,6 +393,15 @@ public:
                     const XMLCh* const prefix) override {
         --depth_;
         run_ = 0;
+        // The element's parent is the node it was appended to: the parser's own way back asks
+        // the element and casts its way to the answer, a good part of every end tag.
+        if (!parents_.empty() && !getDoXInclude()) {
+            fCurrentNode = fCurrentParent;
+            fCurrentParent = parents_.back();
+            parents_.pop_back();
+            if (fCurrentParent == fDocument) fWithinElement = false;
+            return;
+        }
         X::XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
     }
 
@@ -469,6 +480,7 @@ private:
     size_t text_ = 0;
     size_t run_ = 0;
     size_t depth_ = 0;
+    std::vector<X::DOMNode*> parents_;  // of the elements open, innermost last
     XMLSize_t longestEntity_ = 0;
 };
 

@@ -77,10 +77,10 @@ public:
     const XMLCh* getContentType() const override { return nullptr; }
 
     XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
-        if (next_ == units_.size() * sizeof(char16_t)) refill();
-        const size_t ready = units_.size() * sizeof(char16_t) - next_;
+        if (next_ == ready_ * sizeof(char16_t)) refill();
+        const size_t ready = ready_ * sizeof(char16_t) - next_;
         const size_t count = ready < maxToRead ? ready : maxToRead;
-        std::memcpy(toFill, reinterpret_cast<const XMLByte*>(units_.data()) + next_, count);
+        std::memcpy(toFill, reinterpret_cast<const XMLByte*>(units_) + next_, count);
         next_ += count;
         delivered_ += count;
         return count;
@@ -88,19 +88,21 @@ public:
 
 private:
     void refill() {
-        units_.resize(8192);
         size_t used = 0;
-        long made = rz::decodeCp932Part(bytes_.data() + at_, bytes_.size() - at_, units_.data(), units_.size(), used);
+        long made = rz::decodeCp932Part(bytes_.data() + at_, bytes_.size() - at_, units_, kUnits, used);
         // the whole text decoded before the parse began: a failure here ends the text early
-        units_.resize(made < 0 ? 0 : static_cast<size_t>(made));
+        ready_ = made < 0 ? 0 : static_cast<size_t>(made);
         at_ += used;
         next_ = 0;
     }
 
+    static const size_t kUnits = 8192;
     const std::string& bytes_;
-    size_t at_ = 0;         // in bytes_
-    std::u16string units_;  // decoded, waiting
-    size_t next_ = 0;       // in units_, in bytes
+    size_t at_ = 0;  // in bytes_
+    // decoded, waiting; filled afresh each time, never cleared first
+    char16_t units_[kUnits];
+    size_t ready_ = 0;  // units in units_
+    size_t next_ = 0;   // in units_, in bytes
     XMLFilePos delivered_ = 0;
 };
 

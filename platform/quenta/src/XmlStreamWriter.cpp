@@ -121,7 +121,7 @@ bool XmlStreamWriter::finish() {
     writeParts();
     writer_->end(root_);
     std::string bytes;
-    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes) || ::fsync(fd_) != 0) ok_ = false;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes) || !rz::syncForSave(fd_, target_)) ok_ = false;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     const bool ok = ok_ && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0;

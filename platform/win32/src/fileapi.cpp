@@ -790,7 +790,23 @@ bool modificationTime(const std::string& path, FILETIME& out) {
 bool createFolderTree(const std::string& path) {
     std::string os = osPath(path);
     if (os.empty()) return fail(ERROR_PATH_NOT_FOUND);
-    for (size_t i = 1; i <= os.size(); ++i) {
+    struct stat there;
+    if (::stat(os.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return true;
+    // made from below the deepest folder that is there already, not from the root down
+    size_t from = os.size();
+    while (from > 1) {
+        const size_t slash = os.rfind('/', from - 1);
+        if (slash == std::string::npos || slash == 0) {
+            from = 1;
+            break;
+        }
+        if (::stat(os.substr(0, slash).c_str(), &there) == 0) {
+            from = slash + 1;
+            break;
+        }
+        from = slash;
+    }
+    for (size_t i = from; i <= os.size(); ++i) {
         if (i != os.size() && os[i] != '/') continue;
         std::string part = os.substr(0, i);
         if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
@@ -937,7 +953,7 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     } ended{tmp};
     struct stat old;
     if (::stat(os.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, content.data(), content.size()) && syncForSave(fd, os);
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -951,7 +967,7 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
         ::unlink(tmp.c_str());
         return fail(err == ENOSPC ? ERROR_DISK_FULL : lastErrorForPath(err, os));
     }
-    syncFolderOf(os);
+    syncFolderForSave(os);
     return true;
 }
 

@@ -562,7 +562,7 @@ LONG replaceFileAtomically(const std::string& path, const std::string& text, mod
         const std::string& name;
         ~Ended() { rz::endSaveTemporary(name); }
     } ended{tmp};
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, text) && rz::syncForSave(fd, path);
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

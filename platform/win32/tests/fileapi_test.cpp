@@ -13,6 +13,7 @@
 #include <chrono>
 #include <future>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -622,6 +623,61 @@ TEST_F(Files, AtomicWriteReplacesWholeFilesAndLeavesNothingBehind) {
     EXPECT_FALSE(rz::writeFileAtomic(p("nodir/x"), "x"));
     EXPECT_FALSE(rz::readWholeFile(p("d/none"), got));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+// Saves below a batch's folder are in place at once and wait for the disk together; a save of the
+// same thread anywhere else makes them durable first; saves of other threads never wait.
+TEST_F(Files, SyncBatchPutsOffOnlyItsThreadsSavesBelowItsFolder) {
+    mkdir("work");
+    mkdir("work/sub");
+    ASSERT_TRUE(rz::writeFileAtomic(p("work/alone.txt"), "no batch"));
+    EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+    {
+        rz::SyncBatch batch;
+        ASSERT_TRUE(rz::writeFileAtomic(p("work/a.txt"), "before the folder"));
+        EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+        rz::SyncBatch::deferBelow(p("work") + "/");
+        ASSERT_TRUE(rz::writeFileAtomic(p("work/a.txt"), "replaced"));
+        ASSERT_TRUE(rz::writeFileAtomic(p("work/sub/b.txt"), "deeper"));
+        EXPECT_EQ(read("work/a.txt"), "replaced");
+        EXPECT_EQ(read("work/sub/b.txt"), "deeper");
+        EXPECT_EQ(rz::SyncBatch::waiting(), 2u);
+        std::thread other([&] {
+            EXPECT_TRUE(rz::writeFileAtomic(p("work/c.txt"), "other thread"));
+            EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+        });
+        other.join();
+        EXPECT_EQ(rz::SyncBatch::waiting(), 2u);
+        // beside the folder under a longer name: outside, so what waits goes to the disk first
+        ASSERT_TRUE(rz::writeFileAtomic(p("workfile.txt"), "register"));
+        EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+        EXPECT_EQ(read("workfile.txt"), "register");
+        ASSERT_TRUE(rz::writeFileAtomic(p("work/d.txt"), "after"));
+        EXPECT_EQ(rz::SyncBatch::waiting(), 1u);
+        {
+            // an inner batch without a folder puts nothing off and flushes the outer one's saves
+            rz::SyncBatch inner;
+            EXPECT_EQ(rz::SyncBatch::waiting(), 1u);
+            ASSERT_TRUE(rz::writeFileAtomic(p("work/e.txt"), "inner"));
+            EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+            rz::SyncBatch::deferBelow(p("work/sub"));
+            ASSERT_TRUE(rz::writeFileAtomic(p("work/sub/f.txt"), "inner deferred"));
+            EXPECT_EQ(rz::SyncBatch::waiting(), 1u);
+        }
+        EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+        ASSERT_TRUE(rz::writeFileAtomic(p("work/g.txt"), "outer again"));
+        EXPECT_EQ(rz::SyncBatch::waiting(), 1u);
+        EXPECT_TRUE(rz::SyncBatch::flush());
+        EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+        ASSERT_TRUE(rz::writeFileAtomic(p("work/h.txt"), "at the end"));
+    }
+    EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
+    EXPECT_EQ(read("work/h.txt"), "at the end");
+    // the root as the folder would put off every save, a register's too: it puts off none
+    rz::SyncBatch everything;
+    rz::SyncBatch::deferBelow("/");
+    ASSERT_TRUE(rz::writeFileAtomic(p("work/i.txt"), "root"));
+    EXPECT_EQ(rz::SyncBatch::waiting(), 0u);
 }
 
 class RemoveTree : public Files {

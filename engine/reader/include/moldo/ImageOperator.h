@@ -195,6 +195,16 @@ protected:
     // and its DTD at the time: the reader of the file takes its document over instead of parsing
     // the file again. Emptied once the readers are made.
     std::map<std::string, std::pair<std::string, std::unique_ptr<XmlDOMDocument>>> m_headerDocuments;
+    // The medium numbers the index file gave when it last parsed whole, with its path and stamp:
+    // the check of the medium that follows the first read takes them once, the file unchanged,
+    // without a second parse; every later check (a medium asked for) parses the file again.
+    struct IndexMediaInfo {
+        std::string path;
+        std::string stamp;
+        unsigned int mediaNum = 0;
+        unsigned int total = 0;
+    };
+    IndexMediaInfo m_indexRead;
     // 0 running, 1 cancel requested, 2 finishing early; set from the user interface's thread.
     std::atomic<unsigned int> m_cancelState;
     CommonMasterOperator* m_ngMasterOperator;

@@ -175,6 +175,42 @@ bool writeFileAtomic(const std::string& path, const std::string& content);
 bool writeFileAside(const std::string& path, const std::string& content);
 bool readWholeFile(const std::string& path, std::string& content);
 
+// A save makes its bytes durable before it renames them over the target, and the rename after
+// it. A reading writes a dozen files into a new work folder of its own that nothing names until
+// its register is saved, and waiting for the disk once per file costs more than the rest of a
+// small reading. While a SyncBatch is open on a thread and given a folder, the saves of that
+// thread below that folder are renamed into place at once and their waits are put together: the
+// batch makes them durable when it ends, or before the next save of that thread outside the
+// folder, so a file that names the folder never reaches the disk before what it names. Saves of
+// other threads are not affected. Batches nest; a save outside the innermost one's folder
+// flushes them all first.
+class SyncBatch {
+public:
+    SyncBatch();
+    ~SyncBatch();  // flushes
+    SyncBatch(const SyncBatch&) = delete;
+    SyncBatch& operator=(const SyncBatch&) = delete;
+
+    // The saves of this thread below `folder` (an OS path or ours) wait for the innermost open
+    // batch; nothing without one.
+    static void deferBelow(const std::string& folder);
+    // Makes every save waiting in this thread's batches durable: false when one could not be
+    // (errno set), which the next save outside the folder reports as its own failure.
+    static bool flush();
+    // The saves of this thread waiting to be made durable.
+    static size_t waiting();
+
+    struct Pending;
+
+private:
+    Pending* pending_;
+};
+// What a save does in place of fsync(fd) for `osTarget`: true when the bytes are durable or wait
+// in a batch of this thread; a save outside the batch's folder flushes the batch first.
+bool syncForSave(int fd, const std::string& osTarget);
+// What a save does after its rename to make the rename durable (the target's folder synced).
+void syncFolderForSave(const std::string& osTarget);
+
 // Temporary files of saves that write aside and rename over their target share one name,
 // ".<name>.<process id>.<number>.tmp" beside the target (OS paths here). A save opens its own
 // with openSaveTemporary (created exclusively, `mode` less the umask; -1 with errno set on
