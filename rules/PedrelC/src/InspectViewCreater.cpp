@@ -60,12 +60,11 @@ bool InspectViewCreater::action() {
     // the tree may have changed since the last build: everything read of it is read again
     m_strPrevNodeName.clear();
     m_lstRegistFile.clear();
+    m_treeRead = false;
     m_folders.clear();
     m_foldersByLabel.clear();
-    m_foldersRead = false;
     m_lists.clear();
     m_listsByName.clear();
-    m_listsRead = false;
     m_attached.clear();
     return BrgTestCommonViewCreater::action();
 }
@@ -78,70 +77,88 @@ bool InspectViewCreater::setDataSheetFolder(IRoroz* folder, ViewDefMasterOperato
     });
 }
 
-const std::vector<InspectViewCreater::DataFolder>& InspectViewCreater::dataFolders() {
-    if (m_foldersRead) return m_folders;
+void InspectViewCreater::readTree() {
+    if (m_treeRead) return;
+    m_treeRead = true;
+    readListFiles();
+    readDataFolders();
+}
+
+template <class Entries>
+void InspectViewCreater::chainUp(std::unordered_map<std::string, Chain>& chains, std::string key, Entries& entries,
+                                 size_t at) {
+    const auto made = chains.try_emplace(std::move(key), Chain{at, at});
+    if (!made.second) {
+        entries[made.first->second.last].next = at;
+        made.first->second.last = at;
+    }
+}
+
+void InspectViewCreater::readDataFolders() {
+    // the element names, made once rather than for every data folder
+    static const std::string kPlace = "地点名";
+    static const std::string kCode = "フォルダ名";
+    static const std::string kListFiles[2] = {"電子土質試験結果一覧表ファイル名", "土質試験結果一覧表データファイル名"};
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    m_foldersRead = true;
+    if (hierarchy.getRoot() == nullptr) return;
     NodeIterator walk(hierarchy.getRoot(), true, nullptr);
-    for (TreeNode* node = hierarchy.getRoot() == nullptr ? nullptr : walk.getNext(); node != nullptr;
-         node = walk.getNext()) {
+    std::string label;
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
         if (object == nullptr || object->getType().rorozID != mlit_doboku_kouji_BORING_TEST_H15_07::soil::kDataFolder)
             continue;
         RorozXmlData* record = getRole<RorozXmlData>(object, ROLE_XMLDATA);
         if (record == nullptr) continue;
-        DataFolder folder;
-        folder.label = record->getData("地点名");
-        const std::string code = record->getData("フォルダ名");
+        label = record->getData(kPlace);
+        const std::string code = record->getData(kCode);
         if (code.size() <= 3) continue;
         if (startsWithNoCase(code, "SIT")) {
-            folder.label += "(サイト)";
+            label += "(サイト)";
         } else if (startsWithNoCase(code, "BRG") && code.size() > 7 && code[7] == 'A') {
-            folder.label += "(既設孔)";
+            label += "(既設孔)";
         }
-        folder.files[0] = rz::mbUpper(record->getData("電子土質試験結果一覧表ファイル名"));
-        folder.files[1] = rz::mbUpper(record->getData("土質試験結果一覧表データファイル名"));
-        m_foldersByLabel[rz::mbUpper(folder.label)].push_back(m_folders.size());
+        DataFolder folder;
+        for (int i = 0; i < 2; ++i) folder.files[i] = rz::mbUpper(record->getData(kListFiles[i]));
+        folder.next = kNone;
         m_folders.push_back(std::move(folder));
+        chainUp(m_foldersByLabel, rz::mbUpper(label), m_folders, m_folders.size() - 1);
     }
-    return m_folders;
 }
 
 void InspectViewCreater::readListFiles() {
-    if (m_listsRead) return;
-    m_listsRead = true;
     if (m_pSpecNode == nullptr) return;
     NodeIterator walk(m_pSpecNode, true, nullptr);
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
         IRoroz* list = found->getReference();
         if (list == nullptr || !isResultListName(list->getName())) continue;
-        m_listsByName[rz::mbUpper(list->getName())].push_back(m_lists.size());
-        m_lists.push_back(list);
+        m_lists.push_back({list, kNone});
+        chainUp(m_listsByName, rz::mbUpper(list->getName()), m_lists, m_lists.size() - 1);
     }
 }
 
 void InspectViewCreater::attachListFiles(ViewNode* node) {
-    readListFiles();
-    dataFolders();
+    readTree();
     // the list files that a data folder of this label names, in the walk's order
-    std::vector<size_t> named;
-    const auto folders = m_foldersByLabel.find(rz::mbUpper(m_strPrevNodeName));
-    if (folders != m_foldersByLabel.end()) {
-        for (size_t at : folders->second) {
-            for (const std::string& file : m_folders[at].files) {
-                const auto lists = m_listsByName.find(file);
-                if (lists != m_listsByName.end()) named.insert(named.end(), lists->second.begin(), lists->second.end());
-            }
+    m_named.clear();
+    m_label = m_strPrevNodeName;
+    _mbsupr(&m_label[0]);
+    const auto folders = m_foldersByLabel.find(m_label);
+    if (folders == m_foldersByLabel.end()) return;
+    for (size_t at = folders->second.first; at != kNone; at = m_folders[at].next) {
+        for (const std::string& file : m_folders[at].files) {
+            const auto lists = m_listsByName.find(file);
+            if (lists == m_listsByName.end()) continue;
+            for (size_t list = lists->second.first; list != kNone; list = m_lists[list].next) m_named.push_back(list);
         }
     }
-    if (named.empty()) return;
-    std::sort(named.begin(), named.end());
-    named.erase(std::unique(named.begin(), named.end()), named.end());
+    if (m_named.empty()) return;
+    std::sort(m_named.begin(), m_named.end());
+    m_named.erase(std::unique(m_named.begin(), m_named.end()), m_named.end());
     const std::string owner = m_strPrevNodeName + "/" + node->getName();
     const std::string ownerKey = rz::mbUpper(owner);
     std::string key;
-    for (size_t at : named) {
-        std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at], ViewNode::KIND_FILE));
+    for (size_t at : m_named) {
+        std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at].object, ViewNode::KIND_FILE));
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
         const std::string& name = child->getName();
         key = std::to_string(name.size());
