@@ -323,8 +323,15 @@ void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     }
 }
 
+namespace {
+
+// Most view nodes take a file or two: their first table is small, and grows as a folder fills.
+const size_t kFirstReferenceSlots = 8;
+
+}  // namespace
+
 void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
-    size_t slots = m_slots.size() < 64 ? 128 : m_slots.size();
+    size_t slots = m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size();
     while ((m_size + count + 1) * 2 > slots) slots *= 2;
     if (slots != m_slots.size()) rehash(slots);
 }
@@ -347,7 +354,9 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
         m_hasZero = true;
         return added;
     }
-    if ((m_size + 1) * 2 > m_slots.size()) rehash(m_slots.size() < 64 ? 128 : m_slots.size() * 2);
+    if ((m_size + 1) * 2 > m_slots.size()) {
+        rehash(m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size() * 2);
+    }
     const size_t mask = m_slots.size() - 1;
     // An odd multiplier sends IDs that differ by less than the table size to different slots.
     for (size_t at = (id * 2654435769u) & mask;; at = (at + 1) & mask) {
