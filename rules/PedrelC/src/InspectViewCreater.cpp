@@ -82,6 +82,9 @@ void InspectViewCreater::readTree() {
     m_treeRead = true;
     readListFiles();
     readDataFolders();
+    // a list file is mostly attached once
+    m_attached.reserve(m_lists.size());
+    m_lstRegistFile.reserve(m_lists.size());
 }
 
 template <class Entries>
@@ -154,19 +157,21 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     if (m_named.empty()) return;
     std::sort(m_named.begin(), m_named.end());
     m_named.erase(std::unique(m_named.begin(), m_named.end()), m_named.end());
-    const std::string owner = m_strPrevNodeName + "/" + node->getName();
-    const std::string ownerKey = rz::mbUpper(owner);
-    std::string key;
+    m_owner = m_strPrevNodeName;
+    m_owner += '/';
+    m_owner += node->getName();
+    m_ownerKey = m_owner;
+    _mbsupr(&m_ownerKey[0]);
     for (size_t at : m_named) {
         std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at].object, ViewNode::KIND_FILE));
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
         const std::string& name = child->getName();
-        key = std::to_string(name.size());
-        key += ':';
-        key += name;
-        key += ownerKey;
-        if (!m_attached.insert(key).second) continue;
-        m_lstRegistFile.emplace_back(name, owner);
+        m_key = std::to_string(name.size());
+        m_key += ':';
+        m_key += name;
+        m_key += m_ownerKey;
+        if (!m_attached.insert(m_key).second) continue;
+        m_lstRegistFile.emplace_back(name, m_owner);
         m_pViewHierarchy->appendChild(node, child.release());
     }
 }

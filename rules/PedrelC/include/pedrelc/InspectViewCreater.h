@@ -75,9 +75,13 @@ private:
     // The list files in walk order, and by upper-cased name the first and last of that name.
     std::vector<ListFile> m_lists;
     std::unordered_map<std::string, Chain> m_listsByName;
-    // Per results node, reused: the label looked up, and the places of the list files it names.
+    // Per results node, reused: the label looked up, the places of the list files it names, the
+    // owner, the owner upper-cased and an attached file's key (see m_attached).
     std::string m_label;
     std::vector<size_t> m_named;
+    std::string m_owner;
+    std::string m_ownerKey;
+    std::string m_key;
     // m_lstRegistFile's pairs, the owner upper-cased, each as one key (the name's length, ":",
     // the name, the owner): what is attached already.
     std::unordered_set<std::string> m_attached;
