@@ -161,7 +161,21 @@ void ViewCreaterImpl::setSpecNode(TreeNode* node) { m_pSpecNode = node; }
 void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     std::unique_ptr<Filter> filter(createFilter(record, node));
     if (filter) fillChildren(*filter, record, node);
+    recycleFilter(std::move(filter));
 }
+
+void ViewCreaterImpl::recycleFilter(std::unique_ptr<Filter> filter) {
+    if (!filter || m_spareFilter.filter || typeid(*filter) != typeid(ViewCreateFilterEx)) return;
+    m_spareFilter.filter.reset(static_cast<ViewCreateFilterEx*>(filter.release()));
+}
+
+ViewCreaterImpl::SpareFilter::SpareFilter() = default;
+
+ViewCreaterImpl::SpareFilter::SpareFilter(const SpareFilter&) {}
+
+ViewCreaterImpl::SpareFilter& ViewCreaterImpl::SpareFilter::operator=(const SpareFilter&) { return *this; }
+
+ViewCreaterImpl::SpareFilter::~SpareFilter() = default;
 
 void ViewCreaterImpl::fillChildren(Filter& filter, MasterData& record, ViewNode* node) {
     bool deep = true;
@@ -434,12 +448,18 @@ Filter* ViewCreaterImpl::createFilterRorozObjectID(MasterData& record) {
 }
 
 Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::string& attribute) {
+    std::unique_ptr<ViewCreateFilterEx> filter = std::move(m_spareFilter.filter);
+    if (filter) {
+        filter->clear();
+    } else {
+        filter = std::make_unique<ViewCreateFilterEx>(std::list<MasterItem>(), std::list<ViewCreateFilterEx::BaseInfo>());
+    }
     std::list<MasterItem> rorozIDs;
     MasterDataEx::paramsAt(record, places().rorozID, rorozIDs);
-    std::list<ViewCreateFilterEx::BaseInfo> criteria;
+    for (const MasterItem& rorozID : rorozIDs) filter->addRorozID(rorozID);
     if (attribute.empty()) {
         std::string element = text(record, places().baseElement);
-        if (!element.empty()) criteria.push_back({std::move(element), text(record, places().baseData), ""});
+        if (!element.empty()) filter->addCriterion(std::move(element), text(record, places().baseData), "");
     } else {
         std::list<MasterItem> attributeValues;
         record.getParamAttribute(ViewDefMasterOperator::VDM_BASE_ELM, attribute, attributeValues);
@@ -453,10 +473,10 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
                 record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, attribute, key, values).toString();
             if (element.empty()) continue;
             const bool pollution = key == "2" && element == "写真区分" && value == "その他";
-            criteria.push_back({element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : ""});
+            filter->addCriterion(element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : "");
         }
     }
-    return new ViewCreateFilterEx(std::move(rorozIDs), std::move(criteria));
+    return filter.release();
 }
 
 IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {

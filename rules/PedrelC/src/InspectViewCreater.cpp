@@ -181,6 +181,7 @@ void InspectViewCreater::createChildren(MasterData& record, ViewNode* node) {
     if (!filter) return;
     // the engine's filling, with this filter rather than a second one made alike
     fillChildren(*filter, record, node);
+    recycleFilter(std::move(filter));
     std::string name = MasterDataEx::paramAt(record, rz::pack::viewRecordPlaces().name).toString();
     if (m_pSpecNode != nullptr && rz::mbEqualsNoCase(name, kResults)) attachListFiles(node);
     m_strPrevNodeName = std::move(name);
