@@ -106,6 +106,8 @@ void InspectViewCreater::readDataFolders() {
     if (hierarchy.getRoot() == nullptr) return;
     NodeIterator walk(hierarchy.getRoot(), true, nullptr);
     std::string label;
+    // the upper-cased labels, chained once the table can be sized for all of them
+    std::vector<std::string> labels;
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
         if (object == nullptr || object->getType().rorozID != mlit_doboku_kouji_BORING_TEST_H15_07::soil::kDataFolder)
@@ -124,19 +126,25 @@ void InspectViewCreater::readDataFolders() {
         for (int i = 0; i < 2; ++i) folder.files[i] = rz::mbUpper(record->getData(kListFiles[i]));
         folder.next = kNone;
         m_folders.push_back(std::move(folder));
-        chainUp(m_foldersByLabel, rz::mbUpper(label), m_folders, m_folders.size() - 1);
+        labels.push_back(rz::mbUpper(label));
     }
+    m_foldersByLabel.reserve(labels.size());
+    for (size_t at = 0; at < labels.size(); ++at) chainUp(m_foldersByLabel, std::move(labels[at]), m_folders, at);
 }
 
 void InspectViewCreater::readListFiles() {
     if (m_pSpecNode == nullptr) return;
     NodeIterator walk(m_pSpecNode, true, nullptr);
+    // the upper-cased names, chained once the table can be sized for all of them
+    std::vector<std::string> names;
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
         IRoroz* list = found->getReference();
         if (list == nullptr || !isResultListName(list->getName())) continue;
         m_lists.push_back({list, kNone});
-        chainUp(m_listsByName, rz::mbUpper(list->getName()), m_lists, m_lists.size() - 1);
+        names.push_back(rz::mbUpper(list->getName()));
     }
+    m_listsByName.reserve(names.size());
+    for (size_t at = 0; at < names.size(); ++at) chainUp(m_listsByName, std::move(names[at]), m_lists, at);
 }
 
 void InspectViewCreater::attachListFiles(ViewNode* node) {
