@@ -45,6 +45,21 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
     return true;
 }
 
+bool hasLowerCaseByte(const std::string& text) {
+    for (char c : text) {
+        if (c >= 'a' && c <= 'z') return true;
+    }
+    return false;
+}
+
+// As rz::mbUpper: only a byte of a lower-case letter can change, and most names hold none.
+std::string upperKey(std::string text) { return hasLowerCaseByte(text) ? rz::mbUpper(std::move(text)) : text; }
+
+// The same in place, for the builder's reused buffers.
+void upperInPlace(std::string& text) {
+    if (hasLowerCaseByte(text)) text = rz::mbUpper(std::move(text));
+}
+
 bool isResultListName(const std::string& name) {
     return name.size() > 3 &&
            (startsWithNoCase(name, "STB") || startsWithNoCase(name, "STA") || startsWithNoCase(name, "STS"));
@@ -123,10 +138,10 @@ void InspectViewCreater::readDataFolders() {
             label += "(既設孔)";
         }
         DataFolder folder;
-        for (int i = 0; i < 2; ++i) folder.files[i] = rz::mbUpper(record->getData(kListFiles[i]));
+        for (int i = 0; i < 2; ++i) folder.files[i] = upperKey(record->getData(kListFiles[i]));
         folder.next = kNone;
         m_folders.push_back(std::move(folder));
-        labels.push_back(rz::mbUpper(label));
+        labels.push_back(upperKey(label));
     }
     m_foldersByLabel.reserve(labels.size());
     for (size_t at = 0; at < labels.size(); ++at) chainUp(m_foldersByLabel, std::move(labels[at]), m_folders, at);
@@ -141,7 +156,7 @@ void InspectViewCreater::readListFiles() {
         IRoroz* list = found->getReference();
         if (list == nullptr || !isResultListName(list->getName())) continue;
         m_lists.push_back({list, kNone});
-        names.push_back(rz::mbUpper(list->getName()));
+        names.push_back(upperKey(list->getName()));
     }
     m_listsByName.reserve(names.size());
     for (size_t at = 0; at < names.size(); ++at) chainUp(m_listsByName, std::move(names[at]), m_lists, at);
@@ -152,7 +167,7 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     // the list files that a data folder of this label names, in the walk's order
     m_named.clear();
     m_label = m_strPrevNodeName;
-    _mbsupr(&m_label[0]);
+    upperInPlace(m_label);
     const auto folders = m_foldersByLabel.find(m_label);
     if (folders == m_foldersByLabel.end()) return;
     for (size_t at = folders->second.first; at != kNone; at = m_folders[at].next) {
@@ -169,7 +184,7 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     m_owner += '/';
     m_owner += node->getName();
     m_ownerKey = m_owner;
-    _mbsupr(&m_ownerKey[0]);
+    upperInPlace(m_ownerKey);
     for (size_t at : m_named) {
         std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at].object, ViewNode::KIND_FILE));
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
