@@ -49,6 +49,7 @@ public:
     using ViewCreaterImpl::checkRepertTargetVal;
     using ViewCreaterImpl::createFilterFolderEx;
     using ViewCreaterImpl::getJoinPathName;
+    using ViewCreaterImpl::recycleFilter;
 };
 
 class FilterEx : public ViewCreateFilterEx {
@@ -471,4 +472,55 @@ TEST_F(ViewFilters, FolderExFilterTakesItsCriteriaByAttribute) {
     std::unique_ptr<Filter> plainFilter(builder.createFilterFolderEx(first, ""));
     EXPECT_FALSE(plainFilter->isMatch(*pollution));
     EXPECT_TRUE(plainFilter->isMatch(*wrongWork));
+}
+
+TEST_F(ViewFilters, AHandedBackFolderExFilterAnswersForItsNextRecordAsANewOneWould) {
+    const std::vector<TreeNode*> nodes = {
+        record(10, {{"写真区分", "その他(公害、環境、補償等)"}, {"工種", "土工"}}),
+        record(10, {{"写真区分", "その他"}, {"工種", "舗装"}}),
+        record(11, {{"写真区分", "その他"}, {"工種", "土工"}}),
+        record(12, {{"写真区分", "着手前"}}),
+        plain(12),
+    };
+    const std::string file = rz::join(masterFolder, "MINI/VIEW_REUSE.XML");
+    rz::test::writeFile(file, std::string(R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<viewdef><example><nodedata><nodeid/><RorozID/><基準項目名/><基準データ/></nodedata></example>
+<nodedata><nodeid>1</nodeid><RorozID>10</RorozID><RorozID>11</RorozID>
+  <基準項目名 no="2">写真区分</基準項目名><基準データ no="2">その他</基準データ>
+  <基準項目名 no="3">工種</基準項目名><基準データ no="3">土工</基準データ></nodedata>
+<nodedata><nodeid>2</nodeid><RorozID>10</RorozID>
+  <基準項目名 no="1">写真区分</基準項目名><基準データ no="1">その他</基準データ></nodedata>
+<nodedata><nodeid>3</nodeid><RorozID>12</RorozID></nodedata></viewdef>
+)"));
+    IMaster master(MASTER_TYPE{product, MASTER_IMAGE_VIEW_DEF});
+    ASSERT_TRUE(master.load(file, true));
+    ViewDefMasterOperator op(&master, false);
+    ASSERT_TRUE(op.initData());
+    ViewRule rule;
+    // each record after the first: the filter the builder fills again against a new builder's
+    OpenInspectBuilder reusing(&rule);
+    const struct {
+        unsigned int record;
+        const char* attribute;
+    } order[] = {{1, "no"}, {2, "no"}, {1, "no"}, {3, ""}, {1, ""}, {2, ""}};
+    Filter* previous = nullptr;
+    for (const auto& step : order) {
+        MasterData data = op.indexOf(step.record);
+        std::unique_ptr<Filter> filled(reusing.createFilterFolderEx(data, step.attribute));
+        std::unique_ptr<Filter> made(OpenInspectBuilder(&rule).createFilterFolderEx(data, step.attribute));
+        if (previous != nullptr) {
+            EXPECT_EQ(filled.get(), previous) << "record " << step.record << " made a new filter";
+        }
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(filled->isMatch(*nodes[i]), made->isMatch(*nodes[i]))
+                << "record " << step.record << " attribute '" << step.attribute << "' node " << i;
+        }
+        previous = filled.get();
+        reusing.recycleFilter(std::move(filled));
+    }
+    // a filter of another kind handed back is deleted; the listing filter kept stays
+    reusing.recycleFilter(std::make_unique<ViewCreateFilter>(10, "", "", nullptr));
+    MasterData data = op.indexOf(3);
+    std::unique_ptr<Filter> next(reusing.createFilterFolderEx(data, ""));
+    EXPECT_EQ(next.get(), previous);
 }

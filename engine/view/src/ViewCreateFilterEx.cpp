@@ -9,14 +9,11 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-}  // namespace
-
-ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, std::list<BaseInfo> criteria)
-    : m_rorozIDs(std::move(rorozIDs)), m_criteria(std::move(criteria)) {
-    m_ids.reserve(m_rorozIDs.size());
-    for (const MasterItem& id : m_rorozIDs) m_ids.push_back(id.toUInt());
+ViewCreateFilterEx::ViewCreateFilterEx(std::list<MasterItem> rorozIDs, std::list<BaseInfo> criteria) {
+    m_ids.reserve(rorozIDs.size());
+    for (const MasterItem& id : rorozIDs) addRorozID(id);
+    m_criteria.reserve(criteria.size());
+    for (BaseInfo& criterion : criteria) m_criteria.push_back(std::move(criterion));
 }
 
 ViewCreateFilterEx::~ViewCreateFilterEx() = default;
@@ -33,6 +30,17 @@ bool ViewCreateFilterEx::isMatch(const TreeNode& node) {
         if (criterion.alternative.empty() || value != criterion.alternative) return false;
     }
     return true;
+}
+
+void ViewCreateFilterEx::clear() {
+    m_ids.clear();
+    m_criteria.clear();
+}
+
+void ViewCreateFilterEx::addRorozID(const MasterItem& rorozID) { m_ids.push_back(rorozID.toUInt()); }
+
+void ViewCreateFilterEx::addCriterion(std::string elementName, std::string value, std::string alternative) {
+    m_criteria.push_back({std::move(elementName), std::move(value), std::move(alternative)});
 }
 
 bool ViewCreateFilterEx::renameFolderName(const std::string& elementName, std::string& folderName) {

@@ -161,7 +161,21 @@ void ViewCreaterImpl::setSpecNode(TreeNode* node) { m_pSpecNode = node; }
 void ViewCreaterImpl::createChildren(MasterData& record, ViewNode* node) {
     std::unique_ptr<Filter> filter(createFilter(record, node));
     if (filter) fillChildren(*filter, record, node);
+    recycleFilter(std::move(filter));
 }
+
+void ViewCreaterImpl::recycleFilter(std::unique_ptr<Filter> filter) {
+    if (!filter || m_spareFilter.filter || typeid(*filter) != typeid(ViewCreateFilterEx)) return;
+    m_spareFilter.filter.reset(static_cast<ViewCreateFilterEx*>(filter.release()));
+}
+
+ViewCreaterImpl::SpareFilter::SpareFilter() = default;
+
+ViewCreaterImpl::SpareFilter::SpareFilter(const SpareFilter&) {}
+
+ViewCreaterImpl::SpareFilter& ViewCreaterImpl::SpareFilter::operator=(const SpareFilter&) { return *this; }
+
+ViewCreaterImpl::SpareFilter::~SpareFilter() = default;
 
 void ViewCreaterImpl::fillChildren(Filter& filter, MasterData& record, ViewNode* node) {
     bool deep = true;
@@ -323,8 +337,15 @@ void ViewCreaterImpl::forEachOfKind(unsigned int rorozID, Visit visit) {
     }
 }
 
+namespace {
+
+// Most view nodes take a file or two: their first table is small, and grows as a folder fills.
+const size_t kFirstReferenceSlots = 8;
+
+}  // namespace
+
 void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
-    size_t slots = m_slots.size() < 64 ? 128 : m_slots.size();
+    size_t slots = m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size();
     while ((m_size + count + 1) * 2 > slots) slots *= 2;
     if (slots != m_slots.size()) rehash(slots);
 }
@@ -347,7 +368,9 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
         m_hasZero = true;
         return added;
     }
-    if ((m_size + 1) * 2 > m_slots.size()) rehash(m_slots.size() < 64 ? 128 : m_slots.size() * 2);
+    if ((m_size + 1) * 2 > m_slots.size()) {
+        rehash(m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size() * 2);
+    }
     const size_t mask = m_slots.size() - 1;
     // An odd multiplier sends IDs that differ by less than the table size to different slots.
     for (size_t at = (id * 2654435769u) & mask;; at = (at + 1) & mask) {
@@ -425,12 +448,18 @@ Filter* ViewCreaterImpl::createFilterRorozObjectID(MasterData& record) {
 }
 
 Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::string& attribute) {
+    std::unique_ptr<ViewCreateFilterEx> filter = std::move(m_spareFilter.filter);
+    if (filter) {
+        filter->clear();
+    } else {
+        filter = std::make_unique<ViewCreateFilterEx>(std::list<MasterItem>(), std::list<ViewCreateFilterEx::BaseInfo>());
+    }
     std::list<MasterItem> rorozIDs;
     MasterDataEx::paramsAt(record, places().rorozID, rorozIDs);
-    std::list<ViewCreateFilterEx::BaseInfo> criteria;
+    for (const MasterItem& rorozID : rorozIDs) filter->addRorozID(rorozID);
     if (attribute.empty()) {
         std::string element = text(record, places().baseElement);
-        if (!element.empty()) criteria.push_back({std::move(element), text(record, places().baseData), ""});
+        if (!element.empty()) filter->addCriterion(std::move(element), text(record, places().baseData), "");
     } else {
         std::list<MasterItem> attributeValues;
         record.getParamAttribute(ViewDefMasterOperator::VDM_BASE_ELM, attribute, attributeValues);
@@ -444,10 +473,10 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
                 record.getParam(ViewDefMasterOperator::VDM_BASE_DATA, attribute, key, values).toString();
             if (element.empty()) continue;
             const bool pollution = key == "2" && element == "写真区分" && value == "その他";
-            criteria.push_back({element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : ""});
+            filter->addCriterion(element, value, pollution ? std::string("その他") + "(公害、環境、補償等)" : "");
         }
     }
-    return new ViewCreateFilterEx(std::move(rorozIDs), std::move(criteria));
+    return filter.release();
 }
 
 IRoroz* ViewCreaterImpl::getXML(unsigned int rorozID) {

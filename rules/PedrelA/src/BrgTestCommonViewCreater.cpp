@@ -56,6 +56,8 @@ int numberOf(const MasterData& record, const MasterParamPlace& parameter) {
 
 const rz::pack::ViewRecordPlaces& places() { return rz::pack::viewRecordPlaces(); }
 
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+
 // The objects of the kind (main nodes) below `root`, in walk order.
 std::vector<IRoroz*> objectsOf(unsigned int kind, TreeNode* root) {
     std::vector<IRoroz*> found;
@@ -292,9 +294,10 @@ template <class Base>
 bool BrgTestCommonViewCreater<Base>::setFolderKindName(std::string& name, const std::string& code) {
     if (code.empty()) return false;
     try {
-        if (code.size() >= 3 && rz::mbEqualsNoCase(code.substr(0, 3), "SIT")) {
+        // the marks are ASCII: only single-byte letters can match them, and only their case is folded
+        if (code.size() >= 3 && asciiUpper(code[0]) == 'S' && asciiUpper(code[1]) == 'I' && asciiUpper(code[2]) == 'T') {
             name += "(サイト)";
-        } else if (rz::mbEqualsNoCase(code.substr(code.size() - 1), "A")) {
+        } else if (asciiUpper(code.back()) == 'A') {
             name += "(既設孔)";
         }
     } catch (...) {

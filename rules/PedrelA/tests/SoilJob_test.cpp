@@ -201,6 +201,7 @@ std::vector<std::string> viewNames(ViewNode* node) {
 class ImageViewProbe : public mlit_doboku_kouji_BORING_TEST_H15_07::ImageViewCreater {
 public:
     using ImageViewCreater::ImageViewCreater;
+    using ImageViewCreater::setFolderKindName;
     // The node kind and window type of the record named `name` in the edited master.
     std::pair<std::string, std::string> record(const std::string& name) {
         IMaster* master = getViewDefMasterExtend();
@@ -271,6 +272,37 @@ TEST_F(SoilJob, TheViewsShowThePrintedListAndAFolderPerDataFolder) {
     build(3, ViewHierarchy::INSPECTION_VIEW);
     EXPECT_EQ(viewNames(views.getView(ViewHierarchy::INSPECTION_VIEW)->getNode("BOR-1", nullptr)),
               std::vector<std::string>{"TS001001.PDF"});
+}
+
+TEST_F(SoilJob, ADataFolderIsMarkedAsASiteOrAnExistingBoreholeByItsCode) {
+    std::vector<Finding> expected;
+    ASSERT_EQ(readTable([](std::string&) {}, expected), 2) << logTail();
+    IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRule("H15_07_GRNDTST.XML_1");
+    ASSERT_NE(rule, nullptr);
+    ImageViewProbe probe(rule);
+    const struct {
+        const char* code;
+        bool named;
+        const char* name;
+    } cases[] = {
+        {"SIT0001", true, "P(サイト)"},
+        {"sit0001", true, "P(サイト)"},
+        {"SITA", true, "P(サイト)"},
+        {"BRG0002A", true, "P(既設孔)"},
+        {"brg0002a", true, "P(既設孔)"},
+        {"A", true, "P(既設孔)"},
+        {"SI", true, "P"},
+        {"BRG0003", true, "P"},
+        // a double-byte last character whose second byte is the letter A counts as the letter
+        {"BRGア", true, "P(既設孔)"},
+        {"Ｓ", true, "P"},
+        {"", false, "P"},
+    };
+    for (const auto& c : cases) {
+        std::string name = "P";
+        EXPECT_EQ(probe.setFolderKindName(name, c.code), c.named) << c.code;
+        EXPECT_EQ(name, c.name) << c.code;
+    }
 }
 
 TEST_F(SoilJob, AViewMasterWithoutItsPhotoFolderOrListRecordGivesNoView) {

@@ -1,5 +1,6 @@
 // The filter of a folder listing several kinds of object under several element criteria, all
-// of which must hold; a criterion may accept an alternative value beside its own.
+// of which must hold; a criterion may accept an alternative value beside its own. A builder may
+// clear one and fill it again for its next folder, keeping what it has allocated.
 #pragma once
 
 #include <garnox/Filter.h>
@@ -24,12 +25,16 @@ public:
     // The kinds listed, as numbers: an object of another kind never matches.
     const std::vector<unsigned int>& getRorozIDs() const { return m_ids; }
 
+    // No kind and no criterion, as a filter made of empty lists.
+    void clear();
+    void addRorozID(const MasterItem& rorozID);
+    void addCriterion(std::string elementName, std::string value, std::string alternative);
+
 protected:
     // Qualifies a folder named "その他" with what it collects; always true.
     bool renameFolderName(const std::string& elementName, std::string& folderName);
 
 private:
-    std::list<MasterItem> m_rorozIDs;
-    std::vector<unsigned int> m_ids;  // m_rorozIDs read once
-    std::list<BaseInfo> m_criteria;
+    std::vector<unsigned int> m_ids;  // the kinds' numbers, read once
+    std::vector<BaseInfo> m_criteria;
 };

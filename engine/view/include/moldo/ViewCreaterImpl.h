@@ -14,6 +14,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,7 @@ class Filter;
 class IMaster;
 class IRoroz;
 class TreeNode;
+class ViewCreateFilterEx;
 class ViewDefMasterOperator;
 class ViewHierarchy;
 
@@ -46,6 +48,10 @@ protected:
     // createChildren's filling with the filter createFilter made for the record: for a pack whose
     // own createChildren has made the filter already.
     void fillChildren(Filter& filter, MasterData& record, ViewNode* node);
+    // Hands a filter that createFilter made back when its record is done: a listing filter is kept
+    // (one at a time), and createFilterFolderEx fills it again for a later record rather than
+    // making one. Any other filter is deleted.
+    void recycleFilter(std::unique_ptr<Filter> filter);
     virtual ViewNode* createChildViewNode(TreeNode* node);
     virtual TreeNode* getRootNode(MasterData& record);
     virtual TreeNode* getUserFolderNode(MasterData& record, bool& deep);
@@ -129,6 +135,16 @@ private:
     void clearBuildCaches();
 
     std::map<std::string, std::list<std::string>> m_repeatMemory;
+    // A listing filter handed back by recycleFilter, for createFilterFolderEx to fill again; a
+    // copy of the builder starts without one (it is only kept memory).
+    struct SpareFilter {
+        SpareFilter();
+        SpareFilter(const SpareFilter&);
+        SpareFilter& operator=(const SpareFilter&);
+        ~SpareFilter();
+        std::unique_ptr<ViewCreateFilterEx> filter;
+    };
+    SpareFilter m_spareFilter;
     // The reference IDs of the file nodes under each view node, filled during one build so that
     // the duplicate test does not rescan a large folder for every file.
     std::unordered_map<const ViewNode*, ReferenceSet> m_fileReferences;

@@ -39,27 +39,49 @@ protected:
     std::vector<std::pair<std::string, std::string>> m_lstRegistFile;
 
 private:
+    // What a build reads of the tree once, on its first results node: the data folders by label
+    // and the list files by name, each kept as chains through one array (the next of the same
+    // label or name), so that a delivery of thousands of folders makes no container per entry.
     struct DataFolder {
-        std::string label;  // the point name with the site or existing-borehole mark
         std::string files[2];  // the list files it names, upper-cased (as the lists are found by)
+        size_t next;  // the next data folder of the same label; kNone at the end
     };
-    // The delivery's data folders with their list file names, read once per build. BrumeException
-    // without the hierarchy manager.
-    const std::vector<DataFolder>& dataFolders();
+    struct ListFile {
+        IRoroz* object;
+        size_t next;  // the next list file of the same upper-cased name; kNone at the end
+    };
+    struct Chain {
+        size_t first;
+        size_t last;
+    };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // Adds entry `at` to the end of the chain of `key`.
+    template <class Entries>
+    static void chainUp(std::unordered_map<std::string, Chain>& chains, std::string key, Entries& entries, size_t at);
+
+    // Reads the delivery's data folders (their labels and list file names) and the list files below
+    // the guideline node; once per build. BrumeException without the hierarchy manager.
+    void readTree();
+    void readDataFolders();
+    void readListFiles();
     // Attaches the list files of the data folder labelled m_strPrevNodeName below `node`.
     void attachListFiles(ViewNode* node);
-    // The list files below the guideline node in walk order, and by upper-cased name their places in
-    // it; read once per build.
-    void readListFiles();
 
+    bool m_treeRead = false;
     std::vector<DataFolder> m_folders;
-    bool m_foldersRead = false;
-    // Upper-cased label: the places of its data folders in m_folders. Hashed: the labels and names
-    // share long prefixes, which an ordered map compares again at every step of a look-up.
-    std::unordered_map<std::string, std::vector<size_t>> m_foldersByLabel;
-    std::vector<IRoroz*> m_lists;
-    std::unordered_map<std::string, std::vector<size_t>> m_listsByName;
-    bool m_listsRead = false;
+    // Upper-cased label: its data folders. Hashed: the labels and names share long prefixes,
+    // which an ordered map compares again at every step of a look-up.
+    std::unordered_map<std::string, Chain> m_foldersByLabel;
+    // The list files in walk order, and by upper-cased name the first and last of that name.
+    std::vector<ListFile> m_lists;
+    std::unordered_map<std::string, Chain> m_listsByName;
+    // Per results node, reused: the label looked up, the places of the list files it names, the
+    // owner, the owner upper-cased and an attached file's key (see m_attached).
+    std::string m_label;
+    std::vector<size_t> m_named;
+    std::string m_owner;
+    std::string m_ownerKey;
+    std::string m_key;
     // m_lstRegistFile's pairs, the owner upper-cased, each as one key (the name's length, ":",
     // the name, the owner): what is attached already.
     std::unordered_set<std::string> m_attached;
