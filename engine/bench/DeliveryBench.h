@@ -15,6 +15,8 @@ int run(const std::string& folder, const std::string& self);
 // byte (5,000 and more within 1.3 times; 20,000 within 4.5 times 5,000), and the peak memory of
 // the reading (under 2 KB per file).
 int reading(const std::string& folder, const std::string& self);
+// One of those deliveries, of `files` files, against the same floor: the ratio and the peak.
+int readingOf(const std::string& folder, const std::string& self, unsigned int files);
 // The child of both: reads the medium once and prints the seconds of the reading.
 int readOnce(const std::string& folder, const std::string& medium);
 

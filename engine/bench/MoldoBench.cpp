@@ -49,6 +49,8 @@
 //                                     file over the process's start at 100,000 files); and the
 //                                     batch driver's whole run, from its start on new roots, on
 //                                     the 100-file medium against the same floor (within 3 times)
+//     MoldoBench readingn <empty folder> <files>  one delivery of that many files of the above
+//                                     against its floor
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
@@ -396,10 +398,14 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "dmindex") return regist_index_bench::run();
     if (argc == 3 && std::string(argv[1]) == "delivery") return delivery_bench::run(argv[2], rz::absolutePath(argv[0]));
     if (argc == 3 && std::string(argv[1]) == "reading") return delivery_bench::reading(argv[2], rz::absolutePath(argv[0]));
+    if (argc == 4 && std::string(argv[1]) == "readingn") {
+        return delivery_bench::readingOf(argv[2], rz::absolutePath(argv[0]),
+                                         static_cast<unsigned int>(std::strtoul(argv[3], nullptr, 10)));
+    }
     if (argc == 4 && std::string(argv[1]) == "readonce") return delivery_bench::readOnce(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery|reading "
-                 "<empty folder>\n");
+                 "<empty folder>\n       MoldoBench readingn <empty folder> <files>\n");
     return 2;
 }
