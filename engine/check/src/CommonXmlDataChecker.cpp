@@ -301,21 +301,14 @@ unsigned int CommonXmlDataChecker::valuesUnderFirstParent(
     const size_t before = values.size();
     try {
         if (top != m_indexedRecord) {
-            m_recordElements.clear();
-            m_indexedRecord = Xcs270XmlNode();
-            garnox::walkElements(top, [&](const Xcs270XmlNode& element) {
-                m_recordElements.emplace_back(element.getValue(), element);
-                return true;
-            });
+            m_recordElements = moldo::elementsByName(top);
             m_indexedRecord = top;
         }
-        bool named = false;
+        const auto named = m_recordElements.find(item);
+        if (named == m_recordElements.end()) return 0;
         std::string parentName;
         Xcs270XmlNode firstParent;
-        for (const auto& entry : m_recordElements) {
-            if (entry.first != item) continue;
-            named = true;
-            const Xcs270XmlNode& element = entry.second;
+        for (const Xcs270XmlNode& element : named->second) {
             if (absent && absent(element)) continue;
             const Xcs270XmlNode parentNode = element.getParentNode();
             // the first occurrence's parent itself needs no name compared
@@ -329,7 +322,6 @@ unsigned int CommonXmlDataChecker::valuesUnderFirstParent(
             values.push_back(!first.isNull() && first.getNodeType() == Xcs270XmlNode::TEXT_NODE ? first.getValue()
                                                                                                 : std::string());
         }
-        if (!named) return 0;
     } catch (...) {
         values.resize(before);
         return 0;

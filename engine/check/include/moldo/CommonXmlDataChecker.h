@@ -13,9 +13,9 @@
 #include <functional>
 #include <initializer_list>
 #include <list>
+#include <unordered_map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class CharDataChecker;
@@ -112,9 +112,8 @@ private:
     mutable std::list<std::string> m_showElements;
     std::unique_ptr<CharDataChecker> m_charChecker;
     mutable std::vector<std::string> m_disabledTypes;
-    // The elements of the record last searched by getParentRepeatData with their names, in
-    // document order: a record's items are all searched in one check. A record holds a few
-    // dozen elements, which a scan compares faster than a map of lists could be built.
+    // The elements of the record last searched by getParentRepeatData, by name: a record's items
+    // are all searched in one check.
     mutable Xcs270XmlNode m_indexedRecord;
-    mutable std::vector<std::pair<std::string, Xcs270XmlNode>> m_recordElements;
+    mutable std::unordered_map<std::string, std::vector<Xcs270XmlNode>> m_recordElements;
 };
