@@ -441,6 +441,24 @@ int driverOnly(const std::string& folder) {
     return printDriver(folder, writeMedium(folder, hundred.files, hundred.empty), floor.floor) ? 0 : 1;
 }
 
+int readingOf(const std::string& folder, const std::string& self, unsigned int files) {
+    if (files == 0) {
+        std::fprintf(stderr, "the number of files must be at least 1\n");
+        return 2;
+    }
+    startProduct(folder);
+    printLoad();
+    const std::string name = std::to_string(files) + " files";
+    const Case c = {name.c_str(), files, false};
+    Result result;
+    if (!measure(self, folder, c, true, result, files >= 100000 ? 3 : kRounds)) return 1;
+    std::printf("%-32s %8s | %7s %9s %8s | %6s | %8s\n", "whole reading", "ours s", "cp s", "lint+read", "floor s",
+                "ratio", "peak MB");
+    std::printf("%-32s %8.3f | %7.3f %9.3f %8.3f | %6.2f | %8.1f\n", ("readImage, " + name).c_str(), result.ours,
+                result.cp, result.rest, result.floor, result.ours / result.floor, result.peak / 1048576.0);
+    return 0;
+}
+
 int readOnce(const std::string& folder, const std::string& medium) {
     startProduct(folder);
     std::unique_ptr<ImageOperator> job;

@@ -18,6 +18,8 @@ int reading(const std::string& folder, const std::string& self, bool fixedOnly =
 // The floor of the 100-file medium and the batch driver's whole run on it, first and later start
 // (the later within 3 times): the driver's lines of `reading` alone.
 int driverOnly(const std::string& folder);
+// One of those deliveries, of `files` files, against the same floor: the ratio and the peak.
+int readingOf(const std::string& folder, const std::string& self, unsigned int files);
 // The child of both: reads the medium once and prints the seconds of the reading.
 int readOnce(const std::string& folder, const std::string& medium);
 

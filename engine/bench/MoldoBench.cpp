@@ -52,6 +52,8 @@
 //                                     again on the same roots (the later start within 3 times)
 //     MoldoBench driveronly <empty folder>  the 100-file floor and the batch driver's lines alone
 //     MoldoBench reading100 <empty folder>  the 100-file case of reading and the batch driver on it
+//     MoldoBench readingn <empty folder> <files>  one delivery of that many files of the above
+//                                     against its floor
 // The folder receives the test files (about 600 MiB for crc) and the product's per-user data.
 #include "CheckBench.h"
 #include "ConvertBench.h"
@@ -402,10 +404,14 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "reading100")
         return delivery_bench::reading(argv[2], rz::absolutePath(argv[0]), true);
     if (argc == 3 && std::string(argv[1]) == "driveronly") return delivery_bench::driverOnly(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "readingn") {
+        return delivery_bench::readingOf(argv[2], rz::absolutePath(argv[0]),
+                                         static_cast<unsigned int>(std::strtoul(argv[3], nullptr, 10)));
+    }
     if (argc == 4 && std::string(argv[1]) == "readonce") return delivery_bench::readOnce(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "loadxml") return reader_bench::loadChild(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: MoldoBench crc|log|convert|sxf|views|driver|listfile|last|pdf|reader|unlisted|copy|dmread|dmindex|xslt|delivery|reading|reading100|driveronly "
-                 "<empty folder>\n");
+                 "<empty folder>\n       MoldoBench readingn <empty folder> <files>\n");
     return 2;
 }

@@ -18,6 +18,7 @@ CheckerItems* CheckerParam::indexOf(uint32_t index) const {
 uint32_t CheckerParam::copy(const CheckerParam& other) {
     // Counted first: copying a set into itself must not see its own new groups.
     const size_t count = other.m_groups.size();
+    m_groups.reserve(m_groups.size() + count);
     for (size_t i = 0; i < count; ++i) {
         auto* group = new CheckerItems();
         group->copy(*other.m_groups[i]);

@@ -3,12 +3,12 @@
 // letter case (same byte length). Duplicate a group with copy, never by value.
 #pragma once
 
+#include <garnox/CheckerItem.h>
+
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <string>
-#include <vector>
-
-class CheckerItem;
 
 class CheckerItems {
 public:
@@ -30,5 +30,8 @@ public:
     uint32_t copy(const CheckerItems& other);
 
 private:
-    std::vector<CheckerItem*> m_items;
+    // Held in place: a checker is given a copy of its check's groups for every object it
+    // checks, and one block per group costs less than an allocation per item. A deque keeps
+    // the address of every item while more are appended.
+    std::deque<CheckerItem> m_items;
 };

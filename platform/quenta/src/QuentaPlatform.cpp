@@ -1,5 +1,8 @@
 #include "QuentaPlatform.h"
 
+#include <cstdint>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include <win32/text.h>
@@ -27,6 +30,25 @@ const std::u16string& nameXml(const std::string& name) {
 std::string fromXml(const XMLCh* text) {
     if (text == nullptr) return std::string();
     return rz::fromUtf16(text);
+}
+
+const std::string& nameFromXml(const XMLCh* name) {
+    struct Known {
+        const XMLCh* key = nullptr;
+        std::u16string utf16;
+        std::string cp932;
+    };
+    // on the heap: the library's thread-local block must stay small to be loadable at run time
+    thread_local std::unique_ptr<Known[]> known;
+    if (!known) known.reset(new Known[256]);
+    Known& entry = known[(reinterpret_cast<uintptr_t>(name) >> 3) & 255];
+    const std::u16string_view now(name);
+    if (entry.key != name || entry.utf16 != now) {
+        entry.key = name;
+        entry.utf16.assign(now.data(), now.size());
+        entry.cp932 = rz::fromUtf16(now);
+    }
+    return entry.cp932;
 }
 
 void throwNullNode(const char* operation) {

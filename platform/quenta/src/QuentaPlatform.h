@@ -26,6 +26,12 @@ std::string fromXml(const XMLCh* text);           // lossy; null gives ""
 // should it ever grow large).
 const std::u16string& nameXml(const std::string& name);
 
+// An element's name in CP932, as fromXml gives it. The names of a document repeat in each of
+// its records: each thread keeps the names it converted last, found by where the parser keeps
+// the name and used only while that place holds the same name (a document that went may leave
+// it to another). The answer stands until the next call.
+const std::string& nameFromXml(const XMLCh* name);
+
 [[noreturn]] void throwNullNode(const char* operation);
 
 // Appends an element or text node not yet placed to an element by the nodes' own fields, as the

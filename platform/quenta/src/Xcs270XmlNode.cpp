@@ -265,7 +265,10 @@ bool Xcs270XmlNode::isElementNamed(const std::u16string& name) const {
 std::string Xcs270XmlNode::getValue() const {
     if (node_ == nullptr) return std::string();
     switch (node_->getNodeType()) {
-    case X::DOMNode::ELEMENT_NODE:
+    case X::DOMNode::ELEMENT_NODE: {
+        const XMLCh* name = node_->getNodeName();
+        return name == nullptr ? std::string() : nameFromXml(name);
+    }
     case X::DOMNode::DOCUMENT_TYPE_NODE:
         return fromXml(node_->getNodeName());
     default:

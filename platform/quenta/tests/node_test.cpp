@@ -419,3 +419,28 @@ TEST_F(QuentaNodes, AppendedNodesAreLinkedAsTheDomLinksThem) {
     EXPECT_THROW(viaWrapper.appendChild(other->getDocument().createElement("x")), Xcs270XmlException);
     EXPECT_THROW(viaWrapper.appendChild(other->getDocument().createTextNode("x")), Xcs270XmlException);
 }
+
+// Element names are kept converted by where the parser keeps them: documents that go leave that
+// room to the names of later ones, which must read as their own.
+TEST_F(QuentaNodes, ElementNamesReadAsTheirOwnAfterEarlierDocumentsWent) {
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<XmlDOMDocument> other(XmlDocumentFactory::createDocument());
+        const std::string top = round % 2 == 0 ? "写真情報" : "写真情" + std::to_string(round);
+        ASSERT_TRUE(other->createDocument(top));
+        Xcs270XmlDocument& document = other->getDocument();
+        const std::vector<std::string> names = {"名称" + std::to_string(round), "item" + std::to_string(round % 7),
+                                                "名称" + std::to_string(round + 1)};
+        Xcs270XmlNode parent = document.getDocumentElement();
+        for (const std::string& name : names) parent = parent.appendChild(document.createElement(name));
+        EXPECT_EQ(document.getDocumentElement().getValue(), top);
+        Xcs270XmlNode node = document.getDocumentElement().getFirstChild();
+        for (const std::string& name : names) {
+            ASSERT_FALSE(node.isNull());
+            EXPECT_EQ(node.getValue(), name);
+            node = node.getFirstChild();
+        }
+        // the fixture's document, alive all along, keeps its own name
+        EXPECT_EQ(root().getValue(), "root");
+    }
+}

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <mutex>
@@ -557,13 +558,28 @@ bool isPlainFileName(const std::string& name) {
 
 std::string upperPath(const std::string& path) {
     std::string r = path;
-    for (size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r[i]);
+    const size_t n = r.size();
+    char* s = &r[0];
+    size_t i = 0;
+    while (i < n) {
+        // Eight bytes at a time where all are ASCII (a trail byte never starts a character, so
+        // none of them is one): 0x20 off each lower-case letter, found without a branch.
+        uint64_t word;
+        if (i + 8 <= n && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            const uint64_t fromA = word + 0x1F1F1F1F1F1F1F1Full;   // the top bit set from 'a' (0x61) up
+            const uint64_t pastZ = word + 0x0505050505050505ull;   // and from past 'z' (0x7B) up
+            word ^= (fromA & ~pastZ & 0x8080808080808080ull) >> 2;
+            std::memcpy(s + i, &word, 8);
+            i += 8;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 'a' + 'A');
-        } else if (leadByte(c) && i + 1 < r.size()) {
+            if (c >= 'a' && c <= 'z') s[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (leadByte(c) && i + 1 < n) {
             ++i;
         }
+        ++i;
     }
     return r;
 }

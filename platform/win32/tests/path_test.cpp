@@ -54,6 +54,13 @@ TEST(PathHelpers, SeparatorsCaseAndJoin) {
         {"5C trail bytes stay", "表示\\ソフト\\能", "表示/ソフト/能", "表示\\ソフト\\能"},
         {"letter trail byte stays", "アa\\b", "アa/b", "アA\\B"},
         {"single-byte katakana", "ｱｲ\\x", "ｱｲ/x", "ｱｲ\\X"},
+        // longer texts go eight bytes at a time where they are ASCII
+        {"long ascii", "/home/u/Work/medium/photo/pic/p0000001.jpg@[`{~",
+         "/home/u/Work/medium/photo/pic/p0000001.jpg@[`{~", "/HOME/U/WORK/MEDIUM/PHOTO/PIC/P0000001.JPG@[`{~"},
+        {"letter trail byte starts the next eight", "abcdefgヂabcdefgh", "abcdefgヂabcdefgh", "ABCDEFGヂABCDEFGH"},
+        {"letter trail bytes after a double-byte run", "ヂヂヂヂヂabcdefghヂz", "ヂヂヂヂヂabcdefghヂz",
+         "ヂヂヂヂヂABCDEFGHヂZ"},
+        {"lead byte last", "abcdefgh\x83", "abcdefgh\x83", "ABCDEFGH\x83"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
