@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-class CheckerItem {
+class CheckerItem final {
 public:
     CheckerItem(std::string element, std::string value);
     CheckerItem(const CheckerItem& other) = default;
