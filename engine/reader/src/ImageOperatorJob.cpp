@@ -45,6 +45,7 @@ const char* const kCancelledResults = "媒体読込を中止しました。現�
 const char* const kCancelledMedia = "媒体読込を中止しました。現時点までの媒体情報を表示しますか？";
 const char* const kNoLastReader = "要領ライブラリのロードに失敗しました。[SpecKey]%s [ControlName]%s [RuleID]%s";
 const char* const kUnloadFailed = "要領ライブラリのアンロードに失敗しました。[KEY]%s";
+const char* const kNotOnDisk = "作業領域のファイルをディスクに書き込めませんでした。: %s";
 const char* const kConvertUnfinished = "プレビュー変換の終了処理が完了しませんでした。";
 const int kPreparingPriority = 603;
 const int kFinishingPriority = 604;
@@ -77,6 +78,11 @@ int ImageOperator::readImage(IThread* thread) {
             // before the register that names the folder and at the latest here
             rz::SyncBatch saves;
             read = readImageImpl();
+            // a work file that never reached the disk fails the reading, as its save would have
+            if (read && !rz::SyncBatch::flush()) {
+                imageRead(formatString(kNotOnDisk, RzSystemErrorText(GetLastError()).c_str()), PRIORITY_ERROR);
+                read = false;
+            }
         }
         if (read) {
             sendSignal(kSignalDone);

@@ -1,6 +1,7 @@
 // The waits of saves for the disk, one at a time or put together in a batch of the thread.
 #include <win32/fileapi.h>
 #include <win32/path.h>
+#include <win32/types.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -87,7 +88,10 @@ bool SyncBatch::flush() {
             err = errno;
         }
     }
-    if (!ok) errno = err;
+    if (!ok) {
+        SetLastError(err == ENOSPC ? ERROR_DISK_FULL : RzErrnoToWin32(err));
+        errno = err;
+    }
     return ok;
 }
 

@@ -195,7 +195,8 @@ public:
     // batch; nothing without one.
     static void deferBelow(const std::string& folder);
     // Makes every save waiting in this thread's batches durable: false when one could not be
-    // (errno set), which the next save outside the folder reports as its own failure.
+    // (errno and the last error set), which the next save outside the folder reports as its own
+    // failure. The end of a batch flushes too but cannot report: call this first.
     static bool flush();
     // The saves of this thread waiting to be made durable.
     static size_t waiting();
