@@ -12,11 +12,13 @@ CommonMasterManager::~CommonMasterManager() {
 }
 
 bool CommonMasterManager::setMasterType(unsigned int masterID, const std::string& path) {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     m_registered.push_back(Registration{getType().productID, masterID, path});
     return true;
 }
 
 std::string CommonMasterManager::getMasterPath(unsigned int masterID) {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     for (const Registration& entry : m_registered) {
         if (entry.masterID == masterID) {
             return entry.path;
@@ -29,6 +31,7 @@ IMaster* CommonMasterManager::getMaster(MASTER_TYPE type) {
     if (type.productID != getType().productID) {
         throw BrumeException();
     }
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     auto loaded = m_loaded.find(type);
     if (loaded != m_loaded.end()) {
         return loaded->second;
@@ -46,6 +49,7 @@ IMaster* CommonMasterManager::getMaster(MASTER_TYPE type) {
 }
 
 bool CommonMasterManager::setMasterType(unsigned int masterID, IMaster* master) {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     const MASTER_TYPE type{getType().productID, masterID};
     auto loaded = m_loaded.find(type);
     if (loaded != m_loaded.end() && loaded->second != master && loaded->second != nullptr) {
@@ -59,6 +63,7 @@ bool CommonMasterManager::unloadMaster(MASTER_TYPE type) {
     if (type.productID != getType().productID) {
         throw BrumeException();
     }
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     auto loaded = m_loaded.find(type);
     if (loaded != m_loaded.end()) {
         IMaster* master = loaded->second;
@@ -75,6 +80,7 @@ bool CommonMasterManager::unloadMaster(MASTER_TYPE type) {
 }
 
 bool CommonMasterManager::deleteData() {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     while (!m_replaced.empty()) {
         IMaster* master = m_replaced.back();
         m_replaced.pop_back();
@@ -94,6 +100,7 @@ bool CommonMasterManager::deleteData() {
 }
 
 bool CommonMasterManager::unload() {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     m_registered.clear();
     return deleteData();
 }

@@ -1,12 +1,13 @@
 // Manager 3: master files by master number. The product configuration registers each master's
 // number and file path at start-up; a master is loaded on the first request for its number and
-// kept (owned) until it is unloaded.
+// kept (owned) until it is unloaded. Threads may ask at once: one loads, the others wait for it.
 #pragma once
 
 #include <brume/MASTER_TYPE.h>
 #include <brume/MasterManager.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
         std::string path;
     };
 
+    std::recursive_mutex m_lock;  // the registrations and masters; held while a master loads
     std::vector<Registration> m_registered;
     std::map<MASTER_TYPE, IMaster*> m_loaded;
     std::vector<IMaster*> m_replaced;
