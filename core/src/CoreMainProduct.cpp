@@ -83,7 +83,8 @@ std::string CoreMain::getApplicationPath() {
 }
 
 std::string CoreMain::getDefaultMasterPath(unsigned int productID) {
-    return formatString("%s/%s/%u", appDataFolder().c_str(), "ROROZ", productID);
+    // asked for each list a check opens: put together without a format
+    return appDataFolder() + "/ROROZ/" + std::to_string(productID);
 }
 
 std::string CoreMain::getMasterPath() { return formatString("%s/%s", appDataFolder().c_str(), "ROROZ"); }

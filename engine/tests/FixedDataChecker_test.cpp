@@ -7,10 +7,14 @@
 #include <moldo/FixedDataChecker.h>
 #include <moldo/ListFile.h>
 
+#include <brume/CoreMain.h>
 #include <garnox/Evaluation.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 
+#include <win32/fileapi.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -143,6 +147,28 @@ TEST(MoldoListFile, ALineHoldsAValueBeginningAtACharacter) {
     for (const char* value : {"xy", "xyy", "yyyyyyyyz", "z"}) EXPECT_TRUE(list.lineContains(value)) << value;
     EXPECT_FALSE(ListFile({}).lineContains(""));
     EXPECT_FALSE(ListFile({}).lineContains("a"));
+}
+
+TEST_F(MoldoFixedDataChecker, AListIsLookedForInTheMasterFolderOfTheMoment) {
+    const std::string name = listFile("MOVED.TXT", "A");
+    ASSERT_TRUE(ListFile::openInMaster(name)->lineContains("A"));
+    // the user data, and so the master folder, moves between two checks asking the same list
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved == nullptr ? std::string() : saved;
+    const unsigned int product = CoreMain::getInstance()->getActiveProductID();
+    const std::string before = CoreMain::getMasterPath(product);
+    setenv("XDG_DATA_HOME", rz::join(masterFolder, "moved-data").c_str(), 1);
+    const std::string after = CoreMain::getMasterPath(product);
+    rz::createFolderTree(rz::join(after, "MINI/LIST"));
+    rz::test::writeFile(rz::join(after, "MINI/LIST/MOVED.TXT"), "B");
+    const bool movedA = ListFile::openInMaster(name)->lineContains("A");
+    const bool movedB = ListFile::openInMaster(name)->lineContains("B");
+    if (saved == nullptr) unsetenv("XDG_DATA_HOME");
+    else setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    ASSERT_NE(after, before) << "the master folder did not follow the user data";
+    EXPECT_FALSE(movedA);
+    EXPECT_TRUE(movedB);
+    EXPECT_TRUE(ListFile::openInMaster(name)->lineContains("A")) << "and back";
 }
 
 TEST_F(MoldoFixedDataChecker, AListFileIsReadOnceWhileItStaysTheSame) {

@@ -95,8 +95,23 @@ ListFile::ListFile(std::vector<std::string> lines, bool found) : m_lines(std::mo
 }
 
 std::shared_ptr<const ListFile> ListFile::openInMaster(const std::string& file) {
-    const std::string folder = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID());
-    return open(rz::join(folder, rz::normaliseSeparators(file)));
+    // a check asks the same few lists for every record: the paths of the last few are kept per
+    // thread, each with the folder and the name it was made of
+    struct Made {
+        std::string folder, file, path;
+    };
+    thread_local Made made[4];
+    thread_local size_t next = 0;
+    std::string folder = CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID());
+    for (const Made& entry : made) {
+        if (!entry.path.empty() && entry.file == file && entry.folder == folder) return open(entry.path);
+    }
+    Made& entry = made[next];
+    next = (next + 1) % 4;
+    entry.path = rz::join(folder, rz::normaliseSeparators(file));
+    entry.folder = std::move(folder);
+    entry.file = file;
+    return open(entry.path);
 }
 
 std::shared_ptr<const ListFile> ListFile::open(const std::string& path) {

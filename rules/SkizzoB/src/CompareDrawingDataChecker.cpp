@@ -54,12 +54,17 @@ bool contains(const std::list<std::string>& values, const std::string& value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// The text of the element's first child when that child is text.
+// The text of the element's first child when that child is text; false also when the document
+// cannot be read.
 bool leadingText(const Xcs270XmlNode& element, std::string& text) {
-    const Xcs270XmlNode child = element.getFirstChild();
-    if (child.isNull() || child.getNodeType() != Xcs270XmlNode::TEXT_NODE) return false;
-    text = child.getValue();
-    return true;
+    try {
+        const Xcs270XmlNode child = element.getFirstChild();
+        if (child.isNull() || child.getNodeType() != Xcs270XmlNode::TEXT_NODE) return false;
+        text = child.getValue();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // The element's first text child, empty without one (as a record's values are read).
@@ -212,8 +217,9 @@ bool CompareDrawingDataChecker::getCommonInfoTargetKoushuList(const Xcs270XmlNod
     const std::vector<CommonElement>* common = commonInformation(node);
     if (common == nullptr) return false;
     const std::string workType = getTargetTagName(marks::kManagementKind, marks::kWorkType);
+    std::string text;
     for (const CommonElement& element : *common) {
-        if (element.leadingIsText && rz::mbEqualsNoCase(element.name, workType)) values.push_back(element.leadingText);
+        if (rz::mbEqualsNoCase(element.name, workType) && leadingText(element.node, text)) values.push_back(text);
     }
     return true;
 }
@@ -221,10 +227,10 @@ bool CompareDrawingDataChecker::getCommonInfoTargetKoushuList(const Xcs270XmlNod
 bool CompareDrawingDataChecker::getCommonInfoTargetKoushuListEx(const Xcs270XmlNode& node, const std::string& name,
                                                                 std::list<std::string>& values) const {
     if (const std::vector<CommonElement>* common = commonInformation(node)) {
+        std::string text;
         for (const CommonElement& element : *common) {
-            if (element.leadingIsText && rz::mbEqualsNoCase(element.name, name) &&
-                rz::mbEqualsNoCase(element.parent, kCommonInformation))
-                values.push_back(element.leadingText);
+            if (element.belowCommon && rz::mbEqualsNoCase(element.name, name) && leadingText(element.node, text))
+                values.push_back(text);
         }
     }
     return true;
@@ -236,6 +242,8 @@ const std::vector<CompareDrawingDataChecker::CommonElement>* CompareDrawingDataC
     m_commonRead = true;
     m_commonNode = node.domNode();
     m_common.clear();
+    // a management file's common information holds some ten elements
+    m_common.reserve(16);
     m_commonWalked = false;
     const std::string drawing = getTargetTagName(marks::kDrawingKind, marks::kDrawingRecord);
     try {
@@ -245,6 +253,8 @@ const std::vector<CompareDrawingDataChecker::CommonElement>* CompareDrawingDataC
         }
         const Xcs270XmlNode top = node.getParentNode();
         Xcs270XmlNode current = node;
+        Xcs270XmlNode lastParent;
+        bool lastBelowCommon = false;
         while (!current.isNull()) {
             bool enter = true;
             if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) {
@@ -266,9 +276,14 @@ const std::vector<CompareDrawingDataChecker::CommonElement>* CompareDrawingDataC
                 CommonElement element;
                 element.node = current;
                 element.name = name;
+                // siblings share their parent: its name is read once for them
                 const Xcs270XmlNode parent = current.getParentNode();
-                if (!parent.isNull() && parent.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) element.parent = parent.getValue();
-                element.leadingIsText = leadingText(current, element.leadingText);
+                if (parent != lastParent) {
+                    lastParent = parent;
+                    lastBelowCommon = !parent.isNull() && parent.getNodeType() == Xcs270XmlNode::ELEMENT_NODE &&
+                                      rz::mbEqualsNoCase(parent.getValue(), kCommonInformation);
+                }
+                element.belowCommon = lastBelowCommon;
                 m_common.push_back(std::move(element));
             } else {
                 enter = false;

@@ -69,14 +69,12 @@ protected:
     std::string getTargetTagName(unsigned int section, unsigned int element) const;
 
 private:
-    // One element of the common information: the element, its name, its parent's, and the text
-    // of its first child when that is text.
+    // One element of the common information: the element, its name and whether its parent is
+    // "共通情報". The text of its first child is read only for the elements a question names.
     struct CommonElement {
         Xcs270XmlNode node;
         std::string name;
-        std::string parent;
-        bool leadingIsText = false;
-        std::string leadingText;
+        bool belowCommon = false;
     };
 
     // The management file's object (the first of its kind in the delivery tree) with its
