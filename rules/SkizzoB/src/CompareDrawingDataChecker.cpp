@@ -1,4 +1,5 @@
 #include <skizzob/CompareDrawingDataChecker.h>
+#include "CommonInformation.h"
 #include "DrawingMarks.h"
 
 #include <rulepack/NumberText.h>
@@ -34,8 +35,6 @@ namespace mlit_doboku_sekkei_drawing_H16_06 {
 
 namespace {
 
-const char* const kCommonInformation = "共通情報";
-
 struct Rule {
     const char* itemA;
     const char* itemB;
@@ -52,27 +51,6 @@ const int kDrawingSubFolder = 2;
 
 bool contains(const std::list<std::string>& values, const std::string& value) {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// The text of the element's first child when that child is text; false also when the document
-// cannot be read.
-bool leadingText(const Xcs270XmlNode& element, std::string& text) {
-    try {
-        const Xcs270XmlNode child = element.getFirstChild();
-        if (child.isNull() || child.getNodeType() != Xcs270XmlNode::TEXT_NODE) return false;
-        text = child.getValue();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-// The element's first text child, empty without one (as a record's values are read).
-std::string firstText(const Xcs270XmlNode& element) {
-    for (Xcs270XmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getNodeType() == Xcs270XmlNode::TEXT_NODE) return child.getValue();
-    }
-    return std::string();
 }
 
 }  // namespace
@@ -133,8 +111,11 @@ bool CompareDrawingDataChecker::checkCompareData_ConditonRange(IRoroz* object, c
     ControlXmlFile* file = data->getControlFile();
     XmlDOMDocument* document = file == nullptr ? nullptr : file->getDomData();
     if (document == nullptr) return false;
+    const Xcs270XmlNode root = document->getDocument().getDocumentElement();
+    m_rootFile = file;
+    m_rootNode = root.domNode();
     std::list<std::string> declared;
-    if (!getCommonInfoTargetKoushuList(document->getDocument().getDocumentElement(), declared)) return false;
+    if (!getCommonInfoTargetKoushuList(root, declared)) return false;
     getTargetKoushu(declared, top, bottom);
     std::list<std::string> used;
     data->getData(itemA, used);
@@ -195,10 +176,8 @@ bool CompareDrawingDataChecker::checkSubFolderName(IRoroz* object, const std::st
     if (value.empty()) return true;
     Xcs270XmlNode root;
     if (!managementRoot(root)) return false;
-    if (const std::vector<CommonElement>* common = commonInformation(root)) {
-        for (const CommonElement& element : *common) {
-            if (rz::mbEqualsNoCase(element.name, itemB) && firstText(element.node) == value) return true;
-        }
+    if (const CommonInformation* common = commonInformation(root)) {
+        if (common->hasFirstText(itemB, value)) return true;
     }
     values.push_back(value);
     return false;
@@ -214,95 +193,29 @@ void CompareDrawingDataChecker::createCompareErrMsg_isExistAinB(IRoroz* object, 
 
 bool CompareDrawingDataChecker::getCommonInfoTargetKoushuList(const Xcs270XmlNode& node,
                                                               std::list<std::string>& values) const {
-    const std::vector<CommonElement>* common = commonInformation(node);
+    const CommonInformation* common = commonInformation(node);
     if (common == nullptr) return false;
-    const std::string workType = getTargetTagName(marks::kManagementKind, marks::kWorkType);
-    std::string text;
-    for (const CommonElement& element : *common) {
-        if (rz::mbEqualsNoCase(element.name, workType) && leadingText(element.node, text)) values.push_back(text);
-    }
+    common->leadingTexts(getTargetTagName(marks::kManagementKind, marks::kWorkType), false, values);
     return true;
 }
 
 bool CompareDrawingDataChecker::getCommonInfoTargetKoushuListEx(const Xcs270XmlNode& node, const std::string& name,
                                                                 std::list<std::string>& values) const {
-    if (const std::vector<CommonElement>* common = commonInformation(node)) {
-        std::string text;
-        for (const CommonElement& element : *common) {
-            if (element.belowCommon && rz::mbEqualsNoCase(element.name, name) && leadingText(element.node, text))
-                values.push_back(text);
-        }
-    }
+    if (const CommonInformation* common = commonInformation(node)) common->leadingTexts(name, true, values);
     return true;
 }
 
-const std::vector<CompareDrawingDataChecker::CommonElement>* CompareDrawingDataChecker::commonInformation(
-    const Xcs270XmlNode& node) const {
-    if (m_commonRead && m_commonNode == node.domNode()) return m_commonWalked ? &m_common : nullptr;
+const CommonInformation* CompareDrawingDataChecker::commonInformation(const Xcs270XmlNode& node) const {
+    if (m_commonRead && m_commonNode == node.domNode()) return m_common.get();
     m_commonRead = true;
     m_commonNode = node.domNode();
-    m_common.clear();
-    // a management file's common information holds some ten elements
-    m_common.reserve(16);
-    m_commonWalked = false;
-    const std::string drawing = getTargetTagName(marks::kDrawingKind, marks::kDrawingRecord);
-    try {
-        if (node.isNull()) {
-            m_commonWalked = true;
-            return &m_common;
-        }
-        const Xcs270XmlNode top = node.getParentNode();
-        Xcs270XmlNode current = node;
-        Xcs270XmlNode lastParent;
-        bool lastBelowCommon = false;
-        while (!current.isNull()) {
-            bool enter = true;
-            if (current.getNodeType() == Xcs270XmlNode::ELEMENT_NODE) {
-                const std::string name = current.getValue();
-                if (!drawing.empty() && rz::mbEqualsNoCase(name, drawing)) {
-                    // the drawings begin: nothing after them belongs to the common information
-                    Xcs270XmlNode up = current.getParentNode();
-                    current = Xcs270XmlNode();
-                    while (!up.isNull() && up != top) {
-                        const Xcs270XmlNode next = up.getNextSibling();
-                        if (!next.isNull()) {
-                            current = next;
-                            break;
-                        }
-                        up = up.getParentNode();
-                    }
-                    continue;
-                }
-                CommonElement element;
-                element.node = current;
-                element.name = name;
-                // siblings share their parent: its name is read once for them
-                const Xcs270XmlNode parent = current.getParentNode();
-                if (parent != lastParent) {
-                    lastParent = parent;
-                    lastBelowCommon = !parent.isNull() && parent.getNodeType() == Xcs270XmlNode::ELEMENT_NODE &&
-                                      rz::mbEqualsNoCase(parent.getValue(), kCommonInformation);
-                }
-                element.belowCommon = lastBelowCommon;
-                m_common.push_back(std::move(element));
-            } else {
-                enter = false;
-            }
-            Xcs270XmlNode next = enter ? current.getFirstChild() : Xcs270XmlNode();
-            while (next.isNull() && !current.isNull()) {
-                next = current.getNextSibling();
-                if (!next.isNull()) break;
-                current = current.getParentNode();
-                if (current == top) current = Xcs270XmlNode();
-            }
-            current = next;
-        }
-    } catch (...) {
-        m_common.clear();
-        return nullptr;
+    const auto drawing = [this] { return getTargetTagName(marks::kDrawingKind, marks::kDrawingRecord); };
+    if (m_rootFile != nullptr && !node.isNull() && node.domNode() == m_rootNode) {
+        m_common = CommonInformation::ofFile(m_pRule, *m_rootFile, node, drawing);
+    } else {
+        m_common = CommonInformation::walk(node, drawing());
     }
-    m_commonWalked = true;
-    return &m_common;
+    return m_common.get();
 }
 
 bool CompareDrawingDataChecker::managementRoot(Xcs270XmlNode& root) const {
@@ -319,6 +232,8 @@ bool CompareDrawingDataChecker::managementRoot(Xcs270XmlNode& root) const {
     XmlDOMDocument* document = file == nullptr ? nullptr : file->getDomData();
     if (document == nullptr) return false;
     root = document->getDocument().getDocumentElement();
+    m_rootFile = file;
+    m_rootNode = root.domNode();
     return !root.isNull();
 }
 

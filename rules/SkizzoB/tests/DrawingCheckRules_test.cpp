@@ -21,6 +21,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CheckerItems.h>
 #include <garnox/CheckerParam.h>
+#include <garnox/ControlXmlFile.h>
 #include <garnox/Evaluation.h>
 #include <garnox/RorozNumbers.h>
 
@@ -320,6 +321,10 @@ class DrawingComparison : public DrawingCheckRules {
 protected:
     // The management file with the common information given, read into the delivery tree.
     void managementFile(const std::string& common) {
+        ASSERT_TRUE(builder->readManagementFile(rule, writeManagementFile(common)));
+    }
+    // The same file written in a folder of its own; its path.
+    std::string writeManagementFile(const std::string& common) {
         const std::string folder = rz::test::makeTempDir("drawing");
         rz::test::writeFile(rz::join(folder, "DRAW03.DTD"),
                             rz::test::readFile(rz::join(masterFolder, "DOBOKU/DRAWING/H16_06/DRAW03.DTD")));
@@ -329,7 +334,7 @@ protected:
                                 "</共通情報><図面情報><図面名>a</図面名><図面ファイル名>D0PL001Z.P21</図面ファイル名><作成者名>a"
                                 "</作成者名><図面番号>1</図面番号><図面種類>平面図</図面種類><尺度>1:1</尺度><対象工種-数値>3"
                                 "</対象工種-数値></図面情報></drawingdata>\r\n");
-        ASSERT_TRUE(builder->readManagementFile(rule, rz::join(folder, "DRAWING.XML")));
+        return rz::join(folder, "DRAWING.XML");
     }
     // The check with the rows on the object; its findings.
     std::vector<Finding> compared(IRoroz* object, const std::vector<Row>& rows) {
@@ -419,6 +424,28 @@ TEST_F(DrawingComparison, ADrawingsWorkTypeAndSubFolderMustBeDeclared) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(compared(drawing(c.elements), {workType, subFolder}), c.findings);
     }
+}
+
+// The declarations are those of the document the management file holds when a drawing is checked:
+// one that replaces it is walked again.
+TEST_F(DrawingComparison, TheDeclarationsFollowTheManagementFilesDocument) {
+    managementFile(common({"3"}, {}, {"SUB1"}));
+    ControlXmlFile* control = builder->control();
+    const Row workType{{"チェック対象項目名", "対象工種-数値"}, {"比較対象項目名", "対象工種-数値"}, {"比較方法", "E"},
+                       {"チェック対象", "3003"}};
+    const Row subFolder{{"チェック対象項目名", "格納サブフォルダ"}, {"比較対象項目名", "追加サブフォルダ名称"}, {"比較方法", "E"},
+                        {"チェック対象", "3003"}};
+    IRoroz* record = drawing("<対象工種-数値>5</対象工種-数値><格納サブフォルダ>SUB2</格納サブフォルダ>");
+    const std::vector<Finding> undeclared = {
+        {"対象工種-数値", "5", Evaluation::Error, messageOf("データ比較チェック", "6", "対象工種-数値")},
+        {"格納サブフォルダ", "SUB2", Evaluation::Error, messageOf("データ比較チェック", "6", "追加サブフォルダ名称")}};
+    EXPECT_EQ(compared(record, {workType, subFolder}), undeclared);
+    EXPECT_EQ(compared(record, {workType, subFolder}), undeclared) << "asked again";
+
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(writeManagementFile(common({"5"}, {}, {"SUB2"})), true));
+    control->setDomData(document.release());
+    EXPECT_EQ(compared(record, {workType, subFolder}), std::vector<Finding>{});
 }
 
 // Work types repeated below the common information, and a drawing kind ("DRK") that is not one of

@@ -20,13 +20,16 @@
 #include <win32/module.h>
 
 #include <list>
+#include <memory>
 #include <string>
-#include <vector>
 
+class ControlXmlFile;
 class IRoroz;
 class SchemaMasterOperator;
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
+
+class CommonInformation;
 
 class RZ_EXPORT CompareDrawingDataChecker : public CompareDataChecker {
 public:
@@ -69,28 +72,22 @@ protected:
     std::string getTargetTagName(unsigned int section, unsigned int element) const;
 
 private:
-    // One element of the common information: the element, its name and whether its parent is
-    // "共通情報". The text of its first child is read only for the elements a question names.
-    struct CommonElement {
-        Xcs270XmlNode node;
-        std::string name;
-        bool belowCommon = false;
-    };
-
     // The management file's object (the first of its kind in the delivery tree) with its
     // document's root element; looked for once per checker. False when there is none.
     bool managementRoot(Xcs270XmlNode& root) const;
-    // The elements of the common information below the node, in document order, walked once per
-    // checker and node; null when the document could not be walked.
-    const std::vector<CommonElement>* commonInformation(const Xcs270XmlNode& node) const;
+    // The common information below the node, walked once per checker and node (once per reading
+    // for the root of the management file's document); null when the document could not be walked.
+    const CommonInformation* commonInformation(const Xcs270XmlNode& node) const;
 
     rz::pack::MasterOperators m_masters;
     mutable bool m_managementLooked = false;
     mutable IRoroz* m_management = nullptr;
+    // The file whose document's root was last asked for, with that root.
+    mutable ControlXmlFile* m_rootFile = nullptr;
+    mutable const void* m_rootNode = nullptr;
     mutable bool m_commonRead = false;
-    mutable bool m_commonWalked = false;
     mutable const void* m_commonNode = nullptr;
-    mutable std::vector<CommonElement> m_common;
+    mutable std::shared_ptr<const CommonInformation> m_common;
 };
 
 }  // namespace mlit_doboku_sekkei_drawing_H16_06
