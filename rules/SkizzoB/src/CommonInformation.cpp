@@ -1,6 +1,6 @@
 #include "CommonInformation.h"
 
-#include <moldo/RuleMasterCache.h>
+#include "ReadingShare.h"
 
 #include <garnox/ControlXmlFile.h>
 
@@ -126,23 +126,8 @@ std::shared_ptr<const CommonInformation> CommonInformation::walk(const Xcs270Xml
 std::shared_ptr<const CommonInformation> CommonInformation::ofFile(IRule* rule, ControlXmlFile& file,
                                                                    const Xcs270XmlNode& root,
                                                                    const std::function<std::string()>& drawing) {
-    // the holder of the rule last asked, found again without a look-up in the shared cache; it
-    // lives as long as the cache keeps it
-    static std::mutex lastLock;
-    static const IRule* lastRule = nullptr;
-    static std::weak_ptr<HeldWalk> last;
-    std::shared_ptr<HeldWalk> held;
-    {
-        std::lock_guard<std::mutex> guard(lastLock);
-        if (lastRule == rule) held = last.lock();
-    }
-    if (!held) {
-        held = RuleMasterCache::held<HeldWalk>(rule, "common information", [] { return std::make_shared<HeldWalk>(); });
-        if (!held) return walk(root, drawing());
-        std::lock_guard<std::mutex> guard(lastLock);
-        lastRule = rule;
-        last = held;
-    }
+    const std::shared_ptr<HeldWalk> held = sharedForReading<HeldWalk>(rule, "common information");
+    if (!held) return walk(root, drawing());
     return held->of(file, root, drawing);
 }
 
