@@ -1,4 +1,5 @@
 #include <skizzob/FixedDrawingDataChecker.h>
+#include "ReadingShare.h"
 
 #include <moldo/CharDataChecker.h>
 #include <moldo/CheckMessage.h>
@@ -18,6 +19,9 @@
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace mlit_doboku_sekkei_drawing_H16_06 {
@@ -27,6 +31,32 @@ namespace {
 const char* const kFacilityCode = "SC";
 const size_t kCodeLength = 17;
 const char* const kMissingList = "施設コードのリストファイル[%s]がありません。この部分はチェックしません。";
+
+// The list files of the facility codes, by the name a row gives them, opened once in a reading.
+class ListsOfReading {
+public:
+    std::shared_ptr<const ListFile> list(const std::string& file) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (const auto& kept : m_lists) {
+                if (kept.first == file) return kept.second;
+            }
+        }
+        std::shared_ptr<const ListFile> opened = ListFile::openInMaster(file);
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_lists.emplace_back(file, opened);
+        return opened;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::pair<std::string, std::shared_ptr<const ListFile>>> m_lists;
+};
+
+std::shared_ptr<const ListFile> listOfReading(IRule* rule, const std::string& file) {
+    const std::shared_ptr<ListsOfReading> lists = sharedForReading<ListsOfReading>(rule, "facility code lists");
+    return lists ? lists->list(file) : ListFile::openInMaster(file);
+}
 
 }  // namespace
 
@@ -58,10 +88,11 @@ bool FixedDrawingDataChecker::check_SisetuCode(IRoroz* object, const std::string
     return CharDataChecker().CheckTypeHalfNum(value.substr(14, 3));
 }
 
-bool FixedDrawingDataChecker::partInListFile(IRoroz* object, const std::string& part, const std::string& file) const {
-    if (check_FixedDataInFile(object, part, file, std::string())) return true;
-    // only a part that is not listed asks whether there was a list at all
-    if (ListFile::openInMaster(file)->found()) return false;
+bool FixedDrawingDataChecker::partInListFile(IRoroz*, const std::string& part, const std::string& file) const {
+    if (part.empty() || file.empty()) return true;
+    const std::shared_ptr<const ListFile> list = listOfReading(m_pRule, file);
+    if (list->lineContains(part)) return true;
+    if (list->found()) return false;
     const std::string path = rz::join(CoreMain::getMasterPath(brume::activeProductID()), rz::normaliseSeparators(file));
     if (RuleMasterCache::firstTime(m_pRule, path)) CommonFunction::errorLogging(replaceAll(kMissingList, "%s", path));
     return true;

@@ -560,4 +560,11 @@ TEST_F(DrawingCheckRules, FacilityCodes) {
         EXPECT_TRUE(checker.check(drawing("<施設コード>9999999916007A123</施設コード><施設コード>1111111116007A123</施設コード>")));
     }
     EXPECT_EQ(logLinesWith("GONE.TXT").size(), before + 1);
+    // the lists are read again by the next reading
+    rz::test::writeFile(rz::join(masterFolder, "DOBOKU/DRAWING/CODE/ORDERER.TXT"), "12345678\r\n");
+    RuleMasterCache::clear();
+    FixedProbe checker(rule, new CheckErrReporterImpl());
+    checker.setParam(makeParam({row}));
+    EXPECT_FALSE(checker.checkValue(drawing("<施設コード>x</施設コード>"), "8111000016007A123"));
+    EXPECT_EQ(takeFindings(), (std::vector<Finding>{{"施設コード", "8111000016007A123", Evaluation::Error, wrong}}));
 }

@@ -3,8 +3,8 @@
 // row's "発注者コード" list file, a water-system or route code of 5 bytes in a line of its "水系路線"
 // list file, a code letter among its "固定データ" and a number of 3 half-width digits. The row's
 // "例外" passes, letter case aside. A wrong code is one "5" (Evaluation::Error, category "固定データチェック")
-// naming the whole value. A list file that is missing is said once in a reading, in the system
-// log, and lets its part pass.
+// naming the whole value. The list files are read once in a reading; one that is missing is said
+// once in a reading, in the system log, and lets its part pass.
 #pragma once
 
 #include <moldo/FixedDataChecker.h>
