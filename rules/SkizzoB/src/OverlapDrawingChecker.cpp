@@ -56,7 +56,12 @@ bool OverlapDrawingChecker::check_RuleOriginal(std::string type, IRoroz* object,
     RorozXmlData* data = moldo::xmlDataOf(object);
     CADDefMasterOperator* definitions = m_masters.cadDefinitions();
     if (definitions == nullptr) return false;
-    const std::string item = getTargetTagName(marks::kManagementKind, marks::kWorkType);
+    // the checker sees every drawing of a reading: the item's name is asked once
+    if (!m_workTypeItemRead) {
+        m_workTypeItemRead = true;
+        m_workTypeItem = getTargetTagName(marks::kManagementKind, marks::kWorkType);
+    }
+    const std::string& item = m_workTypeItem;
     const std::string workType = data == nullptr || item.empty() ? std::string() : data->getData(item);
     const int number = rz::pack::leadingInt(workType);
     if (number >= marks::kFirstAddedWorkType || number < 0) return true;
@@ -68,8 +73,12 @@ bool OverlapDrawingChecker::check_RuleOriginal(std::string type, IRoroz* object,
             if (kind.getParam(CommonMasterOperator::DRT_DATA).toString() == value) return true;
         }
     } else {
-        const std::shared_ptr<const std::vector<std::string>> kinds = m_masters.drawingKinds(workType);
-        if (std::find(kinds->begin(), kinds->end(), value) != kinds->end()) return true;
+        // the drawings of a work type come in runs
+        if (!m_kinds || workType != m_kindsWorkType) {
+            m_kinds = m_masters.drawingKinds(workType);
+            m_kindsWorkType = workType;
+        }
+        if (std::find(m_kinds->begin(), m_kinds->end(), value) != m_kinds->end()) return true;
     }
     std::string message;
     if (!moldo::composeMessage(CheckErrMsgOperator::CDM_OVERLAP, "7", {}, message)) return false;

@@ -499,6 +499,12 @@ TEST_F(DrawingCheckRules, RepeatedCommonWorkTypesAndDrawingKindsOfTheWorkType) {
         EXPECT_EQ(reports(), expected) << k.workType << " " << k.kind;
         EXPECT_TRUE(checker.check_RuleOriginal("X", workTypeDrawing("3"), "SL", "追加図面種類-略語"));
     }
+    // one checker sees every drawing of a reading: the same answers, work type after work type
+    OverlapProbe checker(rule, new CheckErrReporterImpl());
+    for (const auto& k : kinds) {
+        EXPECT_EQ(checker.check_RuleOriginal("DRK", workTypeDrawing(k.workType), k.kind, "追加図面種類-略語"), k.passes)
+            << k.workType << " " << k.kind;
+    }
 }
 
 // Facility codes: an orderer code of the list, a water-system code found inside a line of its

@@ -13,7 +13,9 @@
 #include <win32/module.h>
 
 #include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 class IRoroz;
 class RorozXmlData;
@@ -37,6 +39,13 @@ protected:
     std::string getTargetTagName(unsigned int kind, unsigned int element) const;
 
     rz::pack::MasterOperators m_masters;
+
+private:
+    mutable bool m_workTypeItemRead = false;
+    mutable std::string m_workTypeItem;
+    // the drawing kinds of the work type last asked
+    mutable std::string m_kindsWorkType;
+    mutable std::shared_ptr<const std::vector<std::string>> m_kinds;
 };
 
 }  // namespace mlit_doboku_sekkei_drawing_H16_06
