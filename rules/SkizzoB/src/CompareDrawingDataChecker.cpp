@@ -35,9 +35,10 @@ namespace mlit_doboku_sekkei_drawing_H16_06 {
 
 namespace {
 
+// texts rather than literals: every record compares its rows' items with them
 struct Rule {
-    const char* itemA;
-    const char* itemB;
+    std::string itemA;
+    std::string itemB;
 };
 // By index: the added work types, a drawing's work type, a drawing's sub-folder.
 const Rule kRules[] = {
