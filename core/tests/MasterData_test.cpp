@@ -300,3 +300,43 @@ TEST_F(MasterDataTest, AParamPlaceReadsEachRecordsOwnLayout) {
     MasterData readOnly = reader.indexOf(1);
     EXPECT_THROW(MasterDataEx::setParamAt(readOnly, b, "x"), BrumeException);
 }
+
+// Records made from one template share a place's position without a look; a record whose list
+// gains or loses a pair after the place learnt that position is read by its own layout again.
+TEST_F(MasterDataTest, AParamPlaceFollowsARecordThatChangesAfterItWasLearnt) {
+    IMaster plainMaster(MASTER_TYPE{4003, kMasterNo});
+    plainMaster.setPlainAppends(true);
+    ASSERT_TRUE(plainMaster.load(writeMaster(kRecordMaster, "plain.xml"), true));
+    ItemOperator editor(&plainMaster, true);
+    ASSERT_TRUE(editor.initData());
+    const MasterParamPlace b("B");
+    const MasterParamPlace c("C");
+    std::vector<MasterData> made;
+    for (const char* text : {"1", "2", "3", "4"}) {
+        made.push_back(editor.appendData());
+        ASSERT_TRUE(MasterDataEx::setParamAt(made.back(), c, text));
+        ASSERT_TRUE(MasterDataEx::setParamAt(made.back(), b, std::string("b") + text));
+    }
+    made[1].appendParam("B", MasterItem("late"));  // A B B C: C moves on
+    made[2].removeParam("A");                      // B C: both move back
+    made[3].removeParam("B");                      // A C
+    const struct {
+        size_t record;
+        const MasterParamPlace* place;
+        const char* expected;
+    } reads[] = {
+        {0, &c, "1"}, {1, &c, "2"}, {0, &c, "1"}, {2, &c, "3"}, {2, &b, "b3"},
+        {0, &b, "b1"}, {3, &b, ""}, {3, &c, "4"}, {1, &b, "b2"}, {0, &c, "1"},
+    };
+    for (const auto& read : reads) {
+        EXPECT_EQ(MasterDataEx::paramAt(made[read.record], *read.place).toString(), read.expected)
+            << read.record << " " << read.place->name();
+    }
+    // a record moved to the end keeps its pairs, and is read by them
+    MasterData moved = editor.appendData(made[1]);
+    EXPECT_EQ(MasterDataEx::paramAt(moved, c).toString(), "2");
+    MasterData fresh = editor.appendData();
+    EXPECT_TRUE(MasterDataEx::setParamAt(fresh, c, "5"));
+    EXPECT_EQ(fresh.getParam("C").toString(), "5");
+    EXPECT_EQ(MasterDataEx::paramAt(made[0], c).toString(), "1");
+}
