@@ -263,6 +263,13 @@ MasterItem MasterDataEx::paramAt(const MasterData& record, const MasterParamPlac
     return at < list->m_params.size() ? MasterItem(list->m_params[at].second) : MasterItem();
 }
 
+unsigned int MasterDataEx::uintAt(const MasterData& record, const MasterParamPlace& place) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) return record.getParam(place.name()).toUInt();
+    const size_t at = list->positionOf(place);
+    return at < list->m_params.size() ? MasterItem::uintOf(list->m_params[at].second) : 0;
+}
+
 MasterItem MasterDataEx::paramsAt(const MasterData& record, const MasterParamPlace& place,
                                   std::list<MasterItem>& values) {
     const MasterDataEx* list = record.m_pExtension;

@@ -272,7 +272,19 @@ TEST_F(MasterDataTest, AParamPlaceReadsEachRecordsOwnLayout) {
         expected.insert(expected.end(), read.expected.begin(), read.expected.end());
         EXPECT_EQ(texts, expected) << read.place->name();
         EXPECT_EQ(first, read.expected.empty() ? std::string() : read.expected.front());
+        // the same values handed over one by one
+        std::vector<std::string> visited;
+        MasterDataEx::forEachParamAt(*read.record, *read.place, [&](const std::string& text) { visited.push_back(text); });
+        EXPECT_EQ(visited, read.expected) << read.place->name();
     }
+    // a number read in place reads as the item's does, each record's own
+    longer.setParam("C", MasterItem("12abc"));
+    for (MasterData* record : {&shaped, &longer, &shorter, &document}) {
+        for (const MasterParamPlace* place : {&a, &b, &c}) {
+            EXPECT_EQ(MasterDataEx::uintAt(*record, *place), MasterDataEx::paramAt(*record, *place).toUInt());
+        }
+    }
+    EXPECT_EQ(MasterDataEx::uintAt(longer, c), 12u);
 
     // writes land on the record's own first pair; a record without the name is left as it was
     EXPECT_TRUE(MasterDataEx::setParamAt(longer, b, "新"));

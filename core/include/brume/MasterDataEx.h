@@ -88,6 +88,11 @@ public:
     // getParam(name, values) through a place: every value of the name appended to `values`, the
     // first answered.
     static MasterItem paramsAt(const MasterData& record, const MasterParamPlace& place, std::list<MasterItem>& values);
+    // paramsAt without a list: `visit` is handed the text of every value of the name in turn.
+    template <class Visit>
+    static void forEachParamAt(const MasterData& record, const MasterParamPlace& place, Visit visit);
+    // paramAt(record, place).toUInt() without a copy of the text.
+    static unsigned int uintAt(const MasterData& record, const MasterParamPlace& place);
 
 private:
     friend class MasterData;
@@ -152,3 +157,18 @@ private:
     static constexpr unsigned kPositionBits = 24;
     mutable std::atomic<uint64_t> m_stamped{0};
 };
+
+template <class Visit>
+void MasterDataEx::forEachParamAt(const MasterData& record, const MasterParamPlace& place, Visit visit) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) {
+        std::list<MasterItem> values;
+        record.getParam(place.name(), values);
+        for (const MasterItem& value : values) visit(value.text());
+        return;
+    }
+    const size_t count = list->m_params.size();
+    for (size_t at = list->positionOf(place); at < count; ++at) {
+        if (list->m_params[at].first == place.m_name) visit(list->m_params[at].second);
+    }
+}

@@ -58,7 +58,7 @@ const ViewRecordPlaces& places() {
 }
 
 unsigned int number(const MasterData& record, const MasterParamPlace& place) {
-    return MasterDataEx::paramAt(record, place).toUInt();
+    return MasterDataEx::uintAt(record, place);
 }
 
 std::string text(const MasterData& record, const MasterParamPlace& place) {
@@ -454,9 +454,8 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
     } else {
         filter = std::make_unique<ViewCreateFilterEx>(std::list<MasterItem>(), std::list<ViewCreateFilterEx::BaseInfo>());
     }
-    std::list<MasterItem> rorozIDs;
-    MasterDataEx::paramsAt(record, places().rorozID, rorozIDs);
-    for (const MasterItem& rorozID : rorozIDs) filter->addRorozID(rorozID);
+    MasterDataEx::forEachParamAt(record, places().rorozID,
+                                 [&](const std::string& rorozID) { filter->addRorozID(MasterItem::uintOf(rorozID)); });
     if (attribute.empty()) {
         std::string element = text(record, places().baseElement);
         if (!element.empty()) filter->addCriterion(std::move(element), text(record, places().baseData), "");
