@@ -401,6 +401,7 @@ const size_t kFirstReferenceSlots = 8;
 }  // namespace
 
 void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
+    if (m_slots.empty() && m_size + count <= kFew) return;
     size_t slots = m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size();
     while ((m_size + count + 1) * 2 > slots) slots *= 2;
     if (slots != m_slots.size()) rehash(slots);
@@ -409,6 +410,8 @@ void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
 void ViewCreaterImpl::ReferenceSet::rehash(size_t slots) {
     std::vector<unsigned int> old(slots, 0);
     old.swap(m_slots);
+    // the first table takes the few kept in place
+    if (old.empty()) old.assign(m_few, m_few + m_size);
     const size_t mask = m_slots.size() - 1;
     for (unsigned int kept : old) {
         if (kept == 0) continue;
@@ -424,8 +427,19 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
         m_hasZero = true;
         return added;
     }
+    if (m_slots.empty()) {
+        for (size_t i = 0; i < m_size; ++i) {
+            if (m_few[i] == id) return false;
+        }
+        if (m_size < kFew) {
+            m_few[m_size++] = id;
+            return true;
+        }
+    }
     if ((m_size + 1) * 2 > m_slots.size()) {
-        rehash(m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size() * 2);
+        size_t slots = m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size() * 2;
+        while ((m_size + 1) * 2 > slots) slots *= 2;
+        rehash(slots);
     }
     const size_t mask = m_slots.size() - 1;
     // An odd multiplier sends IDs that differ by less than the table size to different slots.
