@@ -428,6 +428,7 @@ void IMasterOperator::makePlain(MasterData& data) {
     // attributes (the pairs keep their places when the lists are swapped)
     std::unique_ptr<MasterDataEx> read(plainCopyOf(data.m_element));
     record->m_params.swap(read->m_params);
+    record->m_layout = read->m_layout;
     record->m_element = Xcs270XmlNode();
     record->m_plain = true;
 }

@@ -19,10 +19,16 @@ MasterDataEx::Name::Name(const std::string& name) {
 
 MasterDataEx::MasterDataEx() : MasterData(true, nullptr) {}
 
+uint64_t MasterDataEx::freshLayout() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 MasterDataEx::MasterDataEx(const MasterDataEx& other)
     : MasterData(other.m_bEditable, other.m_element, nullptr),
       m_params(other.m_params),
-      m_plain(other.m_plain) {}
+      m_plain(other.m_plain),
+      m_layout(other.m_layout) {}
 
 MasterDataEx& MasterDataEx::operator=(const MasterDataEx& other) {
     if (this != &other) {
@@ -31,6 +37,7 @@ MasterDataEx& MasterDataEx::operator=(const MasterDataEx& other) {
         m_pExtension = nullptr;
         m_params = other.m_params;
         m_plain = other.m_plain;
+        m_layout = other.m_layout;
     }
     return *this;
 }
@@ -76,6 +83,7 @@ MasterDataEx::ParamList::iterator MasterDataEx::insertParam(const std::string& n
     auto it = m_params.begin();
     while (it != m_params.end() && it->first != name) ++it;
     while (it != m_params.end() && it->first == name) ++it;
+    m_layout = freshLayout();
     return m_params.emplace(it, name, value);
 }
 
@@ -87,6 +95,7 @@ bool MasterDataEx::removeParam(const std::string& name, MasterItem value) {
     for (auto it = m_params.begin(); it != m_params.end(); ++it) {
         if (it->first == name && it->second == text) {
             m_params.erase(it);
+            m_layout = freshLayout();
             return true;
         }
     }
@@ -99,7 +108,9 @@ bool MasterDataEx::removeParam(const std::string& name) {
     m_params.erase(std::remove_if(m_params.begin(), m_params.end(),
                                   [&name](const Param& param) { return param.first == name; }),
                    m_params.end());
-    return m_params.size() != before;
+    if (m_params.size() == before) return false;
+    m_layout = freshLayout();
+    return true;
 }
 
 bool MasterDataEx::isNull() const { return m_params.empty(); }
@@ -216,21 +227,33 @@ bool MasterDataEx::setFirstParam(const std::string& name, const std::string& tex
 
 size_t MasterDataEx::positionOf(const MasterParamPlace& place) const {
     const size_t count = m_params.size();
+    const uint64_t positionMask = (uint64_t{1} << MasterParamPlace::kPositionBits) - 1;
+    const uint64_t stamped = place.m_stamped.load(std::memory_order_relaxed);
+    // the same layout: the same names in the same places, so the position found for it holds
+    if ((stamped >> MasterParamPlace::kPositionBits) == m_layout) return static_cast<size_t>(stamped & positionMask);
     const size_t at = place.m_position.load(std::memory_order_relaxed);
     // Names are interned: each comparison below is of two pointers. The place holds when no
     // earlier pair has the name (a record may hold a name's pairs apart).
     size_t i = 0;
+    size_t found = count;
     if (at < count && m_params[at].first == place.m_name) {
         while (i < at && m_params[i].first != place.m_name) ++i;
-        if (i == at) return at;
+        if (i == at) found = at;
     }
-    for (i = 0; i < count; ++i) {
-        if (m_params[i].first == place.m_name) {
-            place.m_position.store(i, std::memory_order_relaxed);
-            return i;
+    if (found == count) {
+        for (i = 0; i < count; ++i) {
+            if (m_params[i].first == place.m_name) {
+                place.m_position.store(i, std::memory_order_relaxed);
+                found = i;
+                break;
+            }
         }
     }
-    return count;
+    // a stamp too large for the word, or a position, is not kept: such records are only looked up
+    if (found <= positionMask && m_layout <= (~uint64_t{0} >> MasterParamPlace::kPositionBits)) {
+        place.m_stamped.store((m_layout << MasterParamPlace::kPositionBits) | found, std::memory_order_relaxed);
+    }
+    return found;
 }
 
 MasterItem MasterDataEx::paramAt(const MasterData& record, const MasterParamPlace& place) {
@@ -238,6 +261,13 @@ MasterItem MasterDataEx::paramAt(const MasterData& record, const MasterParamPlac
     if (list == nullptr) return record.getParam(place.name());
     const size_t at = list->positionOf(place);
     return at < list->m_params.size() ? MasterItem(list->m_params[at].second) : MasterItem();
+}
+
+unsigned int MasterDataEx::uintAt(const MasterData& record, const MasterParamPlace& place) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) return record.getParam(place.name()).toUInt();
+    const size_t at = list->positionOf(place);
+    return at < list->m_params.size() ? MasterItem::uintOf(list->m_params[at].second) : 0;
 }
 
 MasterItem MasterDataEx::paramsAt(const MasterData& record, const MasterParamPlace& place,
@@ -275,6 +305,7 @@ bool MasterDataEx::setData(Xcs270XmlNode element) {
         while (it != m_params.end() && it->first != name) ++it;
         while (it != m_params.end() && it->first == name) ++it;
         m_params.emplace(it, name, paramText(child));
+        m_layout = freshLayout();
     }
     m_element = element;
     return true;

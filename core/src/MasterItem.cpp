@@ -54,6 +54,8 @@ MasterItem::operator std::string() const { return m_value; }
 
 unsigned int MasterItem::toUInt() const { return static_cast<unsigned int>(getIntValue()); }
 
+unsigned int MasterItem::uintOf(const std::string& text) { return static_cast<unsigned int>(readInt(text)); }
+
 MasterItem::operator unsigned int() const { return toUInt(); }
 
 bool MasterItem::toBool() const { return getIntValue() != 0; }

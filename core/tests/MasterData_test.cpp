@@ -272,7 +272,19 @@ TEST_F(MasterDataTest, AParamPlaceReadsEachRecordsOwnLayout) {
         expected.insert(expected.end(), read.expected.begin(), read.expected.end());
         EXPECT_EQ(texts, expected) << read.place->name();
         EXPECT_EQ(first, read.expected.empty() ? std::string() : read.expected.front());
+        // the same values handed over one by one
+        std::vector<std::string> visited;
+        MasterDataEx::forEachParamAt(*read.record, *read.place, [&](const std::string& text) { visited.push_back(text); });
+        EXPECT_EQ(visited, read.expected) << read.place->name();
     }
+    // a number read in place reads as the item's does, each record's own
+    longer.setParam("C", MasterItem("12abc"));
+    for (MasterData* record : {&shaped, &longer, &shorter, &document}) {
+        for (const MasterParamPlace* place : {&a, &b, &c}) {
+            EXPECT_EQ(MasterDataEx::uintAt(*record, *place), MasterDataEx::paramAt(*record, *place).toUInt());
+        }
+    }
+    EXPECT_EQ(MasterDataEx::uintAt(longer, c), 12u);
 
     // writes land on the record's own first pair; a record without the name is left as it was
     EXPECT_TRUE(MasterDataEx::setParamAt(longer, b, "新"));
@@ -299,4 +311,44 @@ TEST_F(MasterDataTest, AParamPlaceReadsEachRecordsOwnLayout) {
     ASSERT_TRUE(reader.initData());
     MasterData readOnly = reader.indexOf(1);
     EXPECT_THROW(MasterDataEx::setParamAt(readOnly, b, "x"), BrumeException);
+}
+
+// Records made from one template share a place's position without a look; a record whose list
+// gains or loses a pair after the place learnt that position is read by its own layout again.
+TEST_F(MasterDataTest, AParamPlaceFollowsARecordThatChangesAfterItWasLearnt) {
+    IMaster plainMaster(MASTER_TYPE{4003, kMasterNo});
+    plainMaster.setPlainAppends(true);
+    ASSERT_TRUE(plainMaster.load(writeMaster(kRecordMaster, "plain.xml"), true));
+    ItemOperator editor(&plainMaster, true);
+    ASSERT_TRUE(editor.initData());
+    const MasterParamPlace b("B");
+    const MasterParamPlace c("C");
+    std::vector<MasterData> made;
+    for (const char* text : {"1", "2", "3", "4"}) {
+        made.push_back(editor.appendData());
+        ASSERT_TRUE(MasterDataEx::setParamAt(made.back(), c, text));
+        ASSERT_TRUE(MasterDataEx::setParamAt(made.back(), b, std::string("b") + text));
+    }
+    made[1].appendParam("B", MasterItem("late"));  // A B B C: C moves on
+    made[2].removeParam("A");                      // B C: both move back
+    made[3].removeParam("B");                      // A C
+    const struct {
+        size_t record;
+        const MasterParamPlace* place;
+        const char* expected;
+    } reads[] = {
+        {0, &c, "1"}, {1, &c, "2"}, {0, &c, "1"}, {2, &c, "3"}, {2, &b, "b3"},
+        {0, &b, "b1"}, {3, &b, ""}, {3, &c, "4"}, {1, &b, "b2"}, {0, &c, "1"},
+    };
+    for (const auto& read : reads) {
+        EXPECT_EQ(MasterDataEx::paramAt(made[read.record], *read.place).toString(), read.expected)
+            << read.record << " " << read.place->name();
+    }
+    // a record moved to the end keeps its pairs, and is read by them
+    MasterData moved = editor.appendData(made[1]);
+    EXPECT_EQ(MasterDataEx::paramAt(moved, c).toString(), "2");
+    MasterData fresh = editor.appendData();
+    EXPECT_TRUE(MasterDataEx::setParamAt(fresh, c, "5"));
+    EXPECT_EQ(fresh.getParam("C").toString(), "5");
+    EXPECT_EQ(MasterDataEx::paramAt(made[0], c).toString(), "1");
 }

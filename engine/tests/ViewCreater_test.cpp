@@ -324,6 +324,44 @@ TEST_F(ViewBuilders, EveryKindOfAManyKindTreeListsItsOwnFilesInWalkOrder) {
     EXPECT_EQ(listed, expected);
 }
 
+// Many records, each given twice: the repeat of a record (the same node ID, path and name) gets
+// no node, wherever it stands; a record that differs in its node ID alone gets one.
+TEST_F(ViewBuilders, RepeatedRecordsOfALargeMasterGetOneNodeEach) {
+    const unsigned int distinct = 60;
+    std::string master = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<viewdef><example><nodedata><nodeid/>"
+                         "<パス/><名称/><Node種類/><RorozID/></nodedata></example>\n";
+    const auto record = [&](unsigned int id, const std::string& name) {
+        master += "<nodedata><nodeid>" + std::to_string(id) + "</nodeid><パス/><名称>" + name +
+                  "</名称><Node種類>2</Node種類><RorozID>4999</RorozID></nodedata>\n";
+    };
+    std::vector<std::string> expected;
+    for (unsigned int i = 0; i < distinct; ++i) {
+        record(i + 1, "K" + std::to_string(i));
+        expected.push_back("K" + std::to_string(i));
+    }
+    for (unsigned int i = distinct; i-- > 0;) record(i + 1, "K" + std::to_string(i));
+    record(1000, "K0");
+    expected.push_back("K0");
+    master += "</viewdef>\n";
+    const std::string path = rz::join(rz::test::makeTempDir("repeats"), "VIEW_R.XML");
+    rz::test::writeFile(path, master);
+    auto* repeats = new IMaster(MASTER_TYPE{product, MASTER_INSPECT_VIEW_DEF});
+    ASSERT_TRUE(repeats->load(path, true));
+    rule.setMaster(116, repeats);
+    root = tree->add(nullptr, 0, 0, "ROOT");
+    spec = tree->add(root, moldo_test::kRootFolder, ROLE_FOLDER | ROLE_ROOTFOLDER, "重複");
+    tree->add(spec, moldo_test::kDataFolder, kFolderRoles, "A");
+    InspectViewCreaterImpl builder(&rule);
+    builder.setSpecNode(spec);
+    ASSERT_TRUE(builder.action());
+    std::vector<std::string> names;
+    const ViewHierarchy* view = views->getView(ViewHierarchy::INSPECTION_VIEW);
+    for (const ViewNode* node = view->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+        names.push_back(node->getName());
+    }
+    EXPECT_EQ(names, expected);
+}
+
 TEST(ViewCreaterImpl, JoinsPathsAndRemembersRepeatedValues) {
     ViewRule rule;
     OpenInspectBuilder builder(&rule);

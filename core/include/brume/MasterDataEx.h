@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,11 @@ public:
     // getParam(name, values) through a place: every value of the name appended to `values`, the
     // first answered.
     static MasterItem paramsAt(const MasterData& record, const MasterParamPlace& place, std::list<MasterItem>& values);
+    // paramsAt without a list: `visit` is handed the text of every value of the name in turn.
+    template <class Visit>
+    static void forEachParamAt(const MasterData& record, const MasterParamPlace& place, Visit visit);
+    // paramAt(record, place).toUInt() without a copy of the text.
+    static unsigned int uintAt(const MasterData& record, const MasterParamPlace& place);
 
 private:
     friend class MasterData;
@@ -118,15 +124,21 @@ private:
 
     // The position of the first pair of the place's name, or m_params.size() without one.
     size_t positionOf(const MasterParamPlace& place) const;
+    // A layout no record had before; given to a record whenever its list gains or loses a pair.
+    static uint64_t freshLayout();
 
     ParamList m_params;
     bool m_plain = false;
+    // The same names in the same order as every other record of the same stamp: a copy keeps
+    // its source's stamp, so that records made from one template share a place's position.
+    uint64_t m_layout = freshLayout();
 };
 
 // A parameter's name and the position in the record's list where the last record asked held its
 // first value. Records made from one template share their layout, so a builder that reads or
 // writes the same parameters of many records finds each name once rather than once per record;
-// a record laid out otherwise is read by name and the place follows it. Any thread may use a
+// a record laid out otherwise is read by name and the place follows it. A position found for one
+// record holds, without a look, for every record of its layout stamp. Any thread may use a
 // place; one whose records differ in layout only costs the look-ups it was to save.
 class MasterParamPlace {
 public:
@@ -139,4 +151,24 @@ private:
     friend class MasterDataEx;
     MasterDataEx::Name m_name;
     mutable std::atomic<size_t> m_position{0};
+    // The layout stamp of the record that m_position was last found for (above kPositionBits)
+    // and that position (below), in one word, so that no thread sees one without the other;
+    // 0 for none.
+    static constexpr unsigned kPositionBits = 24;
+    mutable std::atomic<uint64_t> m_stamped{0};
 };
+
+template <class Visit>
+void MasterDataEx::forEachParamAt(const MasterData& record, const MasterParamPlace& place, Visit visit) {
+    const MasterDataEx* list = record.m_pExtension;
+    if (list == nullptr) {
+        std::list<MasterItem> values;
+        record.getParam(place.name(), values);
+        for (const MasterItem& value : values) visit(value.text());
+        return;
+    }
+    const size_t count = list->m_params.size();
+    for (size_t at = list->positionOf(place); at < count; ++at) {
+        if (list->m_params[at].first == place.m_name) visit(list->m_params[at].second);
+    }
+}

@@ -25,6 +25,8 @@ public:
     const std::string& text() const { return m_value; }
     operator std::string() const;
     unsigned int toUInt() const;
+    // What toUInt reads from an item of that text, for a reader that holds the text alone.
+    static unsigned int uintOf(const std::string& text);
     operator unsigned int() const;
     // True when the number read from the text is not 0: "1" and "-1" are true; "0", "" and
     // "true" are false.

@@ -39,6 +39,8 @@ void ViewCreateFilterEx::clear() {
 
 void ViewCreateFilterEx::addRorozID(const MasterItem& rorozID) { m_ids.push_back(rorozID.toUInt()); }
 
+void ViewCreateFilterEx::addRorozID(unsigned int rorozID) { m_ids.push_back(rorozID); }
+
 void ViewCreateFilterEx::addCriterion(std::string elementName, std::string value, std::string alternative) {
     m_criteria.push_back({std::move(elementName), std::move(value), std::move(alternative)});
 }

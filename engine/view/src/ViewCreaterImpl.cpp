@@ -22,11 +22,14 @@
 #include <win32/mbstring.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <typeinfo>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,12 +61,67 @@ const ViewRecordPlaces& places() {
 }
 
 unsigned int number(const MasterData& record, const MasterParamPlace& place) {
-    return MasterDataEx::paramAt(record, place).toUInt();
+    return MasterDataEx::uintAt(record, place);
 }
 
 std::string text(const MasterData& record, const MasterParamPlace& place) {
     return MasterDataEx::paramAt(record, place).toString();
 }
+
+// The keys of a build's records, asked only whether one came before: their texts one after another
+// in one buffer and open addressing over their places, so that thousands of records make no node
+// and no text of their own.
+class SeenKeys {
+public:
+    explicit SeenKeys(size_t count) {
+        size_t slots = 16;
+        while (slots < count * 2) slots *= 2;
+        m_slots.assign(slots, 0);
+        m_keys.reserve(count);
+    }
+    // The buffer, for the next key to be written at its end.
+    std::string& text() { return m_text; }
+    // Whether the key written since the last call is new: kept if so, else taken off again.
+    bool keepNew() {
+        const size_t start = m_keys.empty() ? 0 : m_keys.back().end;
+        const std::string_view key(m_text.data() + start, m_text.size() - start);
+        const size_t hash = std::hash<std::string_view>()(key);
+        size_t at = hash & (m_slots.size() - 1);
+        for (; m_slots[at] != 0; at = (at + 1) & (m_slots.size() - 1)) {
+            const Key& kept = m_keys[m_slots[at] - 1];
+            if (kept.hash == hash && view(m_slots[at] - 1) == key) {
+                m_text.resize(start);
+                return false;
+            }
+        }
+        m_keys.push_back({hash, m_text.size()});
+        m_slots[at] = static_cast<uint32_t>(m_keys.size());
+        if (m_keys.size() * 2 > m_slots.size()) grow();
+        return true;
+    }
+
+private:
+    struct Key {
+        size_t hash;
+        size_t end;  // where its text ends in m_text; it begins where the one before ends
+    };
+    std::string_view view(size_t number) const {
+        const size_t start = number == 0 ? 0 : m_keys[number - 1].end;
+        return std::string_view(m_text.data() + start, m_keys[number].end - start);
+    }
+    void grow() {
+        m_slots.assign(m_slots.size() * 2, 0);
+        for (size_t number = 0; number < m_keys.size(); ++number) {
+            size_t at = m_keys[number].hash & (m_slots.size() - 1);
+            while (m_slots[at] != 0) at = (at + 1) & (m_slots.size() - 1);
+            m_slots[at] = static_cast<uint32_t>(number + 1);
+        }
+    }
+
+    std::string m_text;
+    std::vector<Key> m_keys;
+    std::vector<uint32_t> m_slots;  // a key's number + 1; 0 a free slot
+};
 
 // Whichever failure the operator's constructor or collection reports, the master is unreadable.
 std::unique_ptr<ViewDefMasterOperator> openViewDef(IMaster* master) {
@@ -107,21 +165,19 @@ bool ViewCreaterImpl::action() {
                                                       ViewNode::KIND_USERFOLDER, ViewNode::KIND_XML,
                                                       ViewNode::KIND_GROUP};
     const unsigned int count = op->getCount();
-    // only asked whether a key came before: hashed, sized for every record at once
-    std::unordered_set<std::string> seenKeys;
-    seenKeys.reserve(count);
+    SeenKeys seenKeys(count);
     for (unsigned int i = 1; i <= count; ++i) {
         MasterData record = op->indexOf(i);
         const unsigned int nodeID = number(record, places().nodeID);
         const std::string path = text(record, places().path);
         const std::string name = text(record, places().name);
-        std::string key = std::to_string(static_cast<int>(nodeID));
-        key.reserve(key.size() + path.size() + name.size() + 2);
+        std::string& key = seenKeys.text();
+        key += std::to_string(static_cast<int>(nodeID));
         key += '_';
         key += path;
         key += '_';
         key += name;
-        if (!seenKeys.insert(std::move(key)).second) continue;
+        if (!seenKeys.keepNew()) continue;
         const auto kind = static_cast<ViewNode::NodeKind>(number(record, places().nodeKind));
         const unsigned int selfRorozID = number(record, places().selfRorozID);
         ViewNode* parent = path.empty() ? m_pViewHierarchy : m_pViewHierarchy->getNode(path, &parentKinds);
@@ -345,6 +401,7 @@ const size_t kFirstReferenceSlots = 8;
 }  // namespace
 
 void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
+    if (m_slots.empty() && m_size + count <= kFew) return;
     size_t slots = m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size();
     while ((m_size + count + 1) * 2 > slots) slots *= 2;
     if (slots != m_slots.size()) rehash(slots);
@@ -353,6 +410,8 @@ void ViewCreaterImpl::ReferenceSet::reserve(size_t count) {
 void ViewCreaterImpl::ReferenceSet::rehash(size_t slots) {
     std::vector<unsigned int> old(slots, 0);
     old.swap(m_slots);
+    // the first table takes the few kept in place
+    if (old.empty()) old.assign(m_few, m_few + m_size);
     const size_t mask = m_slots.size() - 1;
     for (unsigned int kept : old) {
         if (kept == 0) continue;
@@ -368,8 +427,19 @@ bool ViewCreaterImpl::ReferenceSet::insert(unsigned int id) {
         m_hasZero = true;
         return added;
     }
+    if (m_slots.empty()) {
+        for (size_t i = 0; i < m_size; ++i) {
+            if (m_few[i] == id) return false;
+        }
+        if (m_size < kFew) {
+            m_few[m_size++] = id;
+            return true;
+        }
+    }
     if ((m_size + 1) * 2 > m_slots.size()) {
-        rehash(m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size() * 2);
+        size_t slots = m_slots.size() < kFirstReferenceSlots ? kFirstReferenceSlots : m_slots.size() * 2;
+        while ((m_size + 1) * 2 > slots) slots *= 2;
+        rehash(slots);
     }
     const size_t mask = m_slots.size() - 1;
     // An odd multiplier sends IDs that differ by less than the table size to different slots.
@@ -454,9 +524,8 @@ Filter* ViewCreaterImpl::createFilterFolderEx(MasterData& record, const std::str
     } else {
         filter = std::make_unique<ViewCreateFilterEx>(std::list<MasterItem>(), std::list<ViewCreateFilterEx::BaseInfo>());
     }
-    std::list<MasterItem> rorozIDs;
-    MasterDataEx::paramsAt(record, places().rorozID, rorozIDs);
-    for (const MasterItem& rorozID : rorozIDs) filter->addRorozID(rorozID);
+    MasterDataEx::forEachParamAt(record, places().rorozID,
+                                 [&](const std::string& rorozID) { filter->addRorozID(MasterItem::uintOf(rorozID)); });
     if (attribute.empty()) {
         std::string element = text(record, places().baseElement);
         if (!element.empty()) filter->addCriterion(std::move(element), text(record, places().baseData), "");

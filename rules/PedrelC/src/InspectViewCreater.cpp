@@ -20,6 +20,7 @@
 #include <win32/mbstring.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -81,6 +82,7 @@ bool InspectViewCreater::action() {
     m_lists.clear();
     m_listsByName.clear();
     m_attached.clear();
+    m_attachedCount = 0;
     return BrgTestCommonViewCreater::action();
 }
 
@@ -98,17 +100,85 @@ void InspectViewCreater::readTree() {
     readListFiles();
     readDataFolders();
     // a list file is mostly attached once
-    m_attached.reserve(m_lists.size());
     m_lstRegistFile.reserve(m_lists.size());
 }
 
-template <class Entries>
-void InspectViewCreater::chainUp(std::unordered_map<std::string, Chain>& chains, std::string key, Entries& entries,
-                                 size_t at) {
-    const auto made = chains.try_emplace(std::move(key), Chain{at, at});
-    if (!made.second) {
-        entries[made.first->second.last].next = at;
-        made.first->second.last = at;
+void InspectViewCreater::Chains::clear() {
+    m_chains.clear();
+    m_slots.clear();
+}
+
+void InspectViewCreater::Chains::reserve(size_t count) {
+    m_chains.reserve(count);
+    size_t slots = 16;
+    while (slots < count * 2) slots *= 2;
+    if (slots > m_slots.size()) rehash(slots);
+}
+
+void InspectViewCreater::Chains::rehash(size_t slots) {
+    m_slots.assign(slots, 0);
+    for (size_t number = 0; number < m_chains.size(); ++number) {
+        size_t at = m_chains[number].hash & (slots - 1);
+        while (m_slots[at] != 0) at = (at + 1) & (slots - 1);
+        m_slots[at] = static_cast<uint32_t>(number + 1);
+    }
+}
+
+size_t InspectViewCreater::Chains::slotOf(const std::string& key, size_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t at = hash & mask;
+    while (m_slots[at] != 0) {
+        const Chain& chain = m_chains[m_slots[at] - 1];
+        if (chain.hash == hash && chain.key == key) return at;
+        at = (at + 1) & mask;
+    }
+    return at;
+}
+
+size_t InspectViewCreater::Chains::append(std::string key, size_t at, size_t& before) {
+    if ((m_chains.size() + 1) * 2 > m_slots.size()) rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+    const size_t hash = std::hash<std::string>()(key);
+    const size_t slot = slotOf(key, hash);
+    if (m_slots[slot] != 0) {
+        Chain& chain = m_chains[m_slots[slot] - 1];
+        before = chain.last;
+        chain.last = at;
+        return m_slots[slot] - 1;
+    }
+    before = kNone;
+    m_chains.push_back({std::move(key), hash, at, at});
+    m_slots[slot] = static_cast<uint32_t>(m_chains.size());
+    return m_chains.size() - 1;
+}
+
+size_t InspectViewCreater::Chains::find(const std::string& key) const {
+    if (m_slots.empty()) return kNone;
+    const size_t slot = slotOf(key, std::hash<std::string>()(key));
+    return m_slots[slot] == 0 ? kNone : m_slots[slot] - 1;
+}
+
+bool InspectViewCreater::markAttached(size_t sameName, size_t label) {
+    // both below 2^32 (entries of one build); the + 1 keeps 0 free
+    const uint64_t key = ((static_cast<uint64_t>(sameName) << 32) | label) + 1;
+    if ((m_attachedCount + 1) * 2 > m_attached.size()) {
+        std::vector<uint64_t> old(m_attached.empty() ? 16 : m_attached.size() * 2, 0);
+        old.swap(m_attached);
+        const size_t mask = m_attached.size() - 1;
+        for (uint64_t kept : old) {
+            if (kept == 0) continue;
+            size_t at = static_cast<size_t>(kept * 0x9E3779B97F4A7C15ull >> 32) & mask;
+            while (m_attached[at] != 0) at = (at + 1) & mask;
+            m_attached[at] = kept;
+        }
+    }
+    const size_t mask = m_attached.size() - 1;
+    for (size_t at = static_cast<size_t>(key * 0x9E3779B97F4A7C15ull >> 32) & mask;; at = (at + 1) & mask) {
+        if (m_attached[at] == key) return false;
+        if (m_attached[at] == 0) {
+            m_attached[at] = key;
+            ++m_attachedCount;
+            return true;
+        }
     }
 }
 
@@ -144,7 +214,11 @@ void InspectViewCreater::readDataFolders() {
         labels.push_back(upperKey(label));
     }
     m_foldersByLabel.reserve(labels.size());
-    for (size_t at = 0; at < labels.size(); ++at) chainUp(m_foldersByLabel, std::move(labels[at]), m_folders, at);
+    for (size_t at = 0; at < labels.size(); ++at) {
+        size_t before = kNone;
+        m_foldersByLabel.append(std::move(labels[at]), at, before);
+        if (before != kNone) m_folders[before].next = at;
+    }
 }
 
 void InspectViewCreater::readListFiles() {
@@ -155,11 +229,24 @@ void InspectViewCreater::readListFiles() {
     for (TreeNode* found = walk.getNext(); found != nullptr; found = walk.getNext()) {
         IRoroz* list = found->getReference();
         if (list == nullptr || !isResultListName(list->getName())) continue;
-        m_lists.push_back({list, kNone});
+        m_lists.push_back({list, kNone, m_lists.size()});
         names.push_back(upperKey(list->getName()));
     }
     m_listsByName.reserve(names.size());
-    for (size_t at = 0; at < names.size(); ++at) chainUp(m_listsByName, std::move(names[at]), m_lists, at);
+    for (size_t at = 0; at < names.size(); ++at) {
+        size_t before = kNone;
+        const size_t chain = m_listsByName.append(std::move(names[at]), at, before);
+        if (before == kNone) continue;
+        m_lists[before].next = at;
+        // an earlier list file of exactly this name, in the chain of its upper-cased name
+        const std::string& name = m_lists[at].object->getName();
+        for (size_t other = m_listsByName[chain].first; other != at; other = m_lists[other].next) {
+            if (m_lists[other].object->getName() == name) {
+                m_lists[at].sameName = m_lists[other].sameName;
+                break;
+            }
+        }
+    }
 }
 
 void InspectViewCreater::attachListFiles(ViewNode* node) {
@@ -168,13 +255,16 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     m_named.clear();
     m_label = m_strPrevNodeName;
     upperInPlace(m_label);
-    const auto folders = m_foldersByLabel.find(m_label);
-    if (folders == m_foldersByLabel.end()) return;
-    for (size_t at = folders->second.first; at != kNone; at = m_folders[at].next) {
+    const size_t label = m_foldersByLabel.find(m_label);
+    if (label == kNone) return;
+    for (size_t at = m_foldersByLabel[label].first; at != kNone; at = m_folders[at].next) {
         for (const std::string& file : m_folders[at].files) {
-            const auto lists = m_listsByName.find(file);
-            if (lists == m_listsByName.end()) continue;
-            for (size_t list = lists->second.first; list != kNone; list = m_lists[list].next) m_named.push_back(list);
+            if (file.empty()) continue;
+            const size_t lists = m_listsByName.find(file);
+            if (lists == kNone) continue;
+            for (size_t list = m_listsByName[lists].first; list != kNone; list = m_lists[list].next) {
+                m_named.push_back(list);
+            }
         }
     }
     if (m_named.empty()) return;
@@ -183,18 +273,12 @@ void InspectViewCreater::attachListFiles(ViewNode* node) {
     m_owner = m_strPrevNodeName;
     m_owner += '/';
     m_owner += node->getName();
-    m_ownerKey = m_owner;
-    upperInPlace(m_ownerKey);
     for (size_t at : m_named) {
         std::unique_ptr<ViewNode> child(m_pViewHierarchy->createFileViewNode(m_lists[at].object, ViewNode::KIND_FILE));
         if (!child || !isRegistFileViewNode(child.get(), node)) continue;
-        const std::string& name = child->getName();
-        m_key = std::to_string(name.size());
-        m_key += ':';
-        m_key += name;
-        m_key += m_ownerKey;
-        if (!m_attached.insert(m_key).second) continue;
-        m_lstRegistFile.emplace_back(name, m_owner);
+        // the node's name is its object's, and lists of one name are one group (sameName)
+        if (!markAttached(m_lists[at].sameName, label)) continue;
+        m_lstRegistFile.emplace_back(child->getName(), m_owner);
         m_pViewHierarchy->appendChild(node, child.release());
     }
 }

@@ -8,7 +8,6 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/ViewDefMasterOperator.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace rz::pack {
@@ -33,8 +32,7 @@ bool tidyViewRecords(ViewDefMasterOperator& op, const std::vector<RecordPick>& p
         std::vector<unsigned int> chosen(picks.size(), 0);
         for (unsigned int i = 1; i <= op.getCount();) {
             MasterData record = op.indexOf(i);
-            if (std::atoi(MasterDataEx::paramAt(record, viewRecordPlaces().nodeID).text().c_str()) ==
-                static_cast<int>(kDroppedNodeID)) {
+            if (MasterDataEx::uintAt(record, viewRecordPlaces().nodeID) == kDroppedNodeID) {
                 if (!op.removeData(i)) return false;
                 continue;
             }

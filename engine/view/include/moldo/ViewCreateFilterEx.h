@@ -28,6 +28,7 @@ public:
     // No kind and no criterion, as a filter made of empty lists.
     void clear();
     void addRorozID(const MasterItem& rorozID);
+    void addRorozID(unsigned int rorozID);
     void addCriterion(std::string elementName, std::string value, std::string alternative);
 
 protected:

@@ -117,6 +117,10 @@ private:
     private:
         void rehash(size_t slots);
 
+        // Most view nodes take a file or two: their IDs stay in m_few, compared one by one, until
+        // there are more than it holds; then they move to m_slots.
+        static constexpr size_t kFew = 6;
+        unsigned int m_few[kFew] = {};
         std::vector<unsigned int> m_slots;  // 0 marks a free slot; ID 0 is kept in m_hasZero
         size_t m_size = 0;
         bool m_hasZero = false;

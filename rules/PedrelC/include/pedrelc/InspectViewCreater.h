@@ -8,10 +8,10 @@
 
 #include <pedrelc/BrgTestCommonViewCreater.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace mlit_doboku_kouji_BORING_TEST_H20_08 {
@@ -49,15 +49,37 @@ private:
     struct ListFile {
         IRoroz* object;
         size_t next;  // the next list file of the same upper-cased name; kNone at the end
-    };
-    struct Chain {
-        size_t first;
-        size_t last;
+        // the first list file of exactly this name: lists of one name are attached to an owner once
+        size_t sameName;
     };
     static constexpr size_t kNone = static_cast<size_t>(-1);
-    // Adds entry `at` to the end of the chain of `key`.
-    template <class Entries>
-    static void chainUp(std::unordered_map<std::string, Chain>& chains, std::string key, Entries& entries, size_t at);
+    // Upper-cased keys, each with the first and last entry of its chain: open addressing in one
+    // array of chain numbers, so that a key costs no node of its own (its text is taken over).
+    class Chains {
+    public:
+        struct Chain {
+            std::string key;
+            size_t hash;
+            size_t first;
+            size_t last;
+        };
+        void clear();
+        // Room for `count` keys without a rehash.
+        void reserve(size_t count);
+        // Adds entry `at` to the end of the chain of `key` (made when new); the chain's number, and
+        // in `before` the entry that was last in it, or kNone.
+        size_t append(std::string key, size_t at, size_t& before);
+        // The number of the chain of `key`, or kNone.
+        size_t find(const std::string& key) const;
+        const Chain& operator[](size_t number) const { return m_chains[number]; }
+
+    private:
+        size_t slotOf(const std::string& key, size_t hash) const;
+        void rehash(size_t slots);
+
+        std::vector<Chain> m_chains;
+        std::vector<uint32_t> m_slots;  // a chain's number + 1; 0 a free slot
+    };
 
     // Reads the delivery's data folders (their labels and list file names) and the list files below
     // the guideline node; once per build. BrumeException without the hierarchy manager.
@@ -66,25 +88,27 @@ private:
     void readListFiles();
     // Attaches the list files of the data folder labelled m_strPrevNodeName below `node`.
     void attachListFiles(ViewNode* node);
+    // Whether the list files of `sameName` are attached to the owner of label chain `label` yet;
+    // marks them so.
+    bool markAttached(size_t sameName, size_t label);
 
     bool m_treeRead = false;
     std::vector<DataFolder> m_folders;
-    // Upper-cased label: its data folders. Hashed: the labels and names share long prefixes,
-    // which an ordered map compares again at every step of a look-up.
-    std::unordered_map<std::string, Chain> m_foldersByLabel;
+    // Upper-cased label: its data folders.
+    Chains m_foldersByLabel;
     // The list files in walk order, and by upper-cased name the first and last of that name.
     std::vector<ListFile> m_lists;
-    std::unordered_map<std::string, Chain> m_listsByName;
-    // Per results node, reused: the label looked up, the places of the list files it names, the
-    // owner, the owner upper-cased and an attached file's key (see m_attached).
+    Chains m_listsByName;
+    // Per results node, reused: the label looked up, the places of the list files it names and
+    // the owner.
     std::string m_label;
     std::vector<size_t> m_named;
     std::string m_owner;
-    std::string m_ownerKey;
-    std::string m_key;
-    // m_lstRegistFile's pairs, the owner upper-cased, each as one key (the name's length, ":",
-    // the name, the owner): what is attached already.
-    std::unordered_set<std::string> m_attached;
+    // What m_lstRegistFile holds, as numbers: per pair its list file's sameName and its owner's
+    // label chain (a results node's own name is "土質試験結果" itself, so the label alone tells
+    // owners apart), in open addressing; 0 a free slot.
+    std::vector<uint64_t> m_attached;
+    size_t m_attachedCount = 0;
 };
 
 }  // namespace mlit_doboku_kouji_BORING_TEST_H20_08
