@@ -7,6 +7,7 @@
 #include <garnox/SchemaMasterOperator.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <string>
@@ -20,6 +21,8 @@ public:
     struct Record {
         std::string name;
         std::list<MasterItem> specials;
+        // Whether one of its special numbers reads as 1 (the item holds a file name), taken once.
+        bool fileName = false;
         // As isIncludeSpecial answers for the record.
         bool hasSpecial(unsigned int special) const {
             return std::any_of(specials.begin(), specials.end(),
@@ -42,6 +45,8 @@ public:
             Record entry;
             entry.name = record.getParam(SCM_NAME).toString();
             record.getParam(SCM_SPECIAL, entry.specials);
+            for (const MasterItem& flag : entry.specials)
+                entry.fileName = entry.fileName || std::atoi(flag.toString().c_str()) == 1;
             taken.push_back(std::move(entry));
         }
         return m_sections[number] = std::move(taken);

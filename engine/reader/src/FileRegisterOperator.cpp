@@ -169,10 +169,8 @@ bool FileRegisterOperator::restoreFileNameItems(IRoroz* object) {
     const std::vector<moldo::SchemaSections::Record>& records = schema->section(section);
     if (records.empty() || getRole<RorozXmlData>(object, ROLE_XMLDATA) == nullptr) return true;
     for (const moldo::SchemaSections::Record& record : records) {
+        if (!record.fileName) continue;
         const std::string& name = record.name;
-        bool fileName = false;
-        for (const MasterItem& flag : record.specials) fileName = fileName || std::atoi(flag.toString().c_str()) == 1;
-        if (!fileName) continue;
         std::vector<Xcs270XmlNode> elements = moldo::descendantsNamed(m_xmlNode, name);
         if (elements.empty()) {
             if (!m_xmlNode.isNull() && rz::mbEqualsNoCase(m_xmlNode.getValue(), name)) restoreItem(m_xmlNode);

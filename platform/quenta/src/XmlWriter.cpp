@@ -411,12 +411,20 @@ private:
         out.append(buffer, buffer + std::char_traits<char>::length(buffer));
     }
 
-    // The length of the run from `i` of printable ASCII that needs no escape: taken as it is.
+    // A unit that stands as it is in any text of either version without a look at its
+    // neighbours: printable ASCII, and the BMP above the C1 controls but for the surrogates,
+    // LINE SEPARATOR and the two non-characters. Japanese names and texts are made of these.
+    static bool standsAlone(char16_t c) {
+        if (c < 0x7F) return c >= 0x20;
+        if (c < 0xA0) return false;
+        if (c < 0xD800) return c != 0x2028;
+        return c >= 0xE000 && c < 0xFFFE;
+    }
+
+    // The length of the run from `i` that needs no escape: taken as it is.
     static size_t plainRun(Text s, size_t i, char16_t quote) {
         size_t end = i;
-        while (end < s.size() && s[end] >= 0x20 && s[end] < 0x7F && s[end] != u'&' && s[end] != u'<' &&
-               s[end] != quote)
-            ++end;
+        while (end < s.size() && standsAlone(s[end]) && s[end] != u'&' && s[end] != u'<' && s[end] != quote) ++end;
         return end - i;
     }
 
@@ -491,14 +499,14 @@ private:
         beginPiece(true);
         const size_t start = pending_.size();
         for (Text part : parts) {
-            size_t plain = 0;
-            while (plain < part.size() && part[plain] >= 0x20 && part[plain] < 0x7F) ++plain;
-            pending_.append(part.substr(0, plain));
-            for (size_t i = plain; i < part.size(); ++i) {
-                if (part[i] == u'\n') {
+            for (size_t i = 0; i < part.size(); ++i) {
+                size_t end = i;
+                while (end < part.size() && standsAlone(part[end])) ++end;
+                if (end > i) {
+                    pending_.append(part.substr(i, end - i));
+                    i = end - 1;
+                } else if (part[i] == u'\n') {
                     pending_ += newline_;
-                } else if (part[i] >= 0x20 && part[i] < 0x7F) {
-                    pending_ += part[i];
                 } else {
                     // a character that needs the full check, which looks at its neighbours
                     pending_.resize(start);

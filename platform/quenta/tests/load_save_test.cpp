@@ -206,6 +206,30 @@ TEST_F(QuentaFiles, Utf8FileKeepsUtf8AndCharactersOutsideShiftJis) {
     EXPECT_EQ(rz::test::readFile(path("u3.xml")), edited);
 }
 
+// Japanese names, attributes, texts, comments and instructions, beside characters that need a
+// look at their neighbours (a surrogate pair) or a reference (a C1 control in XML 1.1), are
+// saved back as they were read, in either version.
+TEST_F(QuentaFiles, JapaneseMarkupAndTextsSaveBackAsRead) {
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"1.0", u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?処理 表示 😀 ｱ?>\n<管理 区分=\"表&amp;&quot;ソ&lt;>\">\n"
+                u8"<!-- 注記 😀 € ｱ -->\n<表題 名=\"😀\">表示&amp;確認 &lt;ソフト&gt; \"引用\" 😀€</表題>\n<空/>\n</管理>\n"},
+        {"1.1", u8"<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n<管理 区分=\"表&#x85;ソ\">\n"
+                u8"<!-- 注記 😀 -->\n<表題>表示&#x86;確認 😀</表題>\n</管理>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dom = newDocument();
+        std::list<XMLERROR_TYPE> errors;
+        ASSERT_TRUE(dom->load(write(std::string("in") + c.name + ".xml", c.content), &errors, false)) << allErrors(errors);
+        const std::string saved = path(std::string("out") + c.name + ".xml");
+        ASSERT_TRUE(dom->save(saved, true));
+        EXPECT_EQ(rz::test::readFile(saved), c.content);
+    }
+}
+
 TEST_F(QuentaFiles, Utf16FileIsReadAndSavedAsUtf16) {
     std::u16string text = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<r>表</r>\r\n";
     std::string bytes = "\xFF\xFE";

@@ -245,6 +245,15 @@ public:
         out.resize(start + 2 * n);
         char* o = &out[start];
         for (size_t i = 0; i < n; ++i) {
+            // four ASCII units at a time: most of what is written is markup and numbers
+            while (ascii_ && i + 4 <= n) {
+                uint64_t units;
+                std::memcpy(&units, in + i, sizeof(units));
+                if (units & 0xFF80FF80FF80FF80ull) break;
+                for (int k = 0; k < 4; ++k) *o++ = static_cast<char>(in[i + k]);
+                i += 4;
+            }
+            if (i == n) break;
             const char16_t u = in[i];
             if (ascii_ && u < 0x80) {
                 *o++ = static_cast<char>(u);

@@ -167,3 +167,26 @@ TEST(Text, Cp932TablesHandleWholeTextsAndTheirFaults) {
     EXPECT_EQ(rz::fromUtf16(u"\u00A5\u301C"), "\\\x81\x60");  // one-way mappings
     EXPECT_EQ(rz::fromUtf16(u"0123456789abcdef\u8868x"), "0123456789abcdef表x");
 }
+
+// ASCII is encoded several units at a time: a character of another kind, or one that CP932 lacks,
+// at any place of texts around the size of those blocks is met where it stands.
+TEST(Text, Cp932EncodingFindsEveryCharacterWhereverItStands) {
+    for (size_t length = 1; length <= 13; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            std::u16string kanji(length, u'a'), euro(length, u'b');
+            std::string expected;
+            for (size_t i = 0; i < length; ++i) expected += i == at ? std::string("表") : std::string(1, 'a');
+            kanji[at] = u'\u8868';
+            euro[at] = u'\u20AC';
+            std::string ours = "x";
+            EXPECT_TRUE(rz::appendUtf16ToCp932(kanji.data(), kanji.size(), ours)) << length << " " << at;
+            EXPECT_EQ(ours, "x" + expected) << length << " " << at;
+            ours = "x";
+            EXPECT_FALSE(rz::appendUtf16ToCp932(euro.data(), euro.size(), ours)) << length << " " << at;
+            EXPECT_EQ(ours, "x") << length << " " << at;
+            std::string lossy(length, 'b');
+            lossy[at] = '?';
+            EXPECT_EQ(rz::fromUtf16(euro), lossy) << length << " " << at;
+        }
+    }
+}
