@@ -8,6 +8,7 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include <mutex>
 #include <string>
 
 namespace quenta {
@@ -31,6 +32,11 @@ const std::u16string& nameXml(const std::string& name);
 // the name and used only while that place holds the same name (a document that went may leave
 // it to another). The answer stands until the next call.
 const std::string& nameFromXml(const XMLCh* name);
+
+// A document keeps the element lists it handed out in a pool of its own, and a live list keeps
+// the place it reached; both change on a read. Threads that read one document take this lock
+// around each of those calls.
+std::mutex& liveListMutex();
 
 [[noreturn]] void throwNullNode(const char* operation);
 

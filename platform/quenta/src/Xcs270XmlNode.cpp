@@ -358,10 +358,12 @@ Xcs270XmlNode Xcs270XmlNode::cloneNode(bool deep) const {
 
 Xcs270XmlNodeList Xcs270XmlNode::getElementsByTagName(const std::string& name) const {
     if (node_ == nullptr) return Xcs270XmlNodeList();
+    const std::u16string wanted = toXml(name);
+    std::lock_guard<std::mutex> lock(liveListMutex());
     if (node_->getNodeType() == X::DOMNode::DOCUMENT_NODE)
-        return Xcs270XmlNodeList(static_cast<X::DOMDocument*>(node_)->getElementsByTagName(toXml(name).c_str()));
+        return Xcs270XmlNodeList(static_cast<X::DOMDocument*>(node_)->getElementsByTagName(wanted.c_str()));
     if (X::DOMElement* element = asElement(node_))
-        return Xcs270XmlNodeList(element->getElementsByTagName(toXml(name).c_str()));
+        return Xcs270XmlNodeList(element->getElementsByTagName(wanted.c_str()));
     return Xcs270XmlNodeList();
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -189,6 +190,34 @@ TEST_F(QuentaNodes, ElementListsAreInDocumentOrderAndLive) {
     g2.removeChild(i3);
     EXPECT_EQ(children.getLength(), 1);
     EXPECT_EQ(underG2.getLength(), 2);
+}
+
+// Threads that only read one document ask for its element lists and step through them at once:
+// the document's pool of lists and a list's place are shared between them.
+TEST_F(QuentaNodes, ThreadsReadingOneDocumentGetWholeLists) {
+    const int kItems = 300;
+    for (int i = 0; i < kItems; ++i) {
+        Xcs270XmlNode group = root().appendChild(element(i % 2 ? "odd" : "even"));
+        group.appendChild(element("item", std::to_string(i)));
+    }
+    std::vector<int> wrong(8, 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const char* names[] = {"item", "odd", "even"};
+            for (int round = 0; round < 40; ++round) {
+                Xcs270XmlNodeList list = doc().getElementsByTagName(names[(round + t) % 3]);
+                const int expected = (round + t) % 3 == 0 ? kItems : kItems / 2;
+                if (list.getLength() != expected) ++wrong[t];
+                // from the back: each step makes the list walk again from where it stands
+                for (int i = expected - 1; i >= 0; i -= 7) {
+                    if (list.item(i).isNull()) ++wrong[t];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(wrong.size(), 0));
 }
 
 TEST_F(QuentaNodes, ElementIndexAndFirstElementAnswerAsTheListsDo) {
