@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 IMasterOperator::IMasterOperator(IMaster* master, unsigned int masterNo, bool editable)
     : m_masterNo(masterNo),
@@ -61,6 +62,7 @@ void IMasterOperator::forgetElements() {
 Xcs270XmlNode IMasterOperator::elementAt(Xcs270XmlNodeList& list, const std::vector<MasterDataEx*>& recs,
                                          unsigned int i) {
     IMaster::RecordList& shared = *m_pMaster->m_records;
+    std::lock_guard<std::mutex> lock(shared.collecting);
     if (shared.elementsTarget != m_targetName || shared.elementRecords.size() != recs.size() ||
         shared.elementRecords[i - 1] != recs[i - 1]) {
         forgetElements();
@@ -111,6 +113,7 @@ bool IMasterOperator::findTarget() {
     m_example = list->item(0);
 
     std::vector<MasterDataEx*>& recs = records();
+    std::lock_guard<std::mutex> lock(m_pMaster->m_records->collecting);
     if (!recs.empty()) return true;
     // The list's elements in one walk (a deep list steps slowly), known in order at once.
     std::vector<Xcs270XmlNode> all = targetElements();

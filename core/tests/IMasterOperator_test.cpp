@@ -765,3 +765,33 @@ TEST_F(MasterOperatorTest, PlainLoadsOfOneUnchangedFileShareTheDocumentReadFirst
     ASSERT_TRUE(before.initData());
     EXPECT_EQ(name(before, 3), "三");
 }
+
+// Readers of one master on several threads: the first to open collects the records, and each
+// reads every record by number while the others do.
+TEST(MasterOperatorThreads, ReadersOnSeveralThreadsSeeEveryRecordOnce) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<マスタ><example><項目><名前/></項目></example>";
+    const unsigned int kRecords = 400;
+    for (unsigned int i = 1; i <= kRecords; ++i) text += "<項目><名前>" + std::to_string(i) + "</名前></項目>";
+    text += "</マスタ>\n";
+    const std::string path = writeMaster(text);
+    for (int round = 0; round < 10; ++round) {
+        IMaster master(MASTER_TYPE{4003, kMasterNo});
+        ASSERT_TRUE(master.load(path, true));
+        std::vector<unsigned int> wrong(6, 0);
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < wrong.size(); ++t) {
+            threads.emplace_back([&, t] {
+                ItemOperator reader(&master, false);
+                if (!reader.initData() || reader.getCount() != kRecords) {
+                    wrong[t] = kRecords;
+                    return;
+                }
+                for (unsigned int i = 1; i <= kRecords; ++i) {
+                    if (reader.indexOf(i).getParam("名前").toString() != std::to_string(i)) ++wrong[t];
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(wrong, std::vector<unsigned int>(wrong.size(), 0)) << round;
+    }
+}

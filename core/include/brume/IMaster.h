@@ -11,6 +11,7 @@
 #include <quenta/Xcs270XmlNode.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ private:
         std::vector<const MasterDataEx*> elementRecords;
         std::string elementsTarget;
         unsigned long changes = 0;
+        // Operators of one master on several threads collect the records and take the elements
+        // under it; edits need the master's lock besides.
+        std::mutex collecting;
     };
 
     std::shared_ptr<IMasterOperator*> m_lockHolder;
