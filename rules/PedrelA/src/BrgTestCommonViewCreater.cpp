@@ -194,7 +194,14 @@ bool BrgTestCommonViewCreater<Base>::setSTListFile(ViewDefMasterOperator& op) {
 
 template <class Base>
 bool BrgTestCommonViewCreater<Base>::setDataSheetFolder(ViewDefMasterOperator& op) {
-    for (IRoroz* folder : objectsOf(soil::kDataFolder, this->m_pSpecNode)) {
+    std::vector<IRoroz*> folders;
+    // during a build the index of kinds holds them in walk order, without a second walk of the tree
+    const bool indexed = this->forEachNodeOfKind(soil::kDataFolder, [&](TreeNode* node) {
+        IRoroz* object = node->getReference();
+        if (object->getTreeMainRef() == node) folders.push_back(object);
+    });
+    if (!indexed) folders = objectsOf(soil::kDataFolder, this->m_pSpecNode);
+    for (IRoroz* folder : folders) {
         if (!setDataSheetFolder(folder, op)) return false;
     }
     return true;

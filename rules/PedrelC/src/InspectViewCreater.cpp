@@ -182,36 +182,51 @@ bool InspectViewCreater::markAttached(size_t sameName, size_t label) {
     }
 }
 
-void InspectViewCreater::readDataFolders() {
+void InspectViewCreater::readDataFolder(IRoroz* object, std::vector<std::string>& labels) {
     // the element names, made once rather than for every data folder
     static const std::string kPlace = "地点名";
     static const std::string kCode = "フォルダ名";
     static const std::string kListFiles[2] = {"電子土質試験結果一覧表ファイル名", "土質試験結果一覧表データファイル名"};
+    RorozXmlData* record = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+    if (record == nullptr) return;
+    std::string label = record->getData(kPlace);
+    const std::string code = record->getData(kCode);
+    if (code.size() <= 3) return;
+    if (startsWithNoCase(code, "SIT")) {
+        label += "(サイト)";
+    } else if (startsWithNoCase(code, "BRG") && code.size() > 7 && code[7] == 'A') {
+        label += "(既設孔)";
+    }
+    DataFolder folder;
+    for (int i = 0; i < 2; ++i) folder.files[i] = upperKey(record->getData(kListFiles[i]));
+    folder.next = kNone;
+    m_folders.push_back(std::move(folder));
+    labels.push_back(upperKey(std::move(label)));
+}
+
+void InspectViewCreater::readDataFolders() {
+    using mlit_doboku_kouji_BORING_TEST_H15_07::soil::kDataFolder;
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    if (hierarchy.getRoot() == nullptr) return;
-    NodeIterator walk(hierarchy.getRoot(), true, nullptr);
-    std::string label;
+    TreeNode* root = hierarchy.getRoot();
+    if (root == nullptr) return;
     // the upper-cased labels, chained once the table can be sized for all of them
     std::vector<std::string> labels;
-    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-        IRoroz* object = node->getReference();
-        if (object == nullptr || object->getType().rorozID != mlit_doboku_kouji_BORING_TEST_H15_07::soil::kDataFolder)
-            continue;
-        RorozXmlData* record = getRole<RorozXmlData>(object, ROLE_XMLDATA);
-        if (record == nullptr) continue;
-        label = record->getData(kPlace);
-        const std::string code = record->getData(kCode);
-        if (code.size() <= 3) continue;
-        if (startsWithNoCase(code, "SIT")) {
-            label += "(サイト)";
-        } else if (startsWithNoCase(code, "BRG") && code.size() > 7 && code[7] == 'A') {
-            label += "(既設孔)";
+    // Pre-order from the root, as a deep node iterator walks it; below the guideline node the
+    // build's index of kinds gives its data folders in the same order, and the walk skips it.
+    for (TreeNode* node = root; node != nullptr;) {
+        const bool indexed =
+            node == m_pSpecNode &&
+            forEachNodeOfKind(kDataFolder, [&](TreeNode* found) { readDataFolder(found->getReference(), labels); });
+        if (!indexed) {
+            IRoroz* object = node->getReference();
+            if (object != nullptr && object->getType().rorozID == kDataFolder) readDataFolder(object, labels);
         }
-        DataFolder folder;
-        for (int i = 0; i < 2; ++i) folder.files[i] = upperKey(record->getData(kListFiles[i]));
-        folder.next = kNone;
-        m_folders.push_back(std::move(folder));
-        labels.push_back(upperKey(label));
+        if (!indexed && node->getFirstChild() != nullptr) {
+            node = node->getFirstChild();
+            continue;
+        }
+        while (node != root && node->getNextSibling() == nullptr) node = node->getParentNode();
+        node = node == root ? nullptr : node->getNextSibling();
     }
     m_foldersByLabel.reserve(labels.size());
     for (size_t at = 0; at < labels.size(); ++at) {

@@ -85,6 +85,8 @@ private:
     // the guideline node; once per build. BrumeException without the hierarchy manager.
     void readTree();
     void readDataFolders();
+    // One data folder's label (to `labels`) and list file names, when its record has a code.
+    void readDataFolder(IRoroz* object, std::vector<std::string>& labels);
     void readListFiles();
     // Attaches the list files of the data folder labelled m_strPrevNodeName below `node`.
     void attachListFiles(ViewNode* node);
