@@ -71,6 +71,10 @@ void SpecOperator::initialze() {
 }
 
 void SpecOperator::setWorkdefMasterOperator(IMaster* master) {
+    // The first operator of the process filters the shared master by the settings as it opens it;
+    // operators made meanwhile on other threads wait for that before they read the master.
+    static std::mutex opening;
+    std::lock_guard<std::mutex> lock(opening);
     bool editable = false;
     if (m_bSpecSetting == 0) {
         m_bSpecSetting = 1;
