@@ -38,6 +38,9 @@ namespace {
 
 std::vector<std::string> s_shown;
 const UINT_PTR kPictureTimer = 0x7A76;
+// The frame's size in the picture, and how often the picture waits for the desktop to give it.
+const int kPictureWidth = 560, kPictureHeight = 160;
+int s_pictureWaits = 50;
 // the tool-bar button the picture test clicks: 検索, or the client's チェック結果
 const unsigned int kClickedButton = tarrow::kClientEdition ? 0x6067 : 0x6068;
 const unsigned int kCloseAll = 25077;
@@ -71,6 +74,15 @@ void writePicture(HWND frame, UINT, UINT_PTR id, DWORD) {
     KillTimer(frame, id);
     const char* path = std::getenv("TARROW_TEST_PICTURE");
     if (path == nullptr) return;
+    // The desktop may still report the size the frame was first shown at before it reports the
+    // new one (a slow process sees them apart): the picture waits for the size it asked for.
+    RECT placed{};
+    GetWindowRect(frame, &placed);
+    if ((placed.right - placed.left != kPictureWidth || placed.bottom - placed.top != kPictureHeight) &&
+        s_pictureWaits-- > 0) {
+        SetTimer(frame, id, 100, writePicture);
+        return;
+    }
     if (CToolBar* bar = mainToolBar(frame)) {
         RECT rect{};
         bar->GetItemRect(bar->CommandToIndex(kClickedButton), &rect);
@@ -162,7 +174,7 @@ public:
             report += "\n" + describeMenuBar(frame->GetSafeHwnd()) + describeBand(frame->GetSafeHwnd());
             append("TARROW_TEST_FRAME", report);
             if (std::getenv("TARROW_TEST_PICTURE") != nullptr) {
-                frame->MoveWindow(0, 0, 560, 160);
+                frame->MoveWindow(0, 0, kPictureWidth, kPictureHeight);
                 frame->UpdateWindow();
                 SetTimer(frame->GetSafeHwnd(), kPictureTimer, 100, writePicture);
             }
