@@ -210,7 +210,94 @@ public:
         markup({u">"});
     }
 
+    // Names and texts of printable ASCII go into the output as they stand when the encoding
+    // gives each such byte of ours back as it was (passAscii): most of what a stream of parts
+    // writes, spared the round trip through UTF-16. Whatever still waits to be encoded goes
+    // first, so the order holds. False, with nothing written, for anything else.
+    void passAscii(bool on) { passAscii_ = on; }
+    bool asciiOpenElement(std::string_view name, const std::vector<std::pair<std::string, std::string>>& attributes) {
+        if (!passAscii_ || !printableAscii(name)) return false;
+        for (const auto& attribute : attributes) {
+            if (!printableAscii(attribute.first) || !printableAscii(attribute.second)) return false;
+        }
+        beginDirect();
+        out_ += '<';
+        out_ += name;
+        for (const auto& attribute : attributes) {
+            out_ += ' ';
+            out_ += attribute.first;
+            out_ += "=\"";
+            escapeAscii(attribute.second, '"');
+            out_ += '"';
+        }
+        startTagOpen_ = true;
+        endDirect();
+        return true;
+    }
+    bool asciiCloseElement(std::string_view name) {
+        if (!passAscii_ || !printableAscii(name)) return false;
+        if (!pending_.empty()) flush();
+        if (startTagOpen_) {
+            startTagOpen_ = false;
+            out_ += "/>";
+        } else {
+            out_ += "</";
+            out_ += name;
+            out_ += '>';
+        }
+        endDirect();
+        return true;
+    }
+    bool asciiTextElement(std::string_view name, std::string_view value) {
+        if (!passAscii_ || !printableAscii(name) || !printableAscii(value)) return false;
+        beginDirect();
+        out_ += '<';
+        out_ += name;
+        out_ += '>';
+        escapeAscii(value, '>');
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+        endDirect();
+        return true;
+    }
+
 private:
+    static bool printableAscii(std::string_view s) {
+        for (char c : s) {
+            if (c < 0x20 || c > 0x7E) return false;
+        }
+        return true;
+    }
+
+    // The encoded output gets what waits, then the start tag left open is closed.
+    void beginDirect() {
+        if (!pending_.empty()) flush();
+        if (startTagOpen_) {
+            startTagOpen_ = false;
+            out_ += '>';
+        }
+    }
+
+    void endDirect() { drainWhenFull(); }
+
+    // Printable ASCII escaped as text() escapes a text (`quote` '>') and escapeAttribute() an
+    // attribute value (`quote` '"').
+    void escapeAscii(std::string_view s, char quote) {
+        for (char c : s) {
+            switch (c) {
+            case '&': out_ += "&amp;"; break;
+            case '<': out_ += "&lt;"; break;
+            default:
+                if (c != quote)
+                    out_ += c;
+                else
+                    out_ += quote == '"' ? "&quot;" : "&gt;";
+                break;
+            }
+        }
+    }
+
     // An element or entity reference whose children are being written.
     struct Open {
         const X::DOMNode* node;
@@ -561,6 +648,10 @@ private:
         }
         pending_.clear();
         pieces_.clear();
+        drainWhenFull();
+    }
+
+    void drainWhenFull() {
         if (drain_ != nullptr && out_.size() >= kDrainBytes && ok_) {
             if (!(*drain_)(out_)) ok_ = false;
             out_.clear();
@@ -598,13 +689,27 @@ private:
     bool xml11_ = false;
     bool ok_ = true;
     bool startTagOpen_ = false;  // an element opened by openElement awaits its ">" or "/>"
+    bool passAscii_ = false;
     const std::function<bool(std::string&)>* drain_ = nullptr;
 };
 
 }  // namespace
 
+// Whether printable ASCII bytes of ours come out of `encoder` as they went in, through the
+// conversion to UTF-16 and back, so that they may skip both.
+bool asciiPassesThrough(Encoder& encoder) {
+    if (!encoder.joinable()) return false;
+    std::string bytes;
+    for (char c = 0x20; c < 0x7F; ++c) bytes += c;
+    const std::u16string units = toXml(bytes);
+    std::string out;
+    return encoder.encode(units.data(), units.size(), out) && out == bytes;
+}
+
 struct PartWriter::State {
-    State(std::unique_ptr<Encoder> e, const WriteOptions& o) : encoder(std::move(e)), options(o), writer(*encoder, options, out) {}
+    State(std::unique_ptr<Encoder> e, const WriteOptions& o) : encoder(std::move(e)), options(o), writer(*encoder, options, out) {
+        writer.passAscii(asciiPassesThrough(*encoder));
+    }
     std::unique_ptr<Encoder> encoder;
     WriteOptions options;
     std::string out;
@@ -641,18 +746,18 @@ void PartWriter::end(const std::string& root) {
 }
 
 void PartWriter::open(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) {
-    if (!state_) return;
+    if (!state_ || state_->writer.asciiOpenElement(name, attributes)) return;
     std::vector<std::pair<std::u16string, std::u16string>> converted;
     for (const auto& attribute : attributes) converted.emplace_back(toXml(attribute.first), toXml(attribute.second));
     state_->writer.openElement(toXml(name), converted);
 }
 
 void PartWriter::field(const std::string& name, const std::string& value) {
-    if (state_) state_->writer.textElement(toXml(name), toXml(value));
+    if (state_ && !state_->writer.asciiTextElement(name, value)) state_->writer.textElement(toXml(name), toXml(value));
 }
 
 void PartWriter::close(const std::string& name) {
-    if (state_) state_->writer.closeElement(toXml(name));
+    if (state_ && !state_->writer.asciiCloseElement(name)) state_->writer.closeElement(toXml(name));
 }
 
 bool PartWriter::take(std::string& bytes) {

@@ -672,6 +672,52 @@ TEST_F(QuentaFiles, StreamedElementsAreTheSavedDocument) {
     EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
 }
 
+// Texts streamed in elements are the file that the same document saved whole would be, whatever
+// they hold: plain ASCII, the characters that need escaping, Japanese, line breaks and tabs, one
+// after another in any order and in names as well as in values.
+TEST_F(QuentaFiles, StreamedTextsAreTheSavedDocument) {
+    const std::vector<std::string> values = {"ABC0001.PDF", "a&b<c>d\"e'f", "", "図面/平面図.P21", "line\nbreak\ttab",
+                                             "x]]>y", "   ", "半角ｶﾅ と ～"};
+    const std::vector<std::string> names = {"Name", "名称", "Value"};
+    const std::vector<std::pair<std::string, std::string>> attributes[] = {
+        {{"id", "1"}}, {{"id", "2<&>\"'"}, {"kind", "file"}}, {{"種別", "図面"}}, {}};
+    const int kNodes = 600;  // several writes of the stream's pending tags
+    auto whole = newDocument();
+    ASSERT_TRUE(whole->createDocument("一覧"));
+    Xcs270XmlDocument& wholeDocument = whole->getDocument();
+    Xcs270XmlNode wholeRoot = wholeDocument.getDocumentElement();
+    wholeRoot.setAttribute("saveId", "7");
+    for (int i = 0; i < kNodes; ++i) {
+        Xcs270XmlNode file = wholeDocument.createElement("File");
+        wholeRoot.appendChild(file);
+        for (const auto& attribute : attributes[i % 4]) file.setAttribute(attribute.first, attribute.second);
+        for (int k = 0; k < 3; ++k) {
+            Xcs270XmlNode field = wholeDocument.createElement(names[(i + k) % names.size()]);
+            file.appendChild(field);
+            field.appendChild(wholeDocument.createTextNode(values[(i * 3 + k) % values.size()]));
+        }
+        if (i % 5 == 0) file.appendChild(wholeDocument.createElement("Role"));
+    }
+    whole->setOutputOption(false);
+    ASSERT_TRUE(whole->save(path("WHOLE.XML"), true));
+
+    XmlStreamWriter stream;
+    ASSERT_TRUE(stream.open(path("STREAM.XML"), "一覧", {{"saveId", "7"}}));
+    for (int i = 0; i < kNodes; ++i) {
+        ASSERT_TRUE(stream.openElement("File", attributes[i % 4]));
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(stream.textElement(names[(i + k) % names.size()], values[(i * 3 + k) % values.size()]));
+        }
+        if (i % 5 == 0) {
+            ASSERT_TRUE(stream.openElement("Role", {}));
+            ASSERT_TRUE(stream.closeElement("Role"));
+        }
+        ASSERT_TRUE(stream.closeElement("File"));
+    }
+    ASSERT_TRUE(stream.finish());
+    EXPECT_EQ(rz::test::readFile(path("STREAM.XML")), rz::test::readFile(path("WHOLE.XML")));
+}
+
 // The DTD beside a Shift_JIS document as real deliveries and our master carry it: Shift_JIS with a
 // text declaration, UTF-16 with a byte-order mark (with or without a declaration), and Shift_JIS
 // without one (the delivery tools' habit) all validate the document; UTF-16 without a byte-order
