@@ -231,7 +231,7 @@ public:
             out_ += '"';
         }
         startTagOpen_ = true;
-        endDirect();
+        drainWhenFull();
         return true;
     }
     bool asciiCloseElement(std::string_view name) {
@@ -245,7 +245,7 @@ public:
             out_ += name;
             out_ += '>';
         }
-        endDirect();
+        drainWhenFull();
         return true;
     }
     bool asciiTextElement(std::string_view name, std::string_view value) {
@@ -258,7 +258,7 @@ public:
         out_ += "</";
         out_ += name;
         out_ += '>';
-        endDirect();
+        drainWhenFull();
         return true;
     }
 
@@ -278,8 +278,6 @@ private:
             out_ += '>';
         }
     }
-
-    void endDirect() { drainWhenFull(); }
 
     // Printable ASCII escaped as text() escapes a text (`quote` '>') and escapeAttribute() an
     // attribute value (`quote` '"').
