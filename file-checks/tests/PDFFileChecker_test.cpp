@@ -1,5 +1,6 @@
 // The PDF file check on the analyser: the findings per hand-written fixture, the exceptions of a
 // parameter group, unreadable and missing files, and the size limit at its edges and beyond 32 bits.
+// The checks read structure only, so they never open the PDF renderer.
 #include "FileKindKit.h"
 
 #include <PdfFixtures.h>
@@ -10,6 +11,7 @@
 #include <garnox/Properties.h>
 
 #include <win32/fileapi.h>
+#include <win32/module.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,10 @@ TEST_F(PDFFileCheckerTest, FindingsOfTheFixtures) {
         EXPECT_EQ(findings, c.expected) << c.fixture;
         EXPECT_EQ(returned, IDataDiskLastChecker::RETURN_NOT_PROCESSED) << c.fixture;
     }
+#if defined(SENTREL_RENDERER_LAZY)
+    // The structure is read without the renderer: a reading's PDF checks never map it.
+    EXPECT_EQ(GetModuleHandle("libpoppler-cpp.so.0"), nullptr);
+#endif
 }
 
 TEST_F(PDFFileCheckerTest, TheInfoRecordOfAFile) {
