@@ -274,6 +274,9 @@ bool OutputCreateOperator::saveFile() {
             return true;
         }
         case SAVE_HTML: {
+            // the saved copy is what the transformation reads: a large list is not held twice
+            delete m_pDocument;
+            m_pDocument = nullptr;
             const std::string html = htmlPath(m_outputPath);
             std::list<std::string> messages;
             // The master's own sheet: what it includes or reads lies beside it in "CONF".

@@ -170,56 +170,88 @@ private:
     std::list<std::string>& messages_;
 };
 
-// Takes the result as UTF-16, leaving its encoding to us.
+// Takes the result as the processor writes it and keeps it encoded already: CP932 with CR LF
+// line ends, a character that CP932 lacks as a character reference. The result of a large list
+// is held once, in its final bytes, rather than as UTF-16 and again as the encoded copy.
 class TextWriter : public XL::Writer {
 public:
     void close() override {}
     void flush() override {}
     void write(const char* s, size_t offset, size_t length) override {
         if (length == size_t(~0)) length = std::char_traits<char>::length(s + offset);
-        for (size_t i = 0; i < length; ++i) text_ += static_cast<char16_t>(static_cast<unsigned char>(s[offset + i]));
+        for (size_t i = 0; i < length; ++i) put(static_cast<char16_t>(static_cast<unsigned char>(s[offset + i])));
     }
     void write(const XL::XalanDOMChar* s, XL::XalanDOMString::size_type offset, XL::XalanDOMString::size_type length) override {
         if (length == XL::XalanDOMString::npos) length = XL::XalanDOMString::length(s + offset);
-        text_.append(reinterpret_cast<const char16_t*>(s) + offset, length);
+        put(reinterpret_cast<const char16_t*>(s) + offset, length);
     }
-    void write(XL::XalanDOMChar c) override { text_ += static_cast<char16_t>(c); }
+    void write(XL::XalanDOMChar c) override { put(static_cast<char16_t>(c)); }
     void write(const XL::XalanDOMString& s, XL::XalanDOMString::size_type offset,
                XL::XalanDOMString::size_type length) override {
         if (length == XL::XalanDOMString::npos) length = s.length() - offset;
-        text_.append(reinterpret_cast<const char16_t*>(s.c_str()) + offset, length);
+        put(reinterpret_cast<const char16_t*>(s.c_str()) + offset, length);
     }
 
-    const std::u16string& text() const { return text_; }
+    // The encoded result; a high surrogate left without its pair at the end becomes a reference.
+    const std::string& text() {
+        if (pendingHigh_ != 0) reference(pendingHigh_);
+        pendingHigh_ = 0;
+        return out_;
+    }
 
 private:
-    std::u16string text_;
-};
-
-// CP932 with CR LF line ends; a character that CP932 lacks becomes a character reference.
-std::string encodeResult(const std::u16string& text) {
-    std::u16string lines;
-    lines.reserve(text.size() + text.size() / 32);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) lines += u'\r';
-        lines += text[i];
-    }
-    std::string out;
-    if (rz::appendUtf16ToCp932(lines.data(), lines.size(), out)) return out;
-    out.clear();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        size_t units = 1;
-        char32_t code = lines[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < lines.size() && lines[i + 1] >= 0xDC00 && lines[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (lines[i + 1] - 0xDC00);
-            units = 2;
+    void put(const char16_t* units, size_t length) {
+        // runs of plain units go to the converter whole; line ends and surrogates one by one
+        size_t run = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const char16_t unit = units[i];
+            if (unit != u'\n' && unit != u'\r' && (unit < 0xD800 || unit > 0xDFFF) && pendingHigh_ == 0) continue;
+            flushRun(units + run, i - run);
+            put(unit);
+            run = i + 1;
         }
-        if (units == 1 && rz::appendUtf16ToCp932(&lines[i], 1, out)) continue;
-        out += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
-        i += units - 1;
+        flushRun(units + run, length - run);
     }
-    return out;
-}
+
+    void flushRun(const char16_t* units, size_t length) {
+        if (length == 0) return;
+        if (rz::appendUtf16ToCp932(units, length, out_)) {
+            last_ = units[length - 1];
+            return;
+        }
+        for (size_t i = 0; i < length; ++i) put(units[i]);
+    }
+
+    void put(char16_t unit) {
+        if (pendingHigh_ != 0) {
+            const char16_t high = pendingHigh_;
+            pendingHigh_ = 0;
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                reference(0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00));
+                last_ = unit;
+                return;
+            }
+            reference(high);
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            pendingHigh_ = unit;
+            return;
+        }
+        if (unit == u'\n' && last_ != u'\r') out_ += '\r';
+        last_ = unit;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            reference(unit);
+            return;
+        }
+        if (!rz::appendUtf16ToCp932(&unit, 1, out_)) reference(unit);
+    }
+
+    void reference(char32_t code) { out_ += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";"; }
+
+    std::string out_;
+    char16_t last_ = 0;
+    char16_t pendingHigh_ = 0;
+};
 
 void addLines(const std::string& utf8, std::list<std::string>& messages) {
     std::istringstream lines(utf8);
@@ -286,6 +318,9 @@ bool transformFile(const std::string& xmlPath, const std::string& xslPath, const
                 XL::XercesDOMFormatterWalker walker(builder);
                 walker.traverse(static_cast<const XERCES_CPP_NAMESPACE::DOMNode*>(source.loaded.document));
             }
+            // the processor's copy is all the transformation reads: the parser's tree goes now
+            source.loaded.document->release();
+            source.loaded.document = nullptr;
             XL::XalanSourceTreeWrapperParsedSource parsed(tree, treeLiaison, treeSupport,
                                                           XL::XalanDOMString(sourceUri.c_str()));
             XL::XSLTResultTarget target(&writer);
@@ -299,7 +334,7 @@ bool transformFile(const std::string& xmlPath, const std::string& xslPath, const
         }
         for (const std::string& refusal : resolver.refused()) messages.push_back(refusal);
         if (result != 0 || !resolver.refused().empty()) return false;
-        if (!replaceFile(resultPath, encodeResult(writer.text()))) {
+        if (!replaceFile(resultPath, writer.text())) {
             messages.push_back(resultPath + ": the result cannot be written");
             return false;
         }

@@ -57,6 +57,33 @@ TEST_F(QuentaTransform, CharactersOfEveryCp932RangeComeOutAsTheSameBytes) {
     EXPECT_EQ(html.find("\n", 0) , html.find("\r\n") + 1);
 }
 
+// The result is encoded as it is written: whatever the pieces the processor hands over, a
+// character CP932 lacks becomes a reference (a pair of surrogates one reference), and a line
+// feed gets its carriage return once.
+TEST_F(QuentaTransform, CharactersCp932LacksBecomeReferencesAndLinesEndInCrLf) {
+    const struct {
+        const char* name;
+        std::string text;  // the text node of the source, as its character references say it
+        std::string expected;
+    } cases[] = {
+        {"accented letter", "caf&#233;", "caf&#233;"},
+        {"outside the plane", "a&#128512;b", "a&#128512;b"},
+        {"kanji beside a lack", "&#36947;&#233;&#36335;", "\x93\xB9&#233;\x98\x48"},
+        {"line feed", "a&#10;b", "a\r\nb"},
+        {"carriage return and line feed", "a&#13;&#10;b", "a\r\nb"},
+        {"two line feeds", "&#10;&#10;", "\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string xml =
+            put("e.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<r>" + c.text + "</r>\r\n");
+        const std::string xsl = put("e.xsl", style("<xsl:template match=\"/\">[<xsl:value-of select=\"r\"/>]"
+                                                   "</xsl:template>\r\n",
+                                                   "text"));
+        ASSERT_TRUE(quenta::transformFile(xml, xsl, dir + "/e.txt", messages)) << c.name << joined(messages);
+        EXPECT_EQ(readFile(dir + "/e.txt"), "[" + c.expected + "]") << c.name;
+    }
+}
+
 TEST_F(QuentaTransform, JapaneseNamesInTheSheetAndAFileBesideItAreRead) {
     const std::string xml = put("s.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<検査><件名>道路</件名></検査>\n");
     put("part.xsl", style("<xsl:template match=\"件名\">[<xsl:value-of select=\".\"/>]</xsl:template>\n", "text"));
