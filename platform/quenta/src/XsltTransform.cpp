@@ -3,6 +3,9 @@
 // with the program's own CP932 table so that characters round-trip as they do everywhere else.
 #include <quenta/XsltPlatform.h>
 
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/XmlDOMDocument.h>
+
 #include "AtomicFile.h"
 #include "QuentaPlatform.h"
 #include "XmlLoader.h"
@@ -29,6 +32,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -279,72 +283,112 @@ std::u16string fileUri(const std::string& path) {
 
 }  // namespace
 
-bool transformFile(const std::string& xmlPath, const std::string& xslPath, const std::string& resultPath,
-                   std::list<std::string>& messages) {
+namespace {
+
+// The transformation of a source the caller holds: `release` gives it up once the processor has
+// its own copy, which is all the transformation reads.
+bool transformSource(const XERCES_CPP_NAMESPACE::DOMDocument* source, const std::function<void()>& release,
+                     const std::string& sourcePath, const std::string& xslPath, const std::string& resultPath,
+                     std::list<std::string>& messages) {
+    OwnedDocument style;
+    if (!load(xslPath, messages, style)) return false;
+
+    XL::XalanTransformer transformer;
+    FolderResolver resolver(rz::parentPath(rz::absolutePath(xslPath)));
+    std::ostringstream errors;
+    MessageCollector parserMessages(messages);
+    transformer.setEntityResolver(&resolver);
+    transformer.setErrorHandler(&parserMessages);
+    transformer.setErrorStream(&errors);
+    transformer.setWarningStream(&errors);
+    // The result is CP932 whatever the style sheet asks, so its declaration must say so.
+    transformer.setOutputEncoding(XL::XalanDOMString("Shift_JIS"));
+
+    XL::XercesParserLiaison liaison;
+    XL::XalanDocument* styleDocument = liaison.createDocument(style.loaded.document, false, true, true);
+    XL::XSLTInputSource styleInput(styleDocument);
+    const std::u16string styleUri = fileUri(xslPath);
+    styleInput.setSystemId(styleUri.c_str());
+    const XL::XalanCompiledStylesheet* compiled = nullptr;
+    int result = transformer.compileStylesheet(styleInput, compiled);
+    TextWriter writer;
+    if (result == 0) {
+        const std::u16string sourceUri = fileUri(sourcePath);
+        // The processor's own tree copied from the given one: transforming over it is much
+        // faster than over a wrapper of the parser's tree.
+        XL::XalanSourceTreeDOMSupport treeSupport;
+        XL::XalanSourceTreeParserLiaison treeLiaison(treeSupport);
+        treeSupport.setParserLiaison(&treeLiaison);
+        XL::XalanSourceTreeDocument* tree = treeLiaison.createXalanSourceTreeDocument();
+        {
+            XL::FormatterToSourceTree builder(XL::XalanMemMgrs::getDefaultXercesMemMgr(), tree);
+            XL::XercesDOMFormatterWalker walker(builder);
+            walker.traverse(static_cast<const XERCES_CPP_NAMESPACE::DOMNode*>(source));
+        }
+        release();
+        XL::XalanSourceTreeWrapperParsedSource parsed(tree, treeLiaison, treeSupport,
+                                                      XL::XalanDOMString(sourceUri.c_str()));
+        XL::XSLTResultTarget target(&writer);
+        result = transformer.transform(parsed, compiled, target);
+        transformer.destroyStylesheet(compiled);
+    } else {
+        release();
+    }
+    addLines(errors.str(), messages);
+    if (result != 0) {
+        const char* last = transformer.getLastError();
+        if (last != nullptr && *last != '\0') messages.push_back(rz::fromUtf8(last));
+    }
+    for (const std::string& refusal : resolver.refused()) messages.push_back(refusal);
+    if (result != 0 || !resolver.refused().empty()) return false;
+    if (!replaceFile(resultPath, writer.text())) {
+        messages.push_back(resultPath + ": the result cannot be written");
+        return false;
+    }
+    return true;
+}
+
+// Runs a transformation, turning what it throws into a message.
+bool guarded(std::list<std::string>& messages, const std::function<bool()>& run) {
     try {
         startXslt();
-        OwnedDocument source, style;
-        if (!load(xmlPath, messages, source) || !load(xslPath, messages, style)) return false;
-
-        XL::XalanTransformer transformer;
-        FolderResolver resolver(rz::parentPath(rz::absolutePath(xslPath)));
-        std::ostringstream errors;
-        MessageCollector parserMessages(messages);
-        transformer.setEntityResolver(&resolver);
-        transformer.setErrorHandler(&parserMessages);
-        transformer.setErrorStream(&errors);
-        transformer.setWarningStream(&errors);
-        // The result is CP932 whatever the style sheet asks, so its declaration must say so.
-        transformer.setOutputEncoding(XL::XalanDOMString("Shift_JIS"));
-
-        XL::XercesParserLiaison liaison;
-        XL::XalanDocument* styleDocument = liaison.createDocument(style.loaded.document, false, true, true);
-        XL::XSLTInputSource styleInput(styleDocument);
-        const std::u16string styleUri = fileUri(xslPath);
-        styleInput.setSystemId(styleUri.c_str());
-        const XL::XalanCompiledStylesheet* compiled = nullptr;
-        int result = transformer.compileStylesheet(styleInput, compiled);
-        TextWriter writer;
-        if (result == 0) {
-            const std::u16string sourceUri = fileUri(xmlPath);
-            // The processor's own tree copied from the loaded one: transforming over it is much
-            // faster than over a wrapper of the parser's tree.
-            XL::XalanSourceTreeDOMSupport treeSupport;
-            XL::XalanSourceTreeParserLiaison treeLiaison(treeSupport);
-            treeSupport.setParserLiaison(&treeLiaison);
-            XL::XalanSourceTreeDocument* tree = treeLiaison.createXalanSourceTreeDocument();
-            {
-                XL::FormatterToSourceTree builder(XL::XalanMemMgrs::getDefaultXercesMemMgr(), tree);
-                XL::XercesDOMFormatterWalker walker(builder);
-                walker.traverse(static_cast<const XERCES_CPP_NAMESPACE::DOMNode*>(source.loaded.document));
-            }
-            // the processor's copy is all the transformation reads: the parser's tree goes now
-            source.loaded.document->release();
-            source.loaded.document = nullptr;
-            XL::XalanSourceTreeWrapperParsedSource parsed(tree, treeLiaison, treeSupport,
-                                                          XL::XalanDOMString(sourceUri.c_str()));
-            XL::XSLTResultTarget target(&writer);
-            result = transformer.transform(parsed, compiled, target);
-            transformer.destroyStylesheet(compiled);
-        }
-        addLines(errors.str(), messages);
-        if (result != 0) {
-            const char* last = transformer.getLastError();
-            if (last != nullptr && *last != '\0') messages.push_back(rz::fromUtf8(last));
-        }
-        for (const std::string& refusal : resolver.refused()) messages.push_back(refusal);
-        if (result != 0 || !resolver.refused().empty()) return false;
-        if (!replaceFile(resultPath, writer.text())) {
-            messages.push_back(resultPath + ": the result cannot be written");
-            return false;
-        }
-        return true;
+        return run();
     } catch (const std::bad_alloc&) {
         messages.push_back("out of memory while transforming");
     } catch (...) {
         messages.push_back("the transformation failed");
     }
     return false;
+}
+
+}  // namespace
+
+bool transformFile(const std::string& xmlPath, const std::string& xslPath, const std::string& resultPath,
+                   std::list<std::string>& messages) {
+    return guarded(messages, [&] {
+        OwnedDocument source;
+        if (!load(xmlPath, messages, source)) return false;
+        return transformSource(
+            source.loaded.document,
+            [&source] {
+                source.loaded.document->release();
+                source.loaded.document = nullptr;
+            },
+            xmlPath, xslPath, resultPath, messages);
+    });
+}
+
+bool transformDocument(std::unique_ptr<XmlDOMDocument> document, const std::string& sourcePath,
+                       const std::string& xslPath, const std::string& resultPath, std::list<std::string>& messages) {
+    return guarded(messages, [&] {
+        const XERCES_CPP_NAMESPACE::DOMDocument* source =
+            document ? document->getDocument().domDocument() : nullptr;
+        if (source == nullptr || source->getDocumentElement() == nullptr) {
+            messages.push_back(sourcePath + ": the document is empty");
+            return false;
+        }
+        return transformSource(source, [&document] { document.reset(); }, sourcePath, xslPath, resultPath, messages);
+    });
 }
 
 }  // namespace quenta
