@@ -24,6 +24,10 @@ TEST(InspectedTreeParts, APathIsBelowTheWorkFolderOnlyWhenItStartsWithTheFolderA
         {"/OTHER/PLACE/WORK/AREA/A.XML", "/WORK/AREA", false, ""},             // the folder inside, not at the start
         {"/SHORT", "/WORK/AREA", false, ""},
         {"/WORK/AREA/A.XML", "", false, ""},                                   // no work folder
+        // a double-byte character whose second byte is 0x5C is no separator
+        {"/WORK/ソフト/A.XML", "/WORK/ソ", false, ""},
+        {"/WORK/ソ/A.XML", "/WORK/ソ", true, "A.XML"},
+        {"/WORK/表/紙/A.XML", "/WORK/表", true, "紙/A.XML"},
     };
     for (const Case& c : cases) {
         std::string rest;

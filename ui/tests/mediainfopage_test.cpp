@@ -546,6 +546,24 @@ TEST_F(MediaInfoPage, ShiftAndADoubleClickShowTheMediumsFolder) {
         EXPECT_EQ(g_opened[0], "open " + root + "/DESIGN_B001");
         EXPECT_EQ(boxes, c.boxes);
     }
+    // a folder named in double-byte characters, one of them ending in 0x5C, opens too
+    addMedium({5, "ソフト設計202405061200", "土木/業務/設計", "設計E", "1", designIndex("設計業務", "E-5")});
+    close();
+    open();
+    g_opened.clear();
+    g_openFailures = 0;
+    boxes.clear();
+    select({rowOf("設計E")});
+    NMHDR shifted{list().GetSafeHwnd(), 1060, NM_DBLCLK};
+    SetFocus(list().GetSafeHwnd());
+    rz::input::key(VK_SHIFT, true);
+    pump();
+    page()->SendMessage(WM_NOTIFY, 1060, reinterpret_cast<LPARAM>(&shifted));
+    rz::input::key(VK_SHIFT, false);
+    pump();
+    ASSERT_EQ(g_opened.size(), 1u);
+    EXPECT_EQ(g_opened[0], "open " + root + "/ソフト設計202405061200");
+    EXPECT_TRUE(boxes.empty());
     MediaReadControlPageController::setShellOpen(nullptr);
     // the sheet stays: no medium was opened
     EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
@@ -1204,6 +1222,23 @@ TEST_F(TestStorage, ACaseTwinIsNotDeletedWithItsRow) {
     click(1058);
     EXPECT_FALSE(exact("WXYZ_2"));
     EXPECT_TRUE(exact("wxyz_2/inner"));
+}
+
+// A folder name with a double-byte character whose second byte is 0x5C is still one name.
+TEST_F(TestStorage, AFolderNamedInDoubleByteCharactersIsDeletedWithItsRow) {
+    ASSERT_TRUE(rz::createFolderTree(root + "/ABCDソフト/inner"));
+    open();
+    clickTab(2);
+    int row = -1;
+    for (int at = 0; at < list().GetItemCount(); ++at)
+        if (page()->getTestFolder(list().GetItemData(at)) == "ABCDソフト") row = at;
+    ASSERT_GE(row, 0);
+    select({row});
+    answers = {IDYES};
+    click(1058);
+    EXPECT_FALSE(folderExists("ABCDソフト"));
+    EXPECT_TRUE(folderExists("abcde1"));
+    EXPECT_FALSE(logged("媒体情報フォルダが存在しないため"));
 }
 
 TEST_F(TestStorage, ADeleteTakesOnlyFoldersOfTheRootByTheirOwnNames) {

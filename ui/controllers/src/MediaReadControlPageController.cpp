@@ -95,10 +95,7 @@ std::vector<int> selectedRows(CListCtrl& list) {
 }
 
 // A folder name that stays where it is put: one component, no "." or "..".
-bool plainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
+bool plainName(const std::string& name) { return rz::isPlainFileName(name); }
 
 }  // namespace
 
@@ -932,18 +929,7 @@ bool MediaReadControlPageController::makeAddInfo(std::string path, HokanRecord r
 
 bool MediaReadControlPageController::_upload(CFtpIni ini, const CString& index, const CString& addInfo,
                                              const CString& target, int script) {
-    auto slashed = [](const CString& text) {
-        std::string copy = static_cast<const char*>(text);
-        for (size_t at = 0; at < copy.size(); ++at) {
-            // the second byte of a double-byte character may be 0x5C
-            if (_ismbblead(static_cast<unsigned char>(copy[at])) && at + 1 < copy.size()) {
-                ++at;
-                continue;
-            }
-            if (copy[at] == '\\') copy[at] = '/';
-        }
-        return copy;
-    };
+    auto slashed = [](const CString& text) { return rz::normaliseSeparators(static_cast<const char*>(text)); };
     const std::string indexPath = slashed(index);
     const std::string addInfoPath = slashed(addInfo);
     const std::string folder = slashed(target);

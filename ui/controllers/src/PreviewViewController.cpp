@@ -352,8 +352,8 @@ std::string PreviewViewController::chooseCopyFolder() {
     }
     if (!found) return "";
     std::string folder(path);
-    // a drive root loses its backslash
-    if (folder.size() == 3 && folder[2] == '\\') folder.resize(2);
+    // a drive root loses its separator
+    if (folder.size() == 3 && folder[1] == ':' && rz::normaliseSeparators(folder)[2] == '/') folder.resize(2);
     return folder;
 }
 

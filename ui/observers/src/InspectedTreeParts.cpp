@@ -21,14 +21,6 @@ bool hasFileBelow(ViewNode* node) {
     return false;
 }
 
-namespace {
-
-bool isSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-
-}  // namespace
-
 void appendText(Xcs270XmlDocument& xml, Xcs270XmlNode& parent, const char* name, const std::string& text,
                 bool alwaysText) {
     Xcs270XmlNode element = xml.createElement(name);
@@ -36,16 +28,19 @@ void appendText(Xcs270XmlDocument& xml, Xcs270XmlNode& parent, const char* name,
     parent.appendChild(element);
 }
 
-bool pathBelow(const std::string& path, const std::string& folder, std::string& rest) {
+bool pathBelow(const std::string& given, const std::string& givenFolder, std::string& rest) {
+    // either separator; the trail byte 0x5C of a double-byte character is none
+    const std::string path = rz::normaliseSeparators(given);
+    const std::string folder = rz::normaliseSeparators(givenFolder);
     if (folder.empty() || path.size() <= folder.size()) return false;
     if (rz::upperPath(path.substr(0, folder.size())) != rz::upperPath(folder)) return false;
     size_t start = folder.size();
-    if (!isSeparator(folder.back())) {
-        if (!isSeparator(path[start])) return false;
+    if (folder.back() != '/') {
+        if (path[start] != '/') return false;
         ++start;
     }
     if (start >= path.size()) return false;
-    rest = path.substr(start);
+    rest = given.substr(start);
     return true;
 }
 

@@ -113,9 +113,9 @@ void MediaReadPageBaseObserver::destroyWindow() {
 bool MediaReadPageBaseObserver::GetAllFileFromFolder(std::vector<std::string>& out, CString folder,
                                                      std::vector<std::string> patterns) {
     out.clear();
-    std::string base(static_cast<LPCTSTR>(folder));
     // a folder given with the Windows separator at its end names the same folder
-    while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+    std::string base = rz::normaliseSeparators(static_cast<LPCTSTR>(folder));
+    while (!base.empty() && base.back() == '/') base.pop_back();
     for (const std::string& pattern : patterns) {
         const std::string search = base + "/" + pattern;
         WIN32_FIND_DATAA data;

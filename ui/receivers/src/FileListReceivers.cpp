@@ -264,8 +264,9 @@ std::string FileAppOpenReceiver::cadProgramPath() {
     std::string folder, exe;
     if (!readMachineString("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版", "InstallPath", folder)) return std::string();
     if (!readMachineString("SOFTWARE\\Orvane\\QUIBO\\Quibo発注者版", "Exe", exe) || exe.empty()) return std::string();
-    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    return CommonFunction::getJoinPath(rz::normaliseSeparators(folder), rz::normaliseSeparators(exe));
+    folder = rz::normaliseSeparators(folder);
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return CommonFunction::getJoinPath(folder, rz::normaliseSeparators(exe));
 }
 
 bool FileAppOpenReceiver::openWithCadProgram(const std::string& path) {

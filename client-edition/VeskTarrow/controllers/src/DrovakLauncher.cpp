@@ -68,14 +68,8 @@ Located locate(Installation& out) {
     // text values that fit 260 bytes with their zero
     if (!key.read("InstallPath", out.folder, kValueSize, true)) return Located::NoFolder;
     // one final separator is dropped (a trailing byte 0x5C of a double-byte character is none)
-    if (!out.folder.empty()) {
-        size_t last = 0;
-        for (size_t i = 0; i < out.folder.size(); i += rz::isLeadByte(static_cast<unsigned char>(out.folder[i])) ? 2 : 1)
-            last = i;
-        if (last + 1 == out.folder.size() && (out.folder[last] == '\\' || out.folder[last] == '/') && out.folder.size() > 1)
-            out.folder.erase(last);
-    }
     out.folder = rz::normaliseSeparators(out.folder);
+    if (out.folder.size() > 1 && out.folder.back() == '/') out.folder.pop_back();
     if (!key.read("Exe", out.program, kValueSize, true)) out.program = kDefaultProgram;
     return Located::Yes;
 }
