@@ -186,6 +186,7 @@ std::string STEPFileReader::getRasterFilename(size_t position, const std::string
     const size_t quote = line.find('\'', position + 1);
     const size_t end = quote == std::string::npos ? line.size() : quote;
     std::string name = line.substr(position + 1, end - position - 1);
+    // lint-separators: double-byte aware (a trail byte 0x5C is kept)
     if (!name.empty() && name.back() == '\\' && !isTrailByte(name, name.size() - 1)) name.pop_back();
     return name;
 }

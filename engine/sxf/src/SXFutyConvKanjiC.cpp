@@ -6,6 +6,9 @@
 #include <cstring>
 #include <vector>
 
+// The exchange file's \X2\ ... \X0\ directives and doubled backslashes are read byte by byte
+// as the format writes them. lint-separators: token reader
+
 namespace {
 
 const uint16_t kIdeographicSpace = 0x3000;

@@ -11,6 +11,9 @@
 
 namespace sxf {
 
+// The exchange file's backslash is a token of its own (the \X\, \S\ and \P?\ directives and
+// the SFC strings' escapes) and is read where it stands. lint-separators: token reader
+
 namespace {
 
 // The instance does not parse: pass it over and read on.

@@ -36,6 +36,7 @@ void takeMark(std::string& free, const std::string& revision) {
 // would break on.
 bool isBareName(const std::string& name) {
     if (name.empty() || name == "." || name == ".." || holdsControlCharacter(name)) return false;
+    // lint-separators: double-byte aware (a double-byte character is stepped over whole)
     for (size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
         if (_ismbblead(c) && i + 1 < name.size()) {

@@ -188,6 +188,7 @@ bool MediaReadDataCheckPageObserver::onSelChanged() {
     if (subject == nullptr || page == nullptr) return false;
     std::string text = subject->getExplain();
     // a backslash that is the second byte of a double-byte character is no escape
+    // lint-separators: double-byte aware
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
