@@ -6,10 +6,12 @@
 #include "support/RegisterModel.h"
 #include "support/RevisionCommands.h"
 
+#include "CDrawThumnailWnd.h"
 #include "COpenFileDialog.h"
 
 #include <fennix/DefaultCommand.h>
 #include <brume/MasterItem.h>
+#include <sxf/SxfFixtures.h>
 
 #include <win32/commdlg.h>
 
@@ -211,6 +213,48 @@ TEST_F(RegisterRevision, TheRevisedFileTakesThePlaceAndTheOldOneComesBackAsAGrey
     EXPECT_EQ(value(again, "改訂履歴"), "Y");
     EXPECT_EQ(rz::test::readFile(pathOf(again)), "new drawing") << "the file the drawing had until now";
     EXPECT_EQ(stub->lines().at(4), "line=define    str2 = 第○○回設計変更により抹消") << "the untouched comment";
+}
+
+// The preview box's worker converts one drawing while another is selected; a revision of the
+// first deletes its thumbnail entry, so the worker stops before that, whichever item is current.
+TEST_F(RegisterRevision, ARevisionWhileItsThumbnailIsMadeStopsTheWorkerFirst) {
+    constexpr int kDrawings = 12;
+    fixture::P21 big;
+    std::vector<int> items;
+    for (int i = 0; i < 4000; ++i) items.push_back(big.line());
+    big.sheet("A1_horizontal", "title", 841, 594, items);
+    const std::string sheetText = big.str();
+    std::vector<IRoroz*> made;
+    for (int n = 1; n <= kDrawings; ++n) {
+        made.push_back(numbered(n));
+        rz::test::writeFile(pathOf(made.back()), sheetText);
+    }
+    IRoroz* other = numbered(kDrawings + 1);
+    work->getProperties().setProperty("WorkPath", MasterItem(dir));
+    work->setPreviewMode(true);
+    open();
+    for (int n = 0; n < kDrawings; ++n) {
+        SCOPED_TRACE(n);
+        IRoroz* first = made[n];
+        // what an earlier round posted has been handled: no worker is under way
+        controller()->WindowProc(CDrawThumnailWnd::kConvertEnded, 0, 0);
+        ASSERT_TRUE(peek()->showDrawingThumbnail(first));
+        DrawingThumbnailItem* held = peek()->cached(first->getID());
+        ASSERT_EQ(dlg->m_thumbnail.workerItem(), held);
+        // another drawing becomes current while the first one's worker runs
+        ASSERT_TRUE(peek()->showDrawingThumbnail(other));
+        ASSERT_NE(dlg->m_thumbnail.getCurrentItem(), held);
+        revised = rz::join(rz::test::makeTempDir("revised"), "D0PL0" + std::to_string(10 + n) + "A.P21");
+        rz::test::writeFile(revised, "new drawing");
+        select({first});
+        work->doXmlCheck();
+        chooseFile(true);
+        scriptBoxes({IDYES});
+        EXPECT_TRUE(controller()->onAddRevisionDrawing());
+        EXPECT_NE(peek()->cached(first->getID()), held) << "a fresh entry";
+        EXPECT_NE(dlg->m_thumbnail.workerItem(), held) << "no worker holds the deleted entry";
+        dlg->m_thumbnail.stopConvertThread();
+    }
 }
 
 TEST_F(RegisterRevision, RefusalsChangeNothing) {

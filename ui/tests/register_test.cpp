@@ -597,6 +597,18 @@ TEST_F(Register, AConversionWritesBelowTheDiskFolderAndRecordsItsPaths) {
     std::string space;
     if (!CommonFunction::isAvailableDrive(dir, 0, space, 500u)) GTEST_SKIP() << "the test disk is short of space";
     ASSERT_TRUE(item.convertDrawing());
+    // a storage folder whose name holds a double-byte character ending in 0x5C is one name
+    for (const char* folder : {"表紙", "ソフト"}) {
+        ASSERT_TRUE(rz::createFolderTree(rz::join(disk, folder)));
+        IRoroz* other = drawing(std::string(folder) + ".P21", {{"保存場所", folder}});
+        rz::test::writeFile(getRole<RorozRealFile>(other, ROLE_REALFILE)->getPath(), sheet.str());
+        DrawingThumbnailItem converted(other, true);
+        std::string otherPath;
+        ASSERT_TRUE(converted.setFile(other, otherPath));
+        EXPECT_TRUE(converted.convertDrawing()) << folder;
+        EXPECT_EQ(converted.getThumbnailPath().rfind(rz::join(disk, folder) + "/", 0), 0u) << folder;
+        EXPECT_TRUE(FileInfoGetter::isExist(converted.getThumbnailPath())) << folder;
+    }
     auto* file = getRole<RorozRealFile>(made, ROLE_REALFILE);
     const std::string base = rz::join(rz::join(disk, "SUB"), "20130401093000" + std::to_string(made->getID()));
     EXPECT_EQ(file->getThumbnailPath().rfind(base + "_P21.", 0), 0u) << file->getThumbnailPath();

@@ -308,6 +308,7 @@ bool HacchuzuXmlWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         enableNavigation(false);
         return false;
     case CDrawThumnailWnd::kConvertEnded:
+        if (m_pDialog != nullptr) m_pDialog->m_thumbnail.finishConversion();
         m_thumbnailThreadRunning = false;
         enableNavigation(true);
         setThumbnailBusy(false);

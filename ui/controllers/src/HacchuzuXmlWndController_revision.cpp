@@ -231,15 +231,13 @@ bool HacchuzuXmlWndController::onAddRevisionDrawing() {
 
         auto cached = m_thumbnailCache.find(drawing->getID());
         if (cached != m_thumbnailCache.end()) {
-            // the preview box's worker may still hold the item: it stops before the item goes
-            if (m_pDialog != nullptr && m_pDialog->m_thumbnail.getCurrentItem() == cached->second) {
-                m_pDialog->m_thumbnail.stopConvertThread();
-                m_pDialog->m_thumbnail.setCurrentItem(nullptr);
-            }
+            // the preview box's worker may hold the item, current or not: it stops before the item goes
+            if (m_pDialog != nullptr) m_pDialog->m_thumbnail.releaseItem(cached->second);
             delete cached->second;
             m_thumbnailCache.erase(cached);
             if (discarded != nullptr) {
                 DrawingThumbnailItem*& moved = m_thumbnailCache[copyID];
+                if (moved != nullptr && m_pDialog != nullptr) m_pDialog->m_thumbnail.releaseItem(moved);
                 delete moved;
                 moved = new DrawingThumbnailItem(discarded, work.getPreviewMode());
             }

@@ -49,9 +49,7 @@ void info(const std::string& text) { CommonFunction::generalLogging(text, PRIORI
 
 // The sub-folder value of a drawing: one name below the disk folder, never a way out of it.
 bool isOneRelativeName(const std::string& name) {
-    if (name.empty()) return true;
-    if (name == "." || name == ".." || rz::isAbsolute(name)) return false;
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+    return name.empty() || rz::isPlainFileName(name);
 }
 
 std::string stamp() {
@@ -95,15 +93,38 @@ CSize DrawingThumbnailItem::getBitmapSize() const {
 }
 
 bool DrawingThumbnailItem::convertDrawing(const std::atomic<bool>* stop) {
-    if (m_converter == nullptr) m_converter = std::make_unique<ConvertFactory>();
+    prepare();
+    const bool done = convertPrepared(stop);
+    applyResult();
+    return done;
+}
+
+void DrawingThumbnailItem::prepare() {
+    Source source;
     auto* file = getRole<RorozRealFile>(m_record, ROLE_REALFILE);
-    if (file == nullptr) return true;
-    const std::string folder = DmCommonFunction::getXMLSpecialData(m_record, kStorageFolder);
-    std::string source;
+    if (file != nullptr) {
+        source.hasFile = true;
+        source.path = file->getPath();
+        source.folder = DmCommonFunction::getXMLSpecialData(m_record, kStorageFolder);
+        source.id = m_record->getID();
+        DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        source.workPath = work.getProperties().getProperty("WorkPath").toString();
+        source.disk = work.getProperties().getProperty(formatString("TempPathDisk%d", 1)).toString();
+    }
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_source = std::move(source);
+    m_result = Result{};
+}
+
+bool DrawingThumbnailItem::convertPrepared(const std::atomic<bool>* stop) {
+    Source job;
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        source = file->getPath();
+        job = m_source;
     }
+    if (!job.hasFile) return true;
+    if (m_converter == nullptr) m_converter = std::make_unique<ConvertFactory>();
+    const std::string& source = job.path;
     if (!FileInfoGetter::isExist(source)) {
         CommonFunction::generalLogging(formatString(kMissing, source.c_str()), PRIORITY_WARNING, nullptr);
         return true;
@@ -112,22 +133,19 @@ bool DrawingThumbnailItem::convertDrawing(const std::atomic<bool>* stop) {
     info("FileConversionAction:" + thumbnail);
     if ((!thumbnail.empty() && FileInfoGetter::isExist(thumbnail)) || !m_convert.load()) return true;
 
-    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-    const std::string workPath = work.getProperties().getProperty("WorkPath").toString();
-    const std::string disk = work.getProperties().getProperty(formatString("TempPathDisk%d", 1)).toString();
     std::string message;
-    if (!CommonFunction::isAvailableDrive(workPath, FileInfoGetter::getFileSize(source) * 2, message,
+    if (!CommonFunction::isAvailableDrive(job.workPath, FileInfoGetter::getFileSize(source) * 2, message,
                                           static_cast<unsigned int>(kWorkMarginMegabytes))) {
         CommonFunction::errorLogging(message);
         return false;
     }
-    if (!isOneRelativeName(folder) || disk.empty()) {
-        CommonFunction::errorLogging(formatString(kFolderRefused, folder.c_str()));
+    if (!isOneRelativeName(job.folder) || job.disk.empty()) {
+        CommonFunction::errorLogging(formatString(kFolderRefused, job.folder.c_str()));
         return false;
     }
-    const std::string base = stamp() + std::to_string(m_record->getID());
-    const std::string output = folder.empty() ? disk : rz::join(disk, folder);
-    info(disk);
+    const std::string base = stamp() + std::to_string(job.id);
+    const std::string output = job.folder.empty() ? job.disk : rz::join(job.disk, job.folder);
+    info(job.disk);
     info(output);
     info(base);
     ConvertFactory::CONV_PARAM param{};
@@ -147,13 +165,14 @@ bool DrawingThumbnailItem::convertDrawing(const std::atomic<bool>* stop) {
         }
         if (m_converter->finalize() == ConvertFactory::CONV_SUCCESS) {
             std::lock_guard<std::mutex> hold(m_lock);
-            file->setPreviewPath(param.outPath1);
-            file->setThumbnailPath(param.outPath2);
-            file->setMetaPath(param.outPath3);
-            file->setMaxPage(param.pageCount);
-            file->setRedPath(rz::join(output, base + ".~RED"));
+            m_result.made = true;
+            m_result.preview = param.outPath1;
+            m_result.thumbnail = param.outPath2;
+            m_result.meta = param.outPath3;
+            m_result.pages = param.pageCount;
+            m_result.red = rz::join(output, base + ".~RED");
             m_thumbnailPath = param.outPath2;
-            info("[[" + std::to_string(m_record->getID()) + "]]" + m_thumbnailPath);
+            info("[[" + std::to_string(job.id) + "]]" + m_thumbnailPath);
             info(formatString(kConverted, source.c_str()));
         } else {
             CommonFunction::errorLogging(formatString(kFailed, source.c_str()));
@@ -164,6 +183,23 @@ bool DrawingThumbnailItem::convertDrawing(const std::atomic<bool>* stop) {
         return false;
     }
     return true;
+}
+
+void DrawingThumbnailItem::applyResult() {
+    Result made;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_result.made) return;
+        made = std::move(m_result);
+        m_result = Result{};
+    }
+    auto* file = getRole<RorozRealFile>(m_record, ROLE_REALFILE);
+    if (file == nullptr) return;
+    file->setPreviewPath(made.preview);
+    file->setThumbnailPath(made.thumbnail);
+    file->setMetaPath(made.meta);
+    file->setMaxPage(made.pages);
+    file->setRedPath(made.red);
 }
 
 bool DrawingThumbnailItem::createThumbnailBitmap(float scale) {
@@ -232,9 +268,11 @@ DrawingThumbnailItem* CDrawThumnailWnd::getCurrentItem() const { return m_item.l
 bool CDrawThumnailWnd::startConvertThread() {
     DrawingThumbnailItem* item = m_item.load();
     if (item == nullptr || m_running.load()) return false;
-    if (m_worker.joinable()) m_worker.join();
+    finishConversion();
+    item->prepare();
     m_stop.store(false);
     m_running.store(true);
+    m_workerItem = item;
     m_worker = std::thread([this, item] { convertThreadProc(item); });
     return true;
 }
@@ -243,6 +281,20 @@ void CDrawThumnailWnd::stopConvertThread() {
     m_stop.store(true);
     if (m_worker.joinable()) m_worker.join();
     m_running.store(false);
+    m_workerItem = nullptr;
+}
+
+void CDrawThumnailWnd::finishConversion() {
+    if (m_running.load()) return;
+    if (m_worker.joinable()) m_worker.join();
+    if (m_workerItem != nullptr) m_workerItem->applyResult();
+    m_workerItem = nullptr;
+}
+
+void CDrawThumnailWnd::releaseItem(DrawingThumbnailItem* item) {
+    if (item == nullptr) return;
+    if (m_workerItem == item) stopConvertThread();
+    if (m_item.load() == item) m_item.store(nullptr);
 }
 
 void CDrawThumnailWnd::convertThreadProc(DrawingThumbnailItem* item) {
@@ -250,7 +302,7 @@ void CDrawThumnailWnd::convertThreadProc(DrawingThumbnailItem* item) {
     if (notify != nullptr) ::PostMessage(notify, kConvertStarted, 0, 0);
     try {
         if (!item->hasBitmap()) {
-            item->convertDrawing(&m_stop);
+            item->convertPrepared(&m_stop);
             if (!m_stop.load()) item->createThumbnailBitmap(getScale());
         }
     } catch (...) {
