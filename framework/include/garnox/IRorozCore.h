@@ -24,7 +24,6 @@ public:
     IRoroz& addRole(IRoroz* role) override;
     IRoroz& getRole(unsigned int bit) override;
     bool hasRole(unsigned int bit) override;
-    // Not implemented for delivery objects: GarnoxException.
     std::string& getName() override;
     void setName(const std::string& name) override;
     void setLock(bool lock) override;

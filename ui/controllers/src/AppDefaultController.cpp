@@ -125,7 +125,7 @@ int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
 #endif
     default:
         // the menu bar's commands (the main tool bar and the folder bar show them too) that no
-        // controller took: one whose receiver is not built cannot run, so it shows disabled
+        // controller took: one without a receiver in this edition cannot run, so it shows disabled
         if (cmdUI->m_nID < kFirstMenuCommand || cmdUI->m_nID > kLastMenuCommand || hasCommand(cmdUI->m_nID)) return 0;
         cmdUI->Enable(FALSE);
         return 1;

@@ -90,8 +90,8 @@ struct EditionRow {
 }  // namespace
 
 const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTable() {
-    // Numbers whose receiver is not built yet have no row: they answer as unknown commands. The
-    // client edition has no storage registration.
+    // A number without a row answers as an unknown command. The client edition has no storage
+    // registration.
     static const EditionRow all[] = {
         {{0x6001, &make<MediaReadCommand>}, tarrow::BothEditions},
         {{0x6002, &make<VirtualCommand<FileCloseReceiver>>}, tarrow::BothEditions},

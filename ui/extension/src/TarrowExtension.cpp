@@ -99,8 +99,7 @@ struct ControllerRow {
     tarrow::Editions editions;
 };
 
-// The application controllers, in the order appended (each goes in front of the earlier ones);
-// controllers not built yet have no row, the others keep their place among them.
+// The application controllers, in the order appended (each goes in front of the earlier ones).
 const std::vector<ControllerRow>& controllerTable() {
     static const std::vector<ControllerRow> rows = {
         {&makeController<AppDefaultController>, tarrow::BothEditions},  // asked last

@@ -82,7 +82,7 @@ const unsigned int kFactoryOrder[] = {
 }  // namespace
 
 const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
-    // Types whose factory is not built yet have no row: asking for them gives no window.
+    // A type without a row gives no window.
     static const EditionFactoryRow all[] = {
         {{WndType::MainSlideBar, &makeFactory<MainSlideBarWndFactory>}, tarrow::BothEditions},
         {{WndType::WorkBar, &makeFactory<WorkBarWndFactory>}, tarrow::BothEditions},

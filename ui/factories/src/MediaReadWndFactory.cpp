@@ -41,8 +41,6 @@
 #include <tarrow/MediaReadMidstPageObserver.h>
 #include <tarrow/MediaReadMidstPageSubject.h>
 #include <tarrow/MediaReadPageController.h>
-#include <tarrow/MediaReadPlainPageObserver.h>
-#include <tarrow/MediaReadPlainPageSubject.h>
 #include <tarrow/MediaReadSetPDFPageController.h>
 #include <tarrow/MediaReadSetPDFPageObserver.h>
 #include <tarrow/MediaReadSetPDFPageSubject.h>
@@ -71,7 +69,6 @@
 #include "CMediaReadMidstPage.h"
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
-#include "COrderDocsPlaceholderPage.h"
 #include "WizardParts.h"
 #include "CDmSmallDialogs.h"
 
@@ -92,25 +89,6 @@
 
 #if !TARROW_CLIENT_EDITION
 namespace {
-
-// A page whose own logic this build does not have: the page pattern's answers on window T.
-template <class T>
-struct PlainPage {
-    static bool make(MediaReadWndFactory& factory, unsigned int product, int page,
-                     bool (MediaReadWndFactory::*add)(unsigned int, int, Observer*, Subject*, Controller*, CWnd*)) {
-        auto* observer = new MediaReadPlainPageObserver;
-        auto* subject = new MediaReadPlainPageSubject(product);
-        subject->attachObserver(observer);
-        MediaReadPageController<T>* controller = nullptr;
-        try {
-            controller = new MediaReadPageController<T>(product, observer);
-        } catch (const std::exception&) {
-            delete subject;
-            return false;
-        }
-        return (factory.*add)(product, page, observer, subject, controller, controller->getVisitorWnd());
-    }
-};
 
 // A page with its own observer, subject and controller.
 template <class O, class S, class C>
@@ -232,10 +210,6 @@ bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int pro
 bool MediaReadWndFactory::createMediaSelectSpecPageController(unsigned int productID) {
     return OwnPage<MediaSelectSpecPageObserver, MediaSelectSpecPageSubject, MediaSelectSpecPageController>::make(
         *this, productID, WizardPage::SpecChoice, &MediaReadWndFactory::addEntry);
-}
-
-bool MediaReadWndFactory::createOrderDocsPage(unsigned int productID, int page) {
-    return PlainPage<COrderDocsPlaceholderPage>::make(*this, productID, page, &MediaReadWndFactory::addEntry);
 }
 
 bool MediaReadWndFactory::createDmDSelectPageController(unsigned int productID) {

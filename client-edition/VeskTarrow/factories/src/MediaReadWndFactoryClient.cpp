@@ -80,7 +80,6 @@ bool MediaReadWndFactory::createDmCreateSelectPageController(unsigned int) { ret
 bool MediaReadWndFactory::createDmFinishPageController(unsigned int) { return true; }
 bool MediaReadWndFactory::createMediaSelectViewerPageController(unsigned int) { return true; }
 bool MediaReadWndFactory::createMediaSelectSpecPageController(unsigned int) { return true; }
-bool MediaReadWndFactory::createOrderDocsPage(unsigned int, int) { return true; }
 
 WindowManager::WindowType MediaReadWndFactory::createWindow(unsigned int) {
     const WindowManager::WindowType none{0, nullptr, 0, MVC_Type()};

@@ -57,8 +57,6 @@ protected:
     // already there stays. On failure the three objects are deleted and false answered.
     bool addEntry(unsigned int productID, int page, Observer* observer, Subject* subject, Controller* controller,
                   CWnd* window);
-    // A page of the ordering documents (10 to 16).
-    bool createOrderDocsPage(unsigned int productID, int page);
 
 private:
     PageTable m_pageTable;
