@@ -2023,10 +2023,10 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kDrawingsMedium, "medium");
     const std::string way = GetParam();
-    // drawings of 400 kB on media of 11 MB (1 MB once the reserve is off), or one drawing larger
-    // than such a medium
+    // drawings of 4 MB on media of 11 MB (10.78 MB once its file system's fiftieth is off), or one
+    // drawing larger than such a medium
     for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
-        const size_t padding = way == "TwoMedia" ? 400000 : way == "TooLarge" && drawing[6] == '1' ? 1000001 : 0;
+        const size_t padding = way == "TwoMedia" ? 4000000 : way == "TooLarge" && drawing[6] == '1' ? 10780001 : 0;
         if (padding == 0) continue;
         const std::string path = rz::join(medium, std::string("DRAWING/") + drawing);
         rz::test::writeFile(path, rz::test::readFile(path) + std::string(padding, '\n'));
@@ -2331,7 +2331,11 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     bool closing = false, imageFailed = false;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
-        if (call.text == "イメージ作成処理を中止します。") imageFailed = true;
+        // a failure says what failed: the drawing too large for the medium, with its size
+        if (call.text.rfind("発注図書を作成できませんでした。作成先は元のままです。", 0) == 0 &&
+            call.text.find("[D0PL001Z.P21]ファイルサイズがメディアサイズを超えています。") != std::string::npos &&
+            call.text.find("バイト / メディアの空き") != std::string::npos)
+            imageFailed = true;
         // the reading wizard's cancel question and the ordering work's closing question: Yes
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         // page 13's data check
