@@ -91,7 +91,6 @@ const char* const kNoRoot = "作業の最上位が作成できませんでした
 // Whether the file was ticked in the register (on the work area's save list): "1" or "0"; an entry
 // without it, of an older save, leaves the list alone.
 const char* const kSaveAttribute = "save";
-const char* const kFileGone = "中間ファイルに登録されたファイルが見つかりません。[path]%s";
 const char* const kFileOutside = "中間ファイルの登録ファイルが作業フォルダの外を指しています。[path]%s";
 // Where a file chosen from outside the work folder is kept with the work, one folder per file.
 const char* const kAddedFolder = "ADDED";
@@ -110,9 +109,6 @@ void logError(const std::string& message) {
     MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
 }
 
-void logWarning(const std::string& message) {
-    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_WARNING, nullptr);
-}
 
 // A file registered below a folder of the ordering documents (a drawing, a 特記仕様書): no
 // management file, DTD or folder, which their rules' items rebuild.

@@ -3426,6 +3426,153 @@ TEST(OrderSampleWizardRunChild, ChecksTheMadeMediumBack) {
     endShell(mainWindow);
 }
 
+// The ordering source as a person may pick it, headless: the sample's DRAWINGS folder without its
+// register (five drawings, nothing else), or with its register cut in half. 発注図書作成 on the
+// start page, the folder picked on page 10, 次へ (and the first guideline on page 12 for the plain
+// folder). The plain folder is told as such, naming the folder and the register files looked for,
+// and each drawing becomes one object of the ordering documents (page 13 shows); the broken
+// register stops the reading with the file and the parser's reason on screen, page 10 stays.
+// The source is never written.
+const char kOrderSource[] = "ROROZ_ORDER_SOURCE";
+const char kOrderSourceKind[] = "ROROZ_ORDER_SOURCE_KIND";
+
+class OrderSourceWizardRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OrderSourceWizardRun, TheSourceIsReadAsItIsOrRefusedWithItsReason) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    const std::string medium = copySample(kOrderSample, "medium");
+    const std::string drawings = rz::join(medium, "DRAWINGS");
+    const std::string kind = GetParam();
+    if (kind == "plain") {
+        fs::remove(rz::osPath(rz::join(drawings, "DRAWINGS.XML")));
+        fs::remove(rz::osPath(rz::join(drawings, "DRAWS04.DTD")));
+        for (const char* more : {"D0PL004Z.P21", "D0PL005Z.P21"})
+            fs::copy_file(rz::osPath(rz::join(drawings, "D0PL001Z.P21")), rz::osPath(rz::join(drawings, more)));
+    } else {
+        const std::string text = rz::test::readFile(rz::join(drawings, "DRAWINGS.XML"));
+        rz::test::writeFile(rz::join(drawings, "DRAWINGS.XML"), text.substr(0, text.size() / 2));
+    }
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    {
+        rz::test::ScopedEnvironment asked(
+            {{kOrderSource, drawings.c_str()}, {kOrderSourceKind, kind.c_str()}, {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "OrderSourceWizardRunChild.ReadsOrRefusesTheSource");
+    }
+    EXPECT_EQ(contents(medium), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OrderSourceWizardRun, ::testing::Values("plain", "broken"));
+
+TEST(OrderSourceWizardRunChild, ReadsOrRefusesTheSource) {
+    const char* source = std::getenv(kOrderSource);
+    if (source == nullptr) GTEST_SKIP() << "started by OrderSourceWizardRun";
+    const std::string folder = source;
+    const bool plain = std::string(std::getenv(kOrderSourceKind)) == "plain";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    std::vector<std::string> boxes;
+    bool closing = false;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (closing || call.text.find("中止") != std::string::npos || call.text.find("終了") != std::string::npos)
+            return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    cancelTheStartWizard(shownPage, lastLine);
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    shownPage = nullptr;
+    std::vector<int> pages;
+    std::vector<std::string> offered;
+    bool picked = false, nextPressed = false, stuck = false;
+    size_t boxesAtNext = 0;
+    DmTree tree;
+    const DWORD started = GetTickCount();
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        if (GetTickCount() - started > 120000) {
+            stuck = closing = true;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            // the folder browser of 参照 on page 10
+            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+                picked = true;
+                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        const bool newPage = isNewPage(page, index, shownPage, lastLine);
+        if (newPage) pages.push_back(index);
+        if (index == 0 && newPage) {
+            if (pages.size() > 1) {
+                closing = true;
+                click(sheet, IDCANCEL);
+            } else {
+                click(page, 1046);
+            }
+        } else if (index == 9 && newPage) {
+            click(page, 1091);
+        } else if (index == 9 && picked && !nextPressed) {
+            nextPressed = true;
+            boxesAtNext = boxes.size();
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 9 && nextPressed && !closing) {
+            // the reading refused: the work ends here
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 11 && newPage) {
+            chooseGuideline(page, sheet, "", offered);
+        } else if (index == 12 && newPage) {
+            tree = dmTree();
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (newPage) {
+            ADD_FAILURE() << "page index " << index;
+            closing = true;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_FALSE(stuck);
+    ASSERT_TRUE(nextPressed);
+    if (plain) {
+        // told once, with the folder and the names looked for
+        ASSERT_GE(boxesAtNext, 1u);
+        EXPECT_EQ(boxes[boxesAtNext - 1].rfind("選択されたフォルダ[" + folder + "]には図面管理ファイル(", 0), 0u)
+            << boxes[boxesAtNext - 1];
+        EXPECT_NE(boxes[boxesAtNext - 1].find("DRAWINGS.XML"), std::string::npos) << boxes[boxesAtNext - 1];
+        EXPECT_EQ(pages, (std::vector<int>{0, 9, 11, 12})) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(tree.drawingCounts, (std::map<std::string, int>{{"D0PL001Z.P21", 1},
+                                                                   {"D0PL002Z.P21", 1},
+                                                                   {"D0PL003Z.P21", 1},
+                                                                   {"D0PL004Z.P21", 1},
+                                                                   {"D0PL005Z.P21", 1}}));
+    } else {
+        EXPECT_EQ(pages, (std::vector<int>{0, 9})) << ::testing::PrintToString(boxes);
+        std::vector<std::string> told;
+        for (size_t i = boxesAtNext; i < boxes.size(); ++i)
+            if (boxes[i].find("管理ファイル[") != std::string::npos) told.push_back(boxes[i]);
+        ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(told[0].rfind("発注図書を読み込めませんでした。", 0), 0u) << told[0];
+        EXPECT_NE(told[0].find("管理ファイル[" + rz::join(folder, "DRAWINGS.XML") + "]を読込むことができませんでした。"),
+                  std::string::npos)
+            << told[0];
+        EXPECT_NE(told[0].find("行目："), std::string::npos) << told[0];
+    }
+    endShell(mainWindow);
+}
+
 TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr || std::getenv(kOrderSpecs) == nullptr) GTEST_SKIP() << "started by OrderSampleWizardRun";
