@@ -536,6 +536,31 @@ TEST_F(DmImageRun, CancelBeforeTheCopyWritesNoDisk) {
     EXPECT_TRUE(leftTemporaries().empty());
 }
 
+// A destination that cannot take the medium: one no one may write in, and a disk that fills while
+// the drawings are copied. The failure names the place and the system's reason; nothing is left.
+TEST_F(DmImageRun, ADestinationThatCannotTakeTheMediumIsNamedAndLeftAsItWas) {
+    placeOnMedia(3);
+    for (IRoroz* file : files) rz::test::writeFile(pathOf(file), std::string(40000, 'x'));
+    create = "/proc/self/fdinfo";
+    newDriver("");
+    ScriptedThread refused;
+    EXPECT_EQ(run(refused), 3);
+    EXPECT_EQ(driver->getFailure().rfind("フォルダを作成できませんでした。[/proc/self/fdinfo]\n", 0), 0u)
+        << driver->getFailure();
+
+    create = rz::join(rz::test::makeTempDir("dmfull"), "DISK");
+    if (!rz::test::mountSmallDisk(create, 65536))
+        GTEST_SKIP() << "no mount namespace here: the full disk was not tried";
+    newDriver("");
+    ScriptedThread full;
+    EXPECT_EQ(run(full), 3);
+    const std::string failure = driver->getFailure();
+    EXPECT_EQ(failure.rfind("ファイルのコピーに失敗しました。[", 0), 0u) << failure;
+    EXPECT_NE(failure.find("\nディスクに十分な空き領域がありません。"), std::string::npos) << failure;
+    EXPECT_TRUE(listing(create).empty()) << ::testing::PrintToString(listing(create));
+    rz::test::unmountSmallDisk(create);
+}
+
 TEST_F(DmImageRun, BadMediumCapacityFailsBeforeAnythingIsWritten) {
     placeOnMedia(1);
     for (const char* setting : {"abc", "0", "-700", "4.7", " 650", "650MB", "9999999999999"}) {

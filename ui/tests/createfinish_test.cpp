@@ -10,9 +10,6 @@
 #include <win32/commdlg.h>
 #include <win32/path.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-
 namespace tarrow_test {
 namespace {
 
@@ -398,22 +395,13 @@ TEST_F(TnxSave, NoFileGoesIntoTheFolderOfTheWorkFolders) {
     EXPECT_TRUE(rz::pathExists(beside));
 }
 
-// A disk of `bytes` at `folder`, a tmpfs in a mount namespace of this test program's own; false
-// where none can be made (no right to), and the test is skipped.
-bool smallDisk(const std::string& folder, size_t bytes) {
-    static const bool ownNamespace = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    if (!ownNamespace || !rz::createFolderTree(folder)) return false;
-    const std::string size = "size=" + std::to_string(bytes);
-    return ::mount("tmpfs", rz::osPath(folder).c_str(), "tmpfs", 0, size.c_str()) == 0;
-}
-
 // A save that cannot be written (a folder no one may write in; a full disk) names the file and
 // the system's reason, and keeps the work folder from then on: the close that 終了 runs after it
 // leaves the folder on disk.
 TEST_F(TnxSave, AFailedSaveNamesTheFileAndItsReasonAndKeepsTheWorkFolder) {
     SKIP_IN_CLIENT_EDITION("its ordering-documents work");
     const std::string full = rz::join(saved, "FULL");
-    const bool withFullDisk = smallDisk(full, 16384);
+    const bool withFullDisk = rz::test::mountSmallDisk(full, 16384);
     if (withFullDisk) rz::test::writeFile(rz::join(full, "FILLER"), std::string(16384, 'x'));
     struct Case {
         const char* name;
@@ -453,6 +441,7 @@ TEST_F(TnxSave, AFailedSaveNamesTheFileAndItsReasonAndKeepsTheWorkFolder) {
         dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(workFolder));
     }
     if (!withFullDisk) GTEST_SKIP() << "no mount namespace here: the full disk was not tried";
+    rz::test::unmountSmallDisk(full);
 }
 
 TEST_F(TnxSave, ACancelledDialogSavesNothing) {
