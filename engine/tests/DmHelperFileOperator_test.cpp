@@ -292,9 +292,10 @@ TEST_F(DmHelperFileTest, AWrittenFileReadsBackIntoTheWorkAreaAndTree) {
 }
 
 // The files registered below a folder (a drawing, a 特記仕様書) are saved after the items in tree
-// order and come back below the folder in that order; one chosen from outside the work folder
-// that is gone by then is left out, logged and named; one in the work folder comes back even
-// when its copy is gone, as the whole work folder is warned of.
+// order and come back below the folder in that order. One chosen from outside the work folder is
+// copied into the work folder's ADDED by the save, and the work goes on with the copy: deleting
+// the chosen file afterwards loses nothing. One in the work folder comes back even when its copy
+// is gone, as the whole work folder is warned of.
 TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
     buildTree();
     setWorkProperties("1");
@@ -322,10 +323,21 @@ TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
         DmHelperFileOperator writer(&saved, &unused);
         ASSERT_TRUE(writer.createHelperFile(path));
     }
-    // the disk's own spelling of each file
+    const std::string goneCopy = rz::join(workFolder, "ADDED/0001/数量表.xls");
+    const std::string keptCopy = rz::join(workFolder, "ADDED/0002/特記仕様書.pdf");
+    EXPECT_EQ(rz::test::readFile(keptCopy), "仕様");
+    EXPECT_EQ(rz::test::readFile(goneCopy), "数量");
+    // the disk's own spelling of each file; nothing outside the work folder
     const std::string text = rz::test::readFile(path);
-    EXPECT_NE(text.find("path=\"" + kept + "\""), std::string::npos) << rz::toUtf8(text);
+    EXPECT_NE(text.find("path=\"" + keptCopy + "\""), std::string::npos) << rz::toUtf8(text);
+    EXPECT_EQ(text.find("path=\"" + kept + "\""), std::string::npos) << rz::toUtf8(text);
     ASSERT_TRUE(std::filesystem::remove(rz::osPath(gone)));
+    {
+        // a second save copies nothing again: the work names the copies now
+        DmHelperFileOperator writer(&saved, &unused);
+        ASSERT_TRUE(writer.createHelperFile(path));
+        EXPECT_FALSE(rz::pathExists(rz::join(workFolder, "ADDED/0003")));
+    }
 
     forgetWork();
     imageRead.clear();
@@ -343,11 +355,45 @@ TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
         auto* real = dynamic_cast<RorozRealFile*>(&object->getRole(ROLE_REALFILE));
         files.push_back(object->getName() + " " + (real != nullptr ? rz::diskSpelling(real->getPath()) : "?"));
     }
-    EXPECT_EQ(files, (std::vector<std::string>{"D0PL001Z.P21 " + rz::diskSpelling(rz::upperPath(copy)), "特記仕様書.pdf " + kept}));
-    EXPECT_EQ(reader.getSkippedFiles(), std::vector<std::string>{gone});
-    ASSERT_EQ(imageRead.size(), 1u);
-    EXPECT_EQ(imageRead[0].priority, PRIORITY_WARNING);
-    EXPECT_NE(imageRead[0].message.find(gone), std::string::npos) << rz::toUtf8(imageRead[0].message);
+    EXPECT_EQ(files, (std::vector<std::string>{"数量表.xls " + goneCopy,
+                                               "D0PL001Z.P21 " + rz::diskSpelling(rz::upperPath(copy)),
+                                               "特記仕様書.pdf " + keptCopy}));
+    EXPECT_TRUE(reader.getSkippedFiles().empty());
+    EXPECT_TRUE(imageRead.empty()) << rz::toUtf8(imageRead.front().message);
+}
+
+// An entry that names a file outside the work folder (/etc/passwd, a file beside the work folder,
+// a link inside it that leads out) is left out, named and logged; nothing outside is read, and the
+// rest of the work comes back.
+TEST_F(DmHelperFileTest, AnEntryOutsideTheWorkFolderIsLeftOutAndNamed) {
+    const std::string inWork = rz::join(workFolder, "WORK/A.P21");
+    rz::test::writeFile(inWork, "drawing");
+    const std::string beside = rz::join(rz::parentPath(workFolder), "B.P21");
+    rz::test::writeFile(beside, "beside");
+    std::filesystem::create_symlink("/etc", rz::osPath(rz::join(workFolder, "WORK/ETC")));
+    const std::string throughLink = rz::join(workFolder, "WORK/ETC/passwd");
+    auto entry = [](const std::string& file, const std::string& name) {
+        return "<dennofile dennoid=\"1003\" parentid=\"1000\" path=\"" + file + "\" name=\"" + name + "\"/>";
+    };
+    rz::test::writeFile(path, tnx(goodAttributes(workFolder, ""), specInfoElement() + item(1000) + item(1001) +
+                                                                      entry("/etc/passwd", "") + entry(inWork, "A.P21") +
+                                                                      entry(beside, "B.P21") + entry(throughLink, "X.P21")));
+    SPEC_INFO first;
+    SPEC_INFO second;
+    DmHelperFileOperator reader(&first, &second);
+    ASSERT_TRUE(reader.initRead(path));
+    ASSERT_TRUE(reader.readHelperFile());
+    std::vector<std::string> names;
+    NodeIterator walk(dmHierarchy->getRoot(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object != nullptr && object->getType().rorozID == 1003) names.push_back(object->getName());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"A.P21"});
+    EXPECT_EQ(reader.getSkippedFiles(), (std::vector<std::string>{"/etc/passwd", beside, throughLink}));
+    ASSERT_EQ(imageRead.size(), 3u);
+    EXPECT_EQ(imageRead[0].priority, PRIORITY_ERROR);
+    EXPECT_EQ(imageRead[0].message, "中間ファイルの登録ファイルが作業フォルダの外を指しています。[path]/etc/passwd");
 }
 
 // A registered file that cannot be taken fails the read and leaves nothing restored.

@@ -1,8 +1,9 @@
 // The medium image of the ordering documents: a Dm tree of the mini guideline's ordering-documents
 // class, whose rule hands out a test image builder that places the objects and medium markers
 // from a script; the run on the scripted worker writes the DISK folders under the creation folder.
-// Capacity, copy failures, names that would leave the creation folder, cancel, and the settings
-// that refuse the run before anything is written.
+// Capacity, copy failures, names that would leave the creation folder, a medium already there,
+// cancel, and the settings that refuse the run before anything is written. Whatever ends a run
+// early leaves the creation folder as it was, and the failure names the file and the reason.
 #include "support/DmCheckerFixture.h"
 #include "support/ScriptedThread.h"
 
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -299,16 +301,20 @@ TEST_F(DmImageRun, AnUnnamedTopIsTheDiskFolderItself) {
     EXPECT_EQ(listing(rz::join(disk(1), "DRAWING")), std::vector<std::string>{"D1.P21"});
 }
 
-TEST_F(DmImageRun, CapacityIsTheSettingInMegabytesLessTenAndSixHundredFiftyWhenEmpty) {
+// What the medium's file system takes: a fiftieth of a small medium, 10 MB of a large one.
+TEST_F(DmImageRun, CapacityIsTheSettingInMegabytesLessItsFileSystemAndSixHundredFiftyWhenEmpty) {
     struct Case {
         const char* setting;
         int64_t capacity;
     };
-    const Case cases[] = {{"4700", 4690000000LL}, {"650", 640000000LL}, {"", 640000000LL}, {"11", 1000000LL}};
+    const Case cases[] = {{"4700", 4690000000LL}, {"650", 640000000LL}, {"", 640000000LL},
+                          {"500", 490000000LL},   {"11", 10780000LL},   {"10", 9800000LL},
+                          {"1", 980000LL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         script.capacities.clear();
         newDriver(c.setting);
+        properties->setProperty("DmReplaceMedium", MasterItem(std::string("1")));
         ScriptedThread thread;
         EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
         EXPECT_EQ(script.capacities, std::vector<int64_t>{c.capacity});
@@ -331,6 +337,7 @@ TEST_F(DmImageRun, TheIndexKeptAsMadeWhenTheBuilderMakesNoneAnew) {
     ASSERT_TRUE(rz::createFolderTree(disk(1)));
     rz::test::writeFile(rz::join(disk(1), "INDEX_D.XML"), "old");
     newDriver("");
+    properties->setProperty("DmReplaceMedium", MasterItem(std::string("1")));
     ScriptedThread thread;
     EXPECT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
     const std::string xml = rz::test::readFile(rz::join(disk(1), "INDEX_D.XML"));
@@ -368,22 +375,89 @@ TEST_F(DmImageRun, SchemaObjectsAndDrawingsWithReferencedFiles) {
     EXPECT_EQ(rz::test::readFile(rz::join(folder, "D9.P21")), "drawing");
 }
 
-TEST_F(DmImageRun, AFailedCopyIsLoggedTheRestCopiedAndTheRunFails) {
+// A drawing removed while the medium is made: the run fails on it, names it with the system's
+// reason, copies nothing after it and leaves no DISK folder at all.
+TEST_F(DmImageRun, AFailedCopyIsNamedWithItsReasonAndLeavesNoDisk) {
     placeOnMedia(3);
     const std::string lost = pathOf(files[1]);
     ASSERT_EQ(DeleteFileA(lost.c_str()), TRUE);
     newDriver("");
+    bool thirdCopied = false;
+    script.onImageName = [&](IRoroz* asked) { thirdCopied = thirdCopied || asked == files[2]; };
     ScriptedThread thread;
     EXPECT_EQ(run(thread), 3);
     EXPECT_EQ(thread.codes().back(), 3);
-    EXPECT_TRUE(logged("ファイルのコピーに失敗しました。[" + lost + "]")) << ::testing::PrintToString(messages());
+    const std::string reason = "指定されたファイルが見つかりません。";
+    EXPECT_TRUE(logged("ファイルのコピーに失敗しました。[" + lost + "] " + reason)) << ::testing::PrintToString(messages());
+    EXPECT_EQ(driver->getFailure(), "ファイルのコピーに失敗しました。[" + lost + "]\n" + reason);
     EXPECT_FALSE(logged("媒体読込に失敗しました。処理を中止します。"));
-    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(1), "発注図書/DRAWING/D1.P21")));
-    EXPECT_FALSE(rz::test::fileExists(rz::join(disk(2), "発注図書/DRAWING/D2.P21")));
-    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(2), "INDEX_D.XML")));
-    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(3), "発注図書/DRAWING/D3.P21"))) << "copied after the failure";
-    EXPECT_EQ(dmWorkArea->getProperties().getProperty("MediaMaxNum").toString(), "3");
+    EXPECT_FALSE(thirdCopied) << "nothing is copied after the failure";
+    EXPECT_TRUE(listing(create).empty()) << ::testing::PrintToString(listing(create));
     EXPECT_TRUE(leftTemporaries().empty());
+}
+
+// Every file below a folder with its bytes, by its path inside it.
+std::map<std::string, std::string> contents(const std::string& folder, const std::string& inside = "") {
+    std::map<std::string, std::string> out;
+    std::vector<rz::FolderEntry> entries;
+    rz::listFolder(rz::join(folder, inside), entries);
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string name = inside.empty() ? entry.name : rz::join(inside, entry.name);
+        if (entry.folder) {
+            out[name + "/"] = "";
+            for (const auto& below : contents(folder, name)) out.insert(below);
+        } else {
+            out[name] = rz::test::readFile(rz::join(folder, name));
+        }
+    }
+    return out;
+}
+
+// A medium already in the creation folder (DISK01 to DISK03 and a file of the user's): without
+// leave to replace it the run fails and changes nothing; with leave the new medium of two disks
+// takes its place whole (no DISK03 of the old one left), the user's file stays.
+TEST_F(DmImageRun, AMediumAlreadyThereIsReplacedWholeOnlyWithLeave) {
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(rz::createFolderTree(rz::join(disk(n), "発注図書/DRAWING")));
+        rz::test::writeFile(rz::join(disk(n), "INDEX_D.XML"), "old index " + std::to_string(n));
+        rz::test::writeFile(rz::join(disk(n), "発注図書/DRAWING/OLD.P21"), "old drawing");
+    }
+    rz::test::writeFile(rz::join(create, "MEMO.TXT"), "mine");
+    const auto before = contents(create);
+    placeOnMedia(2);
+    newDriver("");
+    ScriptedThread refused;
+    EXPECT_EQ(run(refused), 3);
+    EXPECT_EQ(driver->getFailure(), "発注図書作成先には既に発注図書があります。[" + disk(1) + "]\n上書きの指定がありません。");
+    EXPECT_EQ(contents(create), before);
+
+    newDriver("");
+    properties->setProperty("DmReplaceMedium", MasterItem(std::string("1")));
+    ScriptedThread replaced;
+    ASSERT_EQ(run(replaced), 2) << ::testing::PrintToString(messages());
+    EXPECT_EQ(listing(create), (std::vector<std::string>{"DISK01", "DISK02", "MEMO.TXT"}));
+    for (int n = 1; n <= 2; ++n) {
+        EXPECT_EQ(listing(rz::join(disk(n), "発注図書/DRAWING")), std::vector<std::string>{"D" + std::to_string(n) + ".P21"});
+        EXPECT_NE(rz::test::readFile(rz::join(disk(n), "INDEX_D.XML")).find("dmindex"), std::string::npos);
+    }
+    EXPECT_EQ(rz::test::readFile(rz::join(create, "MEMO.TXT")), "mine");
+    EXPECT_TRUE(leftTemporaries().empty());
+}
+
+// A failure after the copy of the second of three disks, with a medium there before and leave to
+// replace it: the old medium stays as it was, nothing of the new one is left.
+TEST_F(DmImageRun, AFailureLeavesTheMediumThereBeforeAsItWas) {
+    ASSERT_TRUE(rz::createFolderTree(disk(1)));
+    rz::test::writeFile(rz::join(disk(1), "INDEX_D.XML"), "old");
+    ASSERT_TRUE(rz::createFolderTree(disk(4)));
+    const auto before = contents(create);
+    placeOnMedia(3);
+    ASSERT_EQ(DeleteFileA(pathOf(files[2]).c_str()), TRUE);
+    newDriver("");
+    properties->setProperty("DmReplaceMedium", MasterItem(std::string("1")));
+    ScriptedThread thread;
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_EQ(contents(create), before);
 }
 
 TEST_F(DmImageRun, NamesThatWouldLeaveTheCreationFolderAreRefused) {
@@ -403,28 +477,28 @@ TEST_F(DmImageRun, NamesThatWouldLeaveTheCreationFolderAreRefused) {
         newDriver("");
         ScriptedThread thread;
         EXPECT_EQ(run(thread), 3);
-        EXPECT_TRUE(logged(std::string("作成フォルダの外には書込めません。[") + c.badName + "]"))
-            << ::testing::PrintToString(messages());
+        const std::string refused = std::string("作成フォルダの外には書込めません。[") + c.badName + "]";
+        EXPECT_TRUE(logged(refused + " 作成フォルダの外を指す名前です。")) << ::testing::PrintToString(messages());
+        EXPECT_EQ(driver->getFailure(), refused + "\n作成フォルダの外を指す名前です。");
         EXPECT_FALSE(rz::test::fileExists(rz::join(rz::parentPath(create), "ESCAPE.P21")));
-        EXPECT_FALSE(rz::test::fileExists(rz::join(create, "ESCAPE.P21")));
-        EXPECT_EQ(listing(create), std::vector<std::string>{"DISK01"});
-        EXPECT_FALSE(rz::test::fileExists(rz::join(disk(1), "D1.P21"))) << "never put in another folder";
-        EXPECT_TRUE(rz::test::fileExists(rz::join(disk(1), "INDEX_D.XML")));
+        EXPECT_FALSE(rz::pathExists(create)) << "made for the run, gone with it";
         c.object->setName(kept);
     }
 }
 
-TEST_F(DmImageRun, CancelMidCopyRemovesOnlyTheDisksThisRunMade) {
+// Cancel while the third disk is written, with a medium there before: the creation folder is as
+// it was, the run's temporary and making folders gone, and the run never says it ended well.
+TEST_F(DmImageRun, CancelMidCopyLeavesTheCreationFolderAsItWas) {
     placeOnMedia(3);
-    // made beforehand: DISK02 (the run writes into it) and DISK05
     ASSERT_TRUE(rz::createFolderTree(disk(2)));
     rz::test::writeFile(rz::join(disk(2), "KEEP.TXT"), "keep");
     ASSERT_TRUE(rz::createFolderTree(disk(5)));
+    const auto before = contents(create);
     newDriver("");
+    properties->setProperty("DmReplaceMedium", MasterItem(std::string("1")));
     size_t temporariesWhileCopying = 0;
     script.onImageName = [&](IRoroz* asked) {
         if (asked != files[2]) return;
-        EXPECT_TRUE(rz::folderExists(disk(1)) && rz::folderExists(disk(3))) << "made by the run";
         temporariesWhileCopying = leftTemporaries().size();
         driver->CreateCancel();
     };
@@ -433,10 +507,23 @@ TEST_F(DmImageRun, CancelMidCopyRemovesOnlyTheDisksThisRunMade) {
     const std::vector<int> codes = thread.codes();
     EXPECT_EQ(codes.back(), 3);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 2), 0);
-    EXPECT_EQ(listing(create), (std::vector<std::string>{"DISK02", "DISK05"}));
-    EXPECT_TRUE(rz::test::fileExists(rz::join(disk(2), "KEEP.TXT")));
+    EXPECT_EQ(contents(create), before);
+    EXPECT_TRUE(driver->getFailure().empty()) << "a cancel is no failure";
     EXPECT_EQ(temporariesWhileCopying, 1u) << "the run's own temporary folder";
     EXPECT_TRUE(leftTemporaries().empty());
+}
+
+// Many disks of a small medium, cancelled on the fourth: nothing of them stays.
+TEST_F(DmImageRun, CancelOfAMediumOfManyDisksLeavesNothing) {
+    placeOnMedia(8);
+    newDriver("1");
+    int disks = 0;
+    ScriptedThread thread;
+    script.onImageName = [&](IRoroz*) {
+        if (++disks == 4) driver->CreateCancel();
+    };
+    EXPECT_EQ(run(thread), 3);
+    EXPECT_FALSE(rz::pathExists(create)) << ::testing::PrintToString(listing(create));
 }
 
 TEST_F(DmImageRun, CancelBeforeTheCopyWritesNoDisk) {
@@ -449,16 +536,41 @@ TEST_F(DmImageRun, CancelBeforeTheCopyWritesNoDisk) {
     EXPECT_TRUE(leftTemporaries().empty());
 }
 
+// A destination that cannot take the medium: one no one may write in, and a disk that fills while
+// the drawings are copied. The failure names the place and the system's reason; nothing is left.
+TEST_F(DmImageRun, ADestinationThatCannotTakeTheMediumIsNamedAndLeftAsItWas) {
+    placeOnMedia(3);
+    for (IRoroz* file : files) rz::test::writeFile(pathOf(file), std::string(40000, 'x'));
+    create = "/proc/self/fdinfo";
+    newDriver("");
+    ScriptedThread refused;
+    EXPECT_EQ(run(refused), 3);
+    EXPECT_EQ(driver->getFailure().rfind("フォルダを作成できませんでした。[/proc/self/fdinfo]\n", 0), 0u)
+        << driver->getFailure();
+
+    create = rz::join(rz::test::makeTempDir("dmfull"), "DISK");
+    if (!rz::test::mountSmallDisk(create, 65536))
+        GTEST_SKIP() << "no mount namespace here: the full disk was not tried";
+    newDriver("");
+    ScriptedThread full;
+    EXPECT_EQ(run(full), 3);
+    const std::string failure = driver->getFailure();
+    EXPECT_EQ(failure.rfind("ファイルのコピーに失敗しました。[", 0), 0u) << failure;
+    EXPECT_NE(failure.find("\nディスクに十分な空き領域がありません。"), std::string::npos) << failure;
+    EXPECT_TRUE(listing(create).empty()) << ::testing::PrintToString(listing(create));
+    rz::test::unmountSmallDisk(create);
+}
+
 TEST_F(DmImageRun, BadMediumCapacityFailsBeforeAnythingIsWritten) {
     placeOnMedia(1);
-    for (const char* setting : {"abc", "10", "0", "-700", "4.7", " 650", "650MB", "9999999999999"}) {
+    for (const char* setting : {"abc", "0", "-700", "4.7", " 650", "650MB", "9999999999999"}) {
         SCOPED_TRACE(setting);
         lines.clear();
         newDriver(setting);
         ScriptedThread thread;
         EXPECT_EQ(run(thread), 3);
         EXPECT_EQ(thread.codes(), std::vector<int>{3});
-        EXPECT_TRUE(logged(std::string("媒体容量の値が不正です。[DmMediaMax]") + setting))
+        EXPECT_EQ(driver->getFailure().rfind(std::string("媒体容量の値が不正です。[DmMediaMax]") + setting + "\n", 0), 0u)
             << ::testing::PrintToString(messages());
         EXPECT_FALSE(rz::pathExists(create));
         EXPECT_EQ(script.documentsMade, 0);
@@ -486,7 +598,9 @@ TEST_F(DmImageRun, UnwritableCreationFolderFailsAndLeavesNothing) {
     ScriptedThread thread;
     EXPECT_EQ(run(thread), 3);
     EXPECT_EQ(thread.codes().back(), 3);
-    EXPECT_TRUE(logged("フォルダを作成できませんでした。[" + disk(1) + "]")) << ::testing::PrintToString(messages());
+    // the file in the way, as the system says it
+    EXPECT_EQ(driver->getFailure(), "フォルダを作成できませんでした。[" + create + "]\n既に存在するファイルを作成することはできません。")
+        << ::testing::PrintToString(messages());
     EXPECT_FALSE(rz::pathExists(create));
     EXPECT_TRUE(leftTemporaries().empty());
     // no creation folder at all
@@ -494,7 +608,7 @@ TEST_F(DmImageRun, UnwritableCreationFolderFailsAndLeavesNothing) {
     newDriver("");
     ScriptedThread again;
     EXPECT_EQ(run(again), 3);
-    EXPECT_TRUE(logged("フォルダを作成できませんでした。[]"));
+    EXPECT_EQ(driver->getFailure(), "フォルダを作成できませんでした。[]\n指定されたパスが見つかりません。");
 }
 
 TEST_F(DmImageRun, NoTemporaryFolderFailsTheRunAndLeavesNothing) {

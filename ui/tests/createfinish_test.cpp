@@ -8,6 +8,7 @@
 
 #include <win32/combobox.h>
 #include <win32/commdlg.h>
+#include <win32/path.h>
 
 namespace tarrow_test {
 namespace {
@@ -392,6 +393,55 @@ TEST_F(TnxSave, NoFileGoesIntoTheFolderOfTheWorkFolders) {
     rz::test::ui::driveModal({saveAs(beside)});
     EXPECT_TRUE(save());
     EXPECT_TRUE(rz::pathExists(beside));
+}
+
+// A save that cannot be written (a folder no one may write in; a full disk) names the file and
+// the system's reason, and keeps the work folder from then on: the close that 終了 runs after it
+// leaves the folder on disk.
+TEST_F(TnxSave, AFailedSaveNamesTheFileAndItsReasonAndKeepsTheWorkFolder) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents work");
+    const std::string full = rz::join(saved, "FULL");
+    const bool withFullDisk = rz::test::mountSmallDisk(full, 16384);
+    if (withFullDisk) rz::test::writeFile(rz::join(full, "FILLER"), std::string(16384, 'x'));
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    std::vector<Case> cases{{"a folder no one may write in", rz::join(kUnwritable, "WORK.TNX"), nullptr}};
+    if (withFullDisk) cases.push_back({"a full disk", rz::join(full, "WORK.TNX"), "ディスクに十分な空き領域がありません。"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(rz::createFolderTree(rz::join(workFolder, "WORK")));
+        dmWorkArea->setTNXSaveMode(false);
+        boxes.clear();
+        rz::test::ui::driveModal({saveAs(c.path)});
+        EXPECT_FALSE(save());
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string head = "中間ファイル(TNX)の保存に失敗しました。\nファイル：" + c.path + "\n理由：";
+        EXPECT_EQ(boxes[0].rfind(head, 0), 0u) << boxes[0];
+        const std::string reason = boxes[0].substr(head.size(), boxes[0].find('\n', head.size()) - head.size());
+        if (c.reason != nullptr) {
+            EXPECT_EQ(reason, c.reason);
+        } else {
+            EXPECT_FALSE(reason.empty());
+            EXPECT_EQ(reason.find("エラー"), std::string::npos) << reason;
+        }
+        EXPECT_NE(boxes[0].find("作業フォルダは削除せずに残します：" + workFolder), std::string::npos) << boxes[0];
+        EXPECT_TRUE(loggedAt(head, PRIORITY_ERROR));
+        EXPECT_EQ(tnxName(), "");
+        EXPECT_FALSE(rz::pathExists(c.path));
+        // 終了 answered Yes closes the work: the folder stays
+        std::unique_ptr<ICommand> close(commands->createCommand(Command::DmClose));
+        ASSERT_NE(close, nullptr);
+        close->setParameter(new CommandParameter(COMMAND_TYPE{product, Command::DmClose, 0}));
+        EXPECT_TRUE(close->execute());
+        EXPECT_TRUE(rz::folderExists(workFolder));
+        if (!dmWorkArea->isProperties()) dmWorkArea->setProperties(new Properties());
+        dmWorkArea->getProperties().setProperty("WorkPath", MasterItem(workFolder));
+    }
+    if (!withFullDisk) GTEST_SKIP() << "no mount namespace here: the full disk was not tried";
+    rz::test::unmountSmallDisk(full);
 }
 
 TEST_F(TnxSave, ACancelledDialogSavesNothing) {

@@ -14,6 +14,7 @@
 
 #include "CDmImageReadDlg.h"
 
+#include <moldo/DmImageOperator.h>
 #include <moldo/DmProgressText.h>
 #include <moldo/MediaInfo.h>
 
@@ -21,6 +22,8 @@
 #include <garnox/CheckLogAppender.h>
 #include <garnox/LoggingManager.h>
 #include <garnox/ProgressCounter.h>
+#include <garnox/Properties.h>
+#include <garnox/SPEC_INFO.h>
 #include <tholm/DmCategory.h>
 
 #include <atomic>
@@ -44,12 +47,40 @@ bool waitFor(const std::function<bool()>& done) {
     return done();
 }
 
+// The job the dialog asks to stop and for its failure: an operator whose run is not started.
+class DrawingsProgressJob : public DmImageOperator {
+public:
+    DrawingsProgressJob() : DmImageOperator(&spec(), &spec(), &spec(), properties()) {}
+    bool stopAsked() { return isCancel(); }
+    void fail(const std::string& text) { noteFailure(text); }
+
+private:
+    static SPEC_INFO& spec() {
+        static SPEC_INFO record = [] {
+            SPEC_INFO made;
+            made.specClass = "国土交通省/土木/工事";
+            return made;
+        }();
+        return record;
+    }
+    static Properties* properties() {
+        static Properties record = [] {
+            Properties made;
+            for (const char* key : {"ImagePath", "DmSpecClass", "DmSpecKey"}) made.setProperty(key, MasterItem(std::string("x")));
+            return made;
+        }();
+        return &record;
+    }
+};
+
 class DrawingsProgress : public DrawingsWizard {
 protected:
-    // Runs the dialog over the job; its end.
-    INT_PTR run(std::function<int(IThread*)> body, std::vector<std::function<void(HWND)>> steps) {
+    // Runs the dialog (reading, or making with `create` 1, over `job` when given) over the
+    // scripted run; its end.
+    INT_PTR run(std::function<int(IThread*)> body, std::vector<std::function<void(HWND)>> steps,
+                DmImageOperator* operation = nullptr, int create = 0) {
         auto* job = new ScriptedJob{std::move(body)};
-        CDmImageReadDlg dialog(0, nullptr, nullptr);
+        CDmImageReadDlg dialog(create, operation, nullptr);
         ScriptedThread worker(job, &ScriptedJob::run, &dialog, &CDmImageReadDlg::onProgress, false);
         dialog.setThread(&worker);
         shown = &dialog;
@@ -125,8 +156,8 @@ TEST_F(DrawingsProgress, AFileNotFoundIsAskedAboutWithThreeButtons) {
     EXPECT_EQ(type & 0xF, static_cast<UINT>(MB_ABORTRETRYIGNORE));
     EXPECT_TRUE(hidden);
     EXPECT_EQ(answer, static_cast<unsigned int>(IDRETRY));
-    // the failed run ends as a cancelled one is told
-    EXPECT_EQ(boxes.back(), "発注図書の読込み処理を中止します。");
+    // the failed run is told as a failure, not as a cancel (this job keeps no reason)
+    EXPECT_EQ(boxes.back(), "発注図書を読み込めませんでした。\n\n詳しくはログを確認してください。");
 }
 
 // A medium asked for (1125) while the progress dialog runs: the medium dialog shows the job's
@@ -172,6 +203,80 @@ TEST_F(DrawingsProgress, AMediumAskedForIsAnsweredByTheMediumDialog) {
         EXPECT_EQ(shownMessage, "2枚目の媒体を挿入してください。");
         EXPECT_TRUE(hidden);
     }
+}
+
+// The job is asked to stop before the person is told: a job that keeps looking at the request
+// sees it while the message is still open, and its failure after a cancel says nothing more.
+TEST_F(DrawingsProgress, CancelStopsTheJobBeforeTheMessageIsShown) {
+    std::atomic<bool> sawRequestBeforeAnswer{false};
+    DrawingsProgressJob job;
+    onBox = [&](const rz::MessageBoxCall&) {
+        // the message is open: the job has the request already
+        sawRequestBeforeAnswer = waitFor([&] { return job.stopAsked(); });
+    };
+    const INT_PTR result = run(
+        [&](IThread* thread) {
+            waitFor([&] { return job.stopAsked(); });
+            thread->notify(3);
+            return 3;
+        },
+        {[&](HWND d) { postClick(d, IDCANCEL); }}, &job, 1);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(sawRequestBeforeAnswer);
+    EXPECT_EQ(boxes, std::vector<std::string>{"イメージ作成処理を中止します。"});
+}
+
+// A run that fails is not told as a cancel: the message says the documents were not made, what
+// failed (the file) and why.
+TEST_F(DrawingsProgress, AFailureSaysWhatFailedAndWhy) {
+    DrawingsProgressJob job;
+    job.fail("ファイルのコピーに失敗しました。[/DATA/D1.P21]\nディスクに十分な空き領域がありません。");
+    const INT_PTR result = run(
+        [&](IThread* thread) {
+            thread->notify(3);
+            return 3;
+        },
+        {}, &job, 1);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(boxes, std::vector<std::string>{"発注図書を作成できませんでした。作成先は元のままです。\n\n"
+                                              "ファイルのコピーに失敗しました。[/DATA/D1.P21]\n"
+                                              "ディスクに十分な空き領域がありません。"});
+}
+
+// A destination that holds a medium already: the making asks before anything is run; No keeps
+// the folder as it was and answers false, Yes goes on (here to the refusal of a request without
+// its guidelines).
+TEST_F(DrawingsProgress, ADestinationHoldingAMediumIsAskedAboutFirst) {
+    const std::string destination = rz::test::makeTempDir("madebefore");
+    ASSERT_TRUE(rz::createFolderTree(rz::join(destination, "DISK01")));
+    ASSERT_TRUE(rz::createFolderTree(rz::join(destination, "disk02")));
+    rz::test::writeFile(rz::join(destination, "DISK01/INDEX_C.XML"), "old");
+    struct Destination : RecordingSubject {
+        Destination(unsigned int product, std::string folder, std::vector<Seen>* seen)
+            : RecordingSubject(product, "destination", seen), folder(std::move(folder)) {}
+        bool update(CommandParameter* parameter) override {
+            if (parameter == nullptr || parameter->getType().commandID != Command::DmCollectPageData) return true;
+            getTParameter<Properties*>(parameter, "PropParameter")->getValue()->setProperty("DmCreatePath", MasterItem(folder));
+            return true;
+        }
+        std::string folder;
+    } page(product, destination, &seen);
+    tarrowChanges->appendSubject(&page);
+    const std::string question = "発注図書作成先[" + destination +
+                                 "]には既に発注図書があります(DISK01, disk02)。\n今ある発注図書を削除して、新しく作成する発注図書で置き換えますか？";
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        boxes.clear();
+        answers = {answer};
+        std::unique_ptr<ICommand> command(commands->createCommand(Command::DmImageCreate));
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, Command::DmImageCreate, 0}));
+        EXPECT_FALSE(command->execute());
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front(), question);
+        EXPECT_EQ(boxes.size(), answer == IDYES ? 2u : 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/INDEX_C.XML")), "old");
+    }
+    tarrowChanges->removeSubject(&page);
 }
 
 TEST_F(DrawingsProgress, ARunWithoutItsGuidelinesOrPageDataAnswersFalse) {

@@ -162,7 +162,9 @@ TEST_F(DrawingsWizard, AFolderGivesItsDrawingFileOrItsXmlPatternAndThePatternLea
     EXPECT_EQ(first, rz::join(withFile, "DRAWING.XML"));
     EXPECT_EQ(second, rz::join(without, "*.xml"));
     EXPECT_EQ(listed, second);
-    EXPECT_EQ(boxes.front(), "DRAWING.XMLが含まれていないフォルダが選択されました。");
+    // the folder and the names looked for, as the master gives them
+    EXPECT_EQ(boxes.front().rfind("選択されたフォルダ[" + without + "]には図面管理ファイル(", 0), 0u) << boxes.front();
+    EXPECT_NE(boxes.front().find("DRAWING.XML"), std::string::npos) << boxes.front();
     EXPECT_EQ(on12, 11);
     EXPECT_EQ(text12, "作成する発注図書の基準を選択してください。");
 }

@@ -91,7 +91,10 @@ const char* const kNoRoot = "作業の最上位が作成できませんでした
 // Whether the file was ticked in the register (on the work area's save list): "1" or "0"; an entry
 // without it, of an older save, leaves the list alone.
 const char* const kSaveAttribute = "save";
-const char* const kFileGone = "中間ファイルに登録されたファイルが見つかりません。[path]%s";
+const char* const kFileOutside = "中間ファイルの登録ファイルが作業フォルダの外を指しています。[path]%s";
+// Where a file chosen from outside the work folder is kept with the work, one folder per file.
+const char* const kAddedFolder = "ADDED";
+const char* const kFileNotKept = "登録ファイルを作業フォルダに保存できませんでした。[path]%s %s";
 const char* const kBadFile = "中間ファイルの登録ファイルが不正です。[dennoid]%s [path]%s";
 const char* const kNoFileFolder = "登録ファイルの親フォルダが復元されていません。[parentid]%s [path]%s";
 const char* const kFileNotMade = "登録ファイルが復元できませんでした。[dennoid]%s [path]%s";
@@ -106,9 +109,6 @@ void logError(const std::string& message) {
     MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_ERROR, nullptr);
 }
 
-void logWarning(const std::string& message) {
-    MoldoUtils::dmgeneralLog(DmLoggingManager::IMAGEREAD_LOG, message, PRIORITY_WARNING, nullptr);
-}
 
 // A file registered below a folder of the ordering documents (a drawing, a 特記仕様書): no
 // management file, DTD or folder, which their rules' items rebuild.
@@ -318,6 +318,7 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
         if (!isRegisteredFile(object, node)) continue;
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
         if (file == nullptr) continue;
+        if (!keepInWorkFolder(object, file->getPath())) return false;
         Xcs270XmlNode entry = root.appendChild(dom.createElement(TAG_FILE));
         entry.setAttribute(ATTRI_DENNOID, std::to_string(object->getType().rorozID));
         entry.setAttribute(ATTRI_PARENTID, std::to_string(node->getParentNode()->getReference()->getType().rorozID));
@@ -335,6 +336,33 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
     return true;
 }
 
+bool DmHelperFileOperator::keepInWorkFolder(IRoroz* object, const std::string& path) {
+    const std::string workPath = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA)
+                                     .getProperties()
+                                     .getProperty("WorkPath")
+                                     .toString();
+    if (!rz::isAbsolute(workPath) || !rz::folderExists(workPath) || isBelow(path, workPath)) return true;
+    const std::string source = rz::diskSpelling(path);
+    // a file gone since it was chosen is named as such when the work is read again
+    if (!rz::fileExists(source)) return true;
+    const std::string added = rz::join(workPath, kAddedFolder);
+    std::string folder;
+    for (int n = 1; folder.empty(); ++n) {
+        const std::string candidate = rz::join(added, formatString("%04d", n));
+        if (!rz::pathExists(candidate)) folder = candidate;
+    }
+    const std::string copy = rz::join(folder, rz::fileName(source));
+    if (!rz::createFolderTree(folder) || !rz::copyFileNoFollow(source, copy, true, true)) {
+        logError(formatString(kFileNotKept, source.c_str(), RzSystemErrorText(GetLastError()).c_str()));
+        return false;
+    }
+    // the work goes on with the copy, which the saved file names; its name stays the person's
+    const std::string name = object->getName();
+    if (!FilePathOperator().setPath(object, copy)) return false;
+    object->setName(name);
+    return true;
+}
+
 bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath) {
     const std::string id = entry.getAttribute(ATTRI_DENNOID);
     const std::string parentId = entry.getAttribute(ATTRI_PARENTID);
@@ -348,9 +376,9 @@ bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, con
         return false;
     }
     // the work folder's copies come back with it (a deleted work folder is warned of as a
-    // whole); a file chosen from elsewhere that is gone is left out
-    if (!isBelow(path, workPath) && !rz::fileExists(path)) {
-        logWarning(formatString(kFileGone, path.c_str()));
+    // whole); nothing outside it is read: a save keeps every registered file inside it
+    if (!isBelow(path, workPath)) {
+        logError(formatString(kFileOutside, path.c_str()));
         m_skipped.push_back(path);
         return true;
     }

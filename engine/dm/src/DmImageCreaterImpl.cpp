@@ -25,6 +25,7 @@
 namespace {
 
 const char* const kTooLarge = "[%s]ファイルサイズがメディアサイズを超えています。";
+const char* const kTooLargeSizes = "\n(ファイル %lld バイト / メディアの空き %lld バイト)";
 const int kTooLargePriority = 607;
 const int kAskForFile = 1143;
 
@@ -47,7 +48,8 @@ DmImageCreaterImpl::DmImageCreaterImpl(const DmImageCreaterImpl& other)
       m_xmlFileSize(other.m_xmlFileSize),
       m_xmlObject(other.m_xmlObject),
       m_thread(other.m_thread),
-      m_cancel(other.m_cancel) {}
+      m_cancel(other.m_cancel),
+      m_refusal(other.m_refusal) {}
 
 DmImageCreaterImpl& DmImageCreaterImpl::operator=(const DmImageCreaterImpl& other) {
     if (this == &other) return *this;
@@ -58,6 +60,7 @@ DmImageCreaterImpl& DmImageCreaterImpl::operator=(const DmImageCreaterImpl& othe
     m_xmlObject = other.m_xmlObject;
     m_thread = other.m_thread;
     m_cancel = other.m_cancel;
+    m_refusal = other.m_refusal;
     clearSchemaCache();
     return *this;
 }
@@ -144,6 +147,8 @@ bool DmImageCreaterImpl::checkFileSize(IRoroz* object, int64_t mediaSize, int64_
     if (fileSize <= mediaSize) return true;
     const std::string name = object != nullptr ? object->getName() : std::string();
     MoldoUtils::DM_IM_Log(formatString(kTooLarge, name.c_str()), kTooLargePriority, nullptr);
+    m_refusal = formatString(kTooLarge, name.c_str()) +
+                formatString(kTooLargeSizes, static_cast<long long>(fileSize), static_cast<long long>(mediaSize));
     return false;
 }
 

@@ -199,6 +199,8 @@ int DmImageOperator::readImage(IThread* thread) {
     };
     try {
         if (readImageImpl()) {
+            // a cancel that came while the last step ran still undoes the reading
+            cancelTest();
             if (m_thread != nullptr) m_thread->notify(kSignalDone);
             result = 2;
         } else {

@@ -35,6 +35,8 @@
 #include <win32/folders.h>
 #include <win32/path.h>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -52,6 +54,16 @@ const char* const kCopyFailed = "ファイルのコピーに失敗しました�
 const char* const kOutside = "作成フォルダの外には書込めません。[%s]";
 const char* const kFolderFailed = "フォルダを作成できませんでした。[%s]";
 const char* const kBadMediaMax = "媒体容量の値が不正です。[DmMediaMax]%s";
+const char* const kMediumThere = "発注図書作成先には既に発注図書があります。[%s]";
+const char* const kNotPlaced = "発注図書を作成先に置けませんでした。[%s]";
+const char* const kTooLargeReason = "メディアサイズに収まらないファイルがあります。";
+const char* const kNotMade = "管理ファイルを作成できませんでした。[%s]";
+const char* const kOutsideReason = "作成フォルダの外を指す名前です。";
+const char* const kTheyAreThere = "上書きの指定がありません。";
+// The folders a medium is written in, inside the creation folder; the old medium is put aside
+// in one of its own while the new one is moved in.
+const char* const kMakingPrefix = ".rzmedium-";
+const char* const kAsidePrefix = ".rzmedium-old-";
 const int kSignalDone = 2;
 const int kSignalFailed = 3;
 const int kSignalItemRange = 1138;
@@ -61,14 +73,24 @@ const unsigned int kPlainFile = 1;
 const int64_t kMegabyte = 1000000;
 const int64_t kDefaultMediaMax = 650;
 const int64_t kMediaReserve = 10000000;
+const int64_t kReserveShare = 50;
 // Above this many megabytes the capacity in bytes would not fit in 64 bits.
 const size_t kMaxMediaDigits = 12;
 
 void imageRead(const std::string& message, int priority) { MoldoUtils::DM_IM_Log(message, priority, nullptr); }
 
-// The capacity of one medium in bytes, less the reserve: empty is 650 megabytes, otherwise a
-// whole number of megabytes above the reserve's 10. False for anything else.
-bool mediumCapacity(const std::string& text, int64_t& capacity) {
+std::string systemReason() { return RzSystemErrorText(GetLastError()); }
+
+bool isMediumFolderName(const std::string& name) {
+    return name.size() == 6 && (name[0] == 'D' || name[0] == 'd') && (name[1] == 'I' || name[1] == 'i') &&
+           (name[2] == 'S' || name[2] == 's') && (name[3] == 'K' || name[3] == 'k') && name[4] >= '0' &&
+           name[4] <= '9' && name[5] >= '0' && name[5] <= '9';
+}
+
+}  // namespace
+
+// A small medium keeps a fiftieth for its file system, a large one 10 MB (640 MB of a 650 MB disc).
+bool DmImageOperator::mediumCapacity(const std::string& text, int64_t& capacity) {
     int64_t megabytes = kDefaultMediaMax;
     if (!text.empty()) {
         if (text.size() > kMaxMediaDigits) return false;
@@ -77,13 +99,27 @@ bool mediumCapacity(const std::string& text, int64_t& capacity) {
             if (c < '0' || c > '9') return false;
             megabytes = megabytes * 10 + (c - '0');
         }
-        if (megabytes * kMegabyte <= kMediaReserve) return false;
+        if (megabytes == 0) return false;
     }
-    capacity = megabytes * kMegabyte - kMediaReserve;
+    const int64_t bytes = megabytes * kMegabyte;
+    capacity = bytes - std::min(kMediaReserve, bytes / kReserveShare);
     return true;
 }
 
-}  // namespace
+std::vector<std::string> DmImageOperator::mediumFolders(const std::string& folder) {
+    std::vector<std::string> names;
+    std::vector<rz::FolderEntry> entries;
+    if (folder.empty() || !rz::listFolder(folder, entries)) return names;
+    for (const rz::FolderEntry& entry : entries) {
+        if (isMediumFolderName(entry.name) && (entry.folder || entry.link)) names.push_back(entry.name);
+    }
+    return names;
+}
+
+std::string DmImageOperator::getFailure() const {
+    std::lock_guard<std::mutex> guard(m_failureLock);
+    return m_failure;
+}
 
 int DmImageOperator::createImage(IThread* thread) {
     m_thread = thread;
@@ -95,23 +131,135 @@ int DmImageOperator::createImage(IThread* thread) {
         } else {
             if (m_thread != nullptr) m_thread->notify(kSignalFailed);
         }
+    } catch (const std::exception& error) {
+        imageRead(kFailed, PRIORITY_ERROR);
+        noteFailure(std::string(kFailed) + "\n" + error.what());
+        if (m_thread != nullptr) m_thread->notify(kSignalFailed);
     } catch (...) {
         imageRead(kFailed, PRIORITY_ERROR);
+        noteFailure(kFailed);
         if (m_thread != nullptr) m_thread->notify(kSignalFailed);
     }
-    // the temporary copies are the run's own; a cancel takes its DISK folders too
+    // the temporary copies are the run's own; what a failed or cancelled run wrote goes with them
     try {
         if (!m_runFolder.empty()) rz::removeTree(m_runFolder, rz::parentPath(m_runFolder));
-        if (isCancel()) removeCreatedDisks();
+        discardMaking();
     } catch (...) {}
     return result;
 }
 
-void DmImageOperator::CreateCancel() { cancel(); }
+void DmImageOperator::CreateCancel() {
+    std::lock_guard<std::mutex> guard(m_commitLock);
+    cancel();
+}
 
-void DmImageOperator::removeCreatedDisks() {
-    for (const std::string& disk : m_createdDisks) rz::removeTree(disk, m_createPath);
-    m_createdDisks.clear();
+std::string DmImageOperator::shownPath(const std::string& path) const {
+    std::string shown = path;
+    if (!m_makingFolder.empty() && shown.compare(0, m_makingFolder.size(), m_makingFolder) == 0 &&
+        (shown.size() == m_makingFolder.size() || shown[m_makingFolder.size()] == '/')) {
+        shown = m_createPath + shown.substr(m_makingFolder.size());
+    }
+    return shown.empty() || !rz::isAbsolute(shown) ? shown : rz::diskSpelling(shown);
+}
+
+bool DmImageOperator::prepareMaking() {
+    if (!rz::folderExists(m_createPath)) {
+        std::string top = m_createPath;
+        for (std::string parent = rz::parentPath(top); !parent.empty() && parent != top && !rz::pathExists(parent);
+             parent = rz::parentPath(parent)) {
+            top = parent;
+        }
+        if (!createDirectoryForce(m_createPath, true)) {
+            imageEntryFailed(kFolderFailed, m_createPath);
+            // what was made on the way goes again
+            if (rz::folderExists(top)) rz::removeTree(top, rz::parentPath(top));
+            return false;
+        }
+        m_madeCreatePath = top;
+    }
+    // the making folders of runs that were killed; never one that a living run marks
+    for (const std::string& name : [this] {
+             std::vector<std::string> names;
+             std::vector<rz::FolderEntry> entries;
+             rz::listFolder(m_createPath, entries);
+             for (const rz::FolderEntry& entry : entries)
+                 if (entry.folder && !entry.link && entry.name.compare(0, std::strlen(kMakingPrefix), kMakingPrefix) == 0 &&
+                     entry.name.compare(0, std::strlen(kAsidePrefix), kAsidePrefix) != 0)
+                     names.push_back(entry.name);
+             return names;
+         }()) {
+        rz::removeAbandonedFolder(rz::join(m_createPath, name), m_createPath);
+    }
+    m_makingFolder = rz::makePrivateFolder(kMakingPrefix, m_createPath);
+    if (m_makingFolder.empty()) {
+        imageEntryFailed(kFolderFailed, m_createPath);
+        return false;
+    }
+    rz::markIncomplete(m_makingFolder);
+    return true;
+}
+
+bool DmImageOperator::commitMedium() {
+    std::lock_guard<std::mutex> guard(m_commitLock);
+    if (isCancel()) return false;
+    const std::vector<std::string> made = mediumFolders(m_makingFolder);
+    const std::vector<std::string> old = mediumFolders(m_createPath);
+    if (!old.empty() && !m_replaceMedium) {
+        imageEntryFailed(kMediumThere, rz::join(m_createPath, old.front()), kTheyAreThere);
+        return false;
+    }
+    std::string aside;
+    std::vector<std::string> putAside;
+    std::vector<std::string> placed;
+    // every move undone, in the reverse order, when one fails
+    auto undo = [&]() {
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+            MoveFileExA(rz::join(m_createPath, *it).c_str(), rz::join(m_makingFolder, *it).c_str(), 0);
+        for (auto it = putAside.rbegin(); it != putAside.rend(); ++it)
+            MoveFileExA(rz::join(aside, *it).c_str(), rz::join(m_createPath, *it).c_str(), 0);
+        if (!aside.empty() && putAside.empty()) RemoveDirectoryA(aside.c_str());
+    };
+    if (!old.empty()) {
+        aside = rz::makePrivateFolder(kAsidePrefix, m_createPath);
+        if (aside.empty()) {
+            imageEntryFailed(kNotPlaced, m_createPath);
+            return false;
+        }
+        for (const std::string& name : old) {
+            if (MoveFileExA(rz::join(m_createPath, name).c_str(), rz::join(aside, name).c_str(), MOVEFILE_WRITE_THROUGH) ==
+                FALSE) {
+                imageEntryFailed(kNotPlaced, rz::join(m_createPath, name));
+                undo();
+                return false;
+            }
+            putAside.push_back(name);
+        }
+    }
+    for (const std::string& name : made) {
+        if (MoveFileExA(rz::join(m_makingFolder, name).c_str(), rz::join(m_createPath, name).c_str(),
+                        MOVEFILE_WRITE_THROUGH) == FALSE) {
+            imageEntryFailed(kNotPlaced, rz::join(m_createPath, name));
+            undo();
+            return false;
+        }
+        placed.push_back(name);
+    }
+    m_committed = true;
+    // the old medium is replaced: what is left of it afterwards is no part of either
+    if (!aside.empty()) rz::removeTree(aside, m_createPath);
+    return true;
+}
+
+void DmImageOperator::discardMaking() {
+    if (!m_makingFolder.empty()) {
+        rz::removeTree(m_makingFolder, m_createPath);
+        rz::unmarkIncomplete(m_makingFolder);
+        m_makingFolder.clear();
+    }
+    if (!m_committed && !m_madeCreatePath.empty() && rz::folderExists(m_madeCreatePath)) {
+        rz::removeTree(m_madeCreatePath, rz::parentPath(m_madeCreatePath));
+    }
+    m_madeCreatePath.clear();
 }
 
 bool DmImageOperator::createImageImpl() {
@@ -119,25 +267,29 @@ bool DmImageOperator::createImageImpl() {
         const MasterItem* value = m_properties == nullptr ? nullptr : m_properties->findProperty(setting.first);
         *setting.second = value == nullptr ? std::string() : value->toString();
     }
+    const MasterItem* replace = m_properties == nullptr ? nullptr : m_properties->findProperty("DmReplaceMedium");
+    m_replaceMedium = replace != nullptr && replace->toString() == "1";
     int64_t capacity = 0;
     // refused before anything is written
     if (!mediumCapacity(m_mediaMax, capacity)) {
-        imageRead(formatString(kBadMediaMax, m_mediaMax.c_str()), PRIORITY_ERROR);
+        imageEntryFailed(kBadMediaMax, m_mediaMax, "メディアサイズは1MB以上の整数で指定してください。");
         return false;
     }
     if (!rz::isAbsolute(m_createPath)) {
-        imageRead(formatString(kFolderFailed, m_createPath.c_str()), PRIORITY_ERROR);
+        imageEntryFailed(kFolderFailed, m_createPath, RzSystemErrorText(ERROR_PATH_NOT_FOUND));
         return false;
     }
     m_progressMsg = kPreparing;
     update();
     if (!creatImageList(m_imageList)) return false;
+    if (isCancel()) return false;
     if (m_thread != nullptr) {
         unsigned long range[] = {0, 1};
         m_thread->setProgress(1, static_cast<int>(m_imageList.size()), kSignalItemRange, range);
     }
-    const bool copied = copyImageFile();
-    return copied && !isCancel();
+    if (!prepareMaking()) return false;
+    if (!copyImageFile() || isCancel()) return false;
+    return commitMedium();
 }
 
 DmImageCreaterImpl* DmImageOperator::createImageCreater(IRoroz* object) {
@@ -171,15 +323,28 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
                 std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
                 std::unique_ptr<DmImageCreaterImpl> builder(createImageCreater(object));
                 // a management file that no builder can make cannot be in the image
-                if (!document || !builder) return false;
+                const std::string named = object->getName();
+                if (!document || !builder) {
+                    imageEntryFailed(kNotMade, named, "要領の部品がありません。");
+                    return false;
+                }
                 builder->setXmlIRoroz(object);
-                if (!builder->createXMLData(object, document.get())) return false;
+                if (!builder->createXMLData(object, document.get())) {
+                    imageEntryFailed(kNotMade, named, "管理ファイルの内容を作成できませんでした。");
+                    return false;
+                }
                 std::string xsl;
                 std::string dtd;
-                if (!copyRorozFiles(object, xsl, dtd)) return false;
+                if (!copyRorozFiles(object, xsl, dtd)) {
+                    imageEntryFailed(kNotMade, named, "DTDまたはスタイルシートを準備できませんでした。");
+                    return false;
+                }
                 char name[MAX_PATH];
-                if (GetTempFileNameA(m_runFolder.c_str(), "DEN", 0, name) == 0) return false;
-                if (!builder->saveXMLFile(document.get(), name, rz::fileName(dtd), rz::fileName(xsl))) return false;
+                if (GetTempFileNameA(m_runFolder.c_str(), "DEN", 0, name) == 0 ||
+                    !builder->saveXMLFile(document.get(), name, rz::fileName(dtd), rz::fileName(xsl))) {
+                    imageEntryFailed(kNotMade, named);
+                    return false;
+                }
                 m_xmlFiles[object->getType().rorozID] = name;
             }
         }
@@ -198,7 +363,11 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
             builder->setXMLFilePath(xml);
             builder->setXMLFileSize(getFileSize(xml));
             builder->setMapRaster(m_mapRaster);
-            if (!builder->setImageData(items, capacity, left)) return false;
+            if (!builder->setImageData(items, capacity, left)) {
+                const std::string& refusal = builder->getRefusal();
+                imageEntryFailed("%s", refusal.empty() ? kTooLargeReason : refusal, " ");
+                return false;
+            }
             builder->getMapRaster(m_mapRaster);
         }
         if (indexObject != nullptr) {
@@ -209,14 +378,26 @@ bool DmImageOperator::creatImageList(std::list<IMAGE_ITEM>& items) {
             }
         }
         return true;
+    } catch (const std::exception& error) {
+        imageEntryFailed(kFailed, std::string(), error.what());
+        return false;
     } catch (...) {
+        imageEntryFailed(kFailed, std::string(), " ");
         return false;
     }
 }
 
-void DmImageOperator::imageEntryFailed(const char* message, const std::string& path) {
-    imageRead(formatString(message, path.c_str()), PRIORITY_ERROR);
+void DmImageOperator::imageEntryFailed(const char* message, const std::string& path, const std::string& reason) {
+    const std::string why = reason.empty() ? systemReason() : reason;
+    const std::string what = formatString(message, shownPath(path).c_str());
+    imageRead(why == " " ? what : what + " " + why, PRIORITY_ERROR);
     m_imageFailed = true;
+    noteFailure(why == " " ? what : what + "\n" + why);
+}
+
+void DmImageOperator::noteFailure(const std::string& text) {
+    std::lock_guard<std::mutex> guard(m_failureLock);
+    if (m_failure.empty()) m_failure = text;
 }
 
 bool DmImageOperator::copyImageFile() {
@@ -227,20 +408,19 @@ bool DmImageOperator::copyImageFile() {
     unsigned int disk = 1;
     std::string diskFolder;
     for (const IMAGE_ITEM& item : m_imageList) {
-        if (isCancel()) return false;
+        // a medium with a part missing is no medium: the first failure ends the copy
+        if (isCancel() || m_imageFailed) return false;
         IRoroz* object = item.object;
         if (object == nullptr) {
             if (item.kind == static_cast<int>(kMarker)) {
                 m_progressMsg = kMakingDisk;
                 update();
-                diskFolder = rz::join(m_createPath, formatString("DISK%02d", static_cast<int>(disk)));
-                const bool existed = rz::folderExists(diskFolder);
-                if (!createDirectoryForce(diskFolder, true) || !rz::isSameOrInside(diskFolder, m_createPath)) {
+                diskFolder = rz::join(m_makingFolder, formatString("DISK%02d", static_cast<int>(disk)));
+                if (!createDirectoryForce(diskFolder, false) || !rz::isSameOrInside(diskFolder, m_makingFolder)) {
                     // every later entry would go to a folder that is not there
                     imageEntryFailed(kFolderFailed, diskFolder);
                     return false;
                 }
-                if (!existed) m_createdDisks.push_back(diskFolder);
                 m_currentFolder = diskFolder;
                 ++disk;
             } else if (item.kind == static_cast<int>(kPlainFile)) {
@@ -255,7 +435,10 @@ bool DmImageOperator::copyImageFile() {
         }
         if (object->hasRole(ROLE_CONTROLFILE)) {
             std::unique_ptr<DmImageCreaterImpl> builder(createImageCreater(object));
-            if (!builder) continue;
+            if (!builder) {
+                imageEntryFailed(kNotMade, object->getName(), "要領の部品がありません。");
+                continue;
+            }
             const std::string& xml = m_xmlFiles[object->getType().rorozID];
             const std::string& name = object->getName();
             if (!builder->remakeXML()) {
@@ -277,7 +460,7 @@ bool DmImageOperator::copyImageFile() {
                 continue;
             }
             if (!rz::isPlainFileName(name)) {
-                imageEntryFailed(kOutside, name);
+                imageEntryFailed(kOutside, name, kOutsideReason);
                 continue;
             }
             if (m_currentFolder.empty()) {
@@ -301,10 +484,10 @@ bool DmImageOperator::copyImageFile() {
             // the files of a folder that could not be made are not put elsewhere
             if (inside.empty() && !object->getName().empty()) {
                 m_currentFolder.clear();
-                imageEntryFailed(kOutside, object->getName());
+                imageEntryFailed(kOutside, object->getName(), kOutsideReason);
                 continue;
             }
-            if (!createDirectoryForce(folder, true) || !rz::isSameOrInside(folder, m_createPath)) {
+            if (!createDirectoryForce(folder, true) || !rz::isSameOrInside(folder, m_makingFolder)) {
                 m_currentFolder.clear();
                 imageEntryFailed(kFolderFailed, folder);
                 continue;
@@ -354,7 +537,7 @@ bool DmImageOperator::fileCopy(const std::string& source, const std::string& tar
         if (m_currentFolder.empty()) return false;
         // a name with a folder part could leave the creation folder
         if (!rz::isPlainFileName(name)) {
-            imageRead(formatString(kOutside, name.c_str()), PRIORITY_ERROR);
+            imageEntryFailed(kOutside, name, kOutsideReason);
             return false;
         }
         m_progressMsg = formatString(kCopying, name.c_str());

@@ -42,6 +42,9 @@ namespace {
 
 const char* const kNoValue = "変数に値がありません。[%s]";
 const char* const kNotParsed = "管理ファイル[%s]を読込むことができませんでした。";
+const char* const kNotAnXml = "XMLとして読めません。";
+// A person reads the first errors; the log keeps all of them.
+const size_t kReasonLength = 400;
 const char* const kPackFailed =
     "要領ライブラリのロードに失敗しました。このバージョンに対応していない可能性があります。[SpecClass]%s [KEY]%s [XML]%s "
     "[メディア番号]%u";
@@ -178,6 +181,17 @@ XmlDOMDocument* DmImageOperator::parseManagementFile(const std::string& path) {
     if (loaded) return document.release();
     imageRead(formatString(kNotParsed, FileInfoGetter::getFileName(path).c_str()), PRIORITY_ERROR);
     loggingXmlCheckError(path, errors);
+    // named as the person chose it: the medium's file, not the work area's copy
+    std::string shown = FileInfoGetter::getFileName(path);
+    const std::string original = rz::join(m_imagePath, shown);
+    if (rz::isAbsolute(original) && rz::fileExists(original)) shown = rz::diskSpelling(original);
+    std::string reason = errors.empty() ? std::string(kNotAnXml) : std::string();
+    for (const XMLERROR_TYPE& error : errors) {
+        if (!reason.empty()) reason += "\n";
+        reason += formatString("%d行目：%d文字目 / %s", error.line, error.column, error.message.c_str());
+        if (reason.size() > kReasonLength) break;
+    }
+    noteFailure(formatString(kNotParsed, shown.c_str()) + "\n" + reason);
     return nullptr;
 }
 

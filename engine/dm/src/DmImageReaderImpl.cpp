@@ -19,10 +19,12 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/IRoroz.h>
 #include <garnox/LogPriority.h>
+#include <garnox/NodeIterator.h>
 #include <garnox/OwnedFolders.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/RorozRealFile.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/StructMasterOperator.h>
 #include <garnox/TreeNode.h>
@@ -43,6 +45,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -221,8 +224,19 @@ int DmImageReaderImpl::createChildren(IImageReadItem* parent, std::list<IImageRe
 bool DmImageReaderImpl::registFileWorkArea() {
     WorkAreaManager::WorkAreaObjectList objects;
     getWorkAreaManager()->getFileListByMediaNo(&objects, 1);
+    // the construction index's reader registered a folder's drawings before when no register
+    // names them: each file is one drawing, never a second one
+    std::unordered_set<std::string> registered;
+    if (TreeNode* root = getHierarchyManager()->getRoot()) {
+        NodeIterator walk(root, true, nullptr);
+        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+            auto* file = getRole<RorozRealFile>(node->getReference(), ROLE_REALFILE);
+            if (file != nullptr && !file->getPath().empty()) registered.insert(rz::upperPath(file->getPath()));
+        }
+    }
     for (WorkAreaManager::WorkAreaObject* entry : objects) {
         if (entry->kind != 3) continue;
+        if (registered.count(rz::upperPath(entry->path)) != 0) continue;
         // the delivery's management files, DTDs and style sheets lie in the work area too: they
         // are no drawings (an ordering medium's DRAWINGS.XML lies beside its drawings)
         const std::string extension = rz::extension(entry->path);

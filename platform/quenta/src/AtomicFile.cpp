@@ -2,6 +2,7 @@
 
 #include <win32/fileapi.h>
 #include <win32/path.h>
+#include <win32/types.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,18 +53,24 @@ bool ReplacingFile::open(const std::string& path) {
     exists_ = ::stat(target_.c_str(), &st) == 0;
     // A read-only file stays as it is, also for a process that could override its mode.
     if (exists_ && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                    ::access(target_.c_str(), W_OK) != 0))
+                    ::access(target_.c_str(), W_OK) != 0)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return false;
+    }
     mode_ = st.st_mode;
     rz::removeStaleSaveTemporaries(target_);
     fd_ = rz::openSaveTemporary(target_, 0666, temporary_);
+    if (fd_ < 0) SetLastError(RzErrnoToWin32(errno));
     return fd_ >= 0;
 }
 
 bool ReplacingFile::write(const char* data, size_t size) {
     if (fd_ < 0) return false;
     if (!writePiece(fd_, data, size)) {
+        // the reason of the write, not of the clean-up after it
+        const DWORD reason = RzErrnoToWin32(errno);
         discard();
+        SetLastError(reason);
         return false;
     }
     return true;
@@ -78,10 +85,20 @@ bool ReplacingFile::write(std::string& bytes) {
 bool ReplacingFile::commit() {
     if (fd_ < 0) return false;
     bool ok = (!exists_ || ::fchmod(fd_, mode_ & 07777) == 0) && rz::syncForSave(fd_, target_);
-    ok = ::close(fd_) == 0 && ok;
+    int err = ok ? 0 : errno;
+    if (::close(fd_) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     fd_ = -1;
-    if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (!ok) ::unlink(temporary_.c_str());
+    if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary_.c_str());
+        SetLastError(RzErrnoToWin32(err));
+    }
     rz::endSaveTemporary(temporary_);
     temporary_.clear();
     return ok;

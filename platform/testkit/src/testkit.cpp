@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 #include <spawn.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -177,6 +179,19 @@ long long diskBytesUsed(const std::string& path) {
 }
 
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+bool mountSmallDisk(const std::string& folder, size_t bytes) {
+    static const bool ownNamespace =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    if (!ownNamespace) return false;
+    const std::string path = rz::toUtf8(folder);
+    for (size_t i = 1; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0700);
+    const std::string size = "size=" + std::to_string(bytes);
+    return ::mount("tmpfs", path.c_str(), "tmpfs", 0, size.c_str()) == 0;
+}
+
+void unmountSmallDisk(const std::string& folder) { ::umount2(rz::toUtf8(folder).c_str(), MNT_DETACH); }
 
 bool makeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
 

@@ -10,6 +10,7 @@
 #include <moldo/MoldoUtils.h>
 
 #include <brume/FileInfoGetter.h>
+#include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 
 #include <grid/grid.h>
@@ -17,10 +18,13 @@
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
+#include <win32/path.h>
 
 namespace {
 
 const UINT kGuided[] = {1087, 1088, 1090, 1091, 1092, 1093};
+const char kNoDrawingFile[] =
+    "選択されたフォルダ[%s]には図面管理ファイル(%s)がありません。\nフォルダ内の図面ファイルを発注図として読み込みます。";
 
 }  // namespace
 
@@ -152,7 +156,10 @@ bool DmDSelectPageController::selectFolder(const std::string& folder) {
     if (drawing.empty()) {
         subject->setDrawingFile(pattern);
         m_candidates.push_back(pattern);
-        AfxMessageBox("DRAWING.XMLが含まれていないフォルダが選択されました。", MB_OK);
+        std::string names;
+        for (const std::string& known : accepted) names += (names.empty() ? "" : "、") + known;
+        AfxMessageBox(formatString(kNoDrawingFile, rz::diskSpelling(folder).c_str(), names.c_str()).c_str(),
+                      MB_OK | MB_ICONINFORMATION);
     } else {
         subject->setDrawingFile(drawing);
         m_candidates.push_back(drawing);

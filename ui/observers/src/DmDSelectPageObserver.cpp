@@ -32,6 +32,8 @@
 #include <garnox/WorkAreaManager.h>
 #include <garnox/XmlFileInfoReader.h>
 #include <tholm/DmWorkAreaManager.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
 
 #include <grid/grid.h>
 #include <mfc/winapp.h>
@@ -40,12 +42,21 @@
 #include <win32/path.h>
 
 #include <exception>
+#include <list>
+#include <memory>
 #include <set>
 
 namespace {
 
 const char kItemCheckFile[] = "CONF/ITEMCHECK.XML";
 const char kNotSupported[] = "%sが対応外のバージョンのため発注図書を作成できません。";
+// What XmlFileInfoReader::checkEncode answers.
+const int kUtf16 = 1;
+const int kNotUtf16 = 2;
+const char kBrokenRegister[] = "図面管理ファイル[%s]を読み込めませんでした。\n%s";
+const char kNotAnXml[] = "XMLとして読めません。";
+// A person reads the first errors; the log keeps the text shown.
+const size_t kReasonLength = 400;
 const char kUnicode[] =
     "%sの文字コードがUnicodeのため媒体読込を行なうことができません。\n%sの文字コードをSHIFT-"
     "JISへ変更を行なってください。";
@@ -313,7 +324,30 @@ bool DmDSelectPageObserver::folderNext(CommandParameter*, uint32_t& next) {
     }
     const std::string name = FileInfoGetter::getFileName(check);
     XmlFileInfoReader reader(check);
-    if (reader.checkEncode() != 2) {
+    const int encoding = reader.checkEncode();
+    if (encoding == kUtf16) {
+        AfxMessageBox(formatString(kUnicode, name.c_str(), name.c_str()).c_str(), MB_ICONERROR);
+        return false;
+    }
+    // a register that is no XML (cut short, garbled, empty) is named with the parser's reason
+    // before anything is read; it is never taken for a folder without one
+    {
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        std::list<XMLERROR_TYPE> errors;
+        if (document && !document->load(check, &errors, false)) {
+            std::string reason = errors.empty() ? std::string(kNotAnXml) : std::string();
+            for (const XMLERROR_TYPE& error : errors) {
+                if (!reason.empty()) reason += "\n";
+                reason += formatString("%d行目：%d文字目 / %s", error.line, error.column, error.message.c_str());
+                if (reason.size() > kReasonLength) break;
+            }
+            const std::string text = formatString(kBrokenRegister, rz::diskSpelling(check).c_str(), reason.c_str());
+            CommonFunction::errorLogging(text);
+            AfxMessageBox(text.c_str(), MB_ICONERROR);
+            return false;
+        }
+    }
+    if (encoding != kNotUtf16) {
         AfxMessageBox(formatString(kUnicode, name.c_str(), name.c_str()).c_str(), MB_ICONERROR);
         return false;
     }

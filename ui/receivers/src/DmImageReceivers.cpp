@@ -9,6 +9,8 @@
 #include <moldo/DmImageOperator.h>
 
 #include <brume/ManagerAccess.h>
+#include <brume/MasterItem.h>
+#include <brume/StringUtil.h>
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
@@ -20,14 +22,19 @@
 #include <tholm/DmWorkAreaManager.h>
 
 #include <mfc/winapp.h>
+#include <win32/path.h>
 #include <win32/shellapi.h>
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 const char kUnexpected[] = "予期せぬエラーが発生しました。";
+const char kReplaceQuestion[] =
+    "発注図書作成先[%s]には既に発注図書があります(%s)。\n今ある発注図書を削除して、新しく作成する発注図書で置き換えますか？";
 
 // The pages' data (Command::DmCollectPageData) into `pageData`; false when no page could give it.
 bool collectPageData(unsigned int product, Properties* pageData) {
@@ -129,6 +136,15 @@ bool DmImageCreateReceiver::action() {
     if (!collectPageData(product, m_pageData.get())) return false;
     const std::string destination =
         m_pageData->isExistPropety("DmCreatePath") ? m_pageData->getProperty("DmCreatePath").toString() : std::string();
+    // a medium made before is replaced only when the person says so, and then whole
+    const std::vector<std::string> there = DmImageOperator::mediumFolders(destination);
+    if (!there.empty()) {
+        std::string names;
+        for (const std::string& name : there) names += (names.empty() ? "" : ", ") + name;
+        const std::string question = formatString(kReplaceQuestion, rz::diskSpelling(destination).c_str(), names.c_str());
+        if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return false;
+        m_pageData->setProperty("DmReplaceMedium", MasterItem(std::string("1")));
+    }
     try {
         SPEC_INFO* specs[3] = {};
         if (!guidelines(m_pParameter, specs)) return false;

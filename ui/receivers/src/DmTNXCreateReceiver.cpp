@@ -20,6 +20,8 @@
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
+#include <win32/path.h>
+#include <win32/types.h>
 
 #include <string>
 
@@ -29,6 +31,8 @@ const char kOverwrite[] = "現在設定中の中間ファイル(TNX)に上書き
 const char kFilter[] = "中間ファイル(*.TNX)|*.TNX||";
 const char kInTemporary[] = "中間ファイルは[%s]の一時フォルダ内には保存できません。\n別の場所を指定してください。";
 const char kNotSaved[] = "中間ファイル(TNX)の保存に失敗しました。";
+const char kNotSavedBecause[] = "%s\nファイル：%s\n理由：%s\n作業フォルダは削除せずに残します：%s";
+const char kNotMade[] = "中間ファイルの内容を作成できませんでした。";
 const char kOverwritten[] = "中間ファイル(TNX)の上書き保存を正常に終了しました。";
 
 std::string value(Properties& properties, const char* key) {
@@ -80,8 +84,17 @@ bool DmTNXCreateReceiver::action() {
         AfxMessageBox(formatString(kInTemporary, temporary.c_str()).c_str(), MB_OK);
         return false;
     }
+    SetLastError(ERROR_SUCCESS);
     if (!tarrow::tnxOperator(m_pParameter)->createHelperFile(target)) {
-        AfxMessageBox(kNotSaved, MB_ICONERROR);
+        const DWORD error = GetLastError();
+        const std::string reason = error == ERROR_SUCCESS ? std::string(kNotMade) : RzSystemErrorText(error);
+        // the work folder holds what the file would have named: it stays, whatever comes next
+        DmWorkAreaManager& workArea = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+        workArea.setTNXSaveMode(true);
+        const std::string text = formatString(kNotSavedBecause, kNotSaved, rz::diskSpelling(target).c_str(),
+                                              reason.c_str(), workFolder.empty() ? "" : rz::diskSpelling(workFolder).c_str());
+        CommonFunction::errorLogging(text);
+        AfxMessageBox(text.c_str(), MB_ICONERROR);
         return false;
     }
     if (overwrite)

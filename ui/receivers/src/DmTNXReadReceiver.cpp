@@ -13,6 +13,7 @@
 #include <tholm/DmWorkAreaManager.h>
 
 #include <mfc/winapp.h>
+#include <win32/path.h>
 
 #include <string>
 
@@ -29,7 +30,8 @@ const char kWorkFolderGone[] =
     "の作業フォルダが削除されている可能性があります。\n\n実ファイルが正しく読み込めない可能性があります。\n\n"
     "作業フォルダ：[%s]";
 const char kFilesGone[] =
-    "中間ファイル(TNX)に登録されていたファイルが見つかりません。\n\n次のファイルは登録されませんでした。\n\n%s";
+    "中間ファイル(TNX)[%s]に、作業フォルダの外にあるファイルか、見つからないファイルが登録されていました。\n"
+    "作業フォルダの外のファイルは読み込みません。\n\n次のファイルは登録されませんでした。\n\n%s";
 
 }  // namespace
 
@@ -69,7 +71,7 @@ bool DmTNXReadReceiver::action() {
         std::string names;
         for (const std::string& skipped : helper->getSkippedFiles())
             names += (names.empty() ? "" : "\n") + skipped;
-        AfxMessageBox(formatString(kFilesGone, names.c_str()).c_str(), MB_ICONWARNING);
+        AfxMessageBox(formatString(kFilesGone, rz::diskSpelling(path).c_str(), names.c_str()).c_str(), MB_ICONWARNING);
     }
     return true;
 }

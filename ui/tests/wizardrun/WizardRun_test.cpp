@@ -86,6 +86,7 @@
 #include <tholm/DmLoggingManager.h>
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmWorkAreaManager.h>
+#include <brume/StringUtil.h>
 
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
@@ -152,7 +153,7 @@ const char kTnxFile[] = "ROROZ_WIZARD_TNX";
 const char kSpecFolder[] = "ROROZ_WIZARD_SPECS";
 const char kTnxAgain[] = "ROROZ_WIZARD_TNX_AGAIN";
 // a 特記仕様書 deleted before the intermediate work file is opened again
-const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
+const char kOutsideEntry[] = "ROROZ_WIZARD_OUTSIDE_ENTRY";
 const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
 // the intermediate work file is the one the register's Ctrl+S saved after a reading
 const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
@@ -2023,10 +2024,15 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kDrawingsMedium, "medium");
     const std::string way = GetParam();
-    // drawings of 400 kB on media of 11 MB (1 MB once the reserve is off), or one drawing larger
-    // than such a medium
+    // drawings of 4 MB on media of 11 MB (10.78 MB once its file system's fiftieth is off), or one
+    // drawing larger than such a medium; drawings of 400 kB for a destination of 600 kB, of 80 MB
+    // for a making cancelled while it writes
     for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}) {
-        const size_t padding = way == "TwoMedia" ? 400000 : way == "TooLarge" && drawing[6] == '1' ? 1000001 : 0;
+        const size_t padding = way == "TwoMedia"                        ? 4000000
+                               : way == "TooLarge" && drawing[6] == '1' ? 10780001
+                               : way == "FullDestination"               ? 400000
+                               : way == "CancelWhileWriting"            ? 80000000
+                                                                        : 0;
         if (padding == 0) continue;
         const std::string path = rz::join(medium, std::string("DRAWING/") + drawing);
         rz::test::writeFile(path, rz::test::readFile(path) + std::string(padding, '\n'));
@@ -2036,6 +2042,33 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
     const std::string destination = rz::test::makeTempDir("dest");
     const std::string tnx = rz::join(rz::test::makeTempDir("tnx"), "ORDER.TNX");
+    // a medium made before in the destination, whose replacement is asked about
+    const bool mediumThere = way == "MediumThereKept" || way == "MediumThereReplaced";
+    if (mediumThere) {
+        ASSERT_TRUE(rz::createFolderTree(rz::join(destination, "DISK01/DRAWINGS")));
+        rz::test::writeFile(rz::join(destination, "DISK01/INDEX_C.XML"), "old index");
+        rz::test::writeFile(rz::join(destination, "DISK01/DRAWINGS/OLD0001.P21"), "old drawing");
+        ASSERT_TRUE(rz::createFolderTree(rz::join(destination, "DISK02")));
+        rz::test::writeFile(rz::join(destination, "DISK02/INDEX_C.XML"), "old index 2");
+    }
+    // a destination that fills while the drawings are copied; an intermediate file onto a full disk
+    if (way == "FullDestination" && !rz::test::mountSmallDisk(destination, 600 * 1024))
+        GTEST_SKIP() << "no mount namespace here: the full destination was not tried";
+    const bool fullTnx = way == "TnxOntoAFullDisk";
+    if (fullTnx) {
+        if (!rz::test::mountSmallDisk(rz::parentPath(tnx), 16384))
+            GTEST_SKIP() << "no mount namespace here: the full disk was not tried";
+        rz::test::writeFile(rz::join(rz::parentPath(tnx), "FILLER"), std::string(16384, 'x'));
+    }
+    auto destinationListing = [&destination] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
+            names.push_back(fs::relative(entry.path(), rz::osPath(destination)).generic_string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> destinationBefore = destinationListing();
+    const std::map<std::string, std::string> destinationFiles = contents(destination);
     // the 特記仕様書 that a run to the end adds on page 14
     const std::string specs = way == "ToTheEnd" ? rz::test::makeTempDir("specs") : std::string();
     for (const char* name : kSpecFiles) {
@@ -2062,15 +2095,36 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_EQ(contents(specs), specsBefore);
     }
     EXPECT_TRUE(fs::is_directory(rz::osPath(mediaRoot + "/_ROROZ_DM")));
-    std::vector<std::string> listed;
-    if (fs::is_directory(rz::osPath(destination))) {
-        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
-            listed.push_back(fs::relative(entry.path(), rz::osPath(destination)).generic_string());
+    const std::vector<std::string> listed =
+        fs::is_directory(rz::osPath(destination)) ? destinationListing() : std::vector<std::string>();
+    // the run fails before anything is written; a failed or cancelled writing, or a refused
+    // replacement, leaves the destination as it was
+    if (way == "TooLarge" || way == "FullDestination" || way == "CancelWhileWriting" || way == "MediumThereKept") {
+        EXPECT_EQ(listed, destinationBefore);
+        EXPECT_EQ(contents(destination), destinationFiles);
     }
-    std::sort(listed.begin(), listed.end());
-    // the run fails before anything is written
-    if (way == "TooLarge") {
-        EXPECT_EQ(listed, std::vector<std::string>{});
+    if (way == "FullDestination") rz::test::unmountSmallDisk(destination);
+    if (way == "MediumThereReplaced") {
+        // the new medium whole, nothing of the old one and nothing of the making
+        for (const std::string& name : listed) EXPECT_EQ(name.rfind("DISK01", 0), 0u) << name;
+        for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"})
+            EXPECT_NE(std::find(listed.begin(), listed.end(), std::string("DISK01/DRAWINGS/") + drawing), listed.end())
+                << drawing;
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), "DISK01/DRAWINGS/OLD0001.P21"), listed.end());
+        const std::string index = rz::join(destination, "DISK01/INDEX_C.XML");
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--valid", rz::osPath(index)}, out, err), 0)
+            << err;
+    }
+    if (fullTnx) {
+        // the medium is made; the intermediate file is not, and the work folder stays
+        EXPECT_NE(std::find(listed.begin(), listed.end(), "DISK01/INDEX_C.XML"), listed.end());
+        EXPECT_FALSE(fs::exists(rz::osPath(tnx)));
+        bool workKept = false;
+        for (const auto& entry : fs::directory_iterator(rz::osPath(rz::join(mediaRoot, "_ROROZ_DM"))))
+            workKept = workKept || entry.is_directory();
+        EXPECT_TRUE(workKept);
+        rz::test::unmountSmallDisk(rz::parentPath(tnx));
     }
     if (way == "TwoMedia") {
         // the third drawing on the second medium, in its folder, the empty 特記仕様書 folder after
@@ -2175,18 +2229,25 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
     }
-    // and once more after one of the 特記仕様書 was deleted
-    const std::string gone = rz::join(specs, kSpecFiles[0]);
-    ASSERT_TRUE(fs::remove(rz::osPath(gone)));
+    // and once more after one of the 特記仕様書 was deleted where it was chosen (the work keeps a
+    // copy of its own) and an entry naming a file outside the work folder was slipped into the file
+    ASSERT_TRUE(fs::remove(rz::osPath(rz::join(specs, kSpecFiles[0]))));
+    std::string text = rz::test::readFile(tnx);
+    const size_t firstFile = text.find("<dennofile ");
+    ASSERT_NE(firstFile, std::string::npos);
+    text.insert(firstFile, "<dennofile dennoid=\"1003\" parentid=\"1000\" path=\"/etc/passwd\" name=\"\" save=\"1\"/>");
+    rz::test::writeFile(tnx, text);
     {
         rz::test::ScopedEnvironment asked(
-            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kSpecGone, gone.c_str()}});
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kOutsideEntry, "/etc/passwd"}});
         runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun, ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd",
-                                                                          "TwoMedia", "TooLarge", "Revised"),
+INSTANTIATE_TEST_SUITE_P(Ways, DrawingsWizardRun,
+                         ::testing::Values("AfterAReading", "FromTheStartPage", "ToTheEnd", "TwoMedia", "TooLarge",
+                                           "Revised", "MediumThereKept", "MediumThereReplaced", "FullDestination",
+                                           "CancelWhileWriting", "TnxOntoAFullDisk"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // What the Dm tree holds: the objects by kind, and the names of the files below the ordering
@@ -2312,7 +2373,15 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // the second row's 図面番号, a revised file added for the first row, the XML check, then on
     // to the end
     const bool revising = variant == "Revised";
-    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge || revising;
+    // a destination holding a medium (its replacement refused or accepted), a destination that
+    // fills, a cancel while the medium is written, an intermediate file onto a full disk
+    const bool keptMedium = variant == "MediumThereKept", replacedMedium = variant == "MediumThereReplaced";
+    const bool fullDestination = variant == "FullDestination", cancelWriting = variant == "CancelWhileWriting";
+    const bool fullTnx = variant == "TnxOntoAFullDisk";
+    // the runs whose making does not happen: page 15 stays, Cancel ends the work
+    const bool stopsOnFifteen = tooLarge || keptMedium || fullDestination || cancelWriting;
+    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge || revising || keptMedium || replacedMedium ||
+                       fullDestination || cancelWriting || fullTnx;
     const std::string revisedFile = std::getenv(kRevisedFile) != nullptr ? std::getenv(kRevisedFile) : "";
     const bool fromStart = variant == "FromTheStartPage" || toEnd;
     const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
@@ -2329,9 +2398,29 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     RegCloseKey(key);
     std::vector<std::string> boxes;
     bool closing = false, imageFailed = false;
+    // the replacement asked about; the full destination's and the full disk's failures as said
+    bool replaceAsked = false, copyFailureSaid = false, tnxFailureSaid = false;
+    const std::string makingFailed = "発注図書を作成できませんでした。作成先は元のままです。\n\n";
+    const std::string noSpace = "ディスクに十分な空き領域がありません。";
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
-        if (call.text == "イメージ作成処理を中止します。") imageFailed = true;
+        if (call.text.rfind("発注図書作成先[" + destination + "]には既に発注図書があります(DISK01, DISK02)。", 0) ==
+            0) {
+            replaceAsked = true;
+            return keptMedium ? IDNO : IDYES;
+        }
+        // the drawing that could not be copied, and why
+        if (call.text.rfind(makingFailed + "ファイルのコピーに失敗しました。[", 0) == 0 &&
+            call.text.find("D0PL00") != std::string::npos && call.text.find("\n" + noSpace) != std::string::npos)
+            copyFailureSaid = true;
+        if (call.text.rfind("中間ファイル(TNX)の保存に失敗しました。\nファイル：" + tnxFile + "\n理由：" + noSpace,
+                            0) == 0)
+            tnxFailureSaid = true;
+        // a failure says what failed: the drawing too large for the medium, with its size
+        if (call.text.rfind("発注図書を作成できませんでした。作成先は元のままです。", 0) == 0 &&
+            call.text.find("[D0PL001Z.P21]ファイルサイズがメディアサイズを超えています。") != std::string::npos &&
+            call.text.find("バイト / メディアの空き") != std::string::npos)
+            imageFailed = true;
         // the reading wizard's cancel question and the ordering work's closing question: Yes
         if (closing || call.text.find("中止") != std::string::npos) return IDYES;
         // page 13's data check
@@ -2594,6 +2683,18 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         registerBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
         return registerLeft;
     };
+    // the making's progress after page 15: Cancel once its first medium is being written, and
+    // how long the job takes to stop after it
+    bool onFifteen = false;
+    DWORD cancelledAt = 0, stoppedAt = 0;
+    HWND progressWindow = nullptr;
+    auto beingWritten = [&destination] {
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
+            if (entry.is_regular_file() && entry.path().parent_path().filename() == "DRAWINGS") return true;
+        return false;
+    };
+    // the work folder after the sheet closed
+    bool workKept = false;
     // pages 15 and 16
     const int kSaveName = 1152;
     bool finished = false, tnxSaved = false;
@@ -2669,6 +2770,24 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         jumpedTo = grid.GetRow();
     };
     rz::setModalHook([&](const rz::ModalEvent& event) {
+        // (the progress window may be gone when its loop ends)
+        if (cancelWriting && event.kind == rz::ModalKind::Dialog && event.phase == rz::ModalPhase::Ended &&
+            event.window == progressWindow && stoppedAt == 0) {
+            stoppedAt = GetTickCount();
+            return;
+        }
+        if (cancelWriting && onFifteen && event.kind == rz::ModalKind::Dialog &&
+            GetDlgItem(event.window, 1003) != nullptr) {
+            char title[64] = {};
+            GetWindowText(event.window, title, sizeof title);
+            if (std::string(title) != "発注図書作成") return;
+            if (event.phase == rz::ModalPhase::Idle && cancelledAt == 0 && beingWritten()) {
+                cancelledAt = GetTickCount();
+                progressWindow = event.window;
+                PostMessage(event.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }
+            return;
+        }
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
@@ -2796,8 +2915,15 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(sheet, ID_WIZNEXT);
             return;
         }
-        // a failed making leaves page 15 in place: Cancel ends the work
-        if (index == 14 && imageFailed && !closing) {
+        // a failed, refused or cancelled making leaves page 15 in place: Cancel ends the work
+        if (index == 14 && !newPage && stopsOnFifteen && !closing &&
+            (imageFailed || copyFailureSaid || (keptMedium && replaceAsked) || (cancelWriting && stoppedAt != 0))) {
+            closing = true;
+            click(sheet, IDCANCEL);
+            return;
+        }
+        // the intermediate file that could not be saved leaves page 16 in place: Cancel, 終了 Yes
+        if (index == 15 && !newPage && fullTnx && tnxFailureSaid && !closing) {
             closing = true;
             click(sheet, IDCANCEL);
             return;
@@ -2862,12 +2988,14 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
             }
         } else if (index == 14 && toEnd) {
-            // page 15: the destination, the size offered first
+            // page 15: the destination, the size offered first (media of 100 MB for the cancel:
+            // one drawing on each)
+            onFifteen = true;
             SetDlgItemText(page, 1133, destination.c_str());
-            if (twoMedia || tooLarge) {
+            if (twoMedia || tooLarge || cancelWriting) {
                 auto* create = dynamic_cast<CDmCreateSelectPage*>(CWnd::FromHandlePermanent(page));
                 ASSERT_NE(create, nullptr);
-                create->m_mediaSize.SetWindowText("11");
+                create->m_mediaSize.SetWindowText(cancelWriting ? "100" : "11");
             }
             click(sheet, ID_WIZNEXT);
         } else if (index == 15 && toEnd) {
@@ -2881,7 +3009,31 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
+    workKept = !workPath.empty() && rz::folderExists(workPath);
     EXPECT_TRUE(registerShown);
+    EXPECT_EQ(replaceAsked, keptMedium || replacedMedium);
+    EXPECT_EQ(copyFailureSaid, fullDestination) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(tnxFailureSaid, fullTnx) << ::testing::PrintToString(boxes);
+    if (fullTnx) {
+        EXPECT_NE(std::find_if(boxes.begin(), boxes.end(),
+                               [&](const std::string& box) {
+                                   return box.find("\n作業フォルダは削除せずに残します：" + workPath) !=
+                                          std::string::npos;
+                               }),
+                  boxes.end())
+            << ::testing::PrintToString(boxes);
+        EXPECT_TRUE(workKept) << "終了 after the failed save keeps the work folder";
+    } else if (stopsOnFifteen) {
+        EXPECT_FALSE(workKept) << "the work folder goes with the work";
+    }
+    if (cancelWriting) {
+        ASSERT_NE(cancelledAt, 0u) << "the medium was never being written";
+        ASSERT_NE(stoppedAt, 0u);
+        EXPECT_LT(stoppedAt - cancelledAt, 1000u) << "the cancel stops the making within a second";
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), "イメージ作成処理を中止します。"), boxes.end());
+        for (const std::string& box : boxes)
+            EXPECT_EQ(box.rfind("発注図書を作成できませんでした。", 0), std::string::npos) << box;
+    }
     if (variant == "AfterAReading") {
         auto described = [](const std::vector<RegisterRow>& rows) {
             std::vector<std::string> out;
@@ -2936,11 +3088,12 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             << ::testing::PrintToString(revisionBoxes);
         EXPECT_TRUE(revisionLeft);
     }
-    EXPECT_EQ(drawingPages, tooLarge    ? (std::vector<int>{0, 9, 12, 13, 14})
-                            : toEnd     ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
-                            : fromStart ? (std::vector<int>{0, 9, 12, 13})
-                                        : (std::vector<int>{9, 12, 13}));
-    if (toEnd && !tooLarge) {
+    EXPECT_EQ(drawingPages, stopsOnFifteen ? (std::vector<int>{0, 9, 12, 13, 14})
+                            : fullTnx      ? (std::vector<int>{0, 9, 12, 13, 14, 15})
+                            : toEnd        ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
+                            : fromStart    ? (std::vector<int>{0, 9, 12, 13})
+                                           : (std::vector<int>{9, 12, 13}));
+    if (toEnd && !stopsOnFifteen) {
         EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)",
                                                      twoMedia ? "11　MB" : "650　MB", twoMedia ? "2　枚" : "1　枚"}));
         EXPECT_TRUE(tnxSaved);
@@ -2988,7 +3141,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;
     // 完了 closed the ordering work: the sheet's Cancel on page 1 asks for the reading's end
     EXPECT_NE(std::find(boxes.begin(), boxes.end(),
-                        toEnd && !tooLarge ? "媒体読込を中止します。よろしいですか？" : "発注図書作成を終了しますか？"),
+                        toEnd && !stopsOnFifteen && !fullTnx ? "媒体読込を中止します。よろしいですか？"
+                                                             : "発注図書作成を終了しますか？"),
               boxes.end());
     // page 13 on the construction index of the shipped ordering guideline
     for (const char* element : {"メディア番号", "適用要領基準", "発注年度", "工事名称", "工種", "住所", "測地系",
@@ -3040,8 +3194,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
 // it, the Dm tree holds the construction index below its top and the drawings' folder, and the
 // work is kept as one read from such a file. Its Next opens the register on the same drawings in
 // the same order, each with its record, and the register's 次へ shows page 14 with the same
-// 特記仕様書 in the same order; one whose file was deleted since is left out and named. Cancel
-// there ends the work.
+// 特記仕様書 in the same order, also one whose chosen file was deleted since (the work keeps its
+// copy); an entry naming a file outside the work folder is left out and named. Cancel there ends
+// the work.
 TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     const char* tnx = std::getenv(kTnxAgain);
     if (tnx == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
@@ -3145,19 +3300,20 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     rz::setModalHook(nullptr);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13}));
-    // the 特記仕様書 deleted since the save: left out, named once
-    const char* gone = std::getenv(kSpecGone);
+    // the entry naming a file outside the work folder: left out, named once, never read
+    const char* outside = std::getenv(kOutsideEntry);
     std::vector<std::string> warned;
     for (const std::string& box : boxes) {
-        if (box.find("登録されていたファイルが見つかりません") != std::string::npos) {
+        if (box.find("作業フォルダの外にあるファイルか、見つからないファイルが登録されていました。") !=
+            std::string::npos) {
             warned.push_back(box);
             continue;
         }
         EXPECT_EQ(box.find("中間ファイル"), std::string::npos) << box;
     }
-    EXPECT_EQ(warned.size(), gone != nullptr ? 1u : 0u);
-    if (gone != nullptr && !warned.empty()) {
-        EXPECT_NE(warned.front().find(gone), std::string::npos) << warned.front();
+    EXPECT_EQ(warned.size(), outside != nullptr ? 1u : 0u);
+    if (outside != nullptr && !warned.empty()) {
+        EXPECT_NE(warned.front().find(std::string("\n\n") + outside), std::string::npos) << warned.front();
     }
     // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
     // swapped on page 14, in the grid and in the folder SPEC
@@ -3177,15 +3333,9 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
         EXPECT_EQ(tree.drawingRecords, records);
     }
     // no 特記仕様書 were added after the reading
-    std::vector<std::pair<unsigned int, std::string>> specsLeft =
+    // (the one deleted where it was chosen comes back from the work's own copy)
+    const std::vector<std::pair<unsigned int, std::string>> specsLeft =
         ofRegister ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
-    if (gone != nullptr) {
-        specsLeft.erase(std::remove_if(specsLeft.begin(), specsLeft.end(),
-                                       [&](const std::pair<unsigned int, std::string>& spec) {
-                                           return rz::mbEqualsNoCase(spec.second, rz::fileName(gone));
-                                       }),
-                        specsLeft.end());
-    }
     std::vector<std::string> namesLeft;
     for (const auto& spec : specsLeft) namesLeft.push_back(spec.second);
     EXPECT_EQ(specNames, namesLeft);
@@ -3418,6 +3568,203 @@ TEST(OrderSampleWizardRunChild, ChecksTheMadeMediumBack) {
     }
     if (std::string(std::getenv(kCheckClean) != nullptr ? std::getenv(kCheckClean) : "") == "1") {
         EXPECT_EQ(findings, std::vector<std::string>{});
+    }
+    endShell(mainWindow);
+}
+
+// The ordering source as a person may pick it, headless: the sample's DRAWINGS folder without its
+// register (five drawings, nothing else), or with its register cut in half or empty. 発注図書作成
+// on the start page, the folder picked on page 10, 次へ (and the first guideline on page 12 for
+// the plain folder). The plain folder is told as such, naming the folder and the register files
+// looked for, and each drawing becomes one object of the ordering documents (page 13 shows); the
+// broken or empty register is refused on page 10 with the file and the parser's reason, before
+// anything is read. The source is never written.
+const char kOrderSource[] = "ROROZ_ORDER_SOURCE";
+const char kOrderSourceKind[] = "ROROZ_ORDER_SOURCE_KIND";
+
+class OrderSourceWizardRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OrderSourceWizardRun, TheSourceIsReadAsItIsOrRefusedWithItsReason) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    const std::string medium = copySample(kOrderSample, "medium");
+    const std::string drawings = rz::join(medium, "DRAWINGS");
+    const std::string kind = GetParam();
+    if (kind == "plain" || kind == "cancelled") {
+        fs::remove(rz::osPath(rz::join(drawings, "DRAWINGS.XML")));
+        fs::remove(rz::osPath(rz::join(drawings, "DRAWS04.DTD")));
+        // five drawings, or 300 of 500 kB for a reading cancelled while it runs
+        if (kind == "cancelled") {
+            const std::string first = rz::join(drawings, "D0PL001Z.P21");
+            rz::test::writeFile(first, rz::test::readFile(first) + std::string(500000, '\n'));
+        }
+        for (int n = 4; n <= (kind == "plain" ? 5 : 300); ++n)
+            fs::copy_file(rz::osPath(rz::join(drawings, "D0PL001Z.P21")),
+                          rz::osPath(rz::join(drawings, formatString("D0PL%03dZ.P21", n))));
+    } else {
+        const std::string text = rz::test::readFile(rz::join(drawings, "DRAWINGS.XML"));
+        rz::test::writeFile(rz::join(drawings, "DRAWINGS.XML"),
+                            kind == "empty" ? std::string() : text.substr(0, text.size() / 2));
+    }
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    {
+        rz::test::ScopedEnvironment asked(
+            {{kOrderSource, drawings.c_str()}, {kOrderSourceKind, kind.c_str()}, {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "OrderSourceWizardRunChild.ReadsOrRefusesTheSource");
+    }
+    EXPECT_EQ(contents(medium), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OrderSourceWizardRun, ::testing::Values("plain", "broken", "empty", "cancelled"));
+
+TEST(OrderSourceWizardRunChild, ReadsOrRefusesTheSource) {
+    const char* source = std::getenv(kOrderSource);
+    if (source == nullptr) GTEST_SKIP() << "started by OrderSourceWizardRun";
+    const std::string folder = source;
+    const std::string kind = std::getenv(kOrderSourceKind);
+    const bool plain = kind == "plain", cancelling = kind == "cancelled";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    std::vector<std::string> boxes;
+    bool closing = false;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (closing || call.text.find("中止") != std::string::npos || call.text.find("終了") != std::string::npos)
+            return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    cancelTheStartWizard(shownPage, lastLine);
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    shownPage = nullptr;
+    std::vector<int> pages;
+    std::vector<std::string> offered;
+    bool picked = false, nextPressed = false, stuck = false, cancelPressed = false;
+    size_t boxesAtNext = 0;
+    DmTree tree, afterCancel;
+    bool workAreaKept = true;
+    HWND progress = nullptr;
+    DWORD cancelledAt = 0, stoppedAt = 0;
+    const DWORD started = GetTickCount();
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog) return;
+        // the reading's progress as it opens: キャンセル, which comes before the reading is done;
+        // when its loop ends the job has stopped (its window may be gone by then)
+        if (cancelling && event.phase == rz::ModalPhase::Started && !cancelPressed &&
+            caption(event.window) == "発注図書作成" && GetDlgItem(event.window, 1003) != nullptr) {
+            cancelPressed = true;
+            progress = event.window;
+            cancelledAt = GetTickCount();
+            PostMessage(event.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return;
+        }
+        if (event.phase == rz::ModalPhase::Ended && event.window == progress && stoppedAt == 0) {
+            stoppedAt = GetTickCount();
+            return;
+        }
+        if (event.phase != rz::ModalPhase::Idle) return;
+        HWND sheet = event.window;
+        if (GetTickCount() - started > 120000) {
+            stuck = closing = true;
+            EndDialog(sheet, IDCANCEL);
+            return;
+        }
+        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr) {
+            // the folder browser of 参照 on page 10
+            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+                picked = true;
+                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            }
+            return;
+        }
+        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+        const bool newPage = isNewPage(page, index, shownPage, lastLine);
+        if (newPage) pages.push_back(index);
+        if (index == 0 && newPage) {
+            if (pages.size() > 1) {
+                closing = true;
+                click(sheet, IDCANCEL);
+            } else {
+                click(page, 1046);
+            }
+        } else if (index == 9 && newPage) {
+            click(page, 1091);
+        } else if (index == 9 && picked && !nextPressed) {
+            nextPressed = true;
+            boxesAtNext = boxes.size();
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 9 && nextPressed && !closing) {
+            // the reading refused: the work ends here
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 11 && newPage) {
+            chooseGuideline(page, sheet, "", offered);
+        } else if (index == 11 && cancelPressed && !closing) {
+            // the cancelled reading left page 12 in place, and nothing of itself
+            afterCancel = dmTree();
+            DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+            workAreaKept = work.isProperties() && work.getProperties().isExistPropety("WorkPath") &&
+                           rz::folderExists(work.getProperties().getProperty("WorkPath").toString());
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 12 && newPage) {
+            tree = dmTree();
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (newPage) {
+            ADD_FAILURE() << "page index " << index;
+            closing = true;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_FALSE(stuck);
+    ASSERT_TRUE(nextPressed);
+    if (cancelling) {
+        EXPECT_TRUE(cancelPressed);
+        ASSERT_NE(stoppedAt, 0u);
+        EXPECT_LT(stoppedAt - cancelledAt, 1000u) << "the cancel stops the reading within a second";
+        EXPECT_EQ(pages, (std::vector<int>{0, 9, 11})) << ::testing::PrintToString(boxes);
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書の読込み処理を中止します。"), boxes.end())
+            << ::testing::PrintToString(boxes);
+        EXPECT_TRUE(afterCancel.kinds.empty()) << "the reading undone";
+        EXPECT_FALSE(workAreaKept) << "its work folder removed";
+        const std::string dm = rz::join(std::getenv(kMediaRoot), "_ROROZ_DM");
+        std::vector<rz::FolderEntry> left;
+        rz::listFolder(dm, left);
+        EXPECT_TRUE(left.empty()) << left.front().name;
+    } else if (plain) {
+        // told once, with the folder and the names looked for
+        ASSERT_GE(boxesAtNext, 1u);
+        EXPECT_EQ(boxes[boxesAtNext - 1].rfind("選択されたフォルダ[" + folder + "]には図面管理ファイル(", 0), 0u)
+            << boxes[boxesAtNext - 1];
+        EXPECT_NE(boxes[boxesAtNext - 1].find("DRAWINGS.XML"), std::string::npos) << boxes[boxesAtNext - 1];
+        EXPECT_EQ(pages, (std::vector<int>{0, 9, 11, 12})) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(tree.drawingCounts, (std::map<std::string, int>{{"D0PL001Z.P21", 1},
+                                                                   {"D0PL002Z.P21", 1},
+                                                                   {"D0PL003Z.P21", 1},
+                                                                   {"D0PL004Z.P21", 1},
+                                                                   {"D0PL005Z.P21", 1}}));
+    } else {
+        EXPECT_EQ(pages, (std::vector<int>{0, 9})) << ::testing::PrintToString(boxes);
+        std::vector<std::string> told;
+        for (size_t i = boxesAtNext; i < boxes.size(); ++i)
+            if (boxes[i].find("管理ファイル[") != std::string::npos) told.push_back(boxes[i]);
+        ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(
+            told[0].rfind("図面管理ファイル[" + rz::join(folder, "DRAWINGS.XML") + "]を読み込めませんでした。\n", 0),
+            0u)
+            << told[0];
+        if (std::string(std::getenv(kOrderSourceKind)) == "broken") {
+            EXPECT_NE(told[0].find("行目："), std::string::npos) << told[0];
+        }
+        EXPECT_TRUE(tree.drawingCounts.empty()) << "nothing read";
     }
     endShell(mainWindow);
 }

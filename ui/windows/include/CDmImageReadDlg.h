@@ -4,9 +4,11 @@
 // ImageReadSelectDlg) and a file that was not found (1143: "[ %s ]ファイルの検索に失敗しました。",
 // Abort, Retry, Ignore). The worker waits on "MediaChange" meanwhile; a dialog that is cancelled
 // or gone answers it IDCANCEL (1125) or IDABORT (1143). 2 ends the dialog with IDOK, 3 with
-// IDCANCEL. Cancel tells "発注図書の読込み処理を中止します。" (or "イメージ作成処理を中止します。"),
-// asks the job to stop, disables itself and ends the dialog with IDCANCEL once the job says it
-// stopped (2, 3, 1130 or 1131). The worker only posts to the window.
+// IDCANCEL, after saying what failed and why ("発注図書を作成できませんでした。作成先は元のままです。"
+// or "発注図書を読み込めませんでした。" with the job's failure). Cancel asks the job to stop, tells
+// "発注図書の読込み処理を中止します。" (or "イメージ作成処理を中止します。"), disables itself and ends
+// the dialog with IDCANCEL once the job says it stopped (2, 3, 1130 or 1131). The worker only
+// posts to the window.
 #pragma once
 
 #include "CProgressCtrls.h"

@@ -28,6 +28,11 @@ namespace {
 const char kMediaChangeEvent[] = "MediaChange";
 const char kCancelNotifyEvent[] = "MediaReadCancelNotify";
 const DWORD kAnswerStep = 500;
+const char kMakingCancelled[] = "イメージ作成処理を中止します。";
+const char kReadingCancelled[] = "発注図書の読込み処理を中止します。";
+const char kMakingFailed[] = "発注図書を作成できませんでした。作成先は元のままです。";
+const char kReadingFailed[] = "発注図書を読み込めませんでした。";
+const char kSeeTheLog[] = "\n\n詳しくはログを確認してください。";
 
 void release(const char* name) {
     HANDLE event = OpenEvent(EVENT_ALL_ACCESS, FALSE, name);
@@ -78,8 +83,7 @@ void CDmImageReadDlg::OnCancel() {
     if (m_cancelRequested) return;
     m_cancelRequested = true;
     if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->EnableWindow(FALSE);
-    AfxMessageBox(m_create != 0 ? "イメージ作成処理を中止します。" : "発注図書の読込み処理を中止します。",
-                  MB_ICONINFORMATION);
+    // the job stops first: it must not go on while the person reads the message
     if (m_pOperator != nullptr) {
         if (m_create != 0) {
             m_pOperator->CreateCancel();
@@ -87,6 +91,7 @@ void CDmImageReadDlg::OnCancel() {
             m_pOperator->ReadCancel();
         }
     }
+    AfxMessageBox(m_create != 0 ? kMakingCancelled : kReadingCancelled, MB_ICONINFORMATION);
     // without a worker nobody reports the stop
     if (m_pThread == nullptr) finish(IDCANCEL);
 }
@@ -141,10 +146,13 @@ LRESULT CDmImageReadDlg::onJobProgress(WPARAM wParam, LPARAM lParam) {
     switch (static_cast<unsigned int>(wParam)) {
     case 2: finish(IDOK); break;
     case 3:
-        // a failed run ends as a cancelled one does, told the same way
-        if (!m_cancelRequested)
-            AfxMessageBox(m_create != 0 ? "イメージ作成処理を中止します。" : "発注図書の読込み処理を中止します。",
-                          MB_ICONINFORMATION);
+        // a failure is no cancel: it says what could not be done and why
+        if (!m_cancelRequested) {
+            const std::string why = m_pOperator != nullptr ? m_pOperator->getFailure() : std::string();
+            std::string text = m_create != 0 ? kMakingFailed : kReadingFailed;
+            text += why.empty() ? std::string(kSeeTheLog) : "\n\n" + why;
+            AfxMessageBox(text.c_str(), MB_ICONERROR);
+        }
         finish(IDCANCEL);
         break;
     case 1127: {

@@ -5,8 +5,10 @@
 // kind, its path, its name and its record. Reading checks the file before the work area is
 // touched, then restores the work area and rebuilds the tree through each item's rule and the
 // registered files below their folders; a failure after that leaves the Dm tree and work area
-// empty. A file of an older save without "dennofile" reads as before. A registered file that lies
-// outside the work folder and is gone is left out, logged (400) and named in `getSkippedFiles`.
+// empty. A file of an older save without "dennofile" reads as before. A registered file chosen
+// from outside the work folder is copied into its "ADDED" folder by the save, and the work goes
+// on with the copy; reading reads nothing outside the work folder: such an entry is left out,
+// logged (300) and named in `getSkippedFiles`.
 // Messages (image-read log, 300): "要領ごとのタグがひとつも見つかりませんでした。",
 // "要領ライブラリのロードに失敗しました。[SpecClass]%s [KEY]%s", and the refusals of a work file
 // whose folders or records cannot be taken.
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class IRoroz;
 struct SPEC_INFO;
 class Xcs270XmlDocument;
 class Xcs270XmlNode;
@@ -73,12 +76,16 @@ public:
     virtual bool checkHelperFileVersion();
     virtual bool initRorozTypeMaster();
     virtual bool open(const std::string& path);
-    // The registered files that the last reading left out because they are gone.
+    // The registered files that the last reading left out: they lie outside the work folder
+    // (chosen from elsewhere and gone before the save, or never saved by this system).
     const std::vector<std::string>& getSkippedFiles() const { return m_skipped; }
 
 private:
     // The registered files of the tree, each after its management file's items.
     bool writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270XmlNode& root);
+    // A file of the work outside its work folder, copied into it; false (the last error set)
+    // when it could not be.
+    bool keepInWorkFolder(IRoroz* object, const std::string& path);
     // Rebuilds one "dennofile" below the first folder of its folder's kind; false when the
     // entry cannot be taken (the read fails), true when it is taken or left out.
     bool restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath);

@@ -75,6 +75,9 @@ public:
 
     void setXmlIRoroz(IRoroz* object);
     IRoroz* getXmlIRoroz();
+    // Why the last placing was refused, for a person: the file and its size against the
+    // medium's; empty when nothing was refused.
+    const std::string& getRefusal() const { return m_refusal; }
 
 private:
     void clearSchemaCache();
@@ -87,6 +90,7 @@ private:
     IRoroz* m_xmlObject;
     IThread* m_thread;
     bool m_cancel;
+    std::string m_refusal;
     // Operators the builder read, owned by it.
     std::map<unsigned int, SchemaMasterOperator*> m_schemaCache;
 };

@@ -16,11 +16,16 @@
 // Nothing outside the Dm work area's "WorkPath" is written or deleted by reading.
 // createImage builds the medium image of the Dm tree on the worker thread: one "DISK%02d" folder
 // per medium under "DmCreatePath", filled as the rules' image builders (role 15) place the
-// objects; "MediaMaxNum" becomes the number of DISK folders. Messages (image-read log, 300):
-// "ファイルのコピーに失敗しました。[%s]", "作成フォルダの外には書込めません。[%s]",
-// "フォルダを作成できませんでした。[%s]", "媒体容量の値が不正です。[DmMediaMax]%s"; GarnoxException
-// "テンポラリのパスの取得に失敗しました。" without a temporary folder. It writes only inside
-// "DmCreatePath" and its own temporary folder, which it removes at the end.
+// objects; "MediaMaxNum" becomes the number of DISK folders. The medium is written whole or not
+// at all: into a folder of its own inside "DmCreatePath", moved into place at the end; a medium
+// already there (DISK folders) is replaced only with "DmReplaceMedium" "1", and is put back when
+// the new one cannot be placed. A failure or a cancel leaves "DmCreatePath" as it was. Messages
+// (image-read log, 300), each with the system's reason: "ファイルのコピーに失敗しました。[%s]",
+// "作成フォルダの外には書込めません。[%s]", "フォルダを作成できませんでした。[%s]",
+// "媒体容量の値が不正です。[DmMediaMax]%s", "発注図書作成先には既に発注図書があります。[%s]",
+// "発注図書を作成先に置けませんでした。[%s]"; GarnoxException "テンポラリのパスの取得に失敗しました。"
+// without a temporary folder. It writes only inside "DmCreatePath" and its own temporary folder,
+// which it removes at the end.
 #pragma once
 
 #include <moldo/IMAGE_ITEM.h>
@@ -33,6 +38,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -74,9 +80,18 @@ public:
 
     // The medium image on the calling (worker) thread: 2 on success, 3 on failure or cancel.
     int createImage(IThread* thread);
-    // From the user interface's thread: only asks the run to stop. The worker then removes the
-    // DISK folders that this run made.
+    // From the user interface's thread: asks the run to stop. Once it returns, the new medium is
+    // either in place already or never will be; the worker removes what it wrote.
     void CreateCancel();
+    // Why the run failed, for a person: what could not be done, naming the file, and the
+    // system's reason; empty while the run has not failed (also after a cancel).
+    std::string getFailure() const;
+    // The medium folders ("DISK" and two digits, in any case) that `folder` holds, by name.
+    static std::vector<std::string> mediumFolders(const std::string& folder);
+    // The medium capacity in bytes of a "DmMediaMax" text (megabytes of 1,000,000 bytes, 650
+    // when empty), less what the medium's file system takes: a fiftieth, at most 10,000,000
+    // bytes. False for a text that is no whole number above 0.
+    static bool mediumCapacity(const std::string& text, int64_t& capacity);
 
     // Deletes every first-level item, leaving the root alive.
     virtual void deleteChildren();
@@ -150,6 +165,8 @@ protected:
     XmlDOMDocument* parseManagementFile(const std::string& path);
     // Throws ImageReadCancelException when a cancel is requested.
     void cancelTest();
+    // Keeps `text` as the run's failure unless one was kept before.
+    void noteFailure(const std::string& text);
 
     typedef std::map<std::string, std::list<std::string>> RasterMap;
     bool createImageImpl();
@@ -169,10 +186,19 @@ protected:
     bool copyRorozFiles(IRoroz* object, std::string& xslPath, std::string& dtdPath);
     // The role 15 builder of the object's rule, owned by the caller; null when there is none.
     DmImageCreaterImpl* createImageCreater(IRoroz* object);
-    // Logs an entry that could not be written; the run will end with 3.
-    void imageEntryFailed(const char* message, const std::string& path);
-    // Removes the DISK folders this run made, never one that was there before.
-    void removeCreatedDisks();
+    // Logs an entry that could not be written, with `reason` (the system's text for the last
+    // error when empty); the run will end with 3. The first one is the run's failure.
+    void imageEntryFailed(const char* message, const std::string& path, const std::string& reason = std::string());
+    // The path as a person knows it: the final place of what is written in the making folder,
+    // in the disk's own spelling.
+    std::string shownPath(const std::string& path) const;
+    // Makes "DmCreatePath" (with its missing parents) and the folder the medium is written in.
+    bool prepareMaking();
+    // Moves the DISK folders of the making folder into "DmCreatePath", the medium there before
+    // aside first; on failure everything goes back. False when cancelled first.
+    bool commitMedium();
+    // Removes the making folder and the folders prepareMaking made, unless the medium was placed.
+    void discardMaking();
 
     SPEC_INFO* m_activeSpec;
     SPEC_INFO* m_createSpec;
@@ -204,7 +230,15 @@ protected:
     RasterMap m_mapRaster;
     // This run's own temporary folder, removed when the run ends.
     std::string m_runFolder;
-    // The DISK folders this run made.
-    std::vector<std::string> m_createdDisks;
+    // The folder inside m_createPath that the medium is written in, and the topmost folder of
+    // m_createPath that this run made (empty when it was there).
+    std::string m_makingFolder;
+    std::string m_madeCreatePath;
+    bool m_replaceMedium = false;
+    bool m_committed = false;
+    // Held by the commit and by CreateCancel: a cancel comes before the commit or after it.
+    std::mutex m_commitLock;
+    mutable std::mutex m_failureLock;
+    std::string m_failure;
     bool m_imageFailed;
 };

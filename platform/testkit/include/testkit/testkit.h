@@ -58,6 +58,11 @@ bool setFileTimes(const std::string& path, long long seconds);
 long long diskBytesUsed(const std::string& path);
 // True when the test runs as the superuser, whom file permissions do not stop.
 bool runningAsRoot();
+// A disk of `bytes` mounted at `folder` (made when absent): a tmpfs in a mount namespace of this
+// test program's own, which the programs it starts share. False where none can be made (no right
+// to); the caller then skips what needs it. unmountSmallDisk takes it away again.
+bool mountSmallDisk(const std::string& folder, size_t bytes);
+void unmountSmallDisk(const std::string& folder);
 
 // CP932 text for a UTF-8 literal written in a test (for building fixtures from readable text).
 std::string sjis(const std::string& utf8);

@@ -1,7 +1,8 @@
 // The controller of page 10 (template 218): the two modes (1087 a folder, 1088 an intermediate
 // work file), the folder choice (1091: "図面格納場所選択", then the folder's drawing management
-// file by the names of master 9, or the folder's "*.xml" with "DRAWING.XMLが含まれていない
-// フォルダが選択されました。"), the intermediate work file's choice (1093, "*.TNX") and the grid's
+// file by the names of master 9, or the folder's "*.xml" with "選択されたフォルダ[%s]には図面管理
+// ファイル(%s)がありません。…" naming the folder and those names), the intermediate work file's
+// choice (1093, "*.TNX") and the grid's
 // check column (one row ticked, the row's file chosen; a single row stays ticked). Hover guidance
 // for 1087, 1088, 1090 to 1093.
 #pragma once

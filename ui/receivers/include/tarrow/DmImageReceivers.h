@@ -3,8 +3,10 @@
 // (Command::DmImageCreate, which then opens that folder with "explore"). Each takes the active, creation and
 // index guidelines under "SpecInfo" (three entries), collects the pages' data (Command::DmCollectPageData), runs the
 // job on a DmImageThread behind the modal progress dialog and returns only after the worker has
-// ended. False when the data cannot be collected, the run failed or was cancelled, or anything
-// went wrong ("予期せぬエラーが発生しました。", logged at 300).
+// ended. A folder that holds a medium already (DISK folders) is written into only after
+// "発注図書作成先[%s]には既に発注図書があります(%s)。…置き換えますか？" is answered Yes. False when the
+// data cannot be collected, the person keeps the medium there, the run failed or was cancelled,
+// or anything went wrong ("予期せぬエラーが発生しました。", logged at 300).
 #pragma once
 
 #include <tarrow/ThreadImpl.h>
