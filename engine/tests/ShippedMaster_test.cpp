@@ -572,6 +572,30 @@ TEST_F(ShippedMaster, SchemaMasterMatchesItsDtdBothWays) {
     }
 }
 
+// The geology chapter's management files of December 2008 and October 2016 (the boring records, the
+// core photographs, the other files), each folder's schema master against its DTD both ways: the
+// boring comment last in a boring record, the other files' comment after the file's content.
+TEST_F(ShippedMaster, GeologyMastersMatchTheirDtdsBothWays) {
+    const struct {
+        const char* folder;
+        const char* dtd;
+    } folders[] = {
+        {"DOBOKU/BORING/H20_08/BORING", "BRG0150.DTD"}, {"DOBOKU/BORING/H28_10/BORING", "BRG0200.DTD"},
+        {"DOBOKU/BORING/H20_08/PIC", "CPIC0110.DTD"},   {"DOBOKU/BORING/H28_10/PIC", "CPIC0200.DTD"},
+        {"DOBOKU/BORING/H28_10/OTHRS", "OTHR0110.DTD"},
+    };
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.folder);
+        std::map<std::string, unsigned int> sections;
+        std::map<unsigned int, std::vector<std::string>> specials;
+        expectSchemaMatchesDtd(product, rz::join(masterFolder, folder.folder), folder.dtd, sections, specials);
+    }
+    const std::string boring = rz::test::readFile(rz::join(masterFolder, "DOBOKU/BORING/H20_08/BORING/BRG0150.DTD"));
+    EXPECT_NE(boring.find("電子簡略柱状図*,ボーリングコメント*)>"), std::string::npos);
+    const std::string others = rz::test::readFile(rz::join(masterFolder, "DOBOKU/BORING/H28_10/OTHRS/OTHR0110.DTD"));
+    EXPECT_NE(others.find("電子データファイル内容,その他コメント?)>"), std::string::npos);
+}
+
 // The design delivery's other management files, one folder per DTD: the editions that read each,
 // the data element, the records that open a section (the delivered files each kind names) and the
 // items that name the files.
