@@ -1,4 +1,4 @@
-// Loading a management file: the published DTD in place of the medium's, the encoding probe, the
+// Loading a management file: the shipped DTD in place of the medium's, the encoding probe, the
 // load itself, and the completion of the loaded document (required elements inserted, the file
 // references of value|path texts registered in the work area).
 #include <moldo/CheckerSupport.h>
@@ -167,7 +167,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
     try {
         std::string target = workArea->getObjectPath(dtdName, folder, m_mediaNum);
         if (!target.empty()) {
-            // the medium carries the published DTD
+            // the medium carries the shipped DTD
             if (moldo::reader::sameFile(target, published)) return true;
             checkMediumDtd(target, dtdName);
             if (inPlace) {
