@@ -572,6 +572,30 @@ TEST_F(ShippedMaster, SchemaMasterMatchesItsDtdBothWays) {
     }
 }
 
+// The geology chapter's management files of December 2008 and October 2016 (the boring records, the
+// core photographs, the other files), each folder's schema master against its DTD both ways: the
+// boring comment last in a boring record, the other files' comment after the file's content.
+TEST_F(ShippedMaster, GeologyMastersMatchTheirDtdsBothWays) {
+    const struct {
+        const char* folder;
+        const char* dtd;
+    } folders[] = {
+        {"DOBOKU/BORING/H20_08/BORING", "BRG0150.DTD"}, {"DOBOKU/BORING/H28_10/BORING", "BRG0200.DTD"},
+        {"DOBOKU/BORING/H20_08/PIC", "CPIC0110.DTD"},   {"DOBOKU/BORING/H28_10/PIC", "CPIC0200.DTD"},
+        {"DOBOKU/BORING/H28_10/OTHRS", "OTHR0110.DTD"},
+    };
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.folder);
+        std::map<std::string, unsigned int> sections;
+        std::map<unsigned int, std::vector<std::string>> specials;
+        expectSchemaMatchesDtd(product, rz::join(masterFolder, folder.folder), folder.dtd, sections, specials);
+    }
+    const std::string boring = rz::test::readFile(rz::join(masterFolder, "DOBOKU/BORING/H20_08/BORING/BRG0150.DTD"));
+    EXPECT_NE(boring.find("電子簡略柱状図*,ボーリングコメント*)>"), std::string::npos);
+    const std::string others = rz::test::readFile(rz::join(masterFolder, "DOBOKU/BORING/H28_10/OTHRS/OTHR0110.DTD"));
+    EXPECT_NE(others.find("電子データファイル内容,その他コメント?)>"), std::string::npos);
+}
+
 // The design delivery's other management files, one folder per DTD: the editions that read each,
 // the data element, the records that open a section (the delivered files each kind names) and the
 // items that name the files.
@@ -743,7 +767,8 @@ TEST_F(ShippedMaster, ReportAndPhotoMastersDescribeTheirFilesAndFolders) {
 // 8.3 DTD name, folder-name items as long as the guideline's fixed folder names; the later editions
 // as real deliveries of 2020 have them: the work's name block opens with the two numbers of the
 // work-record system and holds the addresses, the boundary latitudes have seven digits (a leading
-// 0 before the degrees) and the items of 2008 that they dropped are gone.
+// 0 before the degrees) and the items of 2008 that they dropped are gone; the rivers and routes of
+// the place stay, as the guideline's example of 2019 shows them.
 TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
     const std::map<std::string, unsigned int> folderLengths = {
         {"報告書フォルダ名", 6},     {"報告書オリジナルファイルフォルダ名", 10},
@@ -783,12 +808,18 @@ TEST_F(ShippedMaster, EditionsKeepThePublishedNamesLengthsAndItems) {
                 "<!ELEMENT 業務件名等 (業務実績システムバージョン番号,業務実績システム登録番号,設計書コード,業務名称,"
                 "住所情報+,履行期間-着手,履行期間-完了)>"),
             std::string::npos);
-        EXPECT_NE(dtd.find("<!ELEMENT 場所情報 (測地系,境界座標情報)>"), std::string::npos);
+        // the place names its rivers and routes, the facilities repeat and their plane coordinates
+        // may be left out, as the guideline's own filled-in example of 2019 writes them
+        EXPECT_NE(dtd.find("<!ELEMENT 場所情報 (測地系,水系-路線情報*,境界座標情報)>"), std::string::npos);
+        EXPECT_NE(dtd.find("場所情報,施設情報+,発注者情報"), std::string::npos);
+        EXPECT_NE(dtd.find("<!ELEMENT 施設情報 (施設コード,施設名称,測地系,緯度経度,平面直角座標?)>"), std::string::npos);
+        EXPECT_EQ(schema.getElement("水系-路線情報").getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), 3u);
+        EXPECT_EQ(schema.getElement("施設情報").getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt(), 2u);
         for (const char* latitude : {"北側境界座標緯度", "南側境界座標緯度", "施設情報緯度"}) {
             EXPECT_EQ(schema.getElement(latitude).getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), 7u)
                 << latitude;
         }
-        for (const char* dropped : {"発注年度", "発注者-大分類", "発注者コード", "業務分野", "水系-路線情報"}) {
+        for (const char* dropped : {"発注年度", "発注者-大分類", "発注者コード", "業務分野"}) {
             EXPECT_TRUE(schema.getElement(dropped).isNull()) << dropped;
         }
     }

@@ -146,15 +146,23 @@ TEST(Lint, EverySampleMediumsManagementFilesAreValid) {
     }
     EXPECT_GT(checked, 40u);
 }
-// Files written after the shapes of real deliveries, each beside the shipped DTD its document type
-// names (taken from the master folder the fixture's name gives): valid for xmllint and for our own
-// load alike.
-TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
-    const fs::path shapes = kFixtures / "published";
+namespace {
+
+// xmllint --dtdvalid of a file against a DTD named on the command line (the file's own document
+// type is not looked at); empty when it is valid, else what xmllint says.
+std::string validityAgainst(const fs::path& file, const fs::path& dtd) {
+    std::string out, err;
+    const int status = rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--dtdvalid", dtd.string(), file.string()}, out, err);
+    return status == 0 && err.empty() ? std::string() : "status " + std::to_string(status) + ": " + err;
+}
+
+// Each file below `shapes`, beside the shipped DTD its document type names (taken from the master
+// folder its folder's name gives, '+' for '/'): valid for xmllint, with the DTD beside it and named
+// on the command line, and for our own load alike. The number of files checked.
+size_t checkShapes(const fs::path& shapes) {
     size_t checked = 0;
     for (const auto& edition : fs::directory_iterator(shapes)) {
         if (!edition.is_directory()) continue;
-        // the fixture folder is named after the master folder of its DTDs, '+' for '/'
         std::string masterFolder = edition.path().filename().string();
         std::replace(masterFolder.begin(), masterFolder.end(), '+', '/');
         const std::string copy = rz::test::makeTempDir("shapes");
@@ -163,13 +171,76 @@ TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
             fs::copy_file(file, placed);
             const std::string text = rz::test::readFile(file.string());
             const size_t system = text.find("SYSTEM \"");
-            ASSERT_NE(system, std::string::npos) << file.string();
+            EXPECT_NE(system, std::string::npos) << file.string();
+            if (system == std::string::npos) continue;
             const std::string dtd = text.substr(system + 8, text.find('"', system + 8) - system - 8);
-            fs::copy_file(kMasterRoot / "4001" / masterFolder / dtd, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
+            const fs::path shipped = kMasterRoot / "4001" / masterFolder / dtd;
+            fs::copy_file(shipped, fs::path(copy) / dtd, fs::copy_options::overwrite_existing);
             EXPECT_EQ(validity(placed), "") << file.string();
+            EXPECT_EQ(validityAgainst(placed, shipped), "") << file.string();
             EXPECT_EQ(ourValidity(placed), "") << file.string();
             ++checked;
         }
     }
-    EXPECT_GT(checked, 3u);
+    return checked;
+}
+
+}  // namespace
+
+// Files written after the shapes of real deliveries.
+TEST(Lint, FilesOfThePublishedShapesAreValidAgainstTheShippedDtds) {
+    EXPECT_GT(checkShapes(kFixtures / "published"), 3u);
+}
+
+// Files of our own values in the shapes of the guidelines' own filled-in examples (the same
+// elements, order and repeats): the 2019 index with its rivers and two facilities, the report with
+// its design items and notes, the 2017 drawing with its sub-folder and notes, the photographs with
+// an empty reference drawing, and the December 2008 geology files (the boring comment last, the core
+// photographs, the other files with their comments).
+TEST(Lint, FilesOfTheGuidelinesExampleShapesAreValidAgainstTheShippedDtds) {
+    EXPECT_EQ(checkShapes(kFixtures / "examples"), 7u);
+}
+
+// The DTDs whose schema master marks them as the published ones (header element PUBLISHED), which
+// the reading's log calls published, are exactly those the sources' table of DTDs says equal the
+// published DTD.
+TEST(Lint, OnlyTheDtdsTheSourcesCallPublishedAreMarkedSo) {
+    std::set<std::string> marked;
+    for (const fs::path& schema : filesBelow(kMasterRoot, ".XML")) {
+        if (schema.filename() != "SCHEMAMST.XML") continue;
+        const std::string text = rz::test::readFile(schema.string());
+        for (size_t at = text.find("<PUBLISHED>"); at != std::string::npos; at = text.find("<PUBLISHED>", at + 1)) {
+            const size_t start = at + 11;
+            const std::string name = text.substr(start, text.find('<', start) - start);
+            marked.insert(fs::relative(schema.parent_path(), kMasterRoot).generic_string() + "/" + name);
+            EXPECT_TRUE(fs::is_regular_file(schema.parent_path() / name)) << schema.string() << " " << name;
+        }
+    }
+    // the rows of "DTDs of the master, file by file" whose source is "the published DTD(s), reached"
+    std::set<std::string> published;
+    const std::string sources = rz::test::readFile((kMasterRoot / "4001" / "SOURCES.md").string());
+    const size_t table = sources.find("## DTDs of the master, file by file");
+    ASSERT_NE(table, std::string::npos);
+    const size_t end = sources.find("\n## ", table + 1);
+    for (size_t line = sources.find("\n| `", table); line != std::string::npos && line < end;
+         line = sources.find("\n| `", line + 1)) {
+        const std::string row = sources.substr(line + 1, sources.find('\n', line + 1) - line - 1);
+        const size_t split = row.find(" | ", 2);
+        if (split == std::string::npos || row.find("the published DTD", split) != split + 3) continue;
+        // the first path names its folder; the others are relative to the edition folder above it
+        std::string base;
+        for (size_t tick = row.find('`'); tick != std::string::npos && tick < split; tick = row.find('`', tick + 1)) {
+            const size_t close = row.find('`', tick + 1);
+            std::string path = row.substr(tick + 1, close - tick - 1);
+            if (base.empty()) {
+                base = path.substr(0, path.find('/', path.find('/') + 1) + 1);  // DOBOKU/<kind>/
+            } else {
+                path = base + path;
+            }
+            published.insert("4001/" + path);
+            tick = close;
+        }
+    }
+    EXPECT_EQ(marked, published);
+    EXPECT_GE(marked.size(), 7u);
 }

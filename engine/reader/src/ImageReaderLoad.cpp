@@ -1,9 +1,10 @@
-// Loading a management file: the published DTD in place of the medium's, the encoding probe, the
+// Loading a management file: the shipped DTD in place of the medium's, the encoding probe, the
 // load itself, and the completion of the loaded document (required elements inserted, the file
 // references of value|path texts registered in the work area).
 #include <moldo/CheckerSupport.h>
 #include <moldo/ImageReaderImpl.h>
 #include <moldo/ReaderPaths.h>
+#include <moldo/ReadingSteps.h>
 #include <moldo/RecordFields.h>
 #include <moldo/RuleStructure.h>
 #include <moldo/SchemaChecker.h>
@@ -39,7 +40,6 @@
 namespace {
 
 const char* const kLoadFailed = "管理ファイル[%s]を読込むことができませんでした。";
-const char* const kDtdDiffers = "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。";
 const char* const kNotShiftJis =
     "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。"
     "管理ファイルの文字コードをShift_JISに変更してください。";
@@ -167,7 +167,7 @@ bool ImageReaderImpl::checkAndcopyDTDFile() {
     try {
         std::string target = workArea->getObjectPath(dtdName, folder, m_mediaNum);
         if (!target.empty()) {
-            // the medium carries the published DTD
+            // the medium carries the shipped DTD
             if (moldo::reader::sameFile(target, published)) return true;
             checkMediumDtd(target, dtdName);
             if (inPlace) {
@@ -217,7 +217,9 @@ std::string ImageReaderImpl::Local2TempCopyXmlAndDTD(const std::string& dtdName)
 }
 
 void ImageReaderImpl::loggingDTDCheckError(const std::string& dtdName) {
-    const std::string message = formatString(kDtdDiffers, dtdName.c_str());
+    // the schema master beside the shipped DTD says whether that DTD is the published one
+    const std::string message =
+        moldo::reader::dtdDiffersMessage(dtdName, moldo::reader::isPublishedDtd(getMasterParentPath(), dtdName));
     std::unique_ptr<Properties> record(new Properties());
     record->setProperty("CheckType", MasterItem(std::string("1")));
     record->setProperty("ファイル名", MasterItem(dtdName));

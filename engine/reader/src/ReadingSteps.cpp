@@ -19,15 +19,27 @@
 #include <garnox/StructMasterOperator.h>
 #include <garnox/XmlFileInfoReader.h>
 
+#include <quenta/Xcs270XmlException.h>
+#include <quenta/Xcs270XmlNodeList.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
 const char* const kDtdPlaced = "媒体に含まれない[%s]に代えて公開されているDTDファイルを置きました。[%s]";
+const char* const kOwnDtdPlaced =
+    "媒体に含まれない[%s]に代えて本システムのDTDファイルを置きました(公開されているDTDファイルとは照合されていません)。[%s]";
+const char* const kDtdDiffers = "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。";
+const char* const kOwnDtdDiffers =
+    "媒体に含まれる[%s]は本システムのDTDファイルと一致していない可能性があります(本システムのDTDファイルは公開されているDTDファイルとは照合されていません)。";
+const char* const kPublishedMark = "PUBLISHED";
 }  // namespace
 
 namespace moldo {
@@ -77,6 +89,13 @@ std::string findFileNoCase(const std::string& folder, const std::string& name, b
 }
 
 std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlPath, const XMLFILE_INFO& header) {
+    std::string schemaMaster;
+    return shippedDtdOf(loadMap, xmlPath, header, schemaMaster);
+}
+
+std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlPath, const XMLFILE_INFO& header,
+                         std::string& schemaMaster) {
+    schemaMaster.clear();
     if (!rz::isPlainFileName(header.dtdFileName) || header.dtdVersion.empty()) return std::string();
     SPEC_INFO filter;
     filter.fileName = FileInfoGetter::getFileName(xmlPath);
@@ -99,11 +118,40 @@ std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlP
             schema.empty()) {
             continue;
         }
-        const std::string folder = FileInfoGetter::getParentPath(rz::join(masters, rz::normaliseSeparators(schema)));
-        const std::string published = rz::join(folder, header.dtdFileName);
-        if (FileInfoGetter::isExist(published)) return published;
+        const std::string schemaPath = rz::join(masters, rz::normaliseSeparators(schema));
+        const std::string published = rz::join(FileInfoGetter::getParentPath(schemaPath), header.dtdFileName);
+        if (FileInfoGetter::isExist(published)) {
+            schemaMaster = schemaPath;
+            return published;
+        }
     }
     return std::string();
+}
+
+bool isPublishedDtd(XmlDOMDocument& schemaMaster, const std::string& dtdName) {
+    try {
+        const Xcs270XmlNode root = schemaMaster.getDocument().getDocumentElement();
+        if (root.isNull()) return false;
+        const Xcs270XmlNodeList marks = root.getElementsByTagName(kPublishedMark);
+        for (int i = 0; i < marks.getLength(); ++i) {
+            const Xcs270XmlNode text = marks.item(i).getFirstChild();
+            if (!text.isNull() && rz::mbEqualsNoCase(trimLeft(trimRight(text.getValue())), dtdName)) return true;
+        }
+    } catch (const Xcs270XmlException&) {
+        // an unreadable master marks nothing as published
+    }
+    return false;
+}
+
+bool isPublishedDtd(const std::string& schemaMasterPath, const std::string& dtdName) {
+    if (schemaMasterPath.empty()) return false;
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document->load(schemaMasterPath, false)) return false;
+    return isPublishedDtd(*document, dtdName);
+}
+
+std::string dtdDiffersMessage(const std::string& dtdName, bool published) {
+    return formatString(published ? kDtdDiffers : kOwnDtdDiffers, dtdName.c_str());
 }
 
 void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reader, const std::string& xmlPath,
@@ -112,7 +160,8 @@ void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reade
     XmlFileInfoReader text(xmlPath);
     XMLFILE_INFO header;
     if (!text.getXmlFileInfoStream(header)) return;
-    const std::string published = shippedDtdOf(loadMap, xmlPath, header);
+    std::string schemaMaster;
+    const std::string published = shippedDtdOf(loadMap, xmlPath, header, schemaMaster);
     if (published.empty()) return;
     const std::string beside = rz::join(FileInfoGetter::getParentPath(xmlPath), header.dtdFileName);
     if (FileInfoGetter::isExist(beside)) {
@@ -120,8 +169,8 @@ void readWithShippedDtd(LoadMapMasterOperator& loadMap, XmlFileInfoReader& reade
         return;
     }
     if (!workRoot.empty() && rz::liesInside(xmlPath, workRoot) && garnox::copyIntoOwnedFolder(published, beside)) {
-        CommonFunction::normalLogging(
-            formatString(kDtdPlaced, header.dtdFileName.c_str(), rz::diskSpelling(beside).c_str()));
+        CommonFunction::normalLogging(formatString(isPublishedDtd(schemaMaster, header.dtdFileName) ? kDtdPlaced : kOwnDtdPlaced,
+                                                   header.dtdFileName.c_str(), rz::diskSpelling(beside).c_str()));
         return;
     }
     reader.validateWith(published, header.dtdFileName);

@@ -730,8 +730,11 @@ TEST_F(RorozReadCheck, AReadingLoadsNeitherTheUserInterfaceNorThePrinting) {
 // that names the DTD of another kind has no shipped DTD to read it: that file alone is refused.
 // The medium is only read.
 TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
-    // findings are program text
-    const std::string caution = "媒体に含まれる[INDE_D06.DTD]は公開されているDTDファイルと一致していない可能性があります。";
+    // findings are program text; the index DTD of 2020 is ours (not checked against the published
+    // one), the photograph DTD the published one, and the caution says which
+    const std::string caution = "媒体に含まれる[INDE_D06.DTD]は本システムのDTDファイルと一致していない可能性があります"
+                                "(本システムのDTDファイルは公開されているDTDファイルとは照合されていません)。";
+    const std::string publishedCaution = "媒体に含まれる[PHOTO05.DTD]は公開されているDTDファイルと一致していない可能性があります。";
     const std::string refused = "REPORT.XMLの読込みに失敗しました。REPORT.XMLは無効になります。";
     const struct {
         const char* name;
@@ -780,6 +783,12 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
              }
          },
          {}},
+        {"the published photograph DTD in Shift_JIS without its text declaration", "design_r02_03_ok",
+         [](const std::string& medium) {
+             const std::string dtd = rz::test::readFile(medium + "/PHOTO/PHOTO05.DTD");
+             rz::test::writeFile(medium + "/PHOTO/PHOTO05.DTD", dtd.substr(dtd.find('\n') + 1));
+         },
+         {Finding{"PHOTO05.DTD", Evaluation::Warning, "", "", publishedCaution}}},
         {"the DTD in UTF-16 without a byte-order mark", "design_r02_03_ok",
          [](const std::string& medium) {
              std::u16string wide;
@@ -816,6 +825,16 @@ TEST_F(RorozReadCheck, AManagementFileWithoutItsDtdIsReadWithTheShippedOne) {
             const std::string placed = work + "/WORK/DISK1/REPORT/REP04.DTD";
             EXPECT_NE(log.find(placed), std::string::npos) << log;
             EXPECT_TRUE(fs::is_regular_file(placed));
+            // only the DTD that equals the published one is called so
+            EXPECT_NE(log.find(u8"媒体に含まれない[REP04.DTD]に代えて本システムのDTDファイルを置きました"
+                               u8"(公開されているDTDファイルとは照合されていません)。[" + placed + "]"),
+                      std::string::npos)
+                << log;
+            EXPECT_EQ(log.find(u8"媒体に含まれない[REP04.DTD]に代えて公開されているDTDファイル"), std::string::npos) << log;
+            EXPECT_NE(log.find(u8"媒体に含まれない[PHOTO05.DTD]に代えて公開されているDTDファイルを置きました。[" + work +
+                               "/WORK/DISK1/PHOTO/PHOTO05.DTD]"),
+                      std::string::npos)
+                << log;
         }
         EXPECT_EQ(snapshot(medium), before);
         TearDown();
@@ -1032,6 +1051,85 @@ TEST_F(RorozReadCheck, EachEditionsDeliveryIsRecognisedAndRecordsOnlyItsReading)
         }
         EXPECT_EQ(records, expected) << out << err;
     }
+}
+
+// A medium made of management files in the shapes of the guidelines' own filled-in examples (the
+// 2019 index with rivers and two facilities, the report with its design items and notes, the 2017
+// drawing with its sub-folder, the photographs with an empty reference drawing, the December 2008
+// boring, core-photograph and other-files files), one medium of one, without the files they name:
+// in either product every management file is read, none is thrown away, and every finding says that
+// a named file or folder is on no medium: each boring exchange data, columnar section, simplified
+// section and core photograph among them. The medium is only read.
+TEST_F(RorozReadCheck, AMediumOfTheGuidelinesExampleShapesReadsWholeAndMissesOnlyItsFiles) {
+    for (const char* id : {"4003", "4001"}) {
+        SCOPED_TRACE(id);
+        SetUp();
+        product = id;
+        const std::string medium = sample("design_h31_03_examples");
+        const auto before = snapshot(medium);
+        ASSERT_EQ(run(medium), 0) << out << err;
+        EXPECT_EQ((out + err).find(u8"は無効になります"), std::string::npos) << out << err;
+        EXPECT_EQ((out + err).find(u8"を読込むことができませんでした"), std::string::npos) << out << err;
+        const std::string work = reported(out, u8"作業フォルダ");
+        ASSERT_FALSE(work.empty()) << out;
+        std::set<std::string> read;
+        for (const auto& record : recordsOf(work + "/WORK/CHECKRESULT.DXML")) {
+            const std::string message = rz::toUtf8(std::get<2>(record));
+            if (message.find(u8"管理ファイルの読込に成功しました。") == 0) read.insert(rz::toUtf8(std::get<0>(record)));
+        }
+        EXPECT_EQ(read, (std::set<std::string>{"INDEX_D.XML", "REPORT.XML", "DRAWING.XML", "PHOTO.XML", "BORING.XML",
+                                               "COREPIC.XML", "OTHRFLS.XML"}));
+        const std::vector<Finding> findings = findingsOf(work + "/WORK/CHECKRESULT.DXML");
+        std::set<std::string> missing;
+        for (const Finding& finding : findings) {
+            const std::string message = rz::toUtf8(std::get<4>(finding));
+            const bool absent = message.find(u8"のファイルがどの媒体にもありません。") != std::string::npos ||
+                                message.find(u8"がどの媒体にもありません。") != std::string::npos;
+            EXPECT_TRUE(absent) << message;
+            if (absent) missing.insert(rz::toUtf8(std::get<0>(finding)));
+        }
+        for (const char* named : {"BED0001.XML", "BED0003.XML", "BRG0002.PDF", "BRG0003.P21", "C0001001.JPG",
+                                  "R0001001.JPG", "D_LIST1.TXT", "REPORT01.PDF", "P0000004.JPG"}) {
+            EXPECT_EQ(missing.count(named), 1u) << named;
+        }
+        EXPECT_EQ(snapshot(medium), before);
+        TearDown();
+    }
+    // a boring comment in the place the December 2008 grammar does not give it: the file is refused
+    // with the parser's finding naming the element (the geology files below it go with it); the
+    // design files are read
+    SetUp();
+    product = "4001";
+    const std::string medium = sample("design_h31_03_examples");
+    const std::string boring = medium + "/BORING/BORING.XML";
+    const std::string comment = "<ボーリングコメント>堤防の天端で掘った。</ボーリングコメント>";
+    std::string text = rz::test::readFile(boring);
+    const size_t at = text.find(comment);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, comment.size());
+    const std::string kind = "<柱状図区分>土質</柱状図区分>";
+    text.insert(text.find(kind) + kind.size(), comment);
+    rz::test::writeFile(boring, text);
+    const auto before = snapshot(medium);
+    ASSERT_EQ(run(medium), 0) << out << err;
+    const std::vector<Finding> findings = findingsOf(reported(out, u8"チェック結果"));
+    EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                            [](const Finding& finding) {
+                                return std::get<0>(finding) == "BORING.XML" && std::get<1>(finding) == Evaluation::Error &&
+                                       std::get<4>(finding).find("ボーリングコメント") != std::string::npos;
+                            }),
+              1)
+        << out << err;
+    size_t readOthers = 0;
+    for (const auto& record : recordsOf(reported(out, u8"チェック結果"))) {
+        if (std::get<2>(record).find("管理ファイルの読込に成功しました。：DRAWING.XML") == 0 ||
+            std::get<2>(record).find("管理ファイルの読込に成功しました。：REPORT.XML") == 0) {
+            ++readOthers;
+        }
+    }
+    EXPECT_EQ(readOthers, 2u);
+    EXPECT_EQ(snapshot(medium), before);
+    TearDown();
 }
 
 // A June 2004 index fits the national class and the client one: without a class the driver names
@@ -1967,6 +2065,11 @@ std::string unreachedYet(const std::string& table) {
                u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.TXT 6142\n" + area +
                u8"水準測量/DATA_1/水準測量成果表/SJ101001.TXT 6182\n" + area +
                u8"河川測量/DATA_1/河川縦断測量成果/KS1D1001.TXT 6162\n";
+    // the attribute and raster files of a drawing that is not on the medium: the drawing's node
+    // shows, the files it would refer to do not
+    if (table == "design_h31_03_examples")
+        return u8"/default//DRAWING/RIVER01/001D0PLZ.SAF 3011\n/default//DRAWING/RIVER01/001D0PL1.TIF 3013\n"
+               u8"/default//DRAWING/RIVER01/001D0PL2.TIF 3013\n/default//DRAWING/RIVER01/001D0PL3.TIF 3013\n";
     if (table == "survey_h20_05_full")
         return area + u8"地形測量/DATA_1/数値地形図データ/CZ1D1001.P21 6142\n/default//SURVEY/SURVEY.XML/DOC/SURV_DOC.XML 6301\n";
     return "";

@@ -6,7 +6,8 @@
 // Messages: "初期化に失敗しました。", "管理ファイル[%s]を読込むことができませんでした。",
 // "%d行目：%d文字目 / %s", "管理ファイルの読込に成功しました。：%s %s", "%s %s：詳細チェック結果",
 // "%s %s" (601), "媒体に含まれる[%s]は公開されているDTDファイルと一致していない可能性があります。"
-// (Evaluation::Warning), "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。
+// (Evaluation::Warning; worded for the system's own DTD where the schema master does not mark the
+// shipped DTD as the published one), "媒体に含まれる管理ファイル[%s]は文字コードがShift_JISではないため読込ができません。
 // 管理ファイルの文字コードをShift_JISに変更してください。", "スペックノードの検索に失敗しました。%s"
 // (GarnoxException), the warning (400) on paths outside the reading's folders,
 // "%d枚目と%d枚目の管理ファイル[%s]の内容が異なります。" (300) for a management file that differs from

@@ -13,6 +13,7 @@
 class HierarchyManager;
 class IMaster;
 class LoadMapMasterOperator;
+class XmlDOMDocument;
 class XmlFileInfoReader;
 struct XMLFILE_INFO;
 class ObjectManager;
@@ -48,6 +49,19 @@ std::string findFileNoCase(const std::string& folder, const std::string& name, b
 // names, when there are such), the DTD of that name in the folder of the first entry's schema
 // master that has it. Empty when the header names no plain DTD name or the master has none.
 std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlPath, const XMLFILE_INFO& header);
+// The same, with the path of the schema master beside the DTD found (empty when none is found).
+std::string shippedDtdOf(LoadMapMasterOperator& loadMap, const std::string& xmlPath, const XMLFILE_INFO& header,
+                         std::string& schemaMaster);
+
+// Whether the shipped DTD of that name equals the one the guideline's publisher issues: its schema
+// master names it in a "PUBLISHED" header element. Without the mark the grammar is ours, not
+// checked against the published DTD, and the log must not call it published.
+bool isPublishedDtd(XmlDOMDocument& schemaMaster, const std::string& dtdName);
+// The same for the schema master at that path; false when it cannot be read.
+bool isPublishedDtd(const std::string& schemaMasterPath, const std::string& dtdName);
+// "媒体に含まれる[%s]は…一致していない可能性があります。" for a medium's DTD that differs from the shipped
+// one, worded by whether the shipped one is the published DTD.
+std::string dtdDiffersMessage(const std::string& dtdName, bool published);
 
 // Makes `reader` read a management file as with the DTD its guideline publishes (deliveries are
 // often handed over without their DTDs, or with others): a work copy inside `workRoot` without
