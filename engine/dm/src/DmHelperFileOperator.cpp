@@ -36,6 +36,7 @@
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmLoggingManager.h>
 #include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozCancelDrawingFile.h>
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
 #include <tholm/FilePathOperator.h>
@@ -91,6 +92,9 @@ const char* const kNoRoot = "作業の最上位が作成できませんでした
 // Whether the file was ticked in the register (on the work area's save list): "1" or "0"; an entry
 // without it, of an older save, leaves the list alone.
 const char* const kSaveAttribute = "save";
+// a discarded copy of a revised drawing: the place, among the saved files, of the drawing it was
+// split from
+const char* const kDiscardedOfAttribute = "discardedof";
 const char* const kFileGone = "中間ファイルに登録されたファイルが見つかりません。[path]%s";
 const char* const kBadFile = "中間ファイルの登録ファイルが不正です。[dennoid]%s [path]%s";
 const char* const kNoFileFolder = "登録ファイルの親フォルダが復元されていません。[parentid]%s [path]%s";
@@ -313,12 +317,14 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
     if (top == nullptr) return true;
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     NodeIterator walk(top, true, nullptr);
+    std::vector<std::pair<IRoroz*, Xcs270XmlNode>> written;
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
         if (!isRegisteredFile(object, node)) continue;
         auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
         if (file == nullptr) continue;
         Xcs270XmlNode entry = root.appendChild(dom.createElement(TAG_FILE));
+        written.emplace_back(object, entry);
         entry.setAttribute(ATTRI_DENNOID, std::to_string(object->getType().rorozID));
         entry.setAttribute(ATTRI_PARENTID, std::to_string(node->getParentNode()->getReference()->getType().rorozID));
         // the disk's own spelling: the path may be shown to a person when the file is gone
@@ -332,7 +338,32 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
         const Xcs270XmlNode recordRoot = record->getDocument().getDocumentElement();
         if (!recordRoot.isNull()) entry.appendChild(dom.importNode(recordRoot, true));
     }
+    // a discarded copy stays one when the work is taken up again
+    for (auto& [object, entry] : written) {
+        auto* discarded = getRole<DmRorozCancelDrawingFile>(object, ROLE_DM_CANCELDRAWINGFILE);
+        if (discarded == nullptr) continue;
+        for (size_t place = 0; place < written.size(); ++place) {
+            if (written[place].first == discarded->getMotoRoroz())
+                entry.setAttribute(kDiscardedOfAttribute, std::to_string(place));
+        }
+    }
     return true;
+}
+
+void DmHelperFileOperator::restoreDiscardedCopies(const Xcs270XmlNodeList& files) {
+    for (int i = 0; i < files.getLength() && static_cast<size_t>(i) < m_restored.size(); ++i) {
+        const std::string of = files.item(i).getAttribute(kDiscardedOfAttribute);
+        IRoroz* copy = m_restored[static_cast<size_t>(i)];
+        if (of.empty() || copy == nullptr || copy->hasRole(ROLE_DM_CANCELDRAWINGFILE)) continue;
+        const size_t place = static_cast<size_t>(std::strtoul(of.c_str(), nullptr, 10));
+        IRoroz* original = place < m_restored.size() ? m_restored[place] : nullptr;
+        // a copy whose drawing did not come back is an ordinary file
+        if (original == nullptr || original == copy) continue;
+        const ROROZ_TYPE type = copy->getType();
+        auto* role = new DmRorozCancelDrawingFile(ROROZ_TYPE{type.productID, type.rorozID, ROLE_DM_CANCELDRAWINGFILE});
+        copy->addRole(role);
+        role->setMotoRoroz(original);
+    }
 }
 
 bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath) {
@@ -352,6 +383,7 @@ bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, con
     if (!isBelow(path, workPath) && !rz::fileExists(path)) {
         logWarning(formatString(kFileGone, path.c_str()));
         m_skipped.push_back(path);
+        m_restored.push_back(nullptr);
         return true;
     }
     DmHierarchyManager& tree = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
@@ -409,6 +441,7 @@ bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, con
     if (!name.empty()) made->setName(name);
     if (entry.getAttribute(kSaveAttribute) == "1")
         brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).pushSaveList(made->getID());
+    m_restored.push_back(made);
     return true;
 }
 
@@ -525,8 +558,11 @@ bool DmHelperFileOperator::readHelperFile() {
             }
         }
         m_skipped.clear();
+        m_restored.clear();
         const Xcs270XmlNodeList files = dom.getElementsByTagName(TAG_FILE);
         for (int i = 0; restored && i < files.getLength(); ++i) restored = restoreRegisteredFile(files.item(i), workPath);
+        if (restored) restoreDiscardedCopies(files);
+        m_restored.clear();
         // items that rebuilt nothing below the top are a failed read, never an empty success
         if (restored && !indexRestored && !holdsObjects(tree)) {
             logError(kNothingRestored);
