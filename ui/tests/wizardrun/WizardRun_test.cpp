@@ -2073,14 +2073,14 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_EQ(listed, std::vector<std::string>{});
     }
     if (way == "TwoMedia") {
-        // the third drawing on the second medium, in its folder, the empty 特記仕様書 folder after
-        // it; the index heads both
+        // the third drawing on the second medium, in its folder, and no 特記仕様書 folder, since
+        // none was registered; the index heads both and names the drawings' folder on each
         EXPECT_EQ(listed, (std::vector<std::string>{
                               "DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
                               "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
                               "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
                               "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL", "DISK02", "DISK02/DRAWINGS",
-                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/DRAWINGS/SPEC", "DISK02/INDEX_C.XML",
+                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/INDEX_C.XML",
                               "DISK02/INDE_C04.DTD",
                               "DISK02/INDE_C04.XSL"}));
         for (int disk : {1, 2}) {
@@ -2091,6 +2091,8 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
             const std::string text = rz::test::readFile(index);
             EXPECT_NE(text.find("<メディア番号>" + std::to_string(disk) + "</メディア番号>"), std::string::npos) << disk;
             EXPECT_NE(text.find("<メディア総枚数>2</メディア総枚数>"), std::string::npos) << disk;
+            EXPECT_NE(text.find("<発注図フォルダ名>DRAWINGS</発注図フォルダ名>"), std::string::npos) << disk;
+            EXPECT_EQ(text.find("特記仕様書オリジナルファイルフォルダ名"), std::string::npos) << disk;
         }
     }
     if (way == "AfterAReading") {
@@ -2109,11 +2111,15 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
                                                     "DISK01/DRAWINGS/C0PL001Z.P21", "DISK01/DRAWINGS/C0PL0030.P21",
                                                     "DISK01/DRAWINGS/C0PL0050.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
                                                     "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL",
-                                                    "DISK01/DRAWINGS/SPEC", "DISK01/INDEX_C.XML",
-                                                    "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+                                                    "DISK01/INDEX_C.XML", "DISK01/INDE_C04.DTD",
+                                                    "DISK01/INDE_C04.XSL"}));
         EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL0010.P21")), "revised drawing");
-        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL001Z.P21")),
-                  rz::test::readFile(rz::join(medium, "DRAWING/D0PL001Z.P21")));
+        // the discarded copy is the old drawing stamped as disposed by the markup program, with
+        // the comment of the file dialog after its first line
+        const std::string old = rz::test::readFile(rz::join(medium, "DRAWING/D0PL001Z.P21"));
+        const std::string copy = rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL001Z.P21"));
+        const size_t firstLine = old.find('\n') + 1;
+        EXPECT_EQ(copy, old.substr(0, firstLine) + "/* 抹消 第1回設計変更により抹消 */\r\n" + old.substr(firstLine));
         EXPECT_EQ(rz::test::readFile(revised), "revised drawing");
         const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
         std::string out, err;
@@ -2147,10 +2153,15 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
             << file << "\n" << err;
     }
     const std::string indexText = rz::test::readFile(index);
+    // the folders the medium holds named by the index: the drawings', the 特記仕様書'
     for (const char* held : {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>",
-                             "<メディア総枚数>1</メディア総枚数>"}) {
+                             "<メディア総枚数>1</メディア総枚数>", "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>",
+                             "<特記仕様書オリジナルファイルフォルダ名>DRAWINGS/SPEC</特記仕様書オリジナルファイルフォルダ名>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
+    // the index goes with the shipped DTD, as published
+    EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/INDE_C04.DTD")),
+              rz::test::readFile(appDir() + "/Master/4001/DOBOKU/KOUJI/H20_05/INDE_C04.DTD"));
     const std::string drawingsText = rz::test::readFile(drawings);
     // 適用要領基準 once, in 共通情報: the update sent for a drawing is not in its record
     size_t guidelines = 0;
@@ -2393,7 +2404,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string typedName;
     std::vector<std::pair<std::string, std::string>> findings;
     long jumpedTo = -1, findingRow = -2;
-    // page 13's repeated values: two values of 施設名称 in its dialog, a second occurrence of
+    // page 13's repeated values: two values of 予備 in its dialog, a second occurrence of
     // 水系-路線情報 in the group dialog; what the index's XML and the page's grid hold after
     std::list<std::string> facilities;
     std::vector<std::string> rivers;
@@ -2644,8 +2655,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             }
             ADD_FAILURE() << element << " is not listed";
         };
-        doubleClick("施設名称");
-        xml->getData("施設名称", facilities);
+        doubleClick("予備");
+        xml->getData("予備", facilities);
         doubleClick("対象水系路線名");
         for (unsigned int at = 0; at < 2; ++at) rivers.push_back(xml->getData("水系-路線情報", at, "対象水系路線名"));
         for (long row = 1; row < grid.GetRows(); ++row)
@@ -3246,6 +3257,37 @@ TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) { makeAndCheckT
 // check takes them for absent, and the medium we made checks clean.
 TEST(OrderSampleWizardRun, TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
 
+// The point of a grid cell a click goes to, in the grid's client area; the cell is scrolled
+// into view first.
+POINT cellPoint(CVSFlexGrid& grid, long row, long col) {
+    grid.ShowCell(row, col);
+    const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+    grid.SetRow(row);
+    grid.SetCol(col);
+    const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+    const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+    grid.SetRow(keptRow);
+    grid.SetCol(keptCol);
+    return POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
+}
+
+// A value typed into a data cell as a person does it: a click on the cell, F2 when no editor opened,
+// the text's characters (CP932, a double-byte character as its two bytes) to the editor, Return.
+void typeIntoCell(CVSFlexGrid& grid, long row, const std::string& text) {
+    ui::click(grid.GetSafeHwnd(), cellPoint(grid, row, 1));
+    ui::pumpUntilIdle();
+    if (grid.GetEditWindow() == nullptr) {
+        SendMessage(grid.GetSafeHwnd(), WM_KEYDOWN, VK_F2, 0);
+        SendMessage(grid.GetSafeHwnd(), WM_KEYUP, VK_F2, 0);
+    }
+    HWND editor = grid.GetEditWindow();
+    ASSERT_NE(editor, nullptr) << "no editor on row " << row;
+    for (char c : text) SendMessage(editor, WM_CHAR, static_cast<unsigned char>(c), 0);
+    SendMessage(editor, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessage(editor, WM_KEYUP, VK_RETURN, 0);
+    ui::pumpUntil([&] { return grid.GetEditWindow() == nullptr; }, 2000);
+}
+
 void makeAndCheckTheOrderSample(bool clean) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kOrderSample, "medium");
@@ -3298,8 +3340,20 @@ void makeAndCheckTheOrderSample(bool clean) {
          {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>",
           "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>", "<工事番号>0123456789</工事番号>",
           "<対象水系路線名>石狩川</対象水系路線名>", "<発注者コード>81110000</発注者コード>",
-          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>"}) {
+          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>",
+          "<工事実績システムバージョン番号>4</工事実績システムバージョン番号>",
+          "<特記仕様書オリジナルファイルフォルダ名>DRAWINGS/SPEC</特記仕様書オリジナルファイルフォルダ名>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
+    }
+    // the shipped DTD, which is the published grammar, takes the index as made
+    {
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--dtdvalid",
+                                        rz::osPath(appDir() + "/Master/4001/DOBOKU/KOUJI/H20_05/INDE_C04.DTD"),
+                                        rz::osPath(index)},
+                                       out, err),
+                  0)
+            << err;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
     size_t at = 0;
@@ -3472,6 +3526,37 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     std::vector<std::string> summary;
     const int kSaveName = 1152;
     HWND shownDialog = nullptr;
+    // page 13's repeating groups: their members' sample values, entered in the groups' dialogs,
+    // which a double click, F2 and typing open in turn (groupAt counts the ways used)
+    std::map<std::string, std::string> groupValues{{"工種", ""}, {"工法型式", ""}, {"住所コード", ""}, {"住所", ""},
+                                                   {"対象水系路線名", ""}};
+    std::map<std::string, std::string> typedInGroups, heldInGroups;
+    std::vector<std::string> groupsFilled, indexFindings;
+    int groupAt = 0;
+    auto openGroup = [&](CDmIndexPage& construction, int way) {
+        static const char* const members[] = {"工種", "住所", "対象水系路線名"};
+        CVSFlexGrid& grid = construction.m_grid;
+        long row = -1;
+        for (long r = 1; r < grid.GetRows() && row < 0; ++r)
+            if (std::string(grid.GetTextMatrix(r, 0)) == members[way]) row = r;
+        groupAt = way + 1;
+        if (row < 0) {
+            ADD_FAILURE() << members[way] << " is not listed";
+            return;
+        }
+        const POINT at = cellPoint(grid, row, 1);
+        ui::click(grid.GetSafeHwnd(), at);
+        ui::pumpUntilIdle();
+        if (way == 0) {
+            // the second press of a double click, as a window class with double clicks gets it
+            SendMessage(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            SendMessage(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        } else {
+            // queued for the wizard's own loop, which hands keys to the page first
+            ::SetFocus(grid.GetSafeHwnd());
+            PostMessage(grid.GetSafeHwnd(), way == 1 ? WM_KEYDOWN : WM_CHAR, way == 1 ? VK_F2 : 'a', 0);
+        }
+    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -3488,6 +3573,25 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
                 meet("dialog " + caption(sheet));
             }
             CWnd* window = CWnd::FromHandlePermanent(sheet);
+            // the dialog of a repeating group that page 13 opened: each of the sample's values of
+            // the group typed into its data cell, then OK
+            if (auto* group = dynamic_cast<CRepeatParentDlg*>(window)) {
+                if (groupAt == static_cast<int>(groupsFilled.size())) return;
+                groupsFilled.push_back(caption(sheet));
+                CVSFlexGrid& cells = group->m_grid;
+                for (auto& [name, value] : groupValues) {
+                    if (value.empty()) continue;
+                    long row = -1;
+                    for (long r = 1; r < cells.GetRows() && row < 0; ++r)
+                        if (std::string(cells.GetTextMatrix(r, 0)) == name) row = r;
+                    if (row < 0) continue;
+                    typeIntoCell(cells, row, value);
+                    typedInGroups[name] = std::string(cells.GetTextMatrix(row, 1));
+                    value.clear();
+                }
+                PostMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, IDOK)));
+                return;
+            }
             // the register of drawings that Next on page 13 opens: checked, then its 次へ
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(window)) {
                 if (registerShown) return;
@@ -3572,6 +3676,39 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
         } else if (index == 9 && picked && !readNext) {
             readNext = true;
             click(sheet, ID_WIZNEXT);
+        } else if (index == 12 && groupAt > 0 && groupAt < 3) {
+            // the dialog that the last way opened has been answered; the next group by the next way
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            if (static_cast<int>(groupsFilled.size()) != groupAt) {
+                ADD_FAILURE() << "no dialog after way " << groupAt << " " << ::testing::PrintToString(groupsFilled);
+                groupsFilled.resize(static_cast<size_t>(groupAt));
+            }
+            openGroup(*construction, groupAt);
+        } else if (index == 12 && groupAt == 3) {
+            groupAt = 4;
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            EXPECT_EQ(groupsFilled.size(), 3u) << ::testing::PrintToString(groupsFilled);
+            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                IRoroz* object = node->getReference();
+                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA))) {
+                    typedName = xml->getData("工事名称");
+                    for (const char* name : {"工種", "工法型式"}) heldInGroups[name] = xml->getData("工種-工法型式", 0, name);
+                    for (const char* name : {"住所コード", "住所"}) heldInGroups[name] = xml->getData("住所情報", 0, name);
+                    heldInGroups["対象水系路線名"] = xml->getData("水系-路線情報", 0, "対象水系路線名");
+                }
+            }
+            // XMLチェック, answered Yes: the index holds every required value
+            click(page, 1117);
+            CListCtrl& list = construction->m_checkList;
+            for (int item = 0; item < list.GetItemCount(); ++item)
+                if (!std::string(list.GetItemText(item, 2)).empty())
+                    indexFindings.push_back(std::string(list.GetItemText(item, 2)) + " " +
+                                            std::string(list.GetItemText(item, 1)));
+            click(sheet, ID_WIZNEXT);
         } else if (index == 12 && newPage) {
             auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
             ASSERT_NE(construction, nullptr);
@@ -3581,9 +3718,14 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
                 if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
             ASSERT_GT(nameRow, 0);
             // the sample's own values typed in, each into the row of its name; the medium's
-            // numbers are the image's to write
+            // numbers are the image's to write; the members of repeating groups go through their
+            // groups' dialogs below
             for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML"))) {
                 if (item.first == "メディア番号" || item.first == "メディア総枚数") continue;
+                if (groupValues.count(item.first) != 0) {
+                    groupValues[item.first] = item.second;
+                    continue;
+                }
                 for (long row = 1; row < grid.GetRows(); ++row) {
                     if (std::string(grid.GetTextMatrix(row, 0)) != item.first) continue;
                     grid.SetTextMatrix(row, 1, item.second.c_str());
@@ -3594,14 +3736,8 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             }
             grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
             construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
-            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
-            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-                IRoroz* object = node->getReference();
-                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
-                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
-                    typedName = xml->getData("工事名称");
-            }
-            click(sheet, ID_WIZNEXT);
+            // the three groups, each by another way into its dialog
+            openGroup(*construction, 0);
         } else if (index == 13 && newPage) {
             specStep = 1;
             click(page, 1066);
@@ -3629,6 +3765,13 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     EXPECT_FALSE(stuck);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);
     EXPECT_EQ(typedName, "石狩川護岸工事");
+    // each member of a repeating group typed in its dialog, held by the index, checked clean
+    const std::map<std::string, std::string> members{{"工種", "護岸工"}, {"工法型式", "ブロック積"}, {"住所コード", "01100"},
+                                                     {"住所", "北海道札幌市"}, {"対象水系路線名", "石狩川"}};
+    EXPECT_EQ(typedInGroups, members);
+    EXPECT_EQ(heldInGroups, members);
+    EXPECT_EQ(groupsFilled, (std::vector<std::string>{"工種-工法型式設定", "住所情報設定", "水系-路線情報設定"}));
+    EXPECT_EQ(indexFindings, std::vector<std::string>{});
     EXPECT_GE(openingSaves, 1) << "fresh work is saved as the register opens";
     EXPECT_TRUE(registerShown);
     EXPECT_TRUE(registerLeft);
