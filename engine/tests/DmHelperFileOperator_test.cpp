@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -191,6 +192,34 @@ protected:
                fragment + "</dennoitem>";
     }
 
+    // The folder of kind 1000 that buildTree made.
+    TreeNode* fileFolder() {
+        TreeNode* folder = dmHierarchy->getRoot();
+        while (folder != nullptr &&
+               (folder->getReference() == nullptr || folder->getReference()->getType().rorozID != 1000))
+            folder = folder->getFirstChild();
+        return folder;
+    }
+    // A file registered below the folder as the file command registers one; null when it could not be.
+    IRoroz* registerFile(TreeNode* folder, const std::string& file) {
+        dmObjects->setMasterData(MasterData());
+        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 1003, ROLE_REALFILE}, 0);
+        if (object == nullptr || !FilePathOperator().setPath(object, file)) return nullptr;
+        object->setName(rz::fileName(file));
+        return dmHierarchy->appendChild(object, folder) != nullptr ? object : nullptr;
+    }
+    // The intermediate file written from the work, which is then forgotten.
+    void saveAndForget(const std::function<void()>& between = {}) {
+        SPEC_INFO saved = savedGuideline();
+        SPEC_INFO unused;
+        {
+            DmHelperFileOperator writer(&saved, &unused);
+            ASSERT_TRUE(writer.createHelperFile(path));
+        }
+        if (between) between();
+        forgetWork();
+    }
+
     std::string root;
     std::string workFolder;
     std::string path;
@@ -306,30 +335,15 @@ TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
     rz::test::writeFile(kept, "仕様");
     rz::test::writeFile(gone, "数量");
     const std::string copy = rz::join(workFolder, "WORK/DISK1/D0PL001Z.P21");
-    TreeNode* folder = dmHierarchy->getRoot();
-    while (folder != nullptr && (folder->getReference() == nullptr || folder->getReference()->getType().rorozID != 1000))
-        folder = folder->getFirstChild();
+    TreeNode* folder = fileFolder();
     ASSERT_NE(folder, nullptr);
-    for (const std::string& file : {gone, copy, kept}) {
-        dmObjects->setMasterData(MasterData());
-        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 1003, ROLE_REALFILE}, 0);
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(FilePathOperator().setPath(object, file));
-        object->setName(rz::fileName(file));
-        ASSERT_NE(dmHierarchy->appendChild(object, folder), nullptr);
-    }
-    SPEC_INFO saved = savedGuideline();
-    SPEC_INFO unused;
-    {
-        DmHelperFileOperator writer(&saved, &unused);
-        ASSERT_TRUE(writer.createHelperFile(path));
-    }
-    // the disk's own spelling of each file
-    const std::string text = rz::test::readFile(path);
-    EXPECT_NE(text.find("path=\"" + kept + "\""), std::string::npos) << rz::toUtf8(text);
-    ASSERT_TRUE(std::filesystem::remove(rz::osPath(gone)));
-
-    forgetWork();
+    for (const std::string& file : {gone, copy, kept}) ASSERT_NE(registerFile(folder, file), nullptr) << file;
+    saveAndForget([&] {
+        // the disk's own spelling of each file
+        const std::string text = rz::test::readFile(path);
+        EXPECT_NE(text.find("path=\"" + kept + "\""), std::string::npos) << rz::toUtf8(text);
+        ASSERT_TRUE(std::filesystem::remove(rz::osPath(gone)));
+    });
     imageRead.clear();
     SPEC_INFO first;
     SPEC_INFO second;
@@ -358,35 +372,22 @@ TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
 TEST_F(DmHelperFileTest, ADiscardedCopyComesBackPointingAtItsDrawing) {
     buildTree();
     setWorkProperties("1");
-    TreeNode* folder = dmHierarchy->getRoot();
-    while (folder != nullptr && (folder->getReference() == nullptr || folder->getReference()->getType().rorozID != 1000))
-        folder = folder->getFirstChild();
+    TreeNode* folder = fileFolder();
     ASSERT_NE(folder, nullptr);
     std::map<std::string, IRoroz*> made;
     ASSERT_TRUE(rz::createFolderTree(rz::join(workFolder, "WORK/DISK1")));
     for (const char* name : {"C0PL001Y.P21", "C0PL0010.P21", "C0PL0020.P21", "C0PL001Z.P21"}) {
         const std::string file = rz::join(workFolder, std::string("WORK/DISK1/") + name);
         rz::test::writeFile(file, name);
-        dmObjects->setMasterData(MasterData());
-        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 1003, ROLE_REALFILE}, 0);
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(FilePathOperator().setPath(object, file));
-        object->setName(name);
-        ASSERT_NE(dmHierarchy->appendChild(object, folder), nullptr);
-        made[name] = object;
+        made[name] = registerFile(folder, file);
+        ASSERT_NE(made[name], nullptr) << name;
     }
     for (const char* copy : {"C0PL001Y.P21", "C0PL001Z.P21"}) {
         auto* role = new DmRorozCancelDrawingFile(ROROZ_TYPE{product, 1003, ROLE_DM_CANCELDRAWINGFILE});
         made[copy]->addRole(role);
         role->setMotoRoroz(made["C0PL0010.P21"]);
     }
-    SPEC_INFO saved = savedGuideline();
-    SPEC_INFO unused;
-    {
-        DmHelperFileOperator writer(&saved, &unused);
-        ASSERT_TRUE(writer.createHelperFile(path));
-    }
-    forgetWork();
+    saveAndForget();
     SPEC_INFO first;
     SPEC_INFO second;
     DmHelperFileOperator reader(&first, &second);
