@@ -156,6 +156,8 @@ const char kSpecGone[] = "ROROZ_WIZARD_SPEC_GONE";
 const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
 // the intermediate work file is the one the register's Ctrl+S saved after a reading
 const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
+// the intermediate work file is the one saved at the end of a run with a revised drawing
+const char kTnxOfRevision[] = "ROROZ_WIZARD_TNX_OF_REVISION";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -2130,6 +2132,12 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
                                  "<図面ファイル名>C0PL001Z.P21</図面ファイル名>", "<改訂履歴>Z</改訂履歴>"}) {
             EXPECT_NE(text.find(held), std::string::npos) << held;
         }
+        // the work taken up again from the intermediate work file saved at the end: the discarded
+        // copy is still one, painted grey in the register
+        EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kTnxOfRevision, "1"}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
         return;
     }
     if (way != "ToTheEnd") return;
@@ -3078,9 +3086,10 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     int answers = 0;
     DmTree tree;
     std::vector<std::string> registered, specNames;
-    std::vector<long> registeredTicks;
+    std::vector<long> registeredTicks, registeredColours;
     std::vector<std::pair<unsigned int, std::string>> specTree;
     const bool ofRegister = std::getenv(kTnxOfRegister) != nullptr;
+    const bool ofRevision = std::getenv(kTnxOfRevision) != nullptr;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -3090,9 +3099,12 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
                 if (registered.empty()) {
                     registered = registerNames(*editor);
-                    for (long r = 1; r < editor->m_grid.GetRows(); ++r)
+                    for (long r = 1; r < editor->m_grid.GetRows(); ++r) {
                         registeredTicks.push_back(
                             editor->m_grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong());
+                        registeredColours.push_back(
+                            editor->m_grid.GetCell(rz::grid::kCellForeColor, r, 2, r, 2).deref().asLong());
+                    }
                 }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
@@ -3172,7 +3184,15 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     }
     // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
     // swapped on page 14, in the grid and in the folder SPEC
-    if (ofRegister) {
+    if (ofRevision) {
+        // the revised drawing in the first one's place, the old one after the others as its
+        // discarded copy, grey as the register paints a discarded drawing, the others not
+        EXPECT_EQ(registered, (std::vector<std::string>{"C0PL0010.P21", "C0PL0050.P21", "C0PL0030.P21", "C0PL001Z.P21"}));
+        const long grey = 0xC0C0C0;
+        ASSERT_EQ(registeredColours.size(), 4u);
+        for (size_t row = 0; row < 3; ++row) EXPECT_NE(registeredColours[row], grey) << registered[row];
+        EXPECT_EQ(registeredColours[3], grey) << "the discarded copy";
+    } else if (ofRegister) {
         // named in the register, the third moved above the second, which was unticked
         EXPECT_EQ(registered, (std::vector<std::string>{"C1PL0010.P21", "C1PL0030.P21", "C1PL0020.P21"}));
         EXPECT_EQ(registeredTicks, (std::vector<long>{rz::grid::kChecked, rz::grid::kChecked, rz::grid::kUnchecked}));
@@ -3189,7 +3209,7 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     }
     // no 特記仕様書 were added after the reading
     std::vector<std::pair<unsigned int, std::string>> specsLeft =
-        ofRegister ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
+        ofRegister || ofRevision ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
     if (gone != nullptr) {
         specsLeft.erase(std::remove_if(specsLeft.begin(), specsLeft.end(),
                                        [&](const std::pair<unsigned int, std::string>& spec) {
@@ -3531,6 +3551,8 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     std::map<std::string, std::string> groupValues{{"工種", ""}, {"工法型式", ""}, {"住所コード", ""}, {"住所", ""},
                                                    {"対象水系路線名", ""}};
     std::map<std::string, std::string> typedInGroups, heldInGroups;
+    // the page's own items typed by keys: what the grid shows after each, what the index holds
+    std::map<std::string, std::string> typedOnPage, heldOnPage;
     std::vector<std::string> groupsFilled, indexFindings;
     int groupAt = 0;
     auto openGroup = [&](CDmIndexPage& construction, int way) {
@@ -3699,6 +3721,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
                     for (const char* name : {"工種", "工法型式"}) heldInGroups[name] = xml->getData("工種-工法型式", 0, name);
                     for (const char* name : {"住所コード", "住所"}) heldInGroups[name] = xml->getData("住所情報", 0, name);
                     heldInGroups["対象水系路線名"] = xml->getData("水系-路線情報", 0, "対象水系路線名");
+                    for (const auto& typed : typedOnPage) heldOnPage[typed.first] = xml->getData(typed.first);
                 }
             }
             // XMLチェック, answered Yes: the index holds every required value
@@ -3717,17 +3740,25 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             for (long row = 1; row < grid.GetRows(); ++row)
                 if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
             ASSERT_GT(nameRow, 0);
-            // the sample's own values typed in, each into the row of its name; the medium's
-            // numbers are the image's to write; the members of repeating groups go through their
-            // groups' dialogs below
+            // the sample's own values typed in, each into the row of its name by a click, F2 and
+            // the keys; the medium's numbers and folder are the image's to write; the two items
+            // chosen from a list set as the list would; the members of repeating groups go through
+            // their groups' dialogs below
             for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML"))) {
-                if (item.first == "メディア番号" || item.first == "メディア総枚数") continue;
+                if (item.first == "メディア番号" || item.first == "メディア総枚数" || item.first == "発注図フォルダ名")
+                    continue;
                 if (groupValues.count(item.first) != 0) {
                     groupValues[item.first] = item.second;
                     continue;
                 }
+                const bool chosen = item.first == "適用要領基準" || item.first == "測地系";
                 for (long row = 1; row < grid.GetRows(); ++row) {
                     if (std::string(grid.GetTextMatrix(row, 0)) != item.first) continue;
+                    if (!chosen) {
+                        typeIntoCell(grid, row, item.second);
+                        typedOnPage[item.first] = std::string(grid.GetTextMatrix(row, 1));
+                        break;
+                    }
                     grid.SetTextMatrix(row, 1, item.second.c_str());
                     construction->OnControlEvent(1083, rz::grid::kAfterEdit,
                                                  {COleVariant::i4(row), COleVariant::i4(1)});
@@ -3770,6 +3801,18 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
                                                      {"住所", "北海道札幌市"}, {"対象水系路線名", "石狩川"}};
     EXPECT_EQ(typedInGroups, members);
     EXPECT_EQ(heldInGroups, members);
+    // 工事分野, 工事業種 and the other items of the page, typed, shown and held alike
+    EXPECT_EQ(typedOnPage.count("工事分野"), 1u);
+    EXPECT_EQ(typedOnPage.count("工事業種"), 1u);
+    EXPECT_EQ(typedOnPage.count("工事実績システムバージョン番号"), 1u);
+    EXPECT_EQ(typedOnPage.count("請負者名"), 1u);
+    EXPECT_EQ(heldOnPage, typedOnPage);
+    {
+        std::map<std::string, std::string> sample;
+        for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML")))
+            if (typedOnPage.count(item.first) != 0) sample[item.first] = item.second;
+        EXPECT_EQ(typedOnPage, sample);
+    }
     EXPECT_EQ(groupsFilled, (std::vector<std::string>{"工種-工法型式設定", "住所情報設定", "水系-路線情報設定"}));
     EXPECT_EQ(indexFindings, std::vector<std::string>{});
     EXPECT_GE(openingSaves, 1) << "fresh work is saved as the register opens";
