@@ -158,6 +158,9 @@ const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
 const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
 // the intermediate work file is the one saved at the end of a run with a revised drawing
 const char kTnxOfRevision[] = "ROROZ_WIZARD_TNX_OF_REVISION";
+// the intermediate work file is in the form earlier versions wrote: the contractor in
+// 受注者情報, 台帳フォルダ名 in 基礎情報
+const char kTnxOldForm[] = "ROROZ_WIZARD_TNX_OLD_FORM";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -2194,6 +2197,26 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}});
         runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
     }
+    // and from the same work in the form of earlier versions: the contractor's name is taken
+    // by its element's name, the wrapper and the item the grammar no longer has are passed over
+    {
+        std::string text = rz::test::readFile(tnx);
+        const std::string from = "<請負者情報>", to = "</請負者情報>";
+        const size_t open = text.find(from), close = text.find(to);
+        ASSERT_NE(open, std::string::npos);
+        ASSERT_NE(close, std::string::npos);
+        text.replace(close, to.size(), "</受注者情報>");
+        // the saved work's own (empty) items follow the values and take nothing from them
+        text.replace(open, from.size(),
+                     "<受注者情報><請負者名>旧版建設</請負者名><請負者コード>654321</請負者コード>");
+        const size_t base = text.find("</基礎情報>");
+        ASSERT_NE(base, std::string::npos);
+        text.insert(base, "<台帳フォルダ名>DAICHO</台帳フォルダ名>");
+        const std::string older = rz::join(rz::test::makeTempDir("tnxold"), "OLDER.TNX");
+        rz::test::writeFile(older, text);
+        rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, older.c_str()}, {kTnxOldForm, "1"}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+    }
     // and once more after one of the 特記仕様書 was deleted
     const std::string gone = rz::join(specs, kSpecFiles[0]);
     ASSERT_TRUE(fs::remove(rz::osPath(gone)));
@@ -3082,6 +3105,8 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     shownPage = nullptr;
     std::vector<int> pages;
     std::string shownName, heldName;
+    std::map<std::string, std::string> heldContractor;
+    const bool oldForm = std::getenv(kTnxOldForm) != nullptr;
     bool opened = false, nextPressed = false, kept = false;
     int answers = 0;
     DmTree tree;
@@ -3145,8 +3170,11 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
             for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
                 IRoroz* object = node->getReference();
                 if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
-                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA))) {
                     heldName = xml->getData("工事名称");
+                    for (const char* item : {"請負者名", "請負者コード", "台帳フォルダ名"})
+                        heldContractor[item] = xml->getData(item);
+                }
             }
             kept = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getTNXSaveMode();
             click(sheet, ID_WIZNEXT);
@@ -3223,6 +3251,10 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     EXPECT_EQ(specTree, specsLeft);
     EXPECT_EQ(shownName, "石狩川護岸工事");
     EXPECT_EQ(heldName, "石狩川護岸工事");
+    if (oldForm) {
+        EXPECT_EQ(heldContractor, (std::map<std::string, std::string>{
+                                      {"請負者名", "旧版建設"}, {"請負者コード", "654321"}, {"台帳フォルダ名", ""}}));
+    }
     EXPECT_TRUE(kept);
     // one top, one index, one drawings' folder: the two packs' items share their top folders
     EXPECT_EQ(tree.kinds[0], 1);
