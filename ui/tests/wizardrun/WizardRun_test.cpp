@@ -3394,7 +3394,10 @@ void makeAndCheckTheOrderSample(bool clean) {
           "<対象水系路線名>石狩川</対象水系路線名>", "<発注者コード>81110000</発注者コード>",
           "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>",
           "<工事実績システムバージョン番号>4</工事実績システムバージョン番号>",
-          "<特記仕様書オリジナルファイルフォルダ名>DRAWINGS/SPEC</特記仕様書オリジナルファイルフォルダ名>"}) {
+          "<特記仕様書オリジナルファイルフォルダ名>DRAWINGS/SPEC</特記仕様書オリジナルファイルフォルダ名>",
+          // the repeating groups' members entered in their dialogs on page 13
+          "<工種>護岸工</工種>", "<工法型式>ブロック積</工法型式>", "<住所コード>01100</住所コード>",
+          "<住所>北海道札幌市</住所>", "<工事分野>河川</工事分野>", "<工事業種>一般土木</工事業種>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
     // the shipped DTD, which is the published grammar, takes the index as made
