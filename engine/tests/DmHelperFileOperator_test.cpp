@@ -25,6 +25,7 @@
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmLoggingManager.h>
 #include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozCancelDrawingFile.h>
 #include <tholm/DmSchemaMasterManager.h>
 #include <tholm/DmWorkAreaManager.h>
 #include <tholm/FilePathOperator.h>
@@ -37,6 +38,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 
 using namespace moldo_test;
@@ -189,6 +192,34 @@ protected:
                fragment + "</dennoitem>";
     }
 
+    // The folder of kind 1000 that buildTree made.
+    TreeNode* fileFolder() {
+        TreeNode* folder = dmHierarchy->getRoot();
+        while (folder != nullptr &&
+               (folder->getReference() == nullptr || folder->getReference()->getType().rorozID != 1000))
+            folder = folder->getFirstChild();
+        return folder;
+    }
+    // A file registered below the folder as the file command registers one; null when it could not be.
+    IRoroz* registerFile(TreeNode* folder, const std::string& file) {
+        dmObjects->setMasterData(MasterData());
+        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 1003, ROLE_REALFILE}, 0);
+        if (object == nullptr || !FilePathOperator().setPath(object, file)) return nullptr;
+        object->setName(rz::fileName(file));
+        return dmHierarchy->appendChild(object, folder) != nullptr ? object : nullptr;
+    }
+    // The intermediate file written from the work, which is then forgotten.
+    void saveAndForget(const std::function<void()>& between = {}) {
+        SPEC_INFO saved = savedGuideline();
+        SPEC_INFO unused;
+        {
+            DmHelperFileOperator writer(&saved, &unused);
+            ASSERT_TRUE(writer.createHelperFile(path));
+        }
+        if (between) between();
+        forgetWork();
+    }
+
     std::string root;
     std::string workFolder;
     std::string path;
@@ -305,18 +336,9 @@ TEST_F(DmHelperFileTest, RegisteredFilesComeBackBelowTheirFolderInTheirOrder) {
     rz::test::writeFile(kept, "仕様");
     rz::test::writeFile(gone, "数量");
     const std::string copy = rz::join(workFolder, "WORK/DISK1/D0PL001Z.P21");
-    TreeNode* folder = dmHierarchy->getRoot();
-    while (folder != nullptr && (folder->getReference() == nullptr || folder->getReference()->getType().rorozID != 1000))
-        folder = folder->getFirstChild();
+    TreeNode* folder = fileFolder();
     ASSERT_NE(folder, nullptr);
-    for (const std::string& file : {gone, copy, kept}) {
-        dmObjects->setMasterData(MasterData());
-        IRoroz* object = dmObjects->create(ROROZ_TYPE{product, 1003, ROLE_REALFILE}, 0);
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(FilePathOperator().setPath(object, file));
-        object->setName(rz::fileName(file));
-        ASSERT_NE(dmHierarchy->appendChild(object, folder), nullptr);
-    }
+    for (const std::string& file : {gone, copy, kept}) ASSERT_NE(registerFile(folder, file), nullptr) << file;
     SPEC_INFO saved = savedGuideline();
     SPEC_INFO unused;
     {
@@ -394,6 +416,48 @@ TEST_F(DmHelperFileTest, AnEntryOutsideTheWorkFolderIsLeftOutAndNamed) {
     ASSERT_EQ(imageRead.size(), 3u);
     EXPECT_EQ(imageRead[0].priority, PRIORITY_ERROR);
     EXPECT_EQ(imageRead[0].message, "中間ファイルの登録ファイルが作業フォルダの外を指しています。[path]/etc/passwd");
+}
+
+// A discarded copy of a revised drawing (saved before or after its drawing) comes back as one,
+// pointing at its drawing, so the register shows it as discarded again; its drawing and any
+// other file stay ordinary files.
+TEST_F(DmHelperFileTest, ADiscardedCopyComesBackPointingAtItsDrawing) {
+    buildTree();
+    setWorkProperties("1");
+    TreeNode* folder = fileFolder();
+    ASSERT_NE(folder, nullptr);
+    std::map<std::string, IRoroz*> made;
+    ASSERT_TRUE(rz::createFolderTree(rz::join(workFolder, "WORK/DISK1")));
+    for (const char* name : {"C0PL001Y.P21", "C0PL0010.P21", "C0PL0020.P21", "C0PL001Z.P21"}) {
+        const std::string file = rz::join(workFolder, std::string("WORK/DISK1/") + name);
+        rz::test::writeFile(file, name);
+        made[name] = registerFile(folder, file);
+        ASSERT_NE(made[name], nullptr) << name;
+    }
+    for (const char* copy : {"C0PL001Y.P21", "C0PL001Z.P21"}) {
+        auto* role = new DmRorozCancelDrawingFile(ROROZ_TYPE{product, 1003, ROLE_DM_CANCELDRAWINGFILE});
+        made[copy]->addRole(role);
+        role->setMotoRoroz(made["C0PL0010.P21"]);
+    }
+    saveAndForget();
+    SPEC_INFO first;
+    SPEC_INFO second;
+    DmHelperFileOperator reader(&first, &second);
+    ASSERT_TRUE(reader.initRead(path));
+    ASSERT_TRUE(reader.readHelperFile());
+    std::vector<std::string> files;
+    NodeIterator walk(dmHierarchy->getRoot(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object == nullptr || object->getType().rorozID != 1003) continue;
+        auto* discarded = object->hasRole(ROLE_DM_CANCELDRAWINGFILE)
+                              ? dynamic_cast<DmRorozCancelDrawingFile*>(&object->getRole(ROLE_DM_CANCELDRAWINGFILE))
+                              : nullptr;
+        IRoroz* of = discarded != nullptr ? discarded->getMotoRoroz() : nullptr;
+        files.push_back(object->getName() + (of != nullptr ? " of " + of->getName() : ""));
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"C0PL001Y.P21 of C0PL0010.P21", "C0PL0010.P21", "C0PL0020.P21",
+                                               "C0PL001Z.P21 of C0PL0010.P21"}));
 }
 
 // A registered file that cannot be taken fails the read and leaves nothing restored.

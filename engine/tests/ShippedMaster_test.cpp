@@ -556,6 +556,85 @@ void expectSchemaMatchesDtd(unsigned int product, const std::string& folder, con
     }
 }
 
+// The construction index's DTD declares what the published INDE_C04.DTD of 2008/05 declares,
+// element by element (content models compared without blanks), and its schema master follows
+// that DTD both ways, so the INDEX_C.XML the ordering documents write is read by the contractors'
+// tools, which have the published grammar.
+std::map<std::string, std::string> declaredModels(const std::string& dtd) {
+    std::map<std::string, std::string> models;
+    const std::regex any("<!(ELEMENT|ATTLIST)\\s+(\\S+)([^>]*)>");
+    for (std::sregex_iterator it(dtd.begin(), dtd.end(), any), end; it != end; ++it) {
+        std::string model = (*it)[3];
+        model.erase(std::remove_if(model.begin(), model.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }),
+                    model.end());
+        EXPECT_TRUE(models.emplace(std::string((*it)[1]) + " " + std::string((*it)[2]), model).second)
+            << rz::toUtf8((*it)[2]) << " declared twice";
+    }
+    return models;
+}
+
+std::vector<std::string> unequalModels(const std::map<std::string, std::string>& got,
+                                       const std::map<std::string, std::string>& expected) {
+    std::vector<std::string> out;
+    for (const auto& entry : expected) {
+        const auto found = got.find(entry.first);
+        if (found == got.end()) out.push_back("missing " + rz::toUtf8(entry.first));
+        else if (found->second != entry.second) out.push_back(rz::toUtf8(entry.first + " " + found->second));
+    }
+    for (const auto& entry : got)
+        if (expected.count(entry.first) == 0) out.push_back("extra " + rz::toUtf8(entry.first));
+    return out;
+}
+
+TEST_F(ShippedMaster, TheConstructionIndexIsThePublishedGrammar) {
+    const std::string folder = rz::join(kShipped, "DOBOKU/KOUJI/H20_05");
+    const std::string text = "(#PCDATA)";
+    const std::map<std::string, std::string> published = {
+        {"ELEMENT constdata", "(基礎情報,工事件名等,場所情報,施設情報?,発注者情報,請負者情報,予備*,ソフトメーカ用TAG*)"},
+        {"ATTLIST constdata", "DTD_versionCDATA#FIXED\"04\""},
+        {"ELEMENT 基礎情報",
+         "(メディア番号,メディア総枚数,適用要領基準,発注図フォルダ名?,特記仕様書オリジナルファイルフォルダ名?,打合せ簿フォルダ名?,"
+         "打合せ簿オリジナルファイルフォルダ名?,施工計画書フォルダ名?,施工計画書オリジナルファイルフォルダ名?,完成図フォルダ名?,"
+         "写真フォルダ名?,地質データフォルダ名?,その他フォルダ名?,その他オリジナルフォルダ情報*)"},
+        {"ELEMENT その他オリジナルフォルダ情報", "(その他オリジナルファイルフォルダ名,その他オリジナルファイルフォルダ日本語名)"},
+        {"ELEMENT 工事件名等",
+         "(発注年度,工事番号,工事名称,工事実績システムバージョン番号,工事実績システム登録番号,工事分野,工事業種,工種-工法型式+,"
+         "住所情報+,工期開始日,工期終了日,工事内容)"},
+        {"ELEMENT 工種-工法型式", "(工種+,工法型式+)"},
+        {"ELEMENT 住所情報", "(住所コード+,住所+)"},
+        {"ELEMENT 場所情報", "(測地系,水系-路線情報*,境界座標情報)"},
+        {"ELEMENT 水系-路線情報", "(対象水系路線名?,現道-旧道区分?,対象河川コード*,左右岸上下線コード*,測点情報*,距離標情報*)"},
+        {"ELEMENT 測点情報", "(起点側測点-n?,起点側測点-m?,終点側測点-n?,終点側測点-m?)"},
+        {"ELEMENT 距離標情報", "(起点側距離標-n?,起点側距離標-m?,終点側距離標-n?,終点側距離標-m?)"},
+        {"ELEMENT 境界座標情報", "(西側境界座標経度,東側境界座標経度,北側境界座標緯度,南側境界座標緯度)"},
+        {"ELEMENT 施設情報", "(施設名称?)"},
+        {"ELEMENT 発注者情報", "(発注者-大分類,発注者-中分類,発注者-小分類?,発注者コード)"},
+        {"ELEMENT 請負者情報", "(請負者名,請負者コード?)"},
+    };
+    std::map<std::string, std::string> expected = published;
+    for (const char* item :
+         {"メディア番号", "メディア総枚数", "適用要領基準", "発注図フォルダ名", "特記仕様書オリジナルファイルフォルダ名",
+          "打合せ簿フォルダ名", "打合せ簿オリジナルファイルフォルダ名", "施工計画書フォルダ名", "施工計画書オリジナルファイルフォルダ名",
+          "完成図フォルダ名", "写真フォルダ名", "地質データフォルダ名", "その他フォルダ名", "その他オリジナルファイルフォルダ名",
+          "その他オリジナルファイルフォルダ日本語名", "発注年度", "工事番号", "工事名称", "工事実績システムバージョン番号",
+          "工事実績システム登録番号", "工事分野", "工事業種", "工期開始日", "工期終了日", "工事内容", "工種", "工法型式", "住所コード",
+          "住所", "測地系", "対象水系路線名", "現道-旧道区分", "対象河川コード", "左右岸上下線コード", "起点側測点-n", "起点側測点-m",
+          "終点側測点-n", "終点側測点-m", "起点側距離標-n", "起点側距離標-m", "終点側距離標-n", "終点側距離標-m", "西側境界座標経度",
+          "東側境界座標経度", "北側境界座標緯度", "南側境界座標緯度", "施設名称", "発注者-大分類", "発注者-中分類", "発注者-小分類",
+          "発注者コード", "請負者名", "請負者コード", "予備", "ソフトメーカ用TAG"}) {
+        EXPECT_TRUE(expected.emplace(std::string("ELEMENT ") + item, text).second) << rz::toUtf8(item);
+    }
+    EXPECT_EQ(expected.size(), 70u);
+    const std::string dtd = rz::test::readFile(rz::join(folder, "INDE_C04.DTD"));
+    EXPECT_EQ(dtd.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
+    EXPECT_EQ(unequalModels(declaredModels(dtd), expected), std::vector<std::string>{});
+
+    std::map<std::string, unsigned int> sections;
+    std::map<unsigned int, std::vector<std::string>> specials;
+    expectSchemaMatchesDtd(product, folder, "INDE_C04.DTD", sections, specials);
+    for (const auto& section : sections) EXPECT_EQ(section.second, 7001u) << rz::toUtf8(section.first);
+}
+
 TEST_F(ShippedMaster, SchemaMasterMatchesItsDtdBothWays) {
     for (const Edition& edition : kEditions) {
         SCOPED_TRACE(edition.key);

@@ -199,8 +199,10 @@ std::string constructionTable() {
         u8"element\t基礎情報/メディア番号\t1\nelement\t基礎情報/メディア総枚数\t2\n"
         u8"element\t基礎情報/適用要領基準\t土木200805-01\nelement\t基礎情報/発注図フォルダ名\tDRAWINGS\n"
         u8"element\t工事件名等/発注年度\t2008\nelement\t工事件名等/工事番号\t01\n"
-        u8"element\t工事件名等/工事名称\t護岸工事\nelement\t工事件名等/工事分野\t河川\n"
+        u8"element\t工事件名等/工事名称\t護岸工事\nelement\t工事件名等/工事実績システムバージョン番号\t4\n"
+        u8"element\t工事件名等/工事実績システム登録番号\t2008001234\nelement\t工事件名等/工事分野\t河川\n"
         u8"element\t工事件名等/工事業種\t一般土木\nelement\t工事件名等/工種-工法型式/工種\t護岸工\n"
+        u8"element\t工事件名等/工種-工法型式/工法型式\tブロック積\n"
         u8"element\t工事件名等/住所情報/住所コード\t01100\nelement\t工事件名等/住所情報/住所\t札幌市\n"
         u8"element\t工事件名等/工期開始日\t2008-10-01\nelement\t工事件名等/工期終了日\t2009-03-19\n"
         u8"element\t工事件名等/工事内容\t護岸の築造\nelement\t場所情報/測地系\t01\n"
@@ -210,7 +212,7 @@ std::string constructionTable() {
         u8"element\t場所情報/境界座標情報/南側境界座標緯度\t430000\nelement\t施設情報\n"
         u8"element\t発注者情報/発注者-大分類\t国土交通省\nelement\t発注者情報/発注者-中分類\t北海道開発局\n"
         u8"element\t発注者情報/発注者-小分類\t札幌開発建設部\nelement\t発注者情報/発注者コード\t81110000\n"
-        u8"element\t受注者情報/請負者名\t髙橋建設①\nelement\t受注者情報/請負者コード\t123456\n";
+        u8"element\t請負者情報/請負者名\t髙橋建設①\nelement\t請負者情報/請負者コード\t123456\n";
 }
 
 // The construction index: INDEX_C.XML from the KOUJI master folder heads every medium (its own

@@ -36,6 +36,7 @@
 #include <tholm/DmHierarchyManager.h>
 #include <tholm/DmLoggingManager.h>
 #include <tholm/DmObjectManager.h>
+#include <tholm/DmRorozCancelDrawingFile.h>
 #include <tholm/DmRorozXmlData.h>
 #include <tholm/DmWorkAreaManager.h>
 #include <tholm/FilePathOperator.h>
@@ -95,6 +96,9 @@ const char* const kFileOutside = "中間ファイルの登録ファイルが作�
 // Where a file chosen from outside the work folder is kept with the work, one folder per file.
 const char* const kAddedFolder = "ADDED";
 const char* const kFileNotKept = "登録ファイルを作業フォルダに保存できませんでした。[path]%s %s";
+// a discarded copy of a revised drawing: the place, among the saved files, of the drawing it was
+// split from
+const char* const kDiscardedOfAttribute = "discardedof";
 const char* const kBadFile = "中間ファイルの登録ファイルが不正です。[dennoid]%s [path]%s";
 const char* const kNoFileFolder = "登録ファイルの親フォルダが復元されていません。[parentid]%s [path]%s";
 const char* const kFileNotMade = "登録ファイルが復元できませんでした。[dennoid]%s [path]%s";
@@ -313,6 +317,7 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
     if (top == nullptr) return true;
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     NodeIterator walk(top, true, nullptr);
+    std::vector<std::pair<IRoroz*, Xcs270XmlNode>> written;
     for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
         IRoroz* object = node->getReference();
         if (!isRegisteredFile(object, node)) continue;
@@ -320,6 +325,7 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
         if (file == nullptr) continue;
         if (!keepInWorkFolder(object, file->getPath())) return false;
         Xcs270XmlNode entry = root.appendChild(dom.createElement(TAG_FILE));
+        written.emplace_back(object, entry);
         entry.setAttribute(ATTRI_DENNOID, std::to_string(object->getType().rorozID));
         entry.setAttribute(ATTRI_PARENTID, std::to_string(node->getParentNode()->getReference()->getType().rorozID));
         // the disk's own spelling: the path may be shown to a person when the file is gone
@@ -332,6 +338,15 @@ bool DmHelperFileOperator::writeRegisteredFiles(Xcs270XmlDocument& dom, Xcs270Xm
         if (record == nullptr || !record->isLoaded()) continue;
         const Xcs270XmlNode recordRoot = record->getDocument().getDocumentElement();
         if (!recordRoot.isNull()) entry.appendChild(dom.importNode(recordRoot, true));
+    }
+    // a discarded copy stays one when the work is taken up again
+    for (auto& [object, entry] : written) {
+        auto* discarded = getRole<DmRorozCancelDrawingFile>(object, ROLE_DM_CANCELDRAWINGFILE);
+        if (discarded == nullptr) continue;
+        for (size_t place = 0; place < written.size(); ++place) {
+            if (written[place].first == discarded->getMotoRoroz())
+                entry.setAttribute(kDiscardedOfAttribute, std::to_string(place));
+        }
     }
     return true;
 }
@@ -363,6 +378,22 @@ bool DmHelperFileOperator::keepInWorkFolder(IRoroz* object, const std::string& p
     return true;
 }
 
+void DmHelperFileOperator::restoreDiscardedCopies(const Xcs270XmlNodeList& files) {
+    for (int i = 0; i < files.getLength() && static_cast<size_t>(i) < m_restored.size(); ++i) {
+        const std::string of = files.item(i).getAttribute(kDiscardedOfAttribute);
+        IRoroz* copy = m_restored[static_cast<size_t>(i)];
+        if (of.empty() || copy == nullptr || copy->hasRole(ROLE_DM_CANCELDRAWINGFILE)) continue;
+        const size_t place = static_cast<size_t>(std::strtoul(of.c_str(), nullptr, 10));
+        IRoroz* original = place < m_restored.size() ? m_restored[place] : nullptr;
+        // a copy whose drawing did not come back is an ordinary file
+        if (original == nullptr || original == copy) continue;
+        const ROROZ_TYPE type = copy->getType();
+        auto* role = new DmRorozCancelDrawingFile(ROROZ_TYPE{type.productID, type.rorozID, ROLE_DM_CANCELDRAWINGFILE});
+        copy->addRole(role);
+        role->setMotoRoroz(original);
+    }
+}
+
 bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath) {
     const std::string id = entry.getAttribute(ATTRI_DENNOID);
     const std::string parentId = entry.getAttribute(ATTRI_PARENTID);
@@ -380,6 +411,7 @@ bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, con
     if (!isBelow(path, workPath)) {
         logError(formatString(kFileOutside, path.c_str()));
         m_skipped.push_back(path);
+        m_restored.push_back(nullptr);
         return true;
     }
     DmHierarchyManager& tree = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY);
@@ -437,6 +469,7 @@ bool DmHelperFileOperator::restoreRegisteredFile(const Xcs270XmlNode& entry, con
     if (!name.empty()) made->setName(name);
     if (entry.getAttribute(kSaveAttribute) == "1")
         brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).pushSaveList(made->getID());
+    m_restored.push_back(made);
     return true;
 }
 
@@ -553,8 +586,11 @@ bool DmHelperFileOperator::readHelperFile() {
             }
         }
         m_skipped.clear();
+        m_restored.clear();
         const Xcs270XmlNodeList files = dom.getElementsByTagName(TAG_FILE);
         for (int i = 0; restored && i < files.getLength(); ++i) restored = restoreRegisteredFile(files.item(i), workPath);
+        if (restored) restoreDiscardedCopies(files);
+        m_restored.clear();
         // items that rebuilt nothing below the top are a failed read, never an empty success
         if (restored && !indexRestored && !holdsObjects(tree)) {
             logError(kNothingRestored);

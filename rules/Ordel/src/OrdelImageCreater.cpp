@@ -153,6 +153,92 @@ std::set<std::string> itemNames(const Xcs270XmlNode& record) {
     return names;
 }
 
+// A file of the ordering documents somewhere below the folder node.
+bool holdsDeliveredFile(TreeNode* folder) {
+    for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (isDeliveredFile(child->getReference()) || holdsDeliveredFile(child)) return true;
+    }
+    return false;
+}
+
+// The folder's path on the medium: its names up to the top, an unnamed top being the medium itself.
+std::string mediumPath(TreeNode* folder) {
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    std::string path;
+    for (TreeNode* node = folder; node != nullptr && node != root; node = node->getParentNode()) {
+        IRoroz* named = node->getReference();
+        if (named == nullptr || named->getName().empty()) continue;
+        path = path.empty() ? named->getName() : named->getName() + "/" + path;
+    }
+    return path;
+}
+
+// The folder that holds the first file of the kind in tree order; null when the tree has none.
+TreeNode* folderHolding(unsigned int kind) {
+    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
+    if (root == nullptr) return nullptr;
+    NodeIterator walk(root, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        IRoroz* object = node->getReference();
+        if (object != nullptr && object->getType().rorozID == kind && isDeliveredFile(object)) return node->getParentNode();
+    }
+    return nullptr;
+}
+
+bool holdsText(const Xcs270XmlNode& node) {
+    for (Xcs270XmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == kElementNode ? holdsText(child)
+                                                : child.getValue().find_first_not_of(" \t\r\n") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The index names the folders the medium holds: 発注図フォルダ名 the drawings' folder,
+// 特記仕様書オリジナルファイルフォルダ名 the 特記仕様書'. A folder item with no folder, and an
+// occurrence of a group that may be absent and holds nothing, are left out of the file.
+void nameMediumFolders(IRoroz* index, XmlDOMDocument* document) {
+    const struct {
+        const char* item;
+        unsigned int kind;
+    } folders[] = {{"発注図フォルダ名", OrdelImageCreater::kDrawingKind},
+                   {"特記仕様書オリジナルファイルフォルダ名", OrdelImageCreater::kSpecKind}};
+    Xcs270XmlNode root = document->getDocument().getDocumentElement();
+    for (const auto& folder : folders) {
+        if (root.firstElementNamed(folder.item).isNull()) continue;
+        TreeNode* holder = folderHolding(folder.kind);
+        document->setXmlData(folder.item, holder != nullptr ? mediumPath(holder) : std::string(), false);
+    }
+    auto* data = getRole<DmRorozXmlData>(index, ROLE_XMLDATA);
+    SchemaMaster* master = data != nullptr ? data->getSchemaMaster() : nullptr;
+    if (master == nullptr) return;
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData()) return;
+    std::vector<Xcs270XmlNode> unwritten;
+    std::vector<Xcs270XmlNode> pending{root};
+    while (!pending.empty()) {
+        const Xcs270XmlNode node = pending.back();
+        pending.pop_back();
+        for (Xcs270XmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() != kElementNode) continue;
+            MasterData record = schema.getElement(child.getValue());
+            if (record.isNull()) continue;
+            const unsigned int appearance = record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+            const bool group = record.getParam(SchemaMasterOperator::SCM_DATATYPE).toUInt() == 0;
+            const bool folderItem = !group && appearance == 1 && schema.isIncludeSpecial(record, 26);
+            if ((folderItem || (group && appearance == 3)) && !holdsText(child)) {
+                unwritten.push_back(child);
+            } else if (group) {
+                pending.push_back(child);
+            }
+        }
+    }
+    for (Xcs270XmlNode& node : unwritten) {
+        Xcs270XmlNode parent = node.getParentNode();
+        parent.removeChild(node);
+    }
+}
+
 IMAGE_ITEM entryOf(IRoroz* object, const std::string& path) {
     return IMAGE_ITEM{static_cast<int>(object->getType().rorozID), path, object};
 }
@@ -171,6 +257,7 @@ bool OrdelImageCreater::createXMLData(IRoroz* object, XmlDOMDocument* document) 
         fillVersion(object, document);
         TreeNode* node = nodeOf(object);
         TreeNode* folder = node != nullptr ? node->getParentNode() : nullptr;
+        if (object->hasRole(ROLE_INDEXCONTROLFILE)) nameMediumFolders(object, document);
         if (object->hasRole(ROLE_INDEXCONTROLFILE) || folder == nullptr) return true;
         Xcs270XmlDocument& dom = document->getDocument();
         Xcs270XmlNode root = dom.getDocumentElement();
@@ -263,7 +350,8 @@ bool OrdelImageCreater::placeFolder(std::list<IMAGE_ITEM>& items, TreeNode* fold
     for (bool folders : {false, true}) {
         for (TreeNode* child = folder->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
             IRoroz* object = child->getReference();
-            if (folders && isFolder(object) && !holdsManagementFile(child)) {
+            // a folder that would stay empty on the medium is not made
+            if (folders && isFolder(object) && !holdsManagementFile(child) && holdsDeliveredFile(child)) {
                 if (!placeFolder(items, child, true, true)) return false;
             } else if (!folders && withFiles && isDeliveredFile(object)) {
                 const std::string path = pathOf(object);

@@ -116,10 +116,21 @@ bool DmIndexPageController::showGuidance(UINT controlID, std::string& text) {
 }
 
 bool DmIndexPageController::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg == nullptr || pMsg->message != WM_KEYDOWN) return false;
-    if (pMsg->wParam != VK_DELETE && pMsg->wParam != VK_RETURN) return false;
+    if (pMsg == nullptr || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_CHAR)) return false;
     CVSFlexGrid* flex = grid();
     if (m_pWnd == nullptr || flex == nullptr || ::GetFocus() != flex->GetSafeHwnd()) return false;
+    // F2 or typing on a repeating element opens its dialog, as a double click does: its cell
+    // takes no typing of its own
+    const bool editKey = pMsg->message == WM_KEYDOWN ? pMsg->wParam == VK_F2 : pMsg->wParam >= 0x20;
+    if (editKey && flex->GetEditWindow() == nullptr && flex->GetRow() > 0 && flex->GetCol() == 1 &&
+        flex->GetColSel() == 1) {
+        bool inObject = false;
+        if (isRepeatElement(inObject)) {
+            editRepeatingElement(flex->GetRow());
+            return true;
+        }
+    }
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_DELETE && pMsg->wParam != VK_RETURN)) return false;
     if (pMsg->wParam == VK_DELETE) {
         const long row = flex->GetRow(), rowSel = flex->GetRowSel(), col = flex->GetCol(), colSel = flex->GetColSel();
         if (row > 0 && rowSel > 0 && col == 1 && colSel == 1) clearCellValues(row, rowSel, 1, 1);
@@ -311,6 +322,24 @@ void DmIndexPageController::onGridAfterEdit(long row, long col) {
     if (data->getData(name) != value) flex->SetTextMatrix(row, col, old.c_str());
 }
 
+void DmIndexPageController::editRepeatingElement(long row) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return;
+    IRoroz* object = objectOfRow(row);
+    const std::string name = std::string(flex->GetTextMatrix(row, 0));
+    bool inObject = false;
+    if (object == nullptr || !isRepeatElement(inObject)) return;
+    const int occurrence = inObject ? getRepeatIndexInObject() : getRepeatIndex();
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlRepeatElementEdit, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
+    bag->setParameter("GeneralStr", new TParameter<std::string>(name));
+    bag->setParameter("GeneralInt", new TParameter<int>(occurrence));
+    const long rowSel = flex->GetRowSel();
+    if (runWith(Command::XmlRepeatElementEdit, bag, [](CommandParameter*, bool) {})) {
+        if (auto* observer = dynamic_cast<DmIndexPageObserver*>(getObserver())) observer->ResettingGrid(rowSel);
+    }
+}
+
 void DmIndexPageController::onGridDblClick() {
     CVSFlexGrid* flex = grid();
     if (flex == nullptr) return;
@@ -320,15 +349,7 @@ void DmIndexPageController::onGridDblClick() {
     const std::string name = std::string(flex->GetTextMatrix(row, 0));
     bool inObject = false;
     if (isRepeatElement(inObject)) {
-        const int occurrence = inObject ? getRepeatIndexInObject() : getRepeatIndex();
-        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlRepeatElementEdit, 0});
-        bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
-        bag->setParameter("GeneralStr", new TParameter<std::string>(name));
-        bag->setParameter("GeneralInt", new TParameter<int>(occurrence));
-        const long rowSel = flex->GetRowSel();
-        if (runWith(Command::XmlRepeatElementEdit, bag, [](CommandParameter*, bool) {})) {
-            if (auto* observer = dynamic_cast<DmIndexPageObserver*>(getObserver())) observer->ResettingGrid(rowSel);
-        }
+        editRepeatingElement(row);
         return;
     }
     unsigned int form = kNotEdited;

@@ -1,19 +1,45 @@
 // The construction-information page on screen with the small index data: against its reference
 // picture and a full repaint that changes nothing; a value typed into the name's data cell
-// through the X server's pointer and keyboard lands in the index data.
+// through the X server's pointer and keyboard lands in the index data; F2 and typing on a member
+// of a repeating group open the group's dialog at the member's occurrence.
 #include "../support/TestEdition.h"
 #include "../support/IndexPageWizard.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/ResourceHandleGuard.h>
+#include <tarrow/VirtualCommand.h>
+
+#include <fennix/Reciver.h>
 
 #include <testkit/uidriver.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <iterator>
+#include <thread>
+
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
+
+// The repeating element's dialog as the page asks it: the element and the occurrence recorded,
+// true answered.
+std::vector<std::pair<std::string, int>>& groupEdits() {
+    static std::vector<std::pair<std::string, int>> edits;
+    return edits;
+}
+class GroupEditRecorder : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override {
+        groupEdits().emplace_back(getTParameter<std::string>(m_pParameter, "GeneralStr")->getValue(),
+                                  getTParameter<int>(m_pParameter, "GeneralInt")->getValue());
+        return true;
+    }
+};
 
 class IndexPageOnScreen : public IndexPage {
 public:
@@ -74,6 +100,82 @@ TEST_F(IndexPageOnScreen, AValueTypedIntoTheDataCellLandsInTheIndexData) {
               cancelled()});
     EXPECT_EQ(data->getData("工事名称"), "Ishikari River");
     EXPECT_EQ(shown, "Ishikari River");
+}
+
+// A member of a repeating group takes no typing of its own: F2 on its cell, and a key typed
+// there, through the X server's keyboard, each open the group's dialog at the member's
+// occurrence; a free item's cell opens no dialog.
+TEST_F(IndexPageOnScreen, F2AndTypingOnAGroupMemberOpenItsGroupsDialog) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
+    tarrow::ResourceHandleGuard resources;
+    const std::string dir = rz::test::makeTempDir("indexstruct");
+    rz::test::writeFile(rz::join(dir, "STRUCT.XML"), orderStructXml());
+    auto* structure = new IMaster(MASTER_TYPE{product, MASTER_STRUCT});
+    ASSERT_TRUE(structure->load(rz::join(dir, "STRUCT.XML"), true));
+    rules->drawingRule.masters[MASTER_STRUCT] = structure;
+    rules->ruled = kIndexPageKind;
+    ASSERT_FALSE(data->createCompositeElement("施工箇所", -1).isNull());
+    commands->standIn = [this](unsigned int id) -> ICommand* {
+        if (id != Command::XmlRepeatElementEdit) return nullptr;
+        return new VirtualCommand<GroupEditRecorder>(COMMAND_TYPE{product, id, 0});
+    };
+    groupEdits().clear();
+    // 測点 of the second occurrence by F2, 住所 of the first by a typed key, then 工事名称 by F2,
+    // which edits in place. The keys go through the wizard's own loop, as a person's do: each
+    // idle turn of it takes the next move or looks for the answer to the last one.
+    const struct {
+        long row;
+        const char* keys;
+    } moves[] = {{8, "F2"}, {5, "a"}, {1, "F2"}};
+    std::vector<std::pair<std::string, int>> afterEach;
+    std::vector<bool> edited;
+    size_t move = 0;
+    bool waiting = false;
+    size_t editsBefore = 0;
+    auto deadline = std::chrono::steady_clock::now();
+    std::function<void(HWND)> turn = [&](HWND) {
+        if (move >= std::size(moves)) return;
+        auto* shownPage = page<CDmIndexPage>(13);
+        ASSERT_NE(shownPage, nullptr);
+        CVSFlexGrid* grid = shownPage->getGrid();
+        ASSERT_NE(grid, nullptr);
+        if (waiting) {
+            const bool asked = groupEdits().size() > editsBefore;
+            const bool editing = grid->GetEditWindow() != nullptr;
+            if (!asked && !editing && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return;
+            }
+            afterEach.push_back(asked ? groupEdits().back() : std::make_pair(std::string("-"), -1));
+            edited.push_back(editing);
+            waiting = false;
+            ++move;
+            return;
+        }
+        const long row = moves[move].row;
+        grid->SetRow(row);
+        grid->SetCol(1);
+        const long left = grid->InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+        const long top = grid->InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+        grid->Select(1, 0, 1, 0);
+        ui::pumpUntilIdle();
+        POINT at{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
+        ::ClientToScreen(grid->GetSafeHwnd(), &at);
+        EXPECT_EQ(rz::test::runProcess(
+                      {"/usr/bin/xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}),
+                  0);
+        ui::pumpUntil([&] { return grid->GetRow() == row && grid->GetCol() == 1; }, 5000);
+        editsBefore = groupEdits().size();
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", moves[move].keys}), 0);
+        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        waiting = true;
+    };
+    std::vector<std::function<void(HWND)>> turns(600, turn);
+    turns.push_back(cancelled());
+    open(12, turns);
+    EXPECT_EQ(afterEach, (std::vector<std::pair<std::string, int>>{{"測点", 1}, {"住所", 0}, {"-", -1}}));
+    EXPECT_EQ(edited, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(groupEdits().size(), 2u);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
         appFolder = rz::test::makeTempDir("markupapp");
         brastel = rz::join(appFolder, "Brastel");
         std::filesystem::create_directories(brastel);
-        std::filesystem::copy_file(ROROZ_MARKUP_STUB, rz::join(brastel, "Rudkin"));
+        // a link: the stand-in finds the platform libraries beside the built program
+        std::filesystem::create_symlink(ROROZ_MARKUP_STUB, rz::join(brastel, "Rudkin"));
         ::setenv("ROROZ_APP_DIR", appFolder.c_str(), 1);
         output = rz::join(rz::test::makeTempDir("markupout"), "argv.txt");
         ::setenv("ROROZ_MARKUP_STUB_OUT", output.c_str(), 1);

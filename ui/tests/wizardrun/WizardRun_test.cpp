@@ -157,6 +157,11 @@ const char kOutsideEntry[] = "ROROZ_WIZARD_OUTSIDE_ENTRY";
 const char kRevisedFile[] = "ROROZ_WIZARD_REVISED";
 // the intermediate work file is the one the register's Ctrl+S saved after a reading
 const char kTnxOfRegister[] = "ROROZ_WIZARD_TNX_OF_REGISTER";
+// the intermediate work file is the one saved at the end of a run with a revised drawing
+const char kTnxOfRevision[] = "ROROZ_WIZARD_TNX_OF_REVISION";
+// the intermediate work file is in the form earlier versions wrote: the contractor in
+// 受注者情報, 台帳フォルダ名 in 基礎情報
+const char kTnxOldForm[] = "ROROZ_WIZARD_TNX_OLD_FORM";
 const char* const kProductKey = tarrow::kClientEdition ? "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderVesk"
                                                        : "SOFTWARE\\Orvane\\Tamsk\\Rillow\\OrderDefault";
 // the client product offers the national and the client guideline for the sample, the general one
@@ -2127,14 +2132,14 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         rz::test::unmountSmallDisk(rz::parentPath(tnx));
     }
     if (way == "TwoMedia") {
-        // the third drawing on the second medium, in its folder, the empty 特記仕様書 folder after
-        // it; the index heads both
+        // the third drawing on the second medium, in its folder, and no 特記仕様書 folder, since
+        // none was registered; the index heads both and names the drawings' folder on each
         EXPECT_EQ(listed, (std::vector<std::string>{
                               "DISK01", "DISK01/DRAWINGS", "DISK01/DRAWINGS/D0PL001Z.P21",
                               "DISK01/DRAWINGS/D0PL002Z.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
                               "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL", "DISK01/INDEX_C.XML",
                               "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL", "DISK02", "DISK02/DRAWINGS",
-                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/DRAWINGS/SPEC", "DISK02/INDEX_C.XML",
+                              "DISK02/DRAWINGS/D0PL003Z.P21", "DISK02/INDEX_C.XML",
                               "DISK02/INDE_C04.DTD",
                               "DISK02/INDE_C04.XSL"}));
         for (int disk : {1, 2}) {
@@ -2145,6 +2150,8 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
             const std::string text = rz::test::readFile(index);
             EXPECT_NE(text.find("<メディア番号>" + std::to_string(disk) + "</メディア番号>"), std::string::npos) << disk;
             EXPECT_NE(text.find("<メディア総枚数>2</メディア総枚数>"), std::string::npos) << disk;
+            EXPECT_NE(text.find("<発注図フォルダ名>DRAWINGS</発注図フォルダ名>"), std::string::npos) << disk;
+            EXPECT_EQ(text.find("特記仕様書オリジナルファイルフォルダ名"), std::string::npos) << disk;
         }
     }
     if (way == "AfterAReading") {
@@ -2163,11 +2170,15 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
                                                     "DISK01/DRAWINGS/C0PL001Z.P21", "DISK01/DRAWINGS/C0PL0030.P21",
                                                     "DISK01/DRAWINGS/C0PL0050.P21", "DISK01/DRAWINGS/DRAWINGS.XML",
                                                     "DISK01/DRAWINGS/DRAWS04.DTD", "DISK01/DRAWINGS/DRAWS04.XSL",
-                                                    "DISK01/DRAWINGS/SPEC", "DISK01/INDEX_C.XML",
-                                                    "DISK01/INDE_C04.DTD", "DISK01/INDE_C04.XSL"}));
+                                                    "DISK01/INDEX_C.XML", "DISK01/INDE_C04.DTD",
+                                                    "DISK01/INDE_C04.XSL"}));
         EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL0010.P21")), "revised drawing");
-        EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL001Z.P21")),
-                  rz::test::readFile(rz::join(medium, "DRAWING/D0PL001Z.P21")));
+        // the discarded copy is the old drawing stamped as disposed by the markup program, with
+        // the comment of the file dialog after its first line
+        const std::string old = rz::test::readFile(rz::join(medium, "DRAWING/D0PL001Z.P21"));
+        const std::string copy = rz::test::readFile(rz::join(destination, "DISK01/DRAWINGS/C0PL001Z.P21"));
+        const size_t firstLine = old.find('\n') + 1;
+        EXPECT_EQ(copy, old.substr(0, firstLine) + "/* 抹消 第1回設計変更により抹消 */\r\n" + old.substr(firstLine));
         EXPECT_EQ(rz::test::readFile(revised), "revised drawing");
         const std::string drawings = rz::join(destination, "DISK01/DRAWINGS/DRAWINGS.XML");
         std::string out, err;
@@ -2178,6 +2189,12 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
                                  "<図面ファイル名>C0PL001Z.P21</図面ファイル名>", "<改訂履歴>Z</改訂履歴>"}) {
             EXPECT_NE(text.find(held), std::string::npos) << held;
         }
+        // the work taken up again from the intermediate work file saved at the end: the discarded
+        // copy is still one, painted grey in the register
+        EXPECT_NE(rz::test::readFile(tnx).find("<dennodata"), std::string::npos);
+        rz::test::ScopedEnvironment asked(
+            {{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}, {kTnxOfRevision, "1"}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
         return;
     }
     if (way != "ToTheEnd") return;
@@ -2201,10 +2218,15 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
             << file << "\n" << err;
     }
     const std::string indexText = rz::test::readFile(index);
+    // the folders the medium holds named by the index: the drawings', the 特記仕様書'
     for (const char* held : {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>",
-                             "<メディア総枚数>1</メディア総枚数>"}) {
+                             "<メディア総枚数>1</メディア総枚数>", "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>",
+                             "<特記仕様書オリジナルファイルフォルダ名>DRAWINGS/SPEC</特記仕様書オリジナルファイルフォルダ名>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
+    // the index goes with the shipped DTD, as published
+    EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/INDE_C04.DTD")),
+              rz::test::readFile(appDir() + "/Master/4001/DOBOKU/KOUJI/H20_05/INDE_C04.DTD"));
     const std::string drawingsText = rz::test::readFile(drawings);
     // 適用要領基準 once, in 共通情報: the update sent for a drawing is not in its record
     size_t guidelines = 0;
@@ -2227,6 +2249,26 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // a new run of the shell takes the work up again from it
     {
         rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, tnx.c_str()}});
+        runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
+    }
+    // and from the same work in the form of earlier versions: the contractor's name is taken
+    // by its element's name, the wrapper and the item the grammar no longer has are passed over
+    {
+        std::string text = rz::test::readFile(tnx);
+        const std::string from = "<請負者情報>", to = "</請負者情報>";
+        const size_t open = text.find(from), close = text.find(to);
+        ASSERT_NE(open, std::string::npos);
+        ASSERT_NE(close, std::string::npos);
+        text.replace(close, to.size(), "</受注者情報>");
+        // the saved work's own (empty) items follow the values and take nothing from them
+        text.replace(open, from.size(),
+                     "<受注者情報><請負者名>旧版建設</請負者名><請負者コード>654321</請負者コード>");
+        const size_t base = text.find("</基礎情報>");
+        ASSERT_NE(base, std::string::npos);
+        text.insert(base, "<台帳フォルダ名>DAICHO</台帳フォルダ名>");
+        const std::string older = rz::join(rz::test::makeTempDir("tnxold"), "OLDER.TNX");
+        rz::test::writeFile(older, text);
+        rz::test::ScopedEnvironment asked({{kMediaRoot, mediaRoot.c_str()}, {kTnxAgain, older.c_str()}, {kTnxOldForm, "1"}});
         runShellChild(shell, "DrawingsWizardRunChild.OpensTheIntermediateFileOnPage10");
     }
     // and once more after one of the 特記仕様書 was deleted where it was chosen (the work keeps a
@@ -2482,7 +2524,7 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string typedName;
     std::vector<std::pair<std::string, std::string>> findings;
     long jumpedTo = -1, findingRow = -2;
-    // page 13's repeated values: two values of 施設名称 in its dialog, a second occurrence of
+    // page 13's repeated values: two values of 予備 in its dialog, a second occurrence of
     // 水系-路線情報 in the group dialog; what the index's XML and the page's grid hold after
     std::list<std::string> facilities;
     std::vector<std::string> rivers;
@@ -2745,8 +2787,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             }
             ADD_FAILURE() << element << " is not listed";
         };
-        doubleClick("施設名称");
-        xml->getData("施設名称", facilities);
+        doubleClick("予備");
+        xml->getData("予備", facilities);
         doubleClick("対象水系路線名");
         for (unsigned int at = 0; at < 2; ++at) rivers.push_back(xml->getData("水系-路線情報", at, "対象水系路線名"));
         for (long row = 1; row < grid.GetRows(); ++row)
@@ -3218,13 +3260,16 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     shownPage = nullptr;
     std::vector<int> pages;
     std::string shownName, heldName;
+    std::map<std::string, std::string> heldContractor;
+    const bool oldForm = std::getenv(kTnxOldForm) != nullptr;
     bool opened = false, nextPressed = false, kept = false;
     int answers = 0;
     DmTree tree;
     std::vector<std::string> registered, specNames;
-    std::vector<long> registeredTicks;
+    std::vector<long> registeredTicks, registeredColours;
     std::vector<std::pair<unsigned int, std::string>> specTree;
     const bool ofRegister = std::getenv(kTnxOfRegister) != nullptr;
+    const bool ofRevision = std::getenv(kTnxOfRevision) != nullptr;
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -3234,9 +3279,12 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
                 if (registered.empty()) {
                     registered = registerNames(*editor);
-                    for (long r = 1; r < editor->m_grid.GetRows(); ++r)
+                    for (long r = 1; r < editor->m_grid.GetRows(); ++r) {
                         registeredTicks.push_back(
                             editor->m_grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong());
+                        registeredColours.push_back(
+                            editor->m_grid.GetCell(rz::grid::kCellForeColor, r, 2, r, 2).deref().asLong());
+                    }
                 }
                 editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
                 editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
@@ -3277,8 +3325,11 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
             for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
                 IRoroz* object = node->getReference();
                 if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
-                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA))) {
                     heldName = xml->getData("工事名称");
+                    for (const char* item : {"請負者名", "請負者コード", "台帳フォルダ名"})
+                        heldContractor[item] = xml->getData(item);
+                }
             }
             kept = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getTNXSaveMode();
             click(sheet, ID_WIZNEXT);
@@ -3317,7 +3368,15 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     }
     // the drawings in their saved order, each with its own record; the 特記仕様書 as they were
     // swapped on page 14, in the grid and in the folder SPEC
-    if (ofRegister) {
+    if (ofRevision) {
+        // the revised drawing in the first one's place, the old one after the others as its
+        // discarded copy, grey as the register paints a discarded drawing, the others not
+        EXPECT_EQ(registered, (std::vector<std::string>{"C0PL0010.P21", "C0PL0050.P21", "C0PL0030.P21", "C0PL001Z.P21"}));
+        const long grey = 0xC0C0C0;
+        ASSERT_EQ(registeredColours.size(), 4u);
+        for (size_t row = 0; row < 3; ++row) EXPECT_NE(registeredColours[row], grey) << registered[row];
+        EXPECT_EQ(registeredColours[3], grey) << "the discarded copy";
+    } else if (ofRegister) {
         // named in the register, the third moved above the second, which was unticked
         EXPECT_EQ(registered, (std::vector<std::string>{"C1PL0010.P21", "C1PL0030.P21", "C1PL0020.P21"}));
         EXPECT_EQ(registeredTicks, (std::vector<long>{rz::grid::kChecked, rz::grid::kChecked, rz::grid::kUnchecked}));
@@ -3335,13 +3394,17 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     // no 特記仕様書 were added after the reading
     // (the one deleted where it was chosen comes back from the work's own copy)
     const std::vector<std::pair<unsigned int, std::string>> specsLeft =
-        ofRegister ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
+        ofRegister || ofRevision ? std::vector<std::pair<unsigned int, std::string>>{} : kSpecsSwapped;
     std::vector<std::string> namesLeft;
     for (const auto& spec : specsLeft) namesLeft.push_back(spec.second);
     EXPECT_EQ(specNames, namesLeft);
     EXPECT_EQ(specTree, specsLeft);
     EXPECT_EQ(shownName, "石狩川護岸工事");
     EXPECT_EQ(heldName, "石狩川護岸工事");
+    if (oldForm) {
+        EXPECT_EQ(heldContractor, (std::map<std::string, std::string>{
+                                      {"請負者名", "旧版建設"}, {"請負者コード", "654321"}, {"台帳フォルダ名", ""}}));
+    }
     EXPECT_TRUE(kept);
     // one top, one index, one drawings' folder: the two packs' items share their top folders
     EXPECT_EQ(tree.kinds[0], 1);
@@ -3396,6 +3459,37 @@ TEST(OrderSampleWizardRun, MakesTheOrderingDocumentsOfTheSample) { makeAndCheckT
 // check takes them for absent, and the medium we made checks clean.
 TEST(OrderSampleWizardRun, TheMadeMediumChecksClean) { makeAndCheckTheOrderSample(true); }
 
+// The point of a grid cell a click goes to, in the grid's client area; the cell is scrolled
+// into view first.
+POINT cellPoint(CVSFlexGrid& grid, long row, long col) {
+    grid.ShowCell(row, col);
+    const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+    grid.SetRow(row);
+    grid.SetCol(col);
+    const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+    const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+    grid.SetRow(keptRow);
+    grid.SetCol(keptCol);
+    return POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
+}
+
+// A value typed into a data cell as a person does it: a click on the cell, F2 when no editor opened,
+// the text's characters (CP932, a double-byte character as its two bytes) to the editor, Return.
+void typeIntoCell(CVSFlexGrid& grid, long row, const std::string& text) {
+    ui::click(grid.GetSafeHwnd(), cellPoint(grid, row, 1));
+    ui::pumpUntilIdle();
+    if (grid.GetEditWindow() == nullptr) {
+        SendMessage(grid.GetSafeHwnd(), WM_KEYDOWN, VK_F2, 0);
+        SendMessage(grid.GetSafeHwnd(), WM_KEYUP, VK_F2, 0);
+    }
+    HWND editor = grid.GetEditWindow();
+    ASSERT_NE(editor, nullptr) << "no editor on row " << row;
+    for (char c : text) SendMessage(editor, WM_CHAR, static_cast<unsigned char>(c), 0);
+    SendMessage(editor, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessage(editor, WM_KEYUP, VK_RETURN, 0);
+    ui::pumpUntil([&] { return grid.GetEditWindow() == nullptr; }, 2000);
+}
+
 void makeAndCheckTheOrderSample(bool clean) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     const std::string medium = copySample(kOrderSample, "medium");
@@ -3448,8 +3542,23 @@ void makeAndCheckTheOrderSample(bool clean) {
          {"<工事名称>石狩川護岸工事</工事名称>", "<メディア番号>1</メディア番号>", "<メディア総枚数>1</メディア総枚数>",
           "<発注図フォルダ名>DRAWINGS</発注図フォルダ名>", "<工事番号>0123456789</工事番号>",
           "<対象水系路線名>石狩川</対象水系路線名>", "<発注者コード>81110000</発注者コード>",
-          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>"}) {
+          "<請負者名>株式会社高橋建設</請負者名>", "<工期終了日>2009-03-19</工期終了日>",
+          "<工事実績システムバージョン番号>4</工事実績システムバージョン番号>",
+          "<特記仕様書オリジナルファイルフォルダ名>DRAWINGS/SPEC</特記仕様書オリジナルファイルフォルダ名>",
+          // the repeating groups' members entered in their dialogs on page 13
+          "<工種>護岸工</工種>", "<工法型式>ブロック積</工法型式>", "<住所コード>01100</住所コード>",
+          "<住所>北海道札幌市</住所>", "<工事分野>河川</工事分野>", "<工事業種>一般土木</工事業種>"}) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
+    }
+    // the shipped DTD, which is the published grammar, takes the index as made
+    {
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/xmllint", "--noout", "--dtdvalid",
+                                        rz::osPath(appDir() + "/Master/4001/DOBOKU/KOUJI/H20_05/INDE_C04.DTD"),
+                                        rz::osPath(index)},
+                                       out, err),
+                  0)
+            << err;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
     size_t at = 0;
@@ -3819,6 +3928,39 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     std::vector<std::string> summary;
     const int kSaveName = 1152;
     HWND shownDialog = nullptr;
+    // page 13's repeating groups: their members' sample values, entered in the groups' dialogs,
+    // which a double click, F2 and typing open in turn (groupAt counts the ways used)
+    std::map<std::string, std::string> groupValues{{"工種", ""}, {"工法型式", ""}, {"住所コード", ""}, {"住所", ""},
+                                                   {"対象水系路線名", ""}};
+    std::map<std::string, std::string> typedInGroups, heldInGroups;
+    // the page's own items typed by keys: what the grid shows after each, what the index holds
+    std::map<std::string, std::string> typedOnPage, heldOnPage;
+    std::vector<std::string> groupsFilled, indexFindings;
+    int groupAt = 0;
+    auto openGroup = [&](CDmIndexPage& construction, int way) {
+        static const char* const members[] = {"工種", "住所", "対象水系路線名"};
+        CVSFlexGrid& grid = construction.m_grid;
+        long row = -1;
+        for (long r = 1; r < grid.GetRows() && row < 0; ++r)
+            if (std::string(grid.GetTextMatrix(r, 0)) == members[way]) row = r;
+        groupAt = way + 1;
+        if (row < 0) {
+            ADD_FAILURE() << members[way] << " is not listed";
+            return;
+        }
+        const POINT at = cellPoint(grid, row, 1);
+        ui::click(grid.GetSafeHwnd(), at);
+        ui::pumpUntilIdle();
+        if (way == 0) {
+            // the second press of a double click, as a window class with double clicks gets it
+            SendMessage(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            SendMessage(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        } else {
+            // queued for the wizard's own loop, which hands keys to the page first
+            ::SetFocus(grid.GetSafeHwnd());
+            PostMessage(grid.GetSafeHwnd(), way == 1 ? WM_KEYDOWN : WM_CHAR, way == 1 ? VK_F2 : 'a', 0);
+        }
+    };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
         HWND sheet = event.window;
@@ -3835,6 +3977,25 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
                 meet("dialog " + caption(sheet));
             }
             CWnd* window = CWnd::FromHandlePermanent(sheet);
+            // the dialog of a repeating group that page 13 opened: each of the sample's values of
+            // the group typed into its data cell, then OK
+            if (auto* group = dynamic_cast<CRepeatParentDlg*>(window)) {
+                if (groupAt == static_cast<int>(groupsFilled.size())) return;
+                groupsFilled.push_back(caption(sheet));
+                CVSFlexGrid& cells = group->m_grid;
+                for (auto& [name, value] : groupValues) {
+                    if (value.empty()) continue;
+                    long row = -1;
+                    for (long r = 1; r < cells.GetRows() && row < 0; ++r)
+                        if (std::string(cells.GetTextMatrix(r, 0)) == name) row = r;
+                    if (row < 0) continue;
+                    typeIntoCell(cells, row, value);
+                    typedInGroups[name] = std::string(cells.GetTextMatrix(row, 1));
+                    value.clear();
+                }
+                PostMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, IDOK)));
+                return;
+            }
             // the register of drawings that Next on page 13 opens: checked, then its 次へ
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(window)) {
                 if (registerShown) return;
@@ -3919,6 +4080,40 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
         } else if (index == 9 && picked && !readNext) {
             readNext = true;
             click(sheet, ID_WIZNEXT);
+        } else if (index == 12 && groupAt > 0 && groupAt < 3) {
+            // the dialog that the last way opened has been answered; the next group by the next way
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            if (static_cast<int>(groupsFilled.size()) != groupAt) {
+                ADD_FAILURE() << "no dialog after way " << groupAt << " " << ::testing::PrintToString(groupsFilled);
+                groupsFilled.resize(static_cast<size_t>(groupAt));
+            }
+            openGroup(*construction, groupAt);
+        } else if (index == 12 && groupAt == 3) {
+            groupAt = 4;
+            auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(construction, nullptr);
+            EXPECT_EQ(groupsFilled.size(), 3u) << ::testing::PrintToString(groupsFilled);
+            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+                IRoroz* object = node->getReference();
+                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
+                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA))) {
+                    typedName = xml->getData("工事名称");
+                    for (const char* name : {"工種", "工法型式"}) heldInGroups[name] = xml->getData("工種-工法型式", 0, name);
+                    for (const char* name : {"住所コード", "住所"}) heldInGroups[name] = xml->getData("住所情報", 0, name);
+                    heldInGroups["対象水系路線名"] = xml->getData("水系-路線情報", 0, "対象水系路線名");
+                    for (const auto& typed : typedOnPage) heldOnPage[typed.first] = xml->getData(typed.first);
+                }
+            }
+            // XMLチェック, answered Yes: the index holds every required value
+            click(page, 1117);
+            CListCtrl& list = construction->m_checkList;
+            for (int item = 0; item < list.GetItemCount(); ++item)
+                if (!std::string(list.GetItemText(item, 2)).empty())
+                    indexFindings.push_back(std::string(list.GetItemText(item, 2)) + " " +
+                                            std::string(list.GetItemText(item, 1)));
+            click(sheet, ID_WIZNEXT);
         } else if (index == 12 && newPage) {
             auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
             ASSERT_NE(construction, nullptr);
@@ -3927,12 +4122,25 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             for (long row = 1; row < grid.GetRows(); ++row)
                 if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
             ASSERT_GT(nameRow, 0);
-            // the sample's own values typed in, each into the row of its name; the medium's
-            // numbers are the image's to write
+            // the sample's own values typed in, each into the row of its name by a click, F2 and
+            // the keys; the medium's numbers and folder are the image's to write; the two items
+            // chosen from a list set as the list would; the members of repeating groups go through
+            // their groups' dialogs below
             for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML"))) {
-                if (item.first == "メディア番号" || item.first == "メディア総枚数") continue;
+                if (item.first == "メディア番号" || item.first == "メディア総枚数" || item.first == "発注図フォルダ名")
+                    continue;
+                if (groupValues.count(item.first) != 0) {
+                    groupValues[item.first] = item.second;
+                    continue;
+                }
+                const bool chosen = item.first == "適用要領基準" || item.first == "測地系";
                 for (long row = 1; row < grid.GetRows(); ++row) {
                     if (std::string(grid.GetTextMatrix(row, 0)) != item.first) continue;
+                    if (!chosen) {
+                        typeIntoCell(grid, row, item.second);
+                        typedOnPage[item.first] = std::string(grid.GetTextMatrix(row, 1));
+                        break;
+                    }
                     grid.SetTextMatrix(row, 1, item.second.c_str());
                     construction->OnControlEvent(1083, rz::grid::kAfterEdit,
                                                  {COleVariant::i4(row), COleVariant::i4(1)});
@@ -3941,14 +4149,8 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             }
             grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
             construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
-            NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
-            for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-                IRoroz* object = node->getReference();
-                if (object == nullptr || object->getType().rorozID != 7001 || !object->hasRole(ROLE_XMLDATA)) continue;
-                if (auto* xml = dynamic_cast<DmRorozXmlData*>(&object->getRole(ROLE_XMLDATA)))
-                    typedName = xml->getData("工事名称");
-            }
-            click(sheet, ID_WIZNEXT);
+            // the three groups, each by another way into its dialog
+            openGroup(*construction, 0);
         } else if (index == 13 && newPage) {
             specStep = 1;
             click(page, 1066);
@@ -3976,6 +4178,25 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     EXPECT_FALSE(stuck);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);
     EXPECT_EQ(typedName, "石狩川護岸工事");
+    // each member of a repeating group typed in its dialog, held by the index, checked clean
+    const std::map<std::string, std::string> members{{"工種", "護岸工"}, {"工法型式", "ブロック積"}, {"住所コード", "01100"},
+                                                     {"住所", "北海道札幌市"}, {"対象水系路線名", "石狩川"}};
+    EXPECT_EQ(typedInGroups, members);
+    EXPECT_EQ(heldInGroups, members);
+    // 工事分野, 工事業種 and the other items of the page, typed, shown and held alike
+    EXPECT_EQ(typedOnPage.count("工事分野"), 1u);
+    EXPECT_EQ(typedOnPage.count("工事業種"), 1u);
+    EXPECT_EQ(typedOnPage.count("工事実績システムバージョン番号"), 1u);
+    EXPECT_EQ(typedOnPage.count("請負者名"), 1u);
+    EXPECT_EQ(heldOnPage, typedOnPage);
+    {
+        std::map<std::string, std::string> sample;
+        for (const auto& item : leafValues(rz::test::readFile(std::string(medium) + "/INDEX_C.XML")))
+            if (typedOnPage.count(item.first) != 0) sample[item.first] = item.second;
+        EXPECT_EQ(typedOnPage, sample);
+    }
+    EXPECT_EQ(groupsFilled, (std::vector<std::string>{"工種-工法型式設定", "住所情報設定", "水系-路線情報設定"}));
+    EXPECT_EQ(indexFindings, std::vector<std::string>{});
     EXPECT_GE(openingSaves, 1) << "fresh work is saved as the register opens";
     EXPECT_TRUE(registerShown);
     EXPECT_TRUE(registerLeft);

@@ -21,6 +21,8 @@ class IRoroz;
 struct SPEC_INFO;
 class Xcs270XmlDocument;
 class Xcs270XmlNode;
+class Xcs270XmlNodeList;
+class IRoroz;
 class XmlDOMDocument;
 
 class DmHelperFileOperator {
@@ -89,10 +91,14 @@ private:
     // Rebuilds one "dennofile" below the first folder of its folder's kind; false when the
     // entry cannot be taken (the read fails), true when it is taken or left out.
     bool restoreRegisteredFile(const Xcs270XmlNode& entry, const std::string& workPath);
+    // The discarded copies among the restored files point at their drawings again.
+    void restoreDiscardedCopies(const Xcs270XmlNodeList& files);
 
     XmlDOMDocument* m_document;
     bool m_created;
     SPEC_INFO* m_specInfo;
     SPEC_INFO* m_readSpecInfo;
     std::vector<std::string> m_skipped;
+    // The objects made from the saved files, in their order (null for one left out), while a read runs.
+    std::vector<IRoroz*> m_restored;
 };

@@ -4,7 +4,7 @@
 // Delete (the selected values of column 1 emptied as one macro of Command::XmlUpdate) and Enter in
 // the grid, and the editing of the values: the input form of each row (Command::InputRule) with
 // its drop-down choices, the write of an edited value (Command::XmlUpdate), the dialog of a
-// repeating element on a double click (Command::XmlRepeatElementEdit) and the input method of the
+// repeating element on a double click, F2 or typing (Command::XmlRepeatElementEdit) and the input method of the
 // edited element (Command::InputMode). Hover guidance for 1005, 1083 and 1117.
 #pragma once
 
@@ -40,6 +40,9 @@ public:
     virtual void onGridComboCloseUp(long row, long col, bool finish);
     virtual void onGridAfterEdit(long row, long col);
     virtual void onGridDblClick();
+    // The dialog of the repeating element of the row (Command::XmlRepeatElementEdit) at the
+    // element's occurrence; the grid is rebuilt when it wrote.
+    void editRepeatingElement(long row);
     virtual bool clearCellValues(long firstRow, long lastRow, long firstCol, long lastCol);
     // The row's input form; 2 (not edited) when it cannot be asked.
     virtual int getInputForm(long row, long col);
