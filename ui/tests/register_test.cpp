@@ -6,6 +6,7 @@
 #include <tarrow/Edition.h>
 
 #include <sxf/SxfFixtures.h>
+#include <testkit/uidriver.h>
 #include <win32/drives.h>
 #include <win32/input.h>
 #include <win32/registry.h>
@@ -827,9 +828,19 @@ TEST_F(Register, EachControlCommandAndKeyReachesItsSlot) {
         expected.push_back(control.second);
     }
     EXPECT_EQ(SlotsController::reached(), expected);
-    // the tool bar's eight commands, and a number outside them
+    // the tool bar's eight buttons clicked, each reaching its command through the dialog, and a
+    // number outside them
     SlotsController::reached().clear();
-    for (unsigned int id = Command::RegisterSave; id <= Command::RegisterAppOpen; ++id) EXPECT_EQ(c->OnCommand(id, nullptr), 1);
+    CToolBar& bar = dlg->m_toolBar;
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    for (unsigned int id = Command::RegisterSave; id <= Command::RegisterAppOpen; ++id) {
+        const int index = bar.CommandToIndex(id);
+        ASSERT_GE(index, 0) << id;
+        RECT button{};
+        bar.GetItemRect(index, &button);
+        rz::test::ui::click(bar.GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        rz::test::ui::pumpUntilIdle();
+    }
     EXPECT_EQ(c->OnCommand(0, nullptr), 0);
     EXPECT_EQ(SlotsController::reached(), (std::vector<std::string>{"saveIntermediateFile", "onCut", "onCopy", "onPaste",
                                                                      "onMoveUp", "onMoveDown", "onRenumber", "onAppOpen"}));
