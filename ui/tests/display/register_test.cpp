@@ -7,6 +7,7 @@
 // selector column.
 #include "../support/RegisterModel.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #include <testkit/testkit.h>
@@ -79,6 +80,60 @@ TEST_F(RegisterOnScreen, TwoRowsDraggedAndSortedByAHeading) {
                                          (tarrow::kClientEdition ? "register_sorted_client.png" : "register_sorted.png")));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register sorted"));
 }
+
+#if !TARROW_CLIENT_EDITION
+// A click of the X pointer on the tool bar's button of the command.
+void clickTool(CToolBar& bar, unsigned int command) {
+    const int index = bar.CommandToIndex(command);
+    ASSERT_GE(index, 0) << command;
+    RECT button{};
+    bar.GetItemRect(index, &button);
+    POINT at{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ::ClientToScreen(bar.GetSafeHwnd(), &at);
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y),
+                                    "click", "1"}),
+              0);
+}
+
+// 移動(下) and then 移動(上) of the tool bar, clicked with the X pointer, move the selected drawing
+// in the register and in the grid; チェック項目設定 is greyed (the checker stand-in has no settings).
+TEST_F(RegisterOnScreen, TheToolBarsMoveButtonsMoveTheSelectedDrawing) {
+    drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"図面番号", "1"}, {"対象工種", "101"}});
+    drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"図面番号", "2"}, {"対象工種", "101"}});
+    drawing("D0CS003Z.P21", {{"図面名", "横断図"}, {"図面番号", "3"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    CVSFlexGrid& grid = dlg->m_grid;
+    const std::vector<unsigned int> before = subject()->getList();
+    ASSERT_EQ(before.size(), 3u);
+    auto names = [&grid] {
+        std::vector<std::string> shown;
+        for (long r = 1; r < grid.GetRows(); ++r) shown.push_back(std::string(grid.GetTextMatrix(r, 1)));
+        return shown;
+    };
+    auto selectOnly = [&grid](long row) {
+        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == row ? TRUE : FALSE);
+    };
+    const std::vector<unsigned int> moved{before[1], before[0], before[2]};
+    selectOnly(1);
+    clickTool(dlg->m_toolBar, Command::RegisterMoveDown);
+    EXPECT_TRUE(ui::pumpUntil([&] { return subject()->getList() == moved; }, 5000));
+    ui::pumpUntilIdle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"D0PF002Z.P21", "D0PL001Z.P21", "D0CS003Z.P21"}));
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_moved.png"));
+    selectOnly(2);
+    clickTool(dlg->m_toolBar, Command::RegisterMoveUp);
+    EXPECT_TRUE(ui::pumpUntil([&] { return subject()->getList() == before; }, 5000));
+    EXPECT_EQ(names(), (std::vector<std::string>{"D0PL001Z.P21", "D0PF002Z.P21", "D0CS003Z.P21"}));
+    CWnd* items = dlg->GetDlgItem(1058);
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->IsWindowEnabled());
+}
+#endif
 
 #if TARROW_CLIENT_EDITION
 // The pointer put over a cell of the grid by the X server's own input (screen coordinates).
