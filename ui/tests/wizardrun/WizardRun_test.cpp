@@ -2281,26 +2281,6 @@ void commonItemRefused(CHacchuzuXmlViewDlg& editor) {
     EXPECT_EQ(data->getData("適用要領基準"), "");
 }
 
-// The drafting-standard check of the first ordering drawing as its pack's check driver runs it:
-// false when the driver makes no checker for it.
-bool draftingCheckOfFirstDrawing() {
-    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
-    if (root == nullptr) return false;
-    NodeIterator walk(root, true, nullptr);
-    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-        IRoroz* object = node->getReference();
-        if (object == nullptr || object->getType().rorozID != 2003) continue;
-        IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(2003);
-        if (rule == nullptr) return false;
-        std::unique_ptr<IRuleOperator> made(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-        auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
-        if (driver == nullptr) return false;
-        driver->setIRoroz(object);
-        return driver->actionCad();
-    }
-    return false;
-}
-
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     const char* medium = std::getenv(kMedium);
     if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
@@ -2385,7 +2365,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string caption, listed;
     long ticked = -1;
     DmTree tree;
-    bool drafted = false;
+    // the drafting-standard check pressed in the register: each finding's drawing and text, and
+    // the report it wrote
+    std::vector<std::pair<std::string, std::string>> cadFindings;
+    std::string cadReport;
     std::string completed, workPath, flag;
     // page 13: the index's shown elements, a name typed into 工事名称 as the grid's edit ends, the
     // data check's findings and the jump from one of them to its row
@@ -2553,6 +2536,22 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         }
         cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
         CVSFlexGrid& grid = editor.m_grid;
+        // CAD製図基準チェック on every drawing, the button pressed as a person presses it (its
+        // question answered Yes): the pack's checker and the checker stand-in on the sample's
+        // drawings
+        std::vector<bool> selectedBefore;
+        for (long r = 1; r < grid.GetRows(); ++r) {
+            selectedBefore.push_back(grid.GetIsSelected(r) != FALSE);
+            grid.SetIsSelected(r, TRUE);
+        }
+        if (CWnd* check = editor.GetDlgItem(1056))
+            editor.SendMessage(WM_COMMAND, MAKEWPARAM(1056, BN_CLICKED), reinterpret_cast<LPARAM>(check->GetSafeHwnd()));
+        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+            cadFindings.emplace_back(std::string(editor.m_checkList.GetItemText(item, 1)),
+                                     std::string(editor.m_checkList.GetItemText(item, 2)));
+        rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), cadReport);
+        for (long r = 1; r < grid.GetRows(); ++r)
+            grid.SetIsSelected(r, selectedBefore[static_cast<size_t>(r - 1)] ? TRUE : FALSE);
         for (long r = 1; r < grid.GetRows(); ++r)
             drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
         size_t before = boxes.size();
@@ -2840,7 +2839,6 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(page, 1046);
         } else if (index == 12) {
             tree = dmTree();
-            if (variant == "AfterAReading") drafted = draftingCheckOfFirstDrawing();
             constructionPage(page);
             click(sheet, ID_WIZNEXT);
         } else if (index == 13) {
@@ -2965,7 +2963,18 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // the construction index (a management file), the ordering drawings' management file in its
     // folder, and each drawing file below that folder
     if (variant == "AfterAReading") {
-        EXPECT_TRUE(drafted) << "the ordering drawings' pack checks the drafting standard (1004)";
+        // the drafting-standard check ran on each drawing: its findings are listed and reported
+        // per drawing, none of them saying that the check did not run
+        std::set<std::string> checked;
+        for (const auto& finding : cadFindings) {
+            checked.insert(finding.first);
+            EXPECT_NE(finding.second, "エラーはありませんでした。");
+            EXPECT_EQ(finding.second.find("実行できませんでした"), std::string::npos) << finding.second;
+            EXPECT_EQ(finding.second.find("チェック結果取得に失敗"), std::string::npos) << finding.second;
+            EXPECT_NE(cadReport.find(rz::escapeHtml(finding.second)), std::string::npos) << finding.second;
+        }
+        EXPECT_EQ(checked, (std::set<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        EXPECT_EQ(cadReport.find("エラー・注意は検出されませんでした"), std::string::npos);
     }
     EXPECT_EQ(tree.kinds[7001], 1);
     EXPECT_EQ(tree.kinds[7010], 1);
