@@ -37,6 +37,7 @@
 
 #include <CDmWizardPages.h>
 #include <CDmSmallDialogs.h>
+#include <CDlg_Koshu.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
@@ -2152,6 +2153,17 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
         EXPECT_NE(indexText.find(held), std::string::npos) << held;
     }
     const std::string drawingsText = rz::test::readFile(drawings);
+    // the tool bar's 移動(下) put the second drawing first, and the work type chosen for it by a
+    // double click stands in its record
+    const size_t movedUp = drawingsText.find("<図面ファイル名>D0PL002Z.P21</図面ファイル名>");
+    const size_t movedDown = drawingsText.find("<図面ファイル名>D0PL001Z.P21</図面ファイル名>");
+    ASSERT_NE(movedUp, std::string::npos) << drawingsText;
+    EXPECT_LT(movedUp, movedDown) << drawingsText;
+    const size_t record = drawingsText.rfind("<図面情報>", movedUp);
+    const size_t recordEnd = drawingsText.find("</図面情報>", movedUp);
+    ASSERT_NE(record, std::string::npos);
+    EXPECT_NE(drawingsText.substr(record, recordEnd - record).find("<対象工種-数値>2</対象工種-数値>"), std::string::npos)
+        << drawingsText;
     // 適用要領基準 once, in 共通情報: the update sent for a drawing is not in its record
     size_t guidelines = 0;
     for (size_t at = drawingsText.find("<適用要領基準>"); at != std::string::npos;
@@ -2279,6 +2291,38 @@ void commonItemRefused(CHacchuzuXmlViewDlg& editor) {
     ASSERT_NE(command, nullptr);
     EXPECT_FALSE(runInProcessCommand(command.get()));
     EXPECT_EQ(data->getData("適用要領基準"), "");
+}
+
+// The register as a person works it: the first drawing moved below the second by a click on the
+// tool bar's 移動(下), then the work type of the row now first set by a double click on its cell
+// (the work-type dialog chooses 2, see the modal script).
+void moveAndSetWorkType(CHacchuzuXmlViewDlg& editor) {
+    CVSFlexGrid& grid = editor.m_grid;
+    ASSERT_GT(grid.GetRows(), 2);
+    for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 1 ? TRUE : FALSE);
+    CToolBar& bar = editor.m_toolBar;
+    const int index = bar.CommandToIndex(Command::RegisterMoveDown);
+    ASSERT_GE(index, 0);
+    RECT button{};
+    bar.GetItemRect(index, &button);
+    ui::click(bar.GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    ui::pumpUntilIdle();
+    long workType = -1;
+    for (long c = 2; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "対象工種-数値") workType = c;
+    ASSERT_GT(workType, 1);
+    grid.SetRow(1);
+    grid.SetCol(workType);
+    grid.ShowCell(1, workType);
+    const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+    const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+    const POINT cell{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
+    ui::click(grid.GetSafeHwnd(), cell);
+    ui::pumpUntilIdle();
+    // the grid's double-click event, as the grid gives it for a double click on the cell
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.x, cell.y));
+    editor.OnControlEvent(1054, rz::grid::kDblClick, {});
+    ui::pumpUntilIdle();
 }
 
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
@@ -2673,6 +2717,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
             if (repeatDialog(sheet)) return;
+            // the register's work-type dialog: work type 2 chosen, OK
+            if (auto* kinds = dynamic_cast<CDlg_Koshu*>(CWnd::FromHandlePermanent(sheet))) {
+                CVSFlexGrid& offered = kinds->m_grid;
+                for (long r = 1; r < offered.GetRows(); ++r) {
+                    const bool chosen = std::string(offered.GetTextMatrix(r, 1)) == "2";
+                    offered.SetCell(rz::grid::kCellChecked, r, 0, r, 0,
+                                    COleVariant::i4(chosen ? rz::grid::kChecked : rz::grid::kUnchecked));
+                }
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
             // the register's bulk change: the choice whose value is the one asked for
             if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) != nullptr) {
                 if (replaceWith.empty()) return;
@@ -2711,7 +2766,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 }
                 // the drawings named for the documents: life cycle D and revision Z (their
                 // serial number 0 comes from the delivered names)
-                if (first && variant == "ToTheEnd") commonItemRefused(*editor);
+                if (first && variant == "ToTheEnd") {
+                    commonItemRefused(*editor);
+                    moveAndSetWorkType(*editor);
+                }
                 if (first && variant != "AfterAReading" && !revising) {
                     if (HacchuzuXmlWndController* controller = registerController()) {
                         setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
@@ -3179,7 +3237,8 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
                                                            {"D0PL003Z.P21", {"平面図", "3", "C1PL0030.P21"}}};
         EXPECT_EQ(tree.drawingRecords, records);
     } else {
-        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        // the second moved above the first by the tool bar
+        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL002Z.P21", "D0PL001Z.P21", "D0PL003Z.P21"}));
         const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
                                                            {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
                                                            {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
