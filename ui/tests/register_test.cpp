@@ -785,6 +785,27 @@ private:
     }
 };
 
+// A management file that comes first in the tree (as the construction index does) is not the
+// register's file: the drawings' own management file beside them is, where the register keeps
+// its work-type list.
+TEST_F(Register, TheRegisterFileIsTheManagementFileBesideTheDrawings) {
+    IRoroz* folder = dmObjects->create(ROROZ_TYPE{product, 7010, ROLE_FOLDER}, 0);
+    dmTree->appendChild(folder, root->getTreeMainRef());
+    IRoroz* own = dmObjects->create(ROROZ_TYPE{product, kRegisterKind, ROLE_CONTROLFILE | ROLE_XMLDATA}, 0);
+    dmTree->appendChild(own, folder->getTreeMainRef());
+    IRoroz* made = dmObjects->create(ROROZ_TYPE{product, kDrawing, ROLE_REALFILE | ROLE_XMLDATA}, 0);
+    auto* data = getRole<DmRorozXmlData>(made, ROLE_XMLDATA);
+    ASSERT_NE(data, nullptr);
+    data->setSectionType(2);
+    ASSERT_TRUE(data->initData());
+    dmTree->appendChild(made, folder->getTreeMainRef());
+    HacchuzuXmlSubject subject(product);
+    subject.attachObserver(new Quiet);
+    subject.initUpdate();
+    EXPECT_EQ(subject.getRegisterObject(), own);
+    EXPECT_NE(subject.getRegisterObject(), registerFile) << "the first management file in the tree";
+}
+
 class SlotsFactory
     : public tarrow::DialogWndFactory<WndType::HacchuzuXml, NamedObserver, HacchuzuXmlSubject, SlotsController> {};
 
