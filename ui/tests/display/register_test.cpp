@@ -2,7 +2,8 @@
 // discarded copy), at the size of its template (a maximised window's size is the window
 // manager's): against its reference picture and a full repaint that changes nothing; then with
 // two rows selected by a drag in the file-name column and sorted by the heading 図面番号, with its
-// descending-or-ascending picture beside the heading. The client edition's register as its
+// descending-or-ascending picture beside the heading. The tool bar's buttons clicked with the X
+// pointer: the moves, copy, paste, cut, renumbering and save. The client edition's register as its
 // window factory makes it: its own picture, and rows marked by a real drag of the X pointer in the
 // selector column.
 #include "../support/RegisterModel.h"
@@ -14,6 +15,7 @@
 #include <testkit/uidriver.h>
 
 #include <grid/grid.h>
+#include <win32/clipboard.h>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,86 @@ TEST_F(RegisterOnScreen, TheToolBarsMoveButtonsMoveTheSelectedDrawing) {
     CWnd* items = dlg->GetDlgItem(1058);
     ASSERT_NE(items, nullptr);
     EXPECT_FALSE(items->IsWindowEnabled());
+}
+
+// The clipboard's text (CF_TEXT), empty when it holds none.
+std::string clipboardText() {
+    std::string text;
+    if (!::OpenClipboard(nullptr)) return text;
+    if (HANDLE block = ::GetClipboardData(CF_TEXT)) {
+        if (const auto* held = static_cast<const char*>(::GlobalLock(block))) text = held;
+        ::GlobalUnlock(block);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// コピー, 貼り付け, 切り取り and リナンバー of the tool bar, clicked with the X pointer: a cell's
+// value copied to the clipboard and pasted into another drawing, a cell cut (cleared, its value on
+// the clipboard), the drawing numbers counted again in the grid's order; the register and the
+// drawings hold the same values. 保存 without the work's folder says so and saves nothing.
+TEST_F(RegisterOnScreen, TheToolBarsEditingButtonsDoWhatTheySay) {
+    IRoroz* plan = drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"図面番号", "5"}, {"対象工種", "101"}});
+    IRoroz* profile = drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"図面番号", "7"}, {"対象工種", "101"}});
+    IRoroz* section = drawing("D0CS003Z.P21", {{"図面名", "横断図"}, {"図面番号", "9"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    CVSFlexGrid& grid = dlg->m_grid;
+    long name = -1, number = -1;
+    for (long c = 0; c < grid.GetCols(); ++c) {
+        const std::string heading(grid.GetTextMatrix(0, c));
+        if (heading == "図面名") name = c;
+        if (heading == "図面番号") number = c;
+    }
+    ASSERT_GT(name, 1);
+    ASSERT_GT(number, 1);
+    auto current = [&grid](long row, long col) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.SetRowSel(row);
+        grid.SetColSel(col);
+        ui::pumpUntilIdle();
+    };
+
+    current(1, name);
+    clickTool(dlg->m_toolBar, Command::RegisterCopy);
+    EXPECT_TRUE(ui::pumpUntil([] { return clipboardText().find("平面図") == 0; }, 5000)) << clipboardText();
+
+    current(2, name);
+    clickTool(dlg->m_toolBar, Command::RegisterPaste);
+    EXPECT_TRUE(ui::pumpUntil([&] { return value(profile, "図面名") == "平面図"; }, 5000)) << value(profile, "図面名");
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::string(grid.GetTextMatrix(2, name)), "平面図");
+
+    current(3, name);
+    clickTool(dlg->m_toolBar, Command::RegisterCut);
+    EXPECT_TRUE(ui::pumpUntil([&] { return value(section, "図面名").empty(); }, 5000)) << value(section, "図面名");
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::string(grid.GetTextMatrix(3, name)), "");
+    EXPECT_EQ(clipboardText().find("横断図"), 0u) << clipboardText();
+    EXPECT_EQ(value(plan, "図面名"), "平面図") << "the copied cell itself is left";
+
+    clickTool(dlg->m_toolBar, Command::RegisterRenumber);
+    EXPECT_TRUE(ui::pumpUntil([&] { return value(section, "図面番号") == "3"; }, 5000));
+    ui::pumpUntilIdle();
+    EXPECT_EQ((std::vector<std::string>{value(plan, "図面番号"), value(profile, "図面番号"), value(section, "図面番号")}),
+              (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ((std::vector<std::string>{std::string(grid.GetTextMatrix(1, number)), std::string(grid.GetTextMatrix(2, number)),
+                                        std::string(grid.GetTextMatrix(3, number))}),
+              (std::vector<std::string>{"1", "2", "3"}));
+    current(1, 1);
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_toolbar_edited.png"));
+
+    // no folder of the work: the save is refused with its message naming the folder
+    scriptBoxes({IDOK});
+    clickTool(dlg->m_toolBar, Command::RegisterSave);
+    EXPECT_TRUE(ui::pumpUntil([&] { return !boxes.empty(); }, 5000));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find("作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。"), 0u) << boxes[0];
 }
 #endif
 
