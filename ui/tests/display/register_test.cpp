@@ -3,12 +3,15 @@
 // manager's): against its reference picture and a full repaint that changes nothing; then with
 // two rows selected by a drag in the file-name column and sorted by the heading 図面番号, with its
 // descending-or-ascending picture beside the heading. The tool bar's buttons clicked with the X
-// pointer: the moves, copy, paste, cut, renumbering and save. The client edition's register as its
+// pointer: the moves, copy, paste, cut, renumbering and save; CAD製図基準チェック clicked on
+// drawings whose check cannot run lists each of them as not checked. The client edition's register as its
 // window factory makes it: its own picture, and rows marked by a real drag of the X pointer in the
 // selector column.
 #include "../support/RegisterModel.h"
 
 #include <tarrow/Command.h>
+#include <brume/CoreMain.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <tarrow/Edition.h>
 
 #include <testkit/testkit.h>
@@ -214,6 +217,51 @@ TEST_F(RegisterOnScreen, TheToolBarsEditingButtonsDoWhatTheySay) {
     EXPECT_TRUE(ui::pumpUntil([&] { return !boxes.empty(); }, 5000));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].find("作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。"), 0u) << boxes[0];
+}
+
+// The rule pack's checker that cannot run the drafting-standard check.
+class CadUnavailable : public DmRuleCheckerImpl {
+public:
+    using DmRuleCheckerImpl::DmRuleCheckerImpl;
+    bool actionCad() override { return false; }
+};
+
+// CAD製図基準チェック clicked with the X pointer on two selected drawings whose check cannot run:
+// after its question each drawing is listed as not checked, on screen as its picture shows it,
+// never as free of errors.
+TEST_F(RegisterOnScreen, ACheckThatCannotRunIsListedPerDrawing) {
+    const std::string conf = rz::join(CoreMain::getMasterPath(product), "CONF");
+    ASSERT_TRUE(rz::createFolderTree(conf));
+    rz::test::writeFile(rz::join(conf, "HTML_CADCHKRESHINAGATA.html"), "<table>$CHK_HONBUN</table>\r\n");
+    drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"対象工種", "101"}});
+    drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    rules->rule.checkerRole = [](IRule* rule) { return new CadUnavailable(rule); };
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    for (long r = 1; r < dlg->m_grid.GetRows(); ++r) dlg->m_grid.SetIsSelected(r, TRUE);
+    CWnd* button = dlg->GetDlgItem(1056);
+    ASSERT_NE(button, nullptr);
+    RECT place{};
+    button->GetWindowRect(&place);
+    scriptBoxes({IDYES});
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string((place.left + place.right) / 2),
+                                    std::to_string((place.top + place.bottom) / 2), "click", "1"}),
+              0);
+    CListCtrl& list = dlg->m_checkList;
+    EXPECT_TRUE(ui::pumpUntil([&] { return list.GetItemCount() == 2; }, 5000));
+    ui::pumpUntilIdle();
+    rules->rule.checkerRole = nullptr;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"データチェックを行います。"}));
+    std::vector<std::string> listed;
+    for (int item = 0; item < list.GetItemCount(); ++item)
+        listed.push_back(std::string(list.GetItemText(item, 1)) + " " + std::string(list.GetItemText(item, 2)));
+    EXPECT_EQ(listed, (std::vector<std::string>{"D0PL001Z.P21 CAD製図基準適合チェックを実行できませんでした。",
+                                                "D0PF002Z.P21 CAD製図基準適合チェックを実行できませんでした。"}));
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_cad_not_run.png"));
 }
 #endif
 
