@@ -449,14 +449,14 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
     EXPECT_EQ(code, 0u);
 }
 
-// The report of the register's last check in the shell's own master folders below its data folder
-// (one per product), empty when none was written.
-std::string checkReportBelow(const std::string& home) {
+// A file of the shell's own master folder below its data folder (one per product), empty when
+// there is none: the report of the register's last check, the log.
+std::string masterFileBelow(const std::string& home, const std::string& relative) {
     std::error_code failed;
     const fs::path masters = rz::osPath(home + "/.local/share/ROROZ");
     for (fs::directory_iterator at(masters, failed), end; !failed && at != end; at.increment(failed)) {
-        const fs::path report = at->path() / "TEMP" / "HTML_CADCHKRESHINAGATA.html";
-        if (fs::exists(report, failed)) return report.string();
+        const fs::path file = at->path() / relative;
+        if (fs::exists(file, failed)) return file.string();
     }
     return std::string();
 }
@@ -477,7 +477,8 @@ bool isKindsDialog(const Placed& p) { return p.width > 200 && p.width < 600 && p
 // drag down their file names, CAD製図基準チェック clicked and its question answered Yes. The report
 // written for the check names each drawing with a finding of its own: the SXF drawings what the
 // checker found in them, the text file that it cannot be read as a drawing; no drawing is reported
-// unchecked, and the report does not call the drawings clean. The register shows the findings as
+// unchecked, and the report does not call the drawings clean; the log names each drawing by a
+// path that exists, and no failure to make the check's settings. The register shows the findings as
 // its picture does. A double click on a work type opens the work-type dialog as its picture shows
 // it. 保存 of the tool bar, clicked, saves the intermediate file again once its question is
 // answered Yes.
@@ -539,7 +540,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
         std::string report;
         EXPECT_TRUE(rz::test::waitFor(
             [&] {
-                const std::string written = checkReportBelow(home);
+                const std::string written = masterFileBelow(home, "TEMP/HTML_CADCHKRESHINAGATA.html");
                 if (written.empty()) return false;
                 report = rz::test::readFile(written);
                 return report.find("D0PL003Z.P21") != std::string::npos;
@@ -553,6 +554,20 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
         EXPECT_EQ(report.find("実行できませんでした"), std::string::npos) << "a drawing reported unchecked";
         EXPECT_EQ(report.find("チェック結果取得に失敗"), std::string::npos) << "a drawing reported unchecked";
         EXPECT_EQ(report.find("エラー・注意は検出されませんでした"), std::string::npos) << "the drawings called clean";
+        // the log names each drawing checked by its path as the disk spells it
+        const std::string logFile = masterFileBelow(home, "Roroz.log");
+        EXPECT_FALSE(logFile.empty()) << "no log";
+        const std::string log = logFile.empty() ? std::string() : rz::test::readFile(logFile);
+        EXPECT_EQ(log.find("CADチェック設定ファイル作成に失敗しました"), std::string::npos);
+        EXPECT_EQ(log.find("予期せぬエラー"), std::string::npos);
+        const std::string checking = "/DRAWINGS/D0PL003Z.P21]をチェック中";
+        const size_t named = log.find(checking);
+        EXPECT_NE(named, std::string::npos) << "no drawing named in the log";
+        if (named != std::string::npos) {
+            const size_t open = log.rfind('[', named);
+            const std::string path = log.substr(open + 1, named + checking.size() - open - std::string("]をチェック中").size() - 1);
+            EXPECT_TRUE(fs::exists(rz::osPath(path))) << path;
+        }
         Placed shownNow;
         if (waitForWindow(u8"発注図書作成", shownNow, 10, &isMaximised)) {
             EXPECT_TRUE(ui::matchesReference(pictureWithout(shownNow, RECT{0, 0, 0, 0}),
