@@ -5,7 +5,7 @@
 //       cannot start, fails or does not end in time (ended then) raises std::runtime_error;
 //   905 and 908 set and answer the current settings key, kept in the registry under the key name
 //       of CheckData.ini; 905 accepts only a key that CheckData.ini has a section for;
-//   907 only logs; 901 answers false.
+//   901 answers false. There is no 907: the stand-in has no settings of check items to show.
 #include <sentrel/ZamberCalls.h>
 
 #include <win32/debug.h>
@@ -160,11 +160,10 @@ RZ_EXPORT BOOL ZamberGetCurrentKey(CString& key) {
     return !key.IsEmpty();
 }
 
-RZ_EXPORT void ZamberEditCheckData() { OutputDebugString("ZamberFunc: the settings of the current key are not edited here\n"); }
 
 RZ_EXPORT BOOL ZamberSelectLayerTemplate(BOOL, CString&, CStringArray&, DWORD*, int, int) { return FALSE; }
 
 }  // extern "C"
 
 RZ_ORDINAL_TABLE({912, "ZamberOpen"}, {906, "ZamberChecks"}, {905, "ZamberSetCurrentKey"}, {908, "ZamberGetCurrentKey"},
-                 {907, "ZamberEditCheckData"}, {901, "ZamberSelectLayerTemplate"});
+                 {901, "ZamberSelectLayerTemplate"});

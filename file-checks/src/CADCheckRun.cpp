@@ -2,10 +2,12 @@
 #include <sentrel/CADCheckSteps.h>
 #include <sentrel/CZamberBaseCmd.h>
 
+#include <moldo/CheckerSupport.h>
 #include <moldo/DraftlinkLibrary.h>
 
 #include <garnox/BrastelFolder.h>
 #include <garnox/CADDefMasterOperator.h>
+#include <garnox/CheckErrMsgOperator.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/Evaluation.h>
 #include <garnox/LogPriority.h>
@@ -32,6 +34,8 @@ namespace {
 
 const char kOrderDocuments[] = "電納発注図書";
 const int kCheckID = 1004;
+const char kNotRun[] = "予期せぬエラーのため、CAD製図基準適合チェックを実行できませんでした。";
+const char kNotRead[] = "チェック結果取得に失敗したため、CADチェックを行っていません。";
 
 std::string hex(int value) { return formatString("%X", value); }
 
@@ -72,6 +76,30 @@ std::string redPenFile(const std::string& drawing) {
     const std::string name = FileInfoGetter::getFileName(drawing);
     const size_t dot = name.rfind('.');
     return FileInfoGetter::getParentPath(drawing) + (dot == std::string::npos ? name : name.substr(0, dot)) + ".RED";
+}
+
+// An SXF drawing that the SXF library reads as no drawing at all; false where it cannot tell
+// (another format, or no library).
+bool unreadableDrawing(const std::string& drawing) {
+    const std::string ext = rz::mbUpper(FileInfoGetter::getExt(drawing));
+    if (ext != "P21" && ext != "SFC") return false;
+    const moldo::DraftlinkLibrary library;
+    if (library.chkSxf() == nullptr) return false;
+    moldo::DraftlinkLibrary::Drawing read;
+    const int answer = library.readDrawing(drawing, read);
+    return answer != 0 && answer != -1;
+}
+
+// The drawing packs' finding for a drawing file the SXF library cannot read.
+std::string unreadableFinding() {
+    std::string message;
+    try {
+        if (moldo::composeMessage(CheckErrMsgOperator::CDM_DRAW_DATA, "11", {}, message) && !message.empty())
+            return message;
+    } catch (const std::exception&) {
+        // no message master: the text as the shipped master has it
+    }
+    return "図面ファイルを読み込めませんでした。";
 }
 
 }  // namespace
@@ -122,6 +150,8 @@ void runCADCheck(const CADCheckRun& run) {
     const int decision = run.redSetting(settingFile, working);
     if (decision == 0) {
         run.settingFailed(working);
+        // a check that did not run never passes for a clean one
+        run.report(Evaluation::Warning, kNotRun);
         run.completed();
     } else if (decision == 2) {
         run.finishedWithoutCheck();
@@ -152,6 +182,7 @@ void runCADCheck(const CADCheckRun& run) {
                 }
             }
             std::unique_ptr<CStringArray> templates(run.templateInfo(settingFile));
+            if (!templates) run.report(Evaluation::Warning, kNotRun);
             if (templates) {
                 CString name(working);
                 command->AddInList(name, *templates);
@@ -167,6 +198,7 @@ void runCADCheck(const CADCheckRun& run) {
                 } reset;
                 if (!command->Checks()) {
                     run.checkFailed(2, working);
+                    run.report(Evaluation::Warning, kNotRead);
                 } else {
                     POSITION position = command->checkList.GetHeadPosition();
                     while (position) {
@@ -180,8 +212,10 @@ void runCADCheck(const CADCheckRun& run) {
                         });
                         if (!read) {
                             run.checkFailed(1, working);
-                            if (kinds == 0 && run.reportUnreadResult)
-                                run.report(Evaluation::Warning, "チェック結果取得に失敗したため、CADチェックを行っていません。");
+                            // no result at all: the drawing was not checked, and why is said
+                            if (kinds == 0)
+                                run.report(Evaluation::Warning,
+                                           unreadableDrawing(entry->GetAt(0).str()) ? unreadableFinding() : kNotRead);
                             continue;
                         }
                         std::string skipped;
@@ -195,6 +229,7 @@ void runCADCheck(const CADCheckRun& run) {
                 CommonFunction::generalLogging("CADチェックにおけるカレント設定の復元に失敗しました。", PRIORITY_WARNING, nullptr);
         } catch (...) {
             run.checkFailed(3, working);
+            run.report(Evaluation::Warning, kNotRead);
         }
     }
 

@@ -32,6 +32,7 @@
 #include <mfc/winapp.h>
 
 #include <win32/fileapi.h>
+#include <win32/path.h>
 #include <win32/folders.h>
 #include <win32/module.h>
 #include <win32/profile.h>
@@ -95,7 +96,6 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
     run.drawing = drawing;
     run.checkerVersion3 = isCheckerVersion3;
     run.orderingDrawing = parent == 2000;
-    run.reportUnreadResult = true;
     run.checkKey = sentrel::cadCheckKey(getCADDefMasterOperator());
     run.redSetting = [&](const std::string& setting, const std::string& working) {
         return static_cast<int>(createRedSettingFile(setting, working));
@@ -119,7 +119,6 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
         CommonFunction::generalLogging(
             formatString("CADチェック結果の取得に失敗している可能性があります。(%d)%s", number, working.c_str()), 400,
             nullptr);
-        if (number != 1) m_pReporter->createReport_FileContents(object, Evaluation::Warning, kNotRead);
     };
     run.finishedWithoutCheck = [self] { self->setReturnValue(RETURN_NOT_TARGET); };
     sentrel::runCADCheck(run);
@@ -129,7 +128,8 @@ bool CADDrawingStandardChecker::check(IRoroz* object) const {
 bool CADDrawingStandardChecker::endsBeforeCheck(IRoroz* object, std::string& drawing, int& parent) const {
     CADDrawingStandardChecker* self = const_cast<CADDrawingStandardChecker*>(this);
     if (!object->hasRole(ROLE_REALFILE) || !object->hasRole(ROLE_XMLDATA)) return true;
-    drawing = sentrel::drawingPathOf(object);
+    // the key is upper-cased: the checker is handed, and the logs name, the disk's own spelling
+    drawing = rz::diskSpelling(sentrel::drawingPathOf(object));
     if (!rz::fileExists(drawing)) {
         self->setReturnValue(RETURN_NOT_IN_MEDIUM);
         CommonFunction::generalLogging("ファイルが存在しなかった為、CADチェックをスキップします。[ファイル]" + drawing, PRIORITY_WARNING,

@@ -137,6 +137,11 @@ void CZamberBaseCmd::SetCheckData() {
     if (auto edit = reinterpret_cast<zamber_calls::EditCheckData>(ordinal(m_hZamberFunc.get(), 907))) edit();
 }
 
+bool CZamberBaseCmd::HasCheckDataSetting() {
+    const rz::OwnedModule functions = rz::OwnedModule::adopt(::LoadLibrary((garnox::brastelFolder() + "ZamberFunc.dll").c_str()));
+    return functions && GetProcAddress(functions.get(), MAKEINTRESOURCE(907)) != nullptr;
+}
+
 bool CZamberBaseCmd::SetCurCheckData(CString& key) {
     auto set = reinterpret_cast<zamber_calls::SetCurrentKey>(ordinal(m_hZamberFunc.get(), 905));
     return set && set(key);

@@ -11,6 +11,7 @@
 
 #include <axiomet/CheckErrReporter.h>
 
+#include <tholm/DmCommonFunction.h>
 #include <tholm/DmRorozXmlData.h>
 
 #include <garnox/BrastelFolder.h>
@@ -20,6 +21,7 @@
 #include <garnox/IRoroz.h>
 #include <garnox/LogPriority.h>
 #include <garnox/RorozNumbers.h>
+#include <garnox/SchemaDefsType.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/CoreMain.h>
@@ -28,10 +30,15 @@
 #include <brume/StringUtil.h>
 
 #include <win32/fileapi.h>
+#include <win32/path.h>
 
 namespace {
 
 using Members = sentrel::CADCheckerMembers<DmCADDrawingStandardChecker>;
+
+// the drawing's work type in the newer and the older drawing schemas
+const auto kWorkType = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1211);
+const auto kOlderWorkType = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1001);
 
 
 std::string completedLine(const std::string& drawing) {
@@ -49,7 +56,8 @@ bool DmCADDrawingStandardChecker::check(IRoroz* object) const {
     DmCADDrawingStandardChecker* self = const_cast<DmCADDrawingStandardChecker*>(this);
     self->m_pTarget = object;
     if (!object->hasRole(ROLE_REALFILE) || !object->hasRole(ROLE_XMLDATA)) return true;
-    const std::string drawing = sentrel::drawingPathOf(object);
+    // the key is upper-cased: the checker is handed, and the logs name, the disk's own spelling
+    const std::string drawing = rz::diskSpelling(sentrel::drawingPathOf(object));
     if (!rz::fileExists(drawing)) {
         self->setReturnValue(RETURN_NOT_IN_MEDIUM);
         const std::string message = "ファイルが存在しなかった為、CADチェックをスキップします。[ファイル]" + drawing;
@@ -67,7 +75,7 @@ bool DmCADDrawingStandardChecker::check(IRoroz* object) const {
         return true;
     }
 
-    const std::string name = object->getName();
+    const std::string name = FileInfoGetter::getFileName(drawing);
     sentrel::CADCheckRun run;
     run.drawing = drawing;
     run.checkerVersion3 = isCheckerVersion3;
@@ -162,8 +170,19 @@ unsigned int DmCADDrawingStandardChecker::getLayerTemplateList(const std::string
     return getCADDefMasterOperator()->getLayerTemplateList(number, drawKind, names);
 }
 
+// The work kinds a data check selected, else the ordering drawing's own work type as the register
+// sets it.
 DmCADDrawingStandardChecker::RED_SETTING_CREATE_RET DmCADDrawingStandardChecker::getCommonConstKind(std::list<std::string>& kinds) const {
-    return static_cast<RED_SETTING_CREATE_RET>(sentrel::commonConstKindOf(getCADDefMasterOperator(), kinds));
+    CADDefMasterOperator* master = getCADDefMasterOperator();
+    const int selected = sentrel::commonConstKindOf(master, kinds);
+    if (selected != 0 || master == nullptr || m_pTarget == nullptr) return static_cast<RED_SETTING_CREATE_RET>(selected);
+    for (const auto special : {kWorkType, kOlderWorkType}) {
+        const std::string own = DmCommonFunction::getXMLSpecialData(m_pTarget, special);
+        if (own.empty()) continue;
+        kinds.push_back(own);
+        return static_cast<RED_SETTING_CREATE_RET>(1);
+    }
+    return static_cast<RED_SETTING_CREATE_RET>(0);
 }
 
 std::string DmCADDrawingStandardChecker::getLayerName(const std::string& message) const { return sentrel::layerNameOf(message); }

@@ -74,15 +74,14 @@ int createRedSettingFiles(const std::string& settingFile, const std::string& dra
     }
     std::list<std::string> kinds;
     const int kindResult = steps.commonConstKind(kinds);
-    if (kindResult > 3 || (steps.orderingDocuments && kindResult == 0)) return kindResult;
-    if (kindResult == 1) {
-        if (!layerCheckOff && kinds.empty()) {
-            steps.report(Evaluation::Warning, "対象工種－数値が選択されていませんのでレイヤのチェックは行いませんでした。");
-            layerCheckOff = true;
-        }
-    } else {
-        layerCheckOff = true;
+    if (kindResult > 3) return kindResult;
+    // an ordering drawing without a work type is still checked, only its layers are not, and
+    // the register says so (the drawing's work type can be set there)
+    const bool noKind = kindResult == 1 ? kinds.empty() : kindResult == 0 && steps.orderingDocuments;
+    if (noKind && !layerCheckOff && steps.master != nullptr) {
+        steps.report(Evaluation::Warning, "対象工種－数値が選択されていませんのでレイヤのチェックは行いませんでした。");
     }
+    if (kindResult != 1 || noKind) layerCheckOff = true;
     const std::string drawKind = steps.drawKind();
     if (!layerCheckOff && drawKind.empty()) {
         steps.report(Evaluation::Warning, "図面種類略語がファイル名から取得できませんのでレイヤのチェックは行いませんでした。");

@@ -389,7 +389,8 @@ TEST_F(CADChecker, AMissingCheckerGivesOneCaution) {
     EXPECT_TRUE(temporaryLeft().empty());
 
     run<DmChecker>(object);
-    EXPECT_TRUE(reports.empty()) << "the twin only logs";
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "チェック結果取得に失敗したため、CADチェックを行っていません。"}}))
+        << "the twin's list and report say the drawing was not checked";
     EXPECT_EQ(logLinesWith("チェックプログラムを起動できませんでした。[D0PL005Z.SFC]").size(), 1u);
     EXPECT_EQ(logLinesWith("CADチェック結果の取得に失敗している可能性があります。" + media + "D0PL005Z.SFC").size(), 1u);
     EXPECT_TRUE(temporaryLeft().empty());
@@ -427,6 +428,90 @@ TEST_F(CADChecker, NoWorkKindSelectedSkipsTheLayerCheck) {
     EXPECT_EQ(seen.layerList, "3,*図面未選択*,○,×,○,×," + root + "\n*\n");
     EXPECT_EQ(seen.resultCalls, 27) << "the drawing is still checked, without layer templates";
     EXPECT_TRUE(temporaryLeft().empty());
+}
+
+// A check that could not run is reported on the drawing by both classes, never left clean.
+TEST_F(CADChecker, ACheckThatCannotRunIsReportedOnTheDrawing) {
+    const std::string notRun = "予期せぬエラーのため、CAD製図基準適合チェックを実行できませんでした。";
+    // no CAD definition master: the setting files cannot be made
+    FixtureRule bare(nullptr, structure.get());
+    IRoroz* object = drawing("D0PL022Z.SFC", sfcWithSheet("\\'A1\\','1','1','0','0'"));
+    for (bool twin : {false, true}) {
+        reports.clear();
+        seen = Seen();
+        std::unique_ptr<IDataDiskLastCheckerImpl> checker;
+        if (twin) {
+            checker = std::make_unique<DmChecker>(&bare, new RecordingReporter(&reports), root, &seen);
+        } else {
+            checker = std::make_unique<Checker>(&bare, new RecordingReporter(&reports), root, &seen);
+        }
+        checker->setTarget(object);
+        EXPECT_TRUE(checker->action());
+        EXPECT_EQ(reports, (Reports{{Evaluation::Warning, notRun}})) << "twin " << twin;
+        EXPECT_EQ(seen.resultCalls, 0);
+    }
+    EXPECT_EQ(logLinesWith("CADチェック設定ファイル作成に失敗しました。[D0PL022Z.SFC]").size(), 2u);
+    EXPECT_TRUE(temporaryLeft().empty());
+}
+
+// An ordering drawing for which no work kind is selected (the reading's check settings are not
+// made for ordering documents) is checked all the same, without its layers, and says so.
+TEST_F(CADChecker, TheTwinChecksADrawingWithoutWorkKindWithoutItsLayers) {
+    workArea->getProperties().setProperty("対象工種:1", MasterItem(""));
+    workArea->getProperties().setProperty("対象工種:2", MasterItem(""));
+    IRoroz* object = drawing("D0PL023Z.SFC", sfcWithSheet("\\'F\\','9','1','500','300'"));
+    EXPECT_EQ(run<DmChecker>(object), 0u);
+    EXPECT_EQ(seen.redSetting, media + "D0PL023Z.SFC||\n");
+    EXPECT_EQ(seen.resultCalls, 27) << "the checker ran";
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0], std::make_pair(std::string(Evaluation::Warning),
+                                         std::string("対象工種－数値が選択されていませんのでレイヤのチェックは行いませんでした。")));
+    EXPECT_EQ(reports[1].first, Evaluation::Error) << "the sheet's finding";
+    EXPECT_NE(reports[1].second.find("500"), std::string::npos) << reports[1].second;
+    EXPECT_EQ(reports[2].first, Evaluation::Info);
+    EXPECT_EQ(logLinesWith("CADチェック設定ファイル作成に失敗しました。").size(), 0u);
+    EXPECT_TRUE(temporaryLeft().empty());
+}
+
+// A text file named as an SXF drawing: the checker can make nothing of it, and the drawing gets
+// the drawing packs' unreadable-drawing finding (without the SXF library: that it was not checked).
+TEST_F(CADChecker, ATextFileNamedAsADrawingGetsTheUnreadableDrawingFinding) {
+    IRoroz* text = drawing("D0PL024Z.P21", "これは図面ではありません。\r\n");
+    ASSERT_TRUE(rz::createFolderTree(appDir + "/EXTENSION"));
+    std::filesystem::create_symlink(builtApp + "/EXTENSION/Draftlink.so", appDir + "/EXTENSION/Draftlink.so");
+    const Reports unreadable{{Evaluation::Warning, "図面ファイルを読み込めませんでした。"}};
+    EXPECT_EQ(run<DmChecker>(text), 0u);
+    EXPECT_EQ(reports, unreadable);
+    run<Checker>(text);
+    EXPECT_EQ(reports, unreadable);
+    std::filesystem::remove(appDir + "/EXTENSION/Draftlink.so");
+    const Reports notChecked{{Evaluation::Warning, "チェック結果取得に失敗したため、CADチェックを行っていません。"}};
+    EXPECT_EQ(run<DmChecker>(text), 0u);
+    EXPECT_EQ(reports, notChecked);
+    // a real drawing beside it is checked as before
+    run<DmChecker>(drawing("D0PL025Z.SFC", sfcWithSheet("\\'F\\','9','1','500','300'")));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].first, Evaluation::Error);
+    EXPECT_TRUE(temporaryLeft().empty());
+}
+
+// The object's path is the upper-cased key; the checker gets, and the log names, the disk's own
+// spelling.
+TEST_F(CADChecker, TheCheckerIsHandedTheDrawingAsTheDiskSpellsIt) {
+    IRoroz* object = drawing("d0pl026z.sfc", sfcWithSheet("\\'F\\','9','1','500','300'"));
+    dynamic_cast<RorozRealFile&>(object->getRole(ROLE_REALFILE)).setPath(media + "D0PL026Z.SFC");
+    for (bool twin : {false, true}) {
+        if (twin) {
+            run<DmChecker>(object);
+        } else {
+            run<Checker>(object);
+        }
+        EXPECT_EQ(seen.redSetting.substr(0, seen.redSetting.find('|')), media + "d0pl026z.sfc") << twin;
+        ASSERT_EQ(reports.size(), 2u) << twin;
+        EXPECT_EQ(reports[0].first, Evaluation::Error) << twin;
+    }
+    EXPECT_EQ(logLinesWith("[" + media + "d0pl026z.sfc]をチェック中...(0x3EC)").size(), 2u);
+    EXPECT_TRUE(logLinesWith("D0PL026Z.SFC").empty());
 }
 
 TEST_F(CADChecker, TheOrderingDocumentsTwinTakesEveryPartyAndRunsAsOrderingDrawing) {

@@ -136,10 +136,14 @@ TEST_F(RedSetting, TheOrderingDocumentsTwinTakesEveryPartyAndOnlyLogsMissingTemp
     EXPECT_EQ(tried, (std::vector<std::string>{root + "/STD/A$B.LTC"}));
     EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "チェックするレイヤーテンプレートが１つも見つからなかったのでレイヤのチェックは行いませんでした。"}}));
 
+    // no work kind at all: checked without the layers, and said so
     kindResult = 0;
+    kinds.clear();
+    reports.clear();
     DeleteFileA(setting.c_str());
-    EXPECT_EQ(run(), 0);
-    EXPECT_FALSE(rz::test::fileExists(setting)) << "nothing written";
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(reports, (Reports{{Evaluation::Warning, "対象工種－数値が選択されていませんのでレイヤのチェックは行いませんでした。"}}));
+    EXPECT_EQ(red(), "/m/D0PL001Z.SFC||\n");
 }
 
 TEST_F(RedSetting, ResultsOfTheWorkKindsAndAMissingOperator) {

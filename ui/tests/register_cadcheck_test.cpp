@@ -72,6 +72,48 @@ TEST_F(RegisterCad, TheCheckRunsOnTheSelectedDrawingsAfterTheQuestion) {
     EXPECT_EQ(seen, (std::vector<IRoroz*>{made[0], made[2]})) << "the selected rows, top first";
 }
 
+// The rule pack's checker that cannot run the drafting-standard check (no checker for it).
+class CadUnavailable : public DmRuleCheckerImpl {
+public:
+    using DmRuleCheckerImpl::DmRuleCheckerImpl;
+    bool actionCad() override { return false; }
+};
+
+// The button pressed as a person does: a drawing whose check could not run is listed and reported
+// as such, never as "エラーはありませんでした。"; チェック項目設定 is greyed while the checker has
+// no settings of check items to show.
+TEST_F(RegisterCad, ACheckThatCouldNotRunIsListedPerDrawing) {
+    const std::string conf = rz::join(CoreMain::getMasterPath(product), "CONF");
+    ASSERT_TRUE(rz::createFolderTree(conf));
+    rz::test::writeFile(rz::join(conf, "HTML_CADCHKRESHINAGATA.html"), "<table>$CHK_HONBUN</table>\r\n");
+    drawing("D0PL001Z.P21", {});
+    drawing("D0PL002Z.P21", {});
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    rules->rule.checkerRole = [](IRule* rule) { return new CadUnavailable(rule); };
+    for (long r = 1; r < dlg->m_grid.GetRows(); ++r) dlg->m_grid.SetIsSelected(r, TRUE);
+    scriptBoxes({IDYES});
+    CWnd* button = dlg->GetDlgItem(1056);
+    ASSERT_NE(button, nullptr);
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(1056, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"データチェックを行います。"}));
+    CListCtrl& list = dlg->m_checkList;
+    std::vector<std::string> listed;
+    for (int item = 0; item < list.GetItemCount(); ++item)
+        listed.push_back(std::string(list.GetItemText(item, 1)) + " " + std::string(list.GetItemText(item, 2)));
+    EXPECT_EQ(listed, (std::vector<std::string>{"D0PL001Z.P21 CAD製図基準適合チェックを実行できませんでした。",
+                                                "D0PL002Z.P21 CAD製図基準適合チェックを実行できませんでした。"}));
+    std::string report;
+    ASSERT_TRUE(rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report));
+    EXPECT_EQ(report.find("エラー・注意は検出されませんでした"), std::string::npos) << report;
+    EXPECT_NE(report.find("CAD製図基準適合チェックを実行できませんでした。"), std::string::npos) << report;
+    CWnd* items = dlg->GetDlgItem(1058);
+    // the client edition's register has no such button
+    if (items != nullptr) {
+        EXPECT_FALSE(items->IsWindowEnabled()) << "the checker stand-in has no settings of check items";
+    }
+}
+
 TEST_F(RegisterCad, OutputWaitsForACheckAndCheckItemsNeedTheGuidelinesMaster) {
     drawing("d1.p21", {});
     ASSERT_NE(openDialog(), nullptr);

@@ -6,6 +6,7 @@
 #include <tarrow/Edition.h>
 
 #include <sxf/SxfFixtures.h>
+#include <testkit/uidriver.h>
 #include <win32/drives.h>
 #include <win32/input.h>
 #include <win32/registry.h>
@@ -796,6 +797,27 @@ private:
     }
 };
 
+// A management file that comes first in the tree (as the construction index does) is not the
+// register's file: the drawings' own management file beside them is, where the register keeps
+// its work-type list.
+TEST_F(Register, TheRegisterFileIsTheManagementFileBesideTheDrawings) {
+    IRoroz* folder = dmObjects->create(ROROZ_TYPE{product, 7010, ROLE_FOLDER}, 0);
+    dmTree->appendChild(folder, root->getTreeMainRef());
+    IRoroz* own = dmObjects->create(ROROZ_TYPE{product, kRegisterKind, ROLE_CONTROLFILE | ROLE_XMLDATA}, 0);
+    dmTree->appendChild(own, folder->getTreeMainRef());
+    IRoroz* made = dmObjects->create(ROROZ_TYPE{product, kDrawing, ROLE_REALFILE | ROLE_XMLDATA}, 0);
+    auto* data = getRole<DmRorozXmlData>(made, ROLE_XMLDATA);
+    ASSERT_NE(data, nullptr);
+    data->setSectionType(2);
+    ASSERT_TRUE(data->initData());
+    dmTree->appendChild(made, folder->getTreeMainRef());
+    HacchuzuXmlSubject subject(product);
+    subject.attachObserver(new Quiet);
+    subject.initUpdate();
+    EXPECT_EQ(subject.getRegisterObject(), own);
+    EXPECT_NE(subject.getRegisterObject(), registerFile) << "the first management file in the tree";
+}
+
 class SlotsFactory
     : public tarrow::DialogWndFactory<WndType::HacchuzuXml, NamedObserver, HacchuzuXmlSubject, SlotsController> {};
 
@@ -839,9 +861,19 @@ TEST_F(Register, EachControlCommandAndKeyReachesItsSlot) {
         expected.push_back(control.second);
     }
     EXPECT_EQ(SlotsController::reached(), expected);
-    // the tool bar's eight commands, and a number outside them
+    // the tool bar's eight buttons clicked, each reaching its command through the dialog, and a
+    // number outside them
     SlotsController::reached().clear();
-    for (unsigned int id = Command::RegisterSave; id <= Command::RegisterAppOpen; ++id) EXPECT_EQ(c->OnCommand(id, nullptr), 1);
+    CToolBar& bar = dlg->m_toolBar;
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    for (unsigned int id = Command::RegisterSave; id <= Command::RegisterAppOpen; ++id) {
+        const int index = bar.CommandToIndex(id);
+        ASSERT_GE(index, 0) << id;
+        RECT button{};
+        bar.GetItemRect(index, &button);
+        rz::test::ui::click(bar.GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        rz::test::ui::pumpUntilIdle();
+    }
     EXPECT_EQ(c->OnCommand(0, nullptr), 0);
     EXPECT_EQ(SlotsController::reached(), (std::vector<std::string>{"saveIntermediateFile", "onCut", "onCopy", "onPaste",
                                                                      "onMoveUp", "onMoveDown", "onRenumber", "onAppOpen"}));

@@ -2,7 +2,9 @@
 // its ordering-documents twin: the temporary setting file, the packed drawing unpacked through
 // Draftlink, the setting files, the switch of the checker's settings key, "電納発注図書" around the
 // run, the result files read back, the ".nex" item groups as one Evaluation::Info report, and the clean-up
-// of everything temporary on every path. The checkers' differences arrive through the hooks.
+// of everything temporary on every path. A drawing that was not checked always gets an
+// Evaluation::Warning report saying so (the SXF library's unreadable-drawing finding when it
+// cannot read the drawing either). The checkers' differences arrive through the hooks.
 #pragma once
 
 #include <mfc/collections.h>
@@ -21,9 +23,6 @@ struct CADCheckRun {
     bool checkerVersion3 = false;
     // The value of "電納発注図書" while the checker runs.
     bool orderingDrawing = false;
-    // A result file that does not open or whose header does not load is reported as not checked
-    // (Evaluation::Warning), not only logged.
-    bool reportUnreadResult = false;
 
     // createRedSettingFile(setting file, working path).
     std::function<int(const std::string& settingFile, const std::string& working)> redSetting;

@@ -26,6 +26,9 @@ public:
     // checker raised an exception. The process's current folder is never changed.
     bool Checks();
     void SetCheckData();
+    // The checker's folder offers settings of check items of its own (ZamberFunc ordinal 907);
+    // without them SetCheckData does nothing, and a button for it is greyed. Binds nothing.
+    static bool HasCheckDataSetting();
     bool SetCurCheckData(CString& key);
     bool GetCurCheckData(CString& key);
     bool SelectLayerTemplate();

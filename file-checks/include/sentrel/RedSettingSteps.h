@@ -23,7 +23,7 @@ struct RedSettingSteps {
     bool checkerVersion3 = false;
     // The ordering-documents twin: every party counts as selected and is not reported, a work
     // kind without templates and a missing template are only logged, no common template path,
-    // and a getCommonConstKind of 0 ends the run before anything is written.
+    // and a getCommonConstKind of 0 (no work kind) checks without the layers, with a caution.
     bool orderingDocuments = false;
 
     CADDefMasterOperator* master = nullptr;

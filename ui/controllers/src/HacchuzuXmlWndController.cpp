@@ -31,6 +31,7 @@
 #include <fennix/MacroCommand.h>
 #include <fennix/WindowManager.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/Evaluation.h>
 #include <garnox/ExtMasterOperator.h>
 #include <garnox/LogPriority.h>
 #include <garnox/LoggingManager.h>
@@ -39,6 +40,7 @@
 #include <garnox/SPEC_INFO.h>
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
+#include <moldo/DmCheckErrReporterImpl.h>
 #include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/RoleAccess.h>
 #include <tholm/DmCategory.h>
@@ -116,6 +118,24 @@ const int kFolderPage = 10;
 // the open dialog's buffer for the chosen names
 const size_t kChosenNamesSize = 52000;
 
+const char kCadNotRun[] = "CAD製図基準適合チェックを実行できませんでした。";
+
+// The drafting-standard check of one drawing by its pack's check driver; false when there is no
+// driver for it or the driver could not run the check.
+bool cadCheckOf(RulesFactory& rules, IRoroz* drawing) {
+    try {
+        IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
+        if (rule == nullptr) return false;
+        std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
+        auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+        if (checker == nullptr) return false;
+        checker->setIRoroz(drawing);
+        return checker->actionCad();
+    } catch (...) {
+        return false;
+    }
+}
+
 short shortArg(const std::vector<COleVariant>& args, size_t i) {
     return i < args.size() ? static_cast<short>(args[i].deref().asLong()) : 0;
 }
@@ -188,9 +208,15 @@ BOOL CHacchuzuXmlViewDlgEx::OnControlEvent(UINT id, DISPID event, const std::vec
 
 BOOL CHacchuzuXmlViewDlgEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     HacchuzuXmlWndController* c = controller();
-    // the tool bar's update requests reach the controller through the dialog
-    if (c != nullptr && static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI && nID >= Command::RegisterCut && nID <= Command::RegisterAppOpen)
-        return c->OnUpdateCmdUI(static_cast<CCmdUI*>(pExtra)) != 0;
+    // the tool bar's commands and their update requests reach the controller through the dialog
+    if (c != nullptr && nID >= Command::RegisterSave && nID <= Command::RegisterAppOpen) {
+        if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI) return c->OnUpdateCmdUI(static_cast<CCmdUI*>(pExtra)) != 0;
+        if (nCode == CN_COMMAND) {
+            // a handler query is answered without running the command
+            if (pHandlerInfo == nullptr) c->OnCommand(nID, nullptr);
+            return TRUE;
+        }
+    }
     return DlgController<CHacchuzuXmlViewDlg>::VisitorWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
@@ -1044,7 +1070,8 @@ bool HacchuzuXmlWndController::isSameSubFolder() {
 
 // Each drawing's check by its pack's check driver into a check log begun again: every row or
 // the selected ones, the data check or the drafting-standard check. A missing check log, or a row
-// without its drawing, rule or driver, throws.
+// without its drawing, throws; so does a drawing without its rule or driver in the data check,
+// while the drafting-standard check reports that drawing as not checked and goes on.
 void HacchuzuXmlWndController::checkRows(bool selectedOnly, bool cad) {
     DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
     DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
@@ -1061,17 +1088,20 @@ void HacchuzuXmlWndController::checkRows(bool selectedOnly, bool cad) {
         if (selectedOnly && !flex->GetIsSelected(row)) continue;
         IRoroz* drawing = drawingOfRow(row);
         if (drawing == nullptr) throw BrumeException();
+        if (cad) {
+            if (!cadCheckOf(rules, drawing)) {
+                DmCheckErrReporterImpl reporter;
+                reporter.createReport_FileContents(drawing, Evaluation::Warning, kCadNotRun);
+            }
+            continue;
+        }
         IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
         if (rule == nullptr) throw BrumeException();
         std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
         auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
         if (checker == nullptr) throw BrumeException();
         checker->setIRoroz(drawing);
-        if (cad) {
-            checker->actionCad();
-        } else {
-            checker->action();
-        }
+        checker->action();
     }
 }
 

@@ -77,6 +77,8 @@ void HacchuzuXmlWndController::onCadStandardCheck() {
         showCheckResults();
     } catch (...) {
         CommonFunction::errorLogging(kCadCheckFailed);
+        // a check that did not run is said on screen, not only in the log
+        AfxMessageBox(kCadCheckFailed, MB_OK | MB_ICONWARNING);
     }
 }
 

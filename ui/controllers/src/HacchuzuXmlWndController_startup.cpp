@@ -1,7 +1,8 @@
 // The register editor's start-up: the subject joins the change notifications and starts, the
 // CAD checker's version and the creation guideline's naming are noted, the guideline's text for
 // the check report is prepared, the report of an earlier check goes, and fresh work (not read from
-// an intermediate file) is saved once.
+// an intermediate file) is saved once. チェック項目設定 is greyed when the checker has no settings of
+// check items to show.
 #include <tarrow/HacchuzuXmlWndController.h>
 
 #include <tarrow/DmDSelectPageSubject.h>
@@ -18,6 +19,7 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/SpecOperator.h>
+#include <sentrel/CZamberBaseCmd.h>
 #include <tholm/DmWorkAreaManager.h>
 
 #include <mfc/winapp.h>
@@ -28,6 +30,7 @@
 namespace {
 
 const int kFolderPage = 10;
+const UINT kCheckItems = 1058;
 const char kSaveNotice[] = "中間ファイルの保存を行います。";
 
 }  // namespace
@@ -38,6 +41,9 @@ bool HacchuzuXmlWndController::initUpdate() {
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     // the checker's own folder only: a folder named by the work area is logged and ignored
     m_checkerAbove299 = garnox::readCheckerSettings(garnox::brastelSettingsPath(&work)).version3;
+    // チェック項目設定 opens the checker's own settings: greyed when it has none to show
+    if (m_pDialog != nullptr)
+        if (CWnd* items = m_pDialog->GetDlgItem(kCheckItems)) items->EnableWindow(CZamberBaseCmd::HasCheckDataSetting());
     const bool started = subject != nullptr && subject->initUpdate();
     if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
 

@@ -155,15 +155,27 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
     held->setRegisterObject(nullptr);
     TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
     if (root != nullptr) {
+        // the drawings' own management file, the one beside them: the construction index comes
+        // first in the tree and must not take the register's lists
+        IRoroz* beside = nullptr;
+        IRoroz* first = nullptr;
         RoleTypeFilter files(ROLE_CONTROLFILE);
         NodeIterator walk(root, true, &files);
-        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        for (TreeNode* node = walk.getNext(); node != nullptr && beside == nullptr; node = walk.getNext()) {
             IRoroz* object = node->getReference();
-            if (object != nullptr && object->getType().rorozID > kRegisterFileAbove) {
-                held->setRegisterObject(object);
-                break;
+            if (object == nullptr || object->getType().rorozID <= kRegisterFileAbove) continue;
+            if (first == nullptr) first = object;
+            TreeNode* parent = node->getParentNode();
+            for (TreeNode* child = parent != nullptr ? parent->getFirstChild() : nullptr; child != nullptr;
+                 child = child->getNextSibling()) {
+                IRoroz* sibling = child->getReference();
+                if (sibling != nullptr && sibling->getType().rorozID == kDrawingRecord) {
+                    beside = object;
+                    break;
+                }
             }
         }
+        held->setRegisterObject(beside != nullptr ? beside : first);
     }
     if (held->getRegisterObject() == nullptr) return false;
     rebuildList(work.IsInitSave());

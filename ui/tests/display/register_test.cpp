@@ -2,17 +2,23 @@
 // discarded copy), at the size of its template (a maximised window's size is the window
 // manager's): against its reference picture and a full repaint that changes nothing; then with
 // two rows selected by a drag in the file-name column and sorted by the heading 図面番号, with its
-// descending-or-ascending picture beside the heading. The client edition's register as its
+// descending-or-ascending picture beside the heading. The tool bar's buttons clicked with the X
+// pointer: the moves, copy, paste, cut, renumbering and save; CAD製図基準チェック clicked on
+// drawings whose check cannot run lists each of them as not checked. The client edition's register as its
 // window factory makes it: its own picture, and rows marked by a real drag of the X pointer in the
 // selector column.
 #include "../support/RegisterModel.h"
 
+#include <tarrow/Command.h>
+#include <brume/CoreMain.h>
+#include <moldo/DmRuleCheckerImpl.h>
 #include <tarrow/Edition.h>
 
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
 #include <grid/grid.h>
+#include <win32/clipboard.h>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +85,185 @@ TEST_F(RegisterOnScreen, TwoRowsDraggedAndSortedByAHeading) {
                                          (tarrow::kClientEdition ? "register_sorted_client.png" : "register_sorted.png")));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register sorted"));
 }
+
+#if !TARROW_CLIENT_EDITION
+// A click of the X pointer on the tool bar's button of the command.
+void clickTool(CToolBar& bar, unsigned int command) {
+    const int index = bar.CommandToIndex(command);
+    ASSERT_GE(index, 0) << command;
+    RECT button{};
+    bar.GetItemRect(index, &button);
+    POINT at{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ::ClientToScreen(bar.GetSafeHwnd(), &at);
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y),
+                                    "click", "1"}),
+              0);
+}
+
+// 移動(下) and then 移動(上) of the tool bar, clicked with the X pointer, move the selected drawing
+// in the register and in the grid; チェック項目設定 is greyed (the checker stand-in has no settings).
+TEST_F(RegisterOnScreen, TheToolBarsMoveButtonsMoveTheSelectedDrawing) {
+    drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"図面番号", "1"}, {"対象工種", "101"}});
+    drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"図面番号", "2"}, {"対象工種", "101"}});
+    drawing("D0CS003Z.P21", {{"図面名", "横断図"}, {"図面番号", "3"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    CVSFlexGrid& grid = dlg->m_grid;
+    const std::vector<unsigned int> before = subject()->getList();
+    ASSERT_EQ(before.size(), 3u);
+    auto names = [&grid] {
+        std::vector<std::string> shown;
+        for (long r = 1; r < grid.GetRows(); ++r) shown.push_back(std::string(grid.GetTextMatrix(r, 1)));
+        return shown;
+    };
+    auto selectOnly = [&grid](long row) {
+        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == row ? TRUE : FALSE);
+    };
+    const std::vector<unsigned int> moved{before[1], before[0], before[2]};
+    selectOnly(1);
+    clickTool(dlg->m_toolBar, Command::RegisterMoveDown);
+    EXPECT_TRUE(ui::pumpUntil([&] { return subject()->getList() == moved; }, 5000));
+    ui::pumpUntilIdle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"D0PF002Z.P21", "D0PL001Z.P21", "D0CS003Z.P21"}));
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_moved.png"));
+    selectOnly(2);
+    clickTool(dlg->m_toolBar, Command::RegisterMoveUp);
+    EXPECT_TRUE(ui::pumpUntil([&] { return subject()->getList() == before; }, 5000));
+    EXPECT_EQ(names(), (std::vector<std::string>{"D0PL001Z.P21", "D0PF002Z.P21", "D0CS003Z.P21"}));
+    CWnd* items = dlg->GetDlgItem(1058);
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->IsWindowEnabled());
+}
+
+// The clipboard's text (CF_TEXT), empty when it holds none.
+std::string clipboardText() {
+    std::string text;
+    if (!::OpenClipboard(nullptr)) return text;
+    if (HANDLE block = ::GetClipboardData(CF_TEXT)) {
+        if (const auto* held = static_cast<const char*>(::GlobalLock(block))) text = held;
+        ::GlobalUnlock(block);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// コピー, 貼り付け, 切り取り and リナンバー of the tool bar, clicked with the X pointer: a cell's
+// value copied to the clipboard and pasted into another drawing, a cell cut (cleared, its value on
+// the clipboard), the drawing numbers counted again in the grid's order; the register and the
+// drawings hold the same values. 保存 without the work's folder says so and saves nothing.
+TEST_F(RegisterOnScreen, TheToolBarsEditingButtonsDoWhatTheySay) {
+    IRoroz* plan = drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"図面番号", "5"}, {"対象工種", "101"}});
+    IRoroz* profile = drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"図面番号", "7"}, {"対象工種", "101"}});
+    IRoroz* section = drawing("D0CS003Z.P21", {{"図面名", "横断図"}, {"図面番号", "9"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    CVSFlexGrid& grid = dlg->m_grid;
+    long name = -1, number = -1;
+    for (long c = 0; c < grid.GetCols(); ++c) {
+        const std::string heading(grid.GetTextMatrix(0, c));
+        if (heading == "図面名") name = c;
+        if (heading == "図面番号") number = c;
+    }
+    ASSERT_GT(name, 1);
+    ASSERT_GT(number, 1);
+    auto current = [&grid](long row, long col) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.SetRowSel(row);
+        grid.SetColSel(col);
+        ui::pumpUntilIdle();
+    };
+
+    current(1, name);
+    clickTool(dlg->m_toolBar, Command::RegisterCopy);
+    EXPECT_TRUE(ui::pumpUntil([] { return clipboardText().find("平面図") == 0; }, 5000)) << clipboardText();
+
+    current(2, name);
+    clickTool(dlg->m_toolBar, Command::RegisterPaste);
+    EXPECT_TRUE(ui::pumpUntil([&] { return value(profile, "図面名") == "平面図"; }, 5000)) << value(profile, "図面名");
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::string(grid.GetTextMatrix(2, name)), "平面図");
+
+    current(3, name);
+    clickTool(dlg->m_toolBar, Command::RegisterCut);
+    EXPECT_TRUE(ui::pumpUntil([&] { return value(section, "図面名").empty(); }, 5000)) << value(section, "図面名");
+    ui::pumpUntilIdle();
+    EXPECT_EQ(std::string(grid.GetTextMatrix(3, name)), "");
+    EXPECT_EQ(clipboardText().find("横断図"), 0u) << clipboardText();
+    EXPECT_EQ(value(plan, "図面名"), "平面図") << "the copied cell itself is left";
+
+    clickTool(dlg->m_toolBar, Command::RegisterRenumber);
+    EXPECT_TRUE(ui::pumpUntil([&] { return value(section, "図面番号") == "3"; }, 5000));
+    ui::pumpUntilIdle();
+    EXPECT_EQ((std::vector<std::string>{value(plan, "図面番号"), value(profile, "図面番号"), value(section, "図面番号")}),
+              (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ((std::vector<std::string>{std::string(grid.GetTextMatrix(1, number)), std::string(grid.GetTextMatrix(2, number)),
+                                        std::string(grid.GetTextMatrix(3, number))}),
+              (std::vector<std::string>{"1", "2", "3"}));
+    current(1, 1);
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_toolbar_edited.png"));
+
+    // no folder of the work: the save is refused with its message naming the folder
+    scriptBoxes({IDOK});
+    clickTool(dlg->m_toolBar, Command::RegisterSave);
+    EXPECT_TRUE(ui::pumpUntil([&] { return !boxes.empty(); }, 5000));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find("作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。"), 0u) << boxes[0];
+}
+
+// The rule pack's checker that cannot run the drafting-standard check.
+class CadUnavailable : public DmRuleCheckerImpl {
+public:
+    using DmRuleCheckerImpl::DmRuleCheckerImpl;
+    bool actionCad() override { return false; }
+};
+
+// CAD製図基準チェック clicked with the X pointer on two selected drawings whose check cannot run:
+// after its question each drawing is listed as not checked, on screen as its picture shows it,
+// never as free of errors.
+TEST_F(RegisterOnScreen, ACheckThatCannotRunIsListedPerDrawing) {
+    const std::string conf = rz::join(CoreMain::getMasterPath(product), "CONF");
+    ASSERT_TRUE(rz::createFolderTree(conf));
+    rz::test::writeFile(rz::join(conf, "HTML_CADCHKRESHINAGATA.html"), "<table>$CHK_HONBUN</table>\r\n");
+    drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"対象工種", "101"}});
+    drawing("D0PF002Z.P21", {{"図面名", "縦断図"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    rules->rule.checkerRole = [](IRule* rule) { return new CadUnavailable(rule); };
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    for (long r = 1; r < dlg->m_grid.GetRows(); ++r) dlg->m_grid.SetIsSelected(r, TRUE);
+    CWnd* button = dlg->GetDlgItem(1056);
+    ASSERT_NE(button, nullptr);
+    RECT place{};
+    button->GetWindowRect(&place);
+    scriptBoxes({IDYES});
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", std::to_string((place.left + place.right) / 2),
+                                    std::to_string((place.top + place.bottom) / 2), "click", "1"}),
+              0);
+    CListCtrl& list = dlg->m_checkList;
+    EXPECT_TRUE(ui::pumpUntil([&] { return list.GetItemCount() == 2; }, 5000));
+    ui::pumpUntilIdle();
+    rules->rule.checkerRole = nullptr;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"データチェックを行います。"}));
+    std::vector<std::string> listed;
+    for (int item = 0; item < list.GetItemCount(); ++item)
+        listed.push_back(std::string(list.GetItemText(item, 1)) + " " + std::string(list.GetItemText(item, 2)));
+    EXPECT_EQ(listed, (std::vector<std::string>{"D0PL001Z.P21 CAD製図基準適合チェックを実行できませんでした。",
+                                                "D0PF002Z.P21 CAD製図基準適合チェックを実行できませんでした。"}));
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dlg->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/register_cad_not_run.png"));
+}
+#endif
 
 #if TARROW_CLIENT_EDITION
 // The pointer put over a cell of the grid by the X server's own input (screen coordinates).

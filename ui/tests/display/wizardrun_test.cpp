@@ -449,4 +449,173 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
     EXPECT_EQ(code, 0u);
 }
 
+// A file of the shell's own master folder below its data folder (one per product), empty when
+// there is none: the report of the register's last check, the log.
+std::string masterFileBelow(const std::string& home, const std::string& relative) {
+    std::error_code failed;
+    const fs::path masters = rz::osPath(home + "/.local/share/ROROZ");
+    for (fs::directory_iterator at(masters, failed), end; !failed && at != end; at.increment(failed)) {
+        const fs::path file = at->path() / relative;
+        if (fs::exists(file, failed)) return file.string();
+    }
+    return std::string();
+}
+
+// Where the register's CAD製図基準チェック lies (from the maximised window's bottom), and the tool
+// bar's 保存.
+const int kCadCheckX = 816, kCadCheckFromBottom = 146;
+const int kSaveToolX = 21, kSaveToolY = 77;
+// The first drawing's 元ファイル名 cell in the maximised register, and the rows' height.
+const int kFileNameCellX = 89, kFirstRowY = 132, kRowStep = 19;
+// The first drawing's 対象工種-数値 cell (the same row), and the work-type dialog told by its size.
+const int kWorkTypeCellX = 178;
+bool isKindsDialog(const Placed& p) { return p.width > 200 && p.width < 600 && p.height > 300 && p.height < 700; }
+
+// The register's drafting-standard check as a person runs it from the shell on the ordering
+// sample, whose third drawing has been replaced by a text file of the same name: the register
+// reached as above (the notice taken, the intermediate file saved), the drawings selected by a
+// drag down their file names, CAD製図基準チェック clicked and its question answered Yes. The report
+// written for the check names each drawing with a finding of its own: the SXF drawings what the
+// checker found in them, the text file that it cannot be read as a drawing; no drawing is reported
+// unchecked, and the report does not call the drawings clean; the log names each drawing by a
+// path that exists, and no failure to make the check's settings. The register shows the findings as
+// its picture does. A double click on a work type opens the work-type dialog as its picture shows
+// it. 保存 of the tool bar, clicked, saves the intermediate file again once its question is
+// answered Yes.
+TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    std::string medium, home;
+    ASSERT_TRUE(startOnCopy(shell, "drawing_h20_05_order", StartOn::Folder, medium, &home));
+    const std::string notDrawing = medium + "/DRAWING/D0PL003Z.P21";
+    EXPECT_TRUE(fs::exists(rz::osPath(notDrawing)));
+    rz::test::writeFile(notDrawing, "this is a text, not a drawing\r\n");
+    const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
+    const std::string wm = ui::windowManagerRunning() ? "_wm" : "";
+    const std::string tnx = fs::path(medium).parent_path().string() + "/work.TNX";
+    Placed sheet, frame, editor, box, save;
+    const bool reached = [&] {
+        if (!waitForWindow("", sheet, 20, &isSheet)) return false;
+        Sleep(1000);
+        keyInto(sheet, "Return");  // the documents, as offered
+        Sleep(1000);
+        keyInto(sheet, "Return");  // "開始 >"
+        if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) return false;
+        Sleep(3000);
+        clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
+        if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet)) return false;
+        Sleep(1500);
+        keyInto(sheet, "Return");  // the drawings read, page 13
+        Sleep(4000);
+        keyInto(sheet, "Return");  // 次へ
+        if (!waitForWindow(u8"発注図書作成", editor, 30, &isMaximised)) return false;
+        if (!waitForWindow("", box, 20, &isBox)) return false;
+        Sleep(1000);
+        keyInto(box, "Return");  // the notice that the intermediate file is saved
+        if (!waitForWindow(u8"名前を付けて保存", save, 20)) return false;
+        xdotool({"windowfocus", "--sync", save.id});
+        xdotool({"type", "--delay", "5", tnx});
+        xdotool({"key", "Return"});
+        return rz::test::waitFor([&] { return fs::exists(rz::osPath(tnx)); }, 20) &&
+               waitForWindow(u8"発注図書作成", editor, 10, &isMaximised);
+    }();
+    EXPECT_TRUE(reached) << "no register, or its intermediate file not saved";
+    if (reached) {
+        Sleep(1000);
+        // the three drawings selected by a drag down their file names, then the check
+        xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX), std::to_string(editor.y + kFirstRowY),
+                 "mousedown", "1"});
+        Sleep(200);
+        xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX), std::to_string(editor.y + kFirstRowY + kRowStep)});
+        Sleep(200);
+        xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX),
+                 std::to_string(editor.y + kFirstRowY + 2 * kRowStep), "mouseup", "1"});
+        Sleep(500);
+        clickAt(editor, kCadCheckX, editor.height - kCadCheckFromBottom);
+        Placed question;
+        const bool asked = waitForWindow("", question, 10, &isBox);
+        EXPECT_TRUE(asked) << "no question before the check";
+        if (asked) keyInto(question, "y");
+        std::string report;
+        EXPECT_TRUE(rz::test::waitFor(
+            [&] {
+                const std::string written = masterFileBelow(home, "TEMP/HTML_CADCHKRESHINAGATA.html");
+                if (written.empty()) return false;
+                report = rz::test::readFile(written);
+                return report.find("D0PL003Z.P21") != std::string::npos;
+            },
+            60))
+            << "no report of the check";
+        Sleep(1500);
+        for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"})
+            EXPECT_NE(report.find(drawing), std::string::npos) << drawing;
+        EXPECT_NE(report.find("図面ファイルを読み込めませんでした。"), std::string::npos) << "the text file's finding";
+        EXPECT_EQ(report.find("実行できませんでした"), std::string::npos) << "a drawing reported unchecked";
+        EXPECT_EQ(report.find("チェック結果取得に失敗"), std::string::npos) << "a drawing reported unchecked";
+        EXPECT_EQ(report.find("エラー・注意は検出されませんでした"), std::string::npos) << "the drawings called clean";
+        // the log names each drawing checked by its path as the disk spells it
+        const std::string logFile = masterFileBelow(home, "Roroz.log");
+        EXPECT_FALSE(logFile.empty()) << "no log";
+        const std::string log = logFile.empty() ? std::string() : rz::test::readFile(logFile);
+        EXPECT_EQ(log.find("CADチェック設定ファイル作成に失敗しました"), std::string::npos);
+        EXPECT_EQ(log.find("予期せぬエラー"), std::string::npos);
+        const std::string checking = "/DRAWINGS/D0PL003Z.P21]をチェック中";
+        const size_t named = log.find(checking);
+        EXPECT_NE(named, std::string::npos) << "no drawing named in the log";
+        if (named != std::string::npos) {
+            const size_t open = log.rfind('[', named);
+            const std::string path = log.substr(open + 1, named + checking.size() - open - std::string("]をチェック中").size() - 1);
+            EXPECT_TRUE(fs::exists(rz::osPath(path))) << path;
+        }
+        Placed shownNow;
+        if (waitForWindow(u8"発注図書作成", shownNow, 10, &isMaximised)) {
+            EXPECT_TRUE(ui::matchesReference(pictureWithout(shownNow, RECT{0, 0, 0, 0}),
+                                             references + "register_shell_cadcheck" + wm + ".png"));
+        }
+
+        // a double click on the first drawing's work type opens the work-type dialog over the
+        // register, as its picture shows it; OK keeps the work type chosen
+        doubleClickAt(editor, kWorkTypeCellX, kFirstRowY);
+        Placed kinds;
+        const bool opened = waitForWindow(u8"対象工種", kinds, 10, &isKindsDialog);
+        EXPECT_TRUE(opened) << "no work-type dialog";
+        if (opened) {
+            Sleep(1000);
+            RECT area{kinds.x, kinds.y, kinds.x + kinds.width, kinds.y + kinds.height};
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area), references + "register_shell_worktypes.png"));
+            keyInto(kinds, "Return");
+            EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"対象工種").empty(); }, 10)) << "still open";
+        }
+
+        // 保存 of the tool bar: the file is known, so the save asks before writing it again
+        const auto before = fs::last_write_time(rz::osPath(tnx));
+        Sleep(1100);
+        clickAt(editor, kSaveToolX, kSaveToolY);
+        Placed overwrite;
+        const bool confirm = waitForWindow("", overwrite, 10, &isBox);
+        EXPECT_TRUE(confirm) << "no question before the save";
+        if (confirm) keyInto(overwrite, "y");
+        EXPECT_TRUE(rz::test::waitFor([&] { return fs::last_write_time(rz::osPath(tnx)) != before; }, 20))
+            << "the intermediate file not saved again";
+        Placed done;
+        if (waitForWindow("", done, 5, &isBox)) keyInto(done, "Return");
+    }
+    // the register's キャンセル, Yes: the work closes and the frame is left
+    Placed left;
+    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; })) {
+        clickAt(left, left.width - 52, left.height - 24);
+        Placed question;
+        if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
+        EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
+    }
+    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
+    if (!frame.id.empty()) keyInto(frame, "alt+F4");
+    ASSERT_TRUE(shell);
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+}
+
 }  // namespace

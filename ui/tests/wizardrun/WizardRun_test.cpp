@@ -37,6 +37,7 @@
 
 #include <CDmWizardPages.h>
 #include <CDmSmallDialogs.h>
+#include <CDlg_Koshu.h>
 #include <CRepeatParentDlg.h>
 #include <CommentDlg.h>
 #include <CHacchuzuXmlViewDlg.h>
@@ -2228,6 +2229,17 @@ TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_EQ(rz::test::readFile(rz::join(destination, "DISK01/INDE_C04.DTD")),
               rz::test::readFile(appDir() + "/Master/4001/DOBOKU/KOUJI/H20_05/INDE_C04.DTD"));
     const std::string drawingsText = rz::test::readFile(drawings);
+    // the tool bar's 移動(下) put the second drawing first, and the work type chosen for it by a
+    // double click stands in its record
+    const size_t movedUp = drawingsText.find("<図面ファイル名>D0PL002Z.P21</図面ファイル名>");
+    const size_t movedDown = drawingsText.find("<図面ファイル名>D0PL001Z.P21</図面ファイル名>");
+    ASSERT_NE(movedUp, std::string::npos) << drawingsText;
+    EXPECT_LT(movedUp, movedDown) << drawingsText;
+    const size_t record = drawingsText.rfind("<図面情報>", movedUp);
+    const size_t recordEnd = drawingsText.find("</図面情報>", movedUp);
+    ASSERT_NE(record, std::string::npos);
+    EXPECT_NE(drawingsText.substr(record, recordEnd - record).find("<対象工種-数値>2</対象工種-数値>"), std::string::npos)
+        << drawingsText;
     // 適用要領基準 once, in 共通情報: the update sent for a drawing is not in its record
     size_t guidelines = 0;
     for (size_t at = drawingsText.find("<適用要領基準>"); at != std::string::npos;
@@ -2384,24 +2396,36 @@ void commonItemRefused(CHacchuzuXmlViewDlg& editor) {
     EXPECT_EQ(data->getData("適用要領基準"), "");
 }
 
-// The drafting-standard check of the first ordering drawing as its pack's check driver runs it:
-// false when the driver makes no checker for it.
-bool draftingCheckOfFirstDrawing() {
-    TreeNode* root = brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot();
-    if (root == nullptr) return false;
-    NodeIterator walk(root, true, nullptr);
-    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-        IRoroz* object = node->getReference();
-        if (object == nullptr || object->getType().rorozID != 2003) continue;
-        IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(2003);
-        if (rule == nullptr) return false;
-        std::unique_ptr<IRuleOperator> made(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-        auto* driver = dynamic_cast<DmRuleCheckerImpl*>(made.get());
-        if (driver == nullptr) return false;
-        driver->setIRoroz(object);
-        return driver->actionCad();
-    }
-    return false;
+// The register as a person works it: the first drawing moved below the second by a click on the
+// tool bar's 移動(下), then the work type of the row now first set by a double click on its cell
+// (the work-type dialog chooses 2, see the modal script).
+void moveAndSetWorkType(CHacchuzuXmlViewDlg& editor) {
+    CVSFlexGrid& grid = editor.m_grid;
+    ASSERT_GT(grid.GetRows(), 2);
+    for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 1 ? TRUE : FALSE);
+    CToolBar& bar = editor.m_toolBar;
+    const int index = bar.CommandToIndex(Command::RegisterMoveDown);
+    ASSERT_GE(index, 0);
+    RECT button{};
+    bar.GetItemRect(index, &button);
+    ui::click(bar.GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    ui::pumpUntilIdle();
+    long workType = -1;
+    for (long c = 2; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "対象工種-数値") workType = c;
+    ASSERT_GT(workType, 1);
+    grid.SetRow(1);
+    grid.SetCol(workType);
+    grid.ShowCell(1, workType);
+    const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+    const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+    const POINT cell{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
+    ui::click(grid.GetSafeHwnd(), cell);
+    ui::pumpUntilIdle();
+    // the grid's double-click event, as the grid gives it for a double click on the cell
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.x, cell.y));
+    editor.OnControlEvent(1054, rz::grid::kDblClick, {});
+    ui::pumpUntilIdle();
 }
 
 TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
@@ -2516,7 +2540,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::string caption, listed;
     long ticked = -1;
     DmTree tree;
-    bool drafted = false;
+    // the drafting-standard check pressed in the register: each finding's drawing and text, and
+    // the report it wrote
+    std::vector<std::pair<std::string, std::string>> cadFindings;
+    std::string cadReport;
     std::string completed, workPath, flag;
     // page 13: the index's shown elements, a name typed into 工事名称 as the grid's edit ends, the
     // data check's findings and the jump from one of them to its row
@@ -2684,6 +2711,22 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         }
         cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
         CVSFlexGrid& grid = editor.m_grid;
+        // CAD製図基準チェック on every drawing, the button pressed as a person presses it (its
+        // question answered Yes): the pack's checker and the checker stand-in on the sample's
+        // drawings
+        std::vector<bool> selectedBefore;
+        for (long r = 1; r < grid.GetRows(); ++r) {
+            selectedBefore.push_back(grid.GetIsSelected(r) != FALSE);
+            grid.SetIsSelected(r, TRUE);
+        }
+        if (CWnd* check = editor.GetDlgItem(1056))
+            editor.SendMessage(WM_COMMAND, MAKEWPARAM(1056, BN_CLICKED), reinterpret_cast<LPARAM>(check->GetSafeHwnd()));
+        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+            cadFindings.emplace_back(std::string(editor.m_checkList.GetItemText(item, 1)),
+                                     std::string(editor.m_checkList.GetItemText(item, 2)));
+        rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), cadReport);
+        for (long r = 1; r < grid.GetRows(); ++r)
+            grid.SetIsSelected(r, selectedBefore[static_cast<size_t>(r - 1)] ? TRUE : FALSE);
         for (long r = 1; r < grid.GetRows(); ++r)
             drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
         size_t before = boxes.size();
@@ -2835,6 +2878,17 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         if (page == nullptr) {
             if (repeatDialog(sheet)) return;
+            // the register's work-type dialog: work type 2 chosen, OK
+            if (auto* kinds = dynamic_cast<CDlg_Koshu*>(CWnd::FromHandlePermanent(sheet))) {
+                CVSFlexGrid& offered = kinds->m_grid;
+                for (long r = 1; r < offered.GetRows(); ++r) {
+                    const bool chosen = std::string(offered.GetTextMatrix(r, 1)) == "2";
+                    offered.SetCell(rz::grid::kCellChecked, r, 0, r, 0,
+                                    COleVariant::i4(chosen ? rz::grid::kChecked : rz::grid::kUnchecked));
+                }
+                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                return;
+            }
             // the register's bulk change: the choice whose value is the one asked for
             if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) != nullptr) {
                 if (replaceWith.empty()) return;
@@ -2873,7 +2927,10 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                 }
                 // the drawings named for the documents: life cycle D and revision Z (their
                 // serial number 0 comes from the delivered names)
-                if (first && variant == "ToTheEnd") commonItemRefused(*editor);
+                if (first && variant == "ToTheEnd") {
+                    commonItemRefused(*editor);
+                    moveAndSetWorkType(*editor);
+                }
                 if (first && variant != "AfterAReading" && !revising) {
                     if (HacchuzuXmlWndController* controller = registerController()) {
                         setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
@@ -3008,7 +3065,6 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             click(page, 1046);
         } else if (index == 12) {
             tree = dmTree();
-            if (variant == "AfterAReading") drafted = draftingCheckOfFirstDrawing();
             constructionPage(page);
             click(sheet, ID_WIZNEXT);
         } else if (index == 13) {
@@ -3160,7 +3216,18 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // the construction index (a management file), the ordering drawings' management file in its
     // folder, and each drawing file below that folder
     if (variant == "AfterAReading") {
-        EXPECT_TRUE(drafted) << "the ordering drawings' pack checks the drafting standard (1004)";
+        // the drafting-standard check ran on each drawing: its findings are listed and reported
+        // per drawing, none of them saying that the check did not run
+        std::set<std::string> checked;
+        for (const auto& finding : cadFindings) {
+            checked.insert(finding.first);
+            EXPECT_NE(finding.second, "エラーはありませんでした。");
+            EXPECT_EQ(finding.second.find("実行できませんでした"), std::string::npos) << finding.second;
+            EXPECT_EQ(finding.second.find("チェック結果取得に失敗"), std::string::npos) << finding.second;
+            EXPECT_NE(cadReport.find(rz::escapeHtml(finding.second)), std::string::npos) << finding.second;
+        }
+        EXPECT_EQ(checked, (std::set<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        EXPECT_EQ(cadReport.find("エラー・注意は検出されませんでした"), std::string::npos);
     }
     EXPECT_EQ(tree.kinds[7001], 1);
     EXPECT_EQ(tree.kinds[7010], 1);
@@ -3385,7 +3452,8 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
                                                            {"D0PL003Z.P21", {"平面図", "3", "C1PL0030.P21"}}};
         EXPECT_EQ(tree.drawingRecords, records);
     } else {
-        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+        // the second moved above the first by the tool bar
+        EXPECT_EQ(registered, (std::vector<std::string>{"D0PL002Z.P21", "D0PL001Z.P21", "D0PL003Z.P21"}));
         const std::map<std::string, DrawingRecord> records{{"D0PL001Z.P21", {"平面図", "1", "D0PL001Z.P21"}},
                                                            {"D0PL002Z.P21", {"平面図", "2", "D0PL002Z.P21"}},
                                                            {"D0PL003Z.P21", {"平面図", "3", "D0PL003Z.P21"}}};
