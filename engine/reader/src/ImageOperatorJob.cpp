@@ -236,7 +236,9 @@ bool ImageOperator::lastImageReadAction() {
     if (!workProperty("NoConvert")) {
         auto& conversion = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
         conversion.imageReadFinish();
-        if (workProperty("ConvertWait") && conversion.isActive() && !conversion.convert_wait_for_end()) {
+        // the wait ends with the worker, or with 中止: the conversion is then stopped
+        if (workProperty("ConvertWait") && conversion.isActive() &&
+            !conversion.waitForWorkerEnd([this] { return isCancel(); }) && !isCancel()) {
             CommonFunction::errorLogging(kConvertUnfinished);
         }
     }
