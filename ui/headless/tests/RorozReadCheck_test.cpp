@@ -943,6 +943,77 @@ TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumSt
     EXPECT_EQ(pages, 3u);
 }
 
+// A delivery whose management files name files that are not on the medium, converted, under
+// both products: in the sample's shape with some named files gone and a photograph that cannot be
+// converted, and in the shape of a real delivery whose management files lie at the top while the
+// folders they name are missing. Each reading ends (exit 0), the absent files and folders are
+// findings naming them, the photograph's failure is named, and nothing is written to the medium.
+TEST_F(RorozReadCheck, AConvertedMediumWhoseFilesAreAbsentEndsWithTheirFindings) {
+    struct Shape {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::vector<std::string> findings;  // "file: message" of each error
+        const char* failedConversion;       // a file whose conversion is named as failed, or null
+    };
+    const std::vector<Shape> shapes = {
+        {"files gone, a photograph broken",
+         [](const std::string& medium) {
+             for (const char* gone : {"REPORT/REPORT01.PDF", "REPORT/REPORT02.PDF", "PHOTO/PIC/P0000002.JPG"})
+                 fs::remove(medium + "/" + gone);
+             rz::test::writeFile(medium + "/PHOTO/PIC/P0000001.JPG", "not a photograph");
+         },
+         {u8"P0000002.JPG: 写真ファイル名のファイルがどの媒体にもありません。",
+          u8"REPORT01.PDF: 報告書ファイル名のファイルがどの媒体にもありません。",
+          u8"REPORT02.PDF: 報告書ファイル名のファイルがどの媒体にもありません。"},
+         "PHOTO/PIC/P0000001.JPG"},
+        {"management files at the top, their folders missing",
+         [](const std::string& medium) {
+             fs::rename(medium + "/REPORT/REPORT.XML", medium + "/REPORT.XML");
+             fs::rename(medium + "/PHOTO/PHOTO.XML", medium + "/PHOTO.XML");
+             fs::remove_all(medium + "/REPORT");
+             fs::remove_all(medium + "/PHOTO");
+         },
+         {u8"INDEX_D.XML: 報告書フォルダ名に書かれたフォルダREPORTがどの媒体にもありません。",
+          u8"INDEX_D.XML: 報告書オリジナルファイルフォルダ名に書かれたフォルダREPORT/ORGがどの媒体にもありません。",
+          u8"INDEX_D.XML: 写真フォルダ名に書かれたフォルダPHOTOがどの媒体にもありません。"},
+         nullptr},
+    };
+    for (const char* edition : {"4001", "4003"}) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(edition) + ": " + shape.name);
+            product = edition;
+            const std::string medium = sample("design_r02_03_ok");
+            shape.make(medium);
+            const auto before = snapshot(medium);
+            ASSERT_EQ(runBounded(medium, true), 0) << out << err;
+            EXPECT_FALSE(reported(out, u8"イメージ変換").empty()) << out;
+            EXPECT_NE(out.find(u8"媒体読込が完了しました。"), std::string::npos) << out;
+            const std::string work = reported(out, u8"作業フォルダ");
+            const std::string results = rz::toUtf8(rz::test::readFile(rz::fromUtf8(work + "/WORK/CHECKRESULT.DXML")));
+            const std::regex item("<ResultItem>([\\s\\S]*?)</ResultItem>");
+            const auto field = [](const std::string& block, const std::string& name) {
+                std::smatch found;
+                return std::regex_search(block, found, std::regex("<" + name + ">([^<]*)</" + name + ">")) ? found[1].str()
+                                                                                                        : std::string();
+            };
+            std::vector<std::string> errors;
+            for (std::sregex_iterator it(results.begin(), results.end(), item), end; it != end; ++it) {
+                const std::string block = (*it)[1].str();
+                if (field(block, u8"評価") == u8"エラー") errors.push_back(field(block, u8"ファイル名") + ": " + field(block, u8"メッセージ"));
+            }
+            std::sort(errors.begin(), errors.end());
+            std::vector<std::string> expected = shape.findings;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(errors, expected) << results;
+            if (shape.failedConversion != nullptr) {
+                EXPECT_NE(err.find(std::string(shape.failedConversion) + u8"のイメージ変換に失敗しました。"), std::string::npos)
+                    << err;
+            }
+            EXPECT_EQ(snapshot(medium), before) << "nothing written to the medium";
+        }
+    }
+}
+
 // The drawing sample converted: each of its SXF drawings to a page, whose thumbnail shows the
 // sheet's frame and the cross drawn on it.
 TEST_F(RorozReadCheck, EveryDrawingOfTheDrawingSampleConvertsToAPageWithLines) {
