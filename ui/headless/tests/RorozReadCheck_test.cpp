@@ -947,7 +947,8 @@ TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumSt
 // both products: in the sample's shape with some named files gone and a photograph that cannot be
 // converted, and in the shape of a real delivery whose management files lie at the top while the
 // folders they name are missing. Each reading ends (exit 0), the absent files and folders are
-// findings naming them, the photograph's failure is named, and nothing is written to the medium.
+// findings naming them, the photograph's failure is named, the inspection list's words are the
+// person's, and nothing is written to the medium.
 TEST_F(RorozReadCheck, AConvertedMediumWhoseFilesAreAbsentEndsWithTheirFindings) {
     struct Shape {
         const char* name;
@@ -1009,6 +1010,11 @@ TEST_F(RorozReadCheck, AConvertedMediumWhoseFilesAreAbsentEndsWithTheirFindings)
                 EXPECT_NE(err.find(std::string(shape.failedConversion) + u8"のイメージ変換に失敗しました。"), std::string::npos)
                     << err;
             }
+            // the inspection list labels each row of the basic information by its item and names
+            // no internal pack
+            const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+            EXPECT_EQ(page.find(u8"<th>基礎情報データ</th>"), std::string::npos) << page;
+            EXPECT_EQ(page.find("<td>default</td>"), std::string::npos) << page;
             EXPECT_EQ(snapshot(medium), before) << "nothing written to the medium";
         }
     }
