@@ -462,7 +462,7 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
         const char* name;
         // makes the medium (or not) and anything else the case needs; answers the medium folder
         std::string (*prepare)(RorozReadCheck& test);
-        const char* message;
+        const char* message;  // "<medium>" stands for the folder given
     };
     const Case cases[] = {
         {"a folder without an index file",
@@ -471,7 +471,14 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              rz::test::writeFile(folder + "/README.TXT", "readme\r\n");
              return folder;
          },
-         u8"指定されたフォルダにINDEXファイルが存在しません。"},
+         u8"指定されたフォルダ[<medium>]にINDEXファイルが存在しません。\n"},
+        {"the folder above a medium",
+         [](RorozReadCheck& test) { return rz::parentPath(test.sample("design_h20_05_ok")); },
+         u8"指定されたフォルダ[<medium>]にINDEXファイルが存在しません。"
+         u8"媒体のフォルダを指定してください。INDEXファイルのあるフォルダ: <medium>/design_h20_05_ok\n"},
+        {"a file instead of a folder",
+         [](RorozReadCheck& test) { return test.sample("design_h20_05_ok") + "/INDEX_D.XML"; },
+         u8"指定された媒体[<medium>]はフォルダではありません。媒体のフォルダを指定してください。"},
         {"a UTF-16 index file",
          [](RorozReadCheck& test) {
              const std::string folder = test.sample("design_h20_05_ok");
@@ -550,7 +557,9 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
         SCOPED_TRACE(c.name);
         SetUp();
         const std::string medium = c.prepare(*this);
-        const auto before = snapshot(medium);
+        // a file given for the medium: its folder is what must stay as it was
+        const std::string watched = fs::is_regular_file(medium) ? rz::parentPath(medium) : medium;
+        const auto before = snapshot(watched);
         HANDLE shell = nullptr;
         if (std::string(c.name).find("shell") != std::string::npos) {
             shell = CreateMutex(nullptr, TRUE, kInstanceMutex);
@@ -561,8 +570,10 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
             ReleaseMutex(shell);
             CloseHandle(shell);
         }
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        std::string message = c.message;
+        for (size_t at; (at = message.find("<medium>")) != std::string::npos;) message.replace(at, 8, medium);
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+        EXPECT_EQ(snapshot(watched), before) << "the medium is only read";
         EXPECT_TRUE(workFolders().empty()) << "no work area stays";
         TearDown();
     }
