@@ -392,7 +392,7 @@ struct Variant {
     // what is done to each copy of the sample before it is read; the files it takes away are
     // findings of both readings
     void (*spoil)(const std::string& medium) = nullptr;
-    std::vector<std::string> gone = {};
+    std::vector<std::pair<std::string, std::string>> gone = {};  // the file and its finding's message
 };
 
 // The sample with named files taken away and a photograph that cannot be converted, as deliveries
@@ -403,13 +403,24 @@ void takeFilesAway(const std::string& medium) {
     rz::test::writeFile(medium + "/PHOTO/PIC/IMG_0002.JPG", "not a photograph");
 }
 
+// The management files at the top and the folders they name gone: nothing is left to convert.
+void takeFoldersAway(const std::string& medium) {
+    fs::rename(rz::osPath(medium + "/REPORT/REPORT.XML"), rz::osPath(medium + "/REPORT.XML"));
+    fs::rename(rz::osPath(medium + "/PHOTO/PHOTO.XML"), rz::osPath(medium + "/PHOTO.XML"));
+    fs::remove_all(rz::osPath(medium + "/REPORT"));
+    fs::remove_all(rz::osPath(medium + "/PHOTO"));
+}
+const char kFileGone[] = "のファイルがどの媒体にもありません。";
+
 const Variant kVariants[] = {
     {"OneMedium", "design_h20_05_findings", false, false, false},
     {"SecondMediumByItsPattern", "design_h20_05_two_media", true, false, false},
     {"SecondMediumNamedInTheDialog", "design_h20_05_two_media", true, true, false},
     {"CancelWhileReading", "design_h20_05_findings", false, false, true},
     {"FilesAbsent", "design_h20_05_findings", false, false, false, kSampleClass, takeFilesAway,
-     {"REPORT01.PDF", "REPORT02.PDF", "P0000001.JPG"}},
+     {{"REPORT01.PDF", kFileGone}, {"REPORT02.PDF", kFileGone}, {"P0000001.JPG", kFileGone}}},
+    {"FoldersAbsent", "design_h20_05_findings", false, false, false, kSampleClass, takeFoldersAway,
+     {{"INDEX_D.XML", "フォルダREPORTがどの媒体にもありません。"}, {"INDEX_D.XML", "フォルダPHOTOがどの媒体にもありません。"}}},
     {"CancelWhilePreparing", "design_h20_05_findings", false, false, true},
     {"CancelWhileMatching", "design_h20_05_findings", false, false, true},
     {"CancelWhileConverting", "design_h20_05_findings", false, false, true},
@@ -628,12 +639,12 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const std::vector<std::string> found = findingKeys(work + "/WORK/CHECKRESULT.DXML");
     EXPECT_FALSE(found.empty());
     EXPECT_EQ(found, findingKeys(batchWork + "/WORK/CHECKRESULT.DXML"));
-    for (const std::string& file : variant.gone) {
-        const auto absent = std::find_if(found.begin(), found.end(), [&file](const std::string& key) {
-            return key.find("ファイル名=" + file + ";") != std::string::npos &&
-                   key.find("のファイルがどの媒体にもありません。") != std::string::npos;
+    for (const auto& gone : variant.gone) {
+        const auto absent = std::find_if(found.begin(), found.end(), [&gone](const std::string& key) {
+            return key.find("ファイル名=" + gone.first + ";") != std::string::npos &&
+                   key.find(gone.second) != std::string::npos;
         });
-        EXPECT_NE(absent, found.end()) << file << " is absent";
+        EXPECT_NE(absent, found.end()) << gone.first << ": " << gone.second;
     }
 }
 
