@@ -1200,9 +1200,16 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
                 reached = hold->reached;
             }
             if (reached) {
-                // 中止 handled while the reading is held in its phase, then the reading goes on
+                // 中止 clicked (an input to the button, which a greyed button ignores) and handled
+                // while the reading is held in its phase, then the reading goes on
                 phase = kReadingCancelled;
-                press(sheet, IDCANCEL);
+                HWND cancelButton = GetDlgItem(sheet, IDCANCEL);
+                EXPECT_TRUE(IsWindowEnabled(cancelButton)) << "中止 is greyed out";
+                RECT r{};
+                GetClientRect(cancelButton, &r);
+                ui::click(cancelButton, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                EXPECT_TRUE(ui::pumpUntil([&] { return !IsWindowEnabled(cancelButton); }, 3000))
+                    << "the click on 中止 was not taken";
                 pressedAt = GetTickCount64();
                 {
                     std::lock_guard<std::mutex> guard(hold->lock);
