@@ -320,8 +320,9 @@ void ImageOperator::rollback() {
     deleteChildren();
     if (!workProperty("NoConvert")) {
         try {
-            brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).wait_for_end();
-            Sleep(1000);
+            // a worker known to have ended holds nothing of the work folder; one that could not be
+            // ended is given a moment before its folder goes
+            if (!brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).wait_for_end()) Sleep(1000);
         } catch (...) {
             // the conversion's end is only waited for
         }

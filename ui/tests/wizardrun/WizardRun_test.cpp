@@ -131,6 +131,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <functional>
 #include <iterator>
@@ -141,6 +142,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 COmbrelApp theApp(tarrow_test::kProduct);
 
@@ -427,6 +432,7 @@ const Variant kVariants[] = {
     {"CancelWhileCheckingTheMedium", "design_h20_05_findings", false, false, true},
     {"CancelWhileFinishing", "design_h20_05_findings", false, false, true},
     {"CancelWhileTheLastCheck", "design_h20_05_findings", false, false, true},
+    {"CancelWhileTheConversionIsAwaited", "design_h20_05_findings", false, false, true},
 };
 
 // The phases of a reading in which 中止 is pressed: each by the first line the reading logs in it.
@@ -436,6 +442,9 @@ struct CancelPhase {
     const char* variant;
     const char* line;
     bool converting;  // a phase of the conversion, which the client's reading does not make
+    // the converter stopped at the line (as one that neither ends nor answers) and the reading let
+    // go on into its wait for the converter's end, where 中止 is pressed a second later
+    bool converterStopped = false;
 };
 const CancelPhase kCancelPhases[] = {
     {"CancelWhilePreparing", "媒体読込環境を整備しています。", false},
@@ -444,7 +453,23 @@ const CancelPhase kCancelPhases[] = {
     {"CancelWhileCheckingTheMedium", "データチェックを行っています。", false},
     {"CancelWhileFinishing", "納品媒体読込の終了処理を行っています。", false},
     {"CancelWhileTheLastCheck", "最終データチェックを行っています。", false},
+    {"CancelWhileTheConversionIsAwaited", "納品媒体読込の終了処理を行っています。", true, true},
 };
+
+// The converter programs that this process started, by their process ids.
+std::vector<pid_t> convertersOfThisProcess() {
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, command, state;
+        long parent = 0;
+        if (!(stat >> pid >> command >> state >> parent)) continue;
+        if (parent == static_cast<long>(getpid()) && command == "(Morphex)") found.push_back(std::stoi(pid));
+    }
+    return found;
+}
 const CancelPhase* cancelPhase(const std::string& variant) {
     for (const CancelPhase& phase : kCancelPhases)
         if (variant == phase.variant) return &phase;
@@ -459,12 +484,14 @@ struct PhaseHold {
     bool reached = false;
     bool pressed = false;
     bool timedOut = false;
+    bool converterStopped = false;
+    ULONGLONG reachedAt = 0;
 };
 
 class PhaseHoldAppender : public Appender {
 public:
-    PhaseHoldAppender(std::shared_ptr<PhaseHold> hold, std::string line)
-        : Appender("phasehold"), m_hold(std::move(hold)), m_line(std::move(line)) {}
+    PhaseHoldAppender(std::shared_ptr<PhaseHold> hold, std::string line, bool stopConverter)
+        : Appender("phasehold"), m_hold(std::move(hold)), m_line(std::move(line)), m_stopConverter(stopConverter) {}
     void open() override {}
     void reopen() override {}
     void close() override {}
@@ -475,6 +502,13 @@ protected:
         std::unique_lock<std::mutex> guard(m_hold->lock);
         if (m_hold->reached) return;
         m_hold->reached = true;
+        m_hold->reachedAt = GetTickCount64();
+        if (m_stopConverter) {
+            for (pid_t converter : convertersOfThisProcess())
+                if (kill(converter, SIGSTOP) == 0) m_hold->converterStopped = true;
+            m_hold->changed.notify_all();
+            return;
+        }
         m_hold->changed.notify_all();
         if (!m_hold->changed.wait_for(guard, std::chrono::seconds(10), [this] { return m_hold->pressed; }))
             m_hold->timedOut = true;
@@ -483,6 +517,7 @@ protected:
 private:
     std::shared_ptr<PhaseHold> m_hold;
     std::string m_line;
+    bool m_stopConverter;
 };
 // the client's drawing delivery, which the client product alone reads, under its own guideline
 const Variant kClientVariant = {"ClientMedium", "drawing_vesk_h19_04_findings", false, false, false, kClientClass};
@@ -1191,13 +1226,16 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             // the extension's own appenders are in place once a wizard shows
             holdSet = true;
             brume::activeManager<LoggingManager>(MANAGER_LOGGING)
-                .setAppender(LoggingManager::IMAGEREAD_LOG, new PhaseHoldAppender(hold, heldPhase->line));
+                .setAppender(LoggingManager::IMAGEREAD_LOG,
+                             new PhaseHoldAppender(hold, heldPhase->line, heldPhase->converterStopped));
         }
         if (heldPhase != nullptr && phase == kReading && index == kReadingIndex) {
             bool reached = false;
             {
                 std::lock_guard<std::mutex> guard(hold->lock);
                 reached = hold->reached;
+                // the reading goes on into its wait for the stopped converter first
+                if (reached && heldPhase->converterStopped && GetTickCount64() - hold->reachedAt < 1000) reached = false;
             }
             if (reached) {
                 // 中止 clicked (an input to the button, which a greyed button ignores) and handled
@@ -1298,6 +1336,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         if (heldPhase != nullptr) {
             EXPECT_TRUE(hold->reached) << heldPhase->line;
             EXPECT_FALSE(hold->timedOut) << "中止 was not pressed while the reading was held";
+            if (heldPhase->converterStopped) EXPECT_TRUE(hold->converterStopped) << "no converter was running";
             EXPECT_NE(stoppedAfter, 0u) << "the reading did not stop";
             EXPECT_LE(stoppedAfter, 2000u) << "the reading stopped only after " << stoppedAfter << " ms";
         }
