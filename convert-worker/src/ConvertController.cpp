@@ -41,6 +41,7 @@ const char kFinished[] = "＝＝＝ 終了 ＝＝＝";
 const char kWorkerFailed[] = "変換ワーカーの生成に失敗しました。";
 const char kUnknownFile[] = "ファイル不明";
 const char kBadParameters[] = "パラメータが不正です。";
+const char kListNotRead[] = "変換対象の一覧を読み込めませんでした。";
 
 bool isFileRequest(const std::string& code) { return code == "#FS#" || code == "#FR#" || code == "#FI#"; }
 
@@ -107,6 +108,8 @@ bool ConvertController::readList(const std::string& path, std::vector<std::strin
     std::vector<ListLine> read;
     if (!ListFile::read(path, read)) {
         log_.line(kListUnreadable + path);
+        // answered, so that the client does not wait for files it will never hear of
+        reportConvertEvent(path, kListNotRead, std::string());
         return false;
     }
     for (const ListLine& line : read) {
@@ -132,6 +135,8 @@ void ConvertController::addRequestLocked(Request* request) {
     }
     const std::string path = request->body;
     delete request;
+    // a list counts as work taken even when it names nothing: once idle, the worker ends
+    listTaken_ = true;
     try {
         std::vector<std::string> lines;
         if (!readList(path, lines)) return;
@@ -425,7 +430,7 @@ bool ConvertController::wake(DWORD woke, bool& commandTaken, bool& fileEndHandle
         handleCommand(commandTaken, killed);
     else if (woke == WAIT_OBJECT_0 + 2)
         handleNotify(fileEndHandled, killed);
-    else if (commandTaken && isIdle())
+    else if ((commandTaken || listTaken_) && isIdle())
         stop();
     else
         rearm();

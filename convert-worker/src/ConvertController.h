@@ -125,5 +125,7 @@ private:
     DWORD pause_ = 0;
     std::map<std::string, int> retries_;
     ULONGLONG lastParentCheck_ = 0;
+    // A list request came (read or not): the idle worker has answered everything and may end.
+    bool listTaken_ = false;
     std::atomic<DWORD> tick_{kTick};
 };

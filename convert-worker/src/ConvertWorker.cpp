@@ -106,7 +106,8 @@ void ConvertWorker::convert() {
         target_ = f[1];
         disk = f[2];
         if (_access(source_.c_str(), 0) != 0 || rz::folderExists(source_)) {
-            checkResult(4, std::string());
+            // said as what it is (the client's "not there"), not as a conversion that failed
+            reportFailure(kSourceMissing, disk);
             return;
         }
         size_ = rz::fileSize(source_);

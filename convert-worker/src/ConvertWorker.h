@@ -23,6 +23,8 @@ class ConvertWorker : public process::thread {
 public:
     // Free space that must be left beyond twice the source's size.
     static constexpr int64_t kSpareBytes = 500LL * 1048576;
+    // The file-end status of a source that is not there.
+    static constexpr int kSourceMissing = 3;
 
     ConvertWorker(ConvertController* controller, const std::string& line);
     ~ConvertWorker() override;

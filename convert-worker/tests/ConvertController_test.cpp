@@ -1,7 +1,7 @@
 // The controller in its own process: progress answers, the order of conversions with lists that
 // move files forward, the final messages of each end, file ends that cannot be sent, files that
 // ask too often to be tried later, the client going away, unknown codes, and list files that are
-// not the user's own or hold lines that cannot be requests.
+// not the user's own or hold lines that cannot be requests, and lists that leave nothing to do.
 #include "ControllerFixture.h"
 
 #include <win32/fileapi.h>
@@ -231,5 +231,34 @@ TEST_F(Controller, LinesAreTakenWholeWithTheirEndsOrRefused) {
     for (const std::string& m : controller->delivered()) refused += m == "#CV#0\tファイル不明\tパラメータが不正です。\t";
     EXPECT_EQ(refused, 2u) << "never pieces of a line";
 }
+
+// A list that names nothing, or that cannot be read, leaves the worker nothing to do: the client
+// hears why (for the list that cannot be read) and the worker ends, so nobody waits for it.
+struct NothingToDo {
+    const char* name;
+    bool readable;
+};
+
+class NothingLeft : public ControllerFixture, public ::testing::WithParamInterface<NothingToDo> {};
+
+TEST_P(NothingLeft, TheIdleWorkerAnswersAndEnds) {
+    const std::string path = GetParam().readable ? list("") : rz::join(rz::tempFolder(), "DPRgone.tmp");
+    controller->addRequest(new Request("#FS#", path));
+    ASSERT_TRUE(controller->waitFor("#CE#")) << "the worker ends once it has nothing to do";
+    controller->wait();
+    EXPECT_TRUE(controller->closed.load());
+    EXPECT_EQ(startedCount(), 0u);
+    const std::vector<std::string> delivered = controller->delivered();
+    if (GetParam().readable) {
+        EXPECT_EQ(delivered, (std::vector<std::string>{"#CS#worker.sock", "#CE#"}));
+    } else {
+        EXPECT_EQ(delivered, (std::vector<std::string>{"#CS#worker.sock",
+                                                       "#CV#0\t" + path + "\t変換対象の一覧を読み込めませんでした。\t", "#CE#"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, NothingLeft,
+                         ::testing::Values(NothingToDo{"AnEmptyList", true}, NothingToDo{"AListThatIsNotThere", false}),
+                         [](const ::testing::TestParamInfo<NothingToDo>& info) { return std::string(info.param.name); });
 
 }  // namespace

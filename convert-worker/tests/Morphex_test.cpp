@@ -143,8 +143,8 @@ TEST(Morphex, ConvertsAListOfEveryKindAndEveryFailure) {
     EXPECT_EQ(descriptionOf(plan[3] + "(P1)"), "Orvane DrawToDCFromFile");
     EXPECT_TRUE(opensAsImage(plan[2]));
 
-    EXPECT_EQ(ends["MISSING.PDF"][0], "0");
-    EXPECT_EQ(ends["MISSING.PDF"][7], "") << "no disk number for a missing file";
+    EXPECT_EQ(ends["MISSING.PDF"][0], "3") << "a missing file is said to be missing, not to have failed";
+    EXPECT_EQ(ends["MISSING.PDF"][7], "5\n") << "with its disk number";
     EXPECT_EQ(ends["BIG.JPG"][0], "0");
     EXPECT_EQ(ends["BIG.JPG"][7], "ファイルサイズオーバー");
     EXPECT_EQ(ends["OLD.DWG"][0], "2");

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <list>
 #include <stdexcept>
+#include <thread>
+#include <atomic>
 
 using namespace moldo_test;
 
@@ -259,6 +261,91 @@ TEST_F(FileConvertManagerTest, AWorkerThatDoesNotEndIsKilledAfterItsLimit) {
     }
     EXPECT_EQ(logLinesWith("イメージ変換プロセスが正常に停止しなかった為、強制終了しました。").size(), 2u);
     EXPECT_TRUE(runFolders().empty());
+}
+
+// The wait for the worker's end has an end of its own: a worker that has sent its last message
+// but stays, a stop the caller asks for, an end asked for on another thread. Each time the worker
+// is stopped before it would have gone by itself (its "slept" line never comes).
+TEST_F(FileConvertManagerTest, TheWaitForTheWorkersEndEndsWhenItShould) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> script;
+        enum { Wait, StopWanted, EndedElsewhere } how;
+    };
+    const Case cases[] = {
+        {"its last message sent, it stays", {"announce", "await #FS#", "send #CE#", "sleep 20000", "log slept"}, Case::Wait},
+        {"stopped by the caller", {"announce", "await #FS#", "sleep 20000", "log slept"}, Case::StopWanted},
+        {"ended on another thread", {"announce", "await #FS#", "sleep 20000", "log slept"}, Case::EndedElsewhere},
+    };
+    deliver("DRAWING/A.P21");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove((rz::test::sandboxRoot() + "/StubMorphex.log").c_str());
+        script(c.script);
+        convert->setExitLimits(300, 300);
+        convert->setCancelLimit(300);
+        ASSERT_TRUE(writeList());
+        ASSERT_TRUE(convert->start());
+        ASSERT_TRUE(eventually([&] { return stubLog().find("recv #FS#") != std::string::npos; }));
+        std::atomic<bool> stop{false};
+        std::thread other;
+        if (c.how == Case::StopWanted) {
+            other = std::thread([&] { stop = true; });
+        } else if (c.how == Case::EndedElsewhere) {
+            other = std::thread([&] {
+                // once the wait has taken the worker over
+                eventually([&] { return !convert->isActive(); });
+                convert->wait_for_end();
+            });
+        }
+        EXPECT_FALSE(convert->waitForWorkerEnd([&] { return stop.load(); })) << "stopped, not ended by itself";
+        if (other.joinable()) other.join();
+        EXPECT_FALSE(convert->isActive());
+        EXPECT_TRUE(convert->isCompleted());
+        EXPECT_EQ(stubLog().find("slept"), std::string::npos) << stubLog();
+        convert->wait_for_end();
+    }
+    EXPECT_TRUE(runFolders().empty());
+}
+
+// The same through the wait the reading has always called: a worker that has said its last word
+// but does not go is ended after the limit.
+TEST_F(FileConvertManagerTest, ConvertWaitForEndEndsAWorkerThatStaysAfterItsEnd) {
+    deliver("DRAWING/A.P21");
+    script({"announce", "await #FS#", "send #CE#", "sleep 20000", "log slept"});
+    convert->setExitLimits(300, 300);
+    ASSERT_TRUE(writeList());
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(eventually([&] { return !recorder.withCode("#CE#").empty() || stubLog().find("recv #FS#") != std::string::npos; }));
+    EXPECT_FALSE(convert->convert_wait_for_end());
+    EXPECT_EQ(stubLog().find("slept"), std::string::npos) << stubLog();
+}
+
+// A list that names no file to convert is nothing to do: the worker is told so at once.
+TEST_F(FileConvertManagerTest, AListWithoutAFileToConvertTellsTheWorkerThereIsNothingToDo) {
+    auto* control = new WorkAreaManager::WorkAreaObject{key("INDEX_D.XML"), "", 0, 1, 1, 0, ""};
+    workArea->appendObject(control);
+    entries.push_back(control);
+    ASSERT_TRUE(writeList());
+    EXPECT_TRUE(listLines(convert).empty());
+    script({"announce", "serve"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_NE(stubLog().find("recv #CE#"), std::string::npos) << stubLog();
+    EXPECT_EQ(stubLog().find("recv #FS#"), std::string::npos) << stubLog();
+    EXPECT_TRUE(convert->isCompleted());
+}
+
+// What the worker could not take reaches the system log with the file and the reason, not as an
+// unknown message.
+TEST_F(FileConvertManagerTest, ARequestTheWorkerCouldNotTakeIsLoggedWithItsFileAndReason) {
+    deliver("DRAWING/A.P21");
+    ASSERT_TRUE(writeList());
+    script({"announce", "await #FS#", "send #CV#0\\t/medium/X.PDF\\t変換ワーカーの生成に失敗しました。\\t1", "finish"});
+    ASSERT_TRUE(convert->start());
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(logLinesWith("イメージ変換を行えませんでした。/medium/X.PDF : 変換ワーカーの生成に失敗しました。").size(), 1u);
+    EXPECT_TRUE(logLinesWith("不明なイメージ変換MSG #CV#").empty());
 }
 
 TEST_F(FileConvertManagerTest, InsertAddsAListToARunningConversionAndStartsAfreshWhenIdle) {

@@ -27,6 +27,7 @@
 
 #include <win32/path.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,12 @@ TEST_F(InspectListTest, SectionsChecksAndTheListOfInspectedFiles) {
     ASSERT_EQ(root.getElementsByTagName("要領").getLength(), 1);
     EXPECT_FALSE(textOf(root.getElementsByTagName("名称").item(0)).empty());
     EXPECT_EQ(root.getElementsByTagName("管理ファイル").getLength(), 3);
+    // the default pack's part is the files outside every management file, never its own name
+    std::vector<std::string> ranges;
+    for (int i = 0; i < root.getElementsByTagName("管理ファイル").getLength(); ++i)
+        ranges.push_back(textOf(root.getElementsByTagName("管理ファイル").item(i)));
+    EXPECT_EQ(std::count(ranges.begin(), ranges.end(), std::string("基準外ファイル")), 1) << ::testing::PrintToString(ranges);
+    EXPECT_EQ(std::count(ranges.begin(), ranges.end(), std::string("default")), 0);
 
     // The shipped sheet turns it into HTML.
     ASSERT_EQ(run(SAVE_HTML, {"検査結果出力", "検査済のみ"}), 2);

@@ -22,6 +22,8 @@
 
 #include <testkit/testkit.h>
 
+#include <thread>
+
 using namespace moldo_test;
 
 TEST_F(MoldoReadingJob, ADeliveryOutsideEveryGuidelineIsReadCheckedAndSaved) {
@@ -195,6 +197,54 @@ TEST_F(MoldoReadingJob, ACopiedMediumIsHandedToTheConversionWorker) {
     conversion->wait_for_end();
     const std::string log = rz::test::readFile(rz::test::sandboxRoot() + "/StubMorphex.log");
     EXPECT_NE(log.find("recv #F"), std::string::npos) << log;
+}
+
+// 中止 while the reading waits for the conversion's end: the wait ends, the worker is stopped
+// before it would have gone by itself, and the reading ends as a cancel does: rolled back without
+// its work folder, or, when the user keeps what was read, finished.
+TEST_F(MoldoReadingJob, ACancelWhileTheConversionIsAwaitedEndsTheReading) {
+    struct Case {
+        const char* name;
+        int answer;
+        int exit;
+    };
+    // a work folder where the application keeps them, which a rollback removes
+    insideMediaRoot = true;
+    const Case cases[] = {{"not kept", 0, 3}, {"kept", 6, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string log = rz::test::sandboxRoot() + "/StubMorphex.log";
+        std::remove(log.c_str());
+        rz::test::writeFile(rz::test::sandboxRoot() + "/StubMorphex.script",
+                            "announce\nawait #FS#\nsleep 20000\nlog slept\n");
+        conversion->setExitLimits(300, 300);
+        conversion->setCancelLimit(300);
+        const std::string medium = outsideMedium();
+        Properties* settings = newSettings(medium, kOutsideClass, kDefault, true, false, true);
+        settings->setProperty("ConvertWait", MasterItem(std::string("1")));
+        job.reset(new ImageOperator(settings));
+        ScriptedThread worker;
+        worker.answerQuestions({c.answer});
+        int exit = 0;
+        std::thread reading([&] { exit = worker.runJob([this](IThread* t) { return job->readImage(t); }); });
+        const ULONGLONG end = GetTickCount64() + 20000;
+        while (rz::test::readFile(log).find("recv #FS#") == std::string::npos && GetTickCount64() < end) Sleep(10);
+        job->cancel();
+        reading.join();
+        EXPECT_EQ(exit, c.exit);
+        EXPECT_EQ(rz::test::readFile(log).find("slept"), std::string::npos) << "the worker was stopped";
+        EXPECT_FALSE(conversion->isActive());
+        EXPECT_EQ(worker.signalsOf(1132).size(), 1u) << "the user was asked";
+        if (c.exit == 3) {
+            EXPECT_EQ(worker.codes().back(), 1130);
+            EXPECT_FALSE(rz::pathExists(workPath)) << "no work folder stays";
+        } else {
+            EXPECT_EQ(worker.codes().back(), 2);
+            EXPECT_TRUE(rz::pathExists(workPath));
+        }
+        job.reset();
+        CoreMain::reInitialize(product);
+    }
 }
 
 namespace {

@@ -867,7 +867,7 @@ TEST_F(ClientPages, ADriveWithoutItsIndexFileIsToldOnceAndSilencesTheSpaceQuesti
     EXPECT_EQ(boxes.size(), 2u) << "no space question after the drive without an index file";
 }
 
-TEST_F(ClientPages, NextRefusesUnicodeAndMissingNumbersAndRoutesByTheFittingGuidelines) {
+TEST_F(ClientPages, NextRefusesUnicodeFoldersAndMissingNumbersAndRoutesByTheFittingGuidelines) {
     const std::string unicodeFile = medium + "/UNI/INDEX_D.XML";
     ASSERT_TRUE(rz::createFolderTree(medium + "/UNI"));
     {
@@ -894,6 +894,8 @@ TEST_F(ClientPages, NextRefusesUnicodeAndMissingNumbersAndRoutesByTheFittingGuid
         {"no medium number", false, 1, false, 0, -1, numberBox},
         {"one guideline", true, 1, false, 3, -1, ""},
         {"two guidelines", true, 2, false, 2, 0, ""},
+        // a folder (as one given on the command line) is no file in Unicode
+        {"a folder", true, 1, false, 0, -1, "[" + medium + "/UNI]はフォルダです。\n媒体の管理ファイル(INDEX_D.XMLなど)を指定してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -903,7 +905,10 @@ TEST_F(ClientPages, NextRefusesUnicodeAndMissingNumbersAndRoutesByTheFittingGuid
         MediaReadWndFactory factory;
         NextAnswer answer;
         runWizard(factory, {[&](HWND d) {
-                                nameFile(c.unicode ? unicodeFile : medium + "/INDEX_D.XML");
+                                const std::string named = std::string(c.name) == "a folder" ? medium + "/UNI"
+                                                          : c.unicode                       ? unicodeFile
+                                                                                            : medium + "/INDEX_D.XML";
+                                nameFile(named);
                                 designSubject->setDiskSize(int64_t(1) << 40);
                                 answer = askNext(d);
                             },

@@ -322,6 +322,24 @@ TEST_F(DesignPage, AWizardStartedFromAnIndexGoesOnByItself) {
     EXPECT_EQ(boxes.size(), 1u);  // the cancel question only
 }
 
+// A wizard started from a medium's folder (as the general edition is given it on the command
+// line) reads the folder's index file as one named would: never a question about the folder's
+// text encoding, nor a reading of the folder outside every guideline.
+TEST_F(DesignPage, AWizardStartedFromAMediumsFolderReadsItsIndex) {
+    SKIP_IN_CLIENT_EDITION("its design page");
+    rz::test::writeFile(medium + "/INDEX_D.XML", indexFile(true));
+    int reached = -1;
+    std::string checkFile;
+    EXPECT_TRUE(open(medium, {toDesignPage(), [&](HWND) {}, [&](HWND) {
+                                  reached = active();
+                                  checkFile = subject->getCheckFile();
+                              },
+                              cancelled()}));
+    EXPECT_EQ(reached, 17) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(checkFile, medium + "/INDEX_D.XML");
+    for (const std::string& box : boxes) EXPECT_EQ(box.find("Unicode"), std::string::npos) << box;
+}
+
 // Back goes to the page the design page was entered from: a wizard that opens on the design
 // page (as at start-up) has none, and its Back is disabled; entered from the start page it is
 // enabled and goes there.
@@ -413,6 +431,12 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
     ASSERT_TRUE(rz::createFolderTree(medium + "/DISK1"));
     rz::test::writeFile(medium + "/DISK1/INDEX_D.XML", indexFile(true));
     const std::string empty = rz::test::makeTempDir("empty");
+    // the folder above a medium: no medium of its own, and not read outside every guideline
+    const std::string above = rz::test::makeTempDir("above");
+    ASSERT_TRUE(rz::createFolderTree(above + "/MEDIUM"));
+    rz::test::writeFile(above + "/MEDIUM/INDEX_D.XML", indexFile(true));
+    const std::string aboveTold = "フォルダ[" + above + "]には管理ファイルがありません。\nその下のフォルダ[" + above +
+                                  "/MEDIUM]に管理ファイルがあります。媒体のフォルダを指定してください。";
     struct Case {
         std::string typed;
         const char* outside;
@@ -420,11 +444,14 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
         std::string checkFile;
         bool warned;
         bool readError;
+        std::string told = "";  // a box of its own that is shown once
     } cases[] = {
         {medium, "0", 17, medium + "/DISK1/INDEX_D.XML", false, false},   // no final separator, "%n" read as 1
         {medium + "/MISSING.XML", "0", 1, "", true, false},                // a file that is not there
         {empty, "1", 3, empty + "/", false, false},                        // outside every guideline
         {empty, "0", 1, "", true, true},                                   // refused
+        {above, "1", 1, "", false, true, aboveTold},                       // the media below named
+        {above, "0", 1, "", false, true, aboveTold},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed + " " + c.outside);
@@ -455,6 +482,14 @@ TEST_F(DesignPage, TypedFoldersAndFiles) {
         EXPECT_EQ(reached, c.reached);
         EXPECT_EQ(checkFile, c.checkFile);
         EXPECT_EQ(warnings, c.warned ? 1u : 0u);
+        if (!c.told.empty()) {
+            EXPECT_EQ(std::count(boxes.begin(), boxes.end(), c.told), 1) << ::testing::PrintToString(boxes);
+            for (const std::string& box : boxes) {
+                // neither a question about reading it nor a space warning
+                EXPECT_EQ(box.find("読み込みますか"), std::string::npos) << box;
+                EXPECT_EQ(box.find("空き容量"), std::string::npos) << box;
+            }
+        }
         // the first pass changes pages out of sight, but a refusal is said over the sheet
         if (c.warned) {
             EXPECT_EQ(std::count(sheetShown.begin(), sheetShown.end(), false), 0);

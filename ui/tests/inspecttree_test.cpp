@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 using namespace tarrow_test;
 
@@ -505,7 +506,12 @@ TEST_F(InspectTrees, ANonStandardFolderWithOtherFilesIsReportedOncePerReading) {
         Properties* finding = checkLog->getErrList().front();
         EXPECT_EQ(finding->getProperty("CheckType").toString(), "0") << c.name;
         EXPECT_EQ(finding->getProperty("評価").toString(), Evaluation::Error) << c.name;
-        EXPECT_EQ(finding->getProperty("メッセージ").toString(), "基準外フォルダが存在します。") << c.name;
+        // the folders of its files are named, each once, as the disk spells them
+        std::set<std::string> folders;
+        for (const std::string& file : c.files) folders.insert(rz::parentPath(rz::join(files, std::string(c.name) + "/" + file)));
+        std::string named;
+        for (const std::string& folder : folders) named += (named.empty() ? "" : "、") + folder;
+        EXPECT_EQ(finding->getProperty("メッセージ").toString(), "基準外フォルダが存在します。[" + named + "]") << c.name;
         EXPECT_EQ(finding->findProperty("ObjectID"), nullptr) << c.name;
         EXPECT_EQ(finding->findProperty("ファイル名"), nullptr) << c.name;
         // two switches of the view show the folder again: still one finding; a new reading adds one

@@ -42,13 +42,13 @@ th { background-color: #dde4ee; }
 </table>
 </xsl:template>
 
-<!-- 基礎情報: 要領ごとの内容をそのまま項目名と値の表にする -->
+<!-- 基礎情報: 要領ごとの内容を項目名(elementName があればそれ)と値の表にする -->
 <xsl:template match="基礎情報">
 <h2>基礎情報</h2>
 <xsl:if test="*">
 <table>
 <xsl:for-each select="descendant::*[not(*)]">
-<tr><th><xsl:value-of select="name()"/></th><td><xsl:value-of select="."/></td></tr>
+<tr><th><xsl:choose><xsl:when test="@elementName"><xsl:value-of select="@elementName"/></xsl:when><xsl:otherwise><xsl:value-of select="name()"/></xsl:otherwise></xsl:choose></th><td><xsl:value-of select="."/></td></tr>
 </xsl:for-each>
 </table>
 </xsl:if>

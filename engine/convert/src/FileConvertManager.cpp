@@ -43,6 +43,8 @@ const char* const kProgram = "Morphex.exe";
 // The run whose notify thread is handling a request on this thread; 0 elsewhere.
 thread_local unsigned int t_notifyRun = 0;
 const char* const kClientSocket = "client.sock";
+// How often a wait for the worker looks whether it should end.
+const DWORD kWaitStep = 50;
 
 struct FileCloser {
     void operator()(std::FILE* file) const {
@@ -214,6 +216,8 @@ bool FileConvertManager::initConvert() {
     if (running || isActive()) _end(false);
     m_stopped = false;
     m_announced = false;
+    m_endRequested = false;
+    m_lastMessage = false;
     // Read before anything starts: a missing common master manager throws to the caller.
     const int pdfThumbnail = getPDFThumbnailFlag();
 
@@ -413,20 +417,67 @@ bool FileConvertManager::killConvertProc(bool sendStop) {
     return result;
 }
 
-bool FileConvertManager::convert_wait_for_end() {
+bool FileConvertManager::convert_wait_for_end() { return waitForWorkerEnd(std::function<bool()>()); }
+
+bool FileConvertManager::waitForWorkerEnd(const std::function<bool()>& stopWanted) {
     PROCESS_INFORMATION info;
     {
         std::lock_guard<std::mutex> guard(m_procLock);
         info = m_procInfo;
         m_procInfo = PROCESS_INFORMATION{};
     }
-    const bool ended = info.hProcess != nullptr && WaitForSingleObject(info.hProcess, INFINITE) == WAIT_OBJECT_0;
+    bool ended = false;
+    if (info.hProcess != nullptr) {
+        // The wait ends with the worker, with a stop that the caller or another thread asks for,
+        // and with a worker that has sent its last message but does not go.
+        ULONGLONG lastMessageAt = 0;
+        for (;;) {
+            if (WaitForSingleObject(info.hProcess, kWaitStep) == WAIT_OBJECT_0) {
+                ended = true;
+                break;
+            }
+            if (m_endRequested.load() || (stopWanted && stopWanted())) {
+                CommonFunction::normalLogging("イメージ変換の終了待ちを中止しました。");
+                stopWorker(info, m_exitAfterCancel);
+                break;
+            }
+            if (m_lastMessage.load()) {
+                const ULONGLONG now = GetTickCount64();
+                if (lastMessageAt == 0) lastMessageAt = now;
+                if (now - lastMessageAt >= m_exitAfterEnd) {
+                    stopWorker(info, 0);
+                    break;
+                }
+            }
+        }
+    }
     closeProcess(info);
     m_completed = true;
     return ended;
 }
 
+void FileConvertManager::stopWorker(PROCESS_INFORMATION& info, DWORD grace) {
+    if (grace > 0) {
+        try {
+            appendRequest(newRequest("#CT#", std::string()));
+        } catch (...) {
+        }
+        if (WaitForSingleObject(info.hProcess, grace) == WAIT_OBJECT_0) return;
+    }
+    DWORD code = STILL_ACTIVE;
+    if (GetExitCodeProcess(info.hProcess, &code) && code != STILL_ACTIVE) return;
+    if (TerminateProcess(info.hProcess, 0)) {
+        CommonFunction::errorLogging("イメージ変換プロセスが正常に停止しなかった為、強制終了しました。");
+        WaitForSingleObject(info.hProcess, INFINITE);
+    } else {
+        CommonFunction::errorLogging(formatString("イメージ変換プロセスの強制終了に失敗しました。%s",
+                                                  MsgLoader::getMessageStringFromWinAPI(GetLastError()).c_str()));
+    }
+}
+
 bool FileConvertManager::_end(bool sendStop) {
+    // An end asked for from outside the run's own last message also ends a wait for the worker.
+    if (t_notifyRun == 0) m_endRequested = true;
     const bool result = killConvertProc(sendStop);
     // A worker that never answered leaves no thread of its run behind.
     stopThreads();
@@ -499,6 +550,15 @@ bool FileConvertManager::isAcceptRequest(Request* request) {
 }
 
 void FileConvertManager::onNotify(Request* request) {
+    if (request->code == "#CV#") {
+        // A request the worker could not take: the file (or list) it names and why.
+        std::vector<std::string> fields;
+        CommonFunction::getTokenMBString(request->body, fields, '\t');
+        const std::string path = fields.size() > 1 ? rz::diskSpelling(fields[1]) : std::string();
+        const std::string reason = fields.size() > 2 ? fields[2] : std::string();
+        CommonFunction::errorLogging(formatString("イメージ変換を行えませんでした。%s : %s", path.c_str(), reason.c_str()));
+        return;
+    }
     if (!isAcceptRequest(request)) {
         CommonFunction::normalLogging(formatString("不明なイメージ変換MSG %s%s", request->code.c_str(), request->body.c_str()));
         return;
@@ -537,6 +597,7 @@ void FileConvertManager::onNotify(Request* request) {
                 staleMessage(t_notifyRun, request);
                 return;
             }
+            m_lastMessage = true;
             if (request->code == "#CT#") {
                 m_stopped = true;
             } else {
@@ -590,11 +651,19 @@ bool FileConvertManager::convertFileRequestInsert() { return queueList("#FI#"); 
 
 bool FileConvertManager::queueList(const char* code) {
     std::string list;
+    size_t lines = 0;
     {
         std::lock_guard<std::mutex> guard(m_listLock);
         list = m_listFilePath;
+        lines = m_listLines;
     }
-    appendRequest(list.empty() ? newRequest("#CE#", std::string()) : newRequest(code, list));
+    const bool insert = std::string(code) == "#FI#";
+    if (!list.empty() && lines > 0) {
+        appendRequest(newRequest(code, list));
+    } else if (!insert) {
+        // nothing to convert: the worker is told so and ends, rather than wait for a list
+        appendRequest(newRequest("#CE#", std::string()));
+    }
     return true;
 }
 
@@ -624,6 +693,7 @@ unsigned int FileConvertManager::createOutfileThumbnailList(std::vector<WorkArea
         } catch (...) {
         }
         m_listFilePath = name;
+        m_listLines = 0;
     }
 
     Properties& properties = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).getProperties();
@@ -637,6 +707,7 @@ unsigned int FileConvertManager::createOutfileThumbnailList(std::vector<WorkArea
     base = rz::upperPath(base);
 
     std::map<std::pair<unsigned int, std::string>, std::string> targets;
+    size_t written = 0;
     try {
         for (WorkAreaManager::WorkAreaObject* object : objects) {
             if (object == nullptr || !isConvert(object->kind)) continue;
@@ -655,6 +726,7 @@ unsigned int FileConvertManager::createOutfileThumbnailList(std::vector<WorkArea
             }
             const std::string line = object->path + "\t" + target + "\t" + std::to_string(object->mediaNo) + "\r\n";
             if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size()) throw BrumeException();
+            ++written;
             targets[std::make_pair(object->mediaNo, object->path)] = target;
         }
         if (std::fflush(file.get()) != 0) throw BrumeException();
@@ -668,6 +740,7 @@ unsigned int FileConvertManager::createOutfileThumbnailList(std::vector<WorkArea
     }
 
     std::lock_guard<std::mutex> guard(m_listLock);
+    m_listLines = written;
     // The targets of every list of one work area stay known: a file may be reported late.
     if (workPath != m_targetsWorkPath) {
         m_targets.clear();

@@ -66,8 +66,11 @@ bool InspectListCreaterImpl::createBaseInfo() { return true; }
 bool InspectListCreaterImpl::createInspectionRange() {
     Xcs270XmlNode range = m_rootNode.getElementsByTagName("検査範囲").item(0);
     auto* rule = dynamic_cast<AbstractIRule*>(getIRule());
-    Xcs270XmlNode summary =
-        OutputCreateOperator::createNode(&range, "管理ファイル", rule != nullptr ? rule->getControlName() : std::string());
+    std::string control = rule != nullptr ? rule->getControlName() : std::string();
+    // the default pack reads the files outside every management file: named as such, not by its
+    // internal name
+    if (rz::mbEqualsNoCase(control, "default")) control = "基準外ファイル";
+    Xcs270XmlNode summary = OutputCreateOperator::createNode(&range, "管理ファイル", control);
     std::string check;
     if (!isCheckResult(check)) return false;
     summary.setAttribute("チェック", check);

@@ -236,7 +236,9 @@ bool ImageOperator::lastImageReadAction() {
     if (!workProperty("NoConvert")) {
         auto& conversion = brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT);
         conversion.imageReadFinish();
-        if (workProperty("ConvertWait") && conversion.isActive() && !conversion.convert_wait_for_end()) {
+        // the wait ends with the worker, or with 中止: the conversion is then stopped
+        if (workProperty("ConvertWait") && conversion.isActive() &&
+            !conversion.waitForWorkerEnd([this] { return isCancel(); }) && !isCancel()) {
             CommonFunction::errorLogging(kConvertUnfinished);
         }
     }
@@ -318,8 +320,9 @@ void ImageOperator::rollback() {
     deleteChildren();
     if (!workProperty("NoConvert")) {
         try {
-            brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).wait_for_end();
-            Sleep(1000);
+            // a worker known to have ended holds nothing of the work folder; one that could not be
+            // ended is given a moment before its folder goes
+            if (!brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).wait_for_end()) Sleep(1000);
         } catch (...) {
             // the conversion's end is only waited for
         }

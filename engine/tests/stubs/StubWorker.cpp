@@ -14,6 +14,7 @@
 //   fe BODY                  "#FE#" with BODY (escapes as for send)
 //   foreign TEXT             another process (this program again) sends TEXT to the client
 //   sleep MS                 pauses
+//   log TEXT                 appends TEXT to its log (to show that it got that far)
 //   hang                     does nothing any more, whatever comes
 //   finish                   sends "#CE#" and exits
 //   stop [BODY]              sends "#CT#" with BODY and exits
@@ -351,6 +352,8 @@ int main(int argc, char** argv) {
             log("foreign " + std::to_string(runForeign(self, clientPath, rest)));
         } else if (word == "sleep") {
             Sleep(static_cast<DWORD>(std::atol(rest.c_str())));
+        } else if (word == "log") {
+            log(rest);
         } else if (word == "hang") {
             log("hang");
             for (;;) Sleep(1000);

@@ -68,6 +68,7 @@ const char kNoUserFolder[] =
     "HOME（または%s）に絶対パスのフォルダを指定してください。[HOME]%s [%s]%s";
 const char kSettingsFolderFailed[] = "ユーザー設定フォルダ[%s]を使用できないため、媒体読込を行うことができません。%s";
 const char kNoFolder[] = "指定されたフォルダが存在しません。%s";
+const char kNotAFolder[] = "指定された媒体[%s]はフォルダではありません。媒体のフォルダを指定してください。";
 const char kListFailed[] = "検査結果リストの作成に失敗しました。";
 // The user interface and printing of both editions: the driver opens no window and prints
 // nothing, and loading them (with the drawing and window-system libraries they link) would be a
@@ -108,8 +109,12 @@ bool shippedProduct(const std::string& word, unsigned int& product) {
 int run(unsigned int product, const std::vector<std::string>& media, const std::string& specClass, bool convert,
         bool copy) {
     for (const std::string& medium : media) {
-        if (!FileInfoGetter::isExist(medium) || !rz::folderExists(medium)) {
+        if (!FileInfoGetter::isExist(medium)) {
             console::fail(formatString(kNoFolder, medium.c_str()));
+            return 1;
+        }
+        if (!rz::folderExists(medium)) {
+            console::fail(formatString(kNotAFolder, rz::diskSpelling(medium).c_str()));
             return 1;
         }
     }

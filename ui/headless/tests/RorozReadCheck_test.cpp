@@ -462,7 +462,7 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
         const char* name;
         // makes the medium (or not) and anything else the case needs; answers the medium folder
         std::string (*prepare)(RorozReadCheck& test);
-        const char* message;
+        const char* message;  // "<medium>" stands for the folder given
     };
     const Case cases[] = {
         {"a folder without an index file",
@@ -471,7 +471,14 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
              rz::test::writeFile(folder + "/README.TXT", "readme\r\n");
              return folder;
          },
-         u8"指定されたフォルダにINDEXファイルが存在しません。"},
+         u8"指定されたフォルダ[<medium>]にINDEXファイルが存在しません。\n"},
+        {"the folder above a medium",
+         [](RorozReadCheck& test) { return rz::parentPath(test.sample("design_h20_05_ok")); },
+         u8"指定されたフォルダ[<medium>]にINDEXファイルが存在しません。"
+         u8"媒体のフォルダを指定してください。INDEXファイルのあるフォルダ: <medium>/design_h20_05_ok\n"},
+        {"a file instead of a folder",
+         [](RorozReadCheck& test) { return test.sample("design_h20_05_ok") + "/INDEX_D.XML"; },
+         u8"指定された媒体[<medium>]はフォルダではありません。媒体のフォルダを指定してください。"},
         {"a UTF-16 index file",
          [](RorozReadCheck& test) {
              const std::string folder = test.sample("design_h20_05_ok");
@@ -550,7 +557,9 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
         SCOPED_TRACE(c.name);
         SetUp();
         const std::string medium = c.prepare(*this);
-        const auto before = snapshot(medium);
+        // a file given for the medium: its folder is what must stay as it was
+        const std::string watched = fs::is_regular_file(medium) ? rz::parentPath(medium) : medium;
+        const auto before = snapshot(watched);
         HANDLE shell = nullptr;
         if (std::string(c.name).find("shell") != std::string::npos) {
             shell = CreateMutex(nullptr, TRUE, kInstanceMutex);
@@ -561,8 +570,10 @@ TEST_F(RorozReadCheck, BadInputEndsWithOneMessageAndLeavesNothing) {
             ReleaseMutex(shell);
             CloseHandle(shell);
         }
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        std::string message = c.message;
+        for (size_t at; (at = message.find("<medium>")) != std::string::npos;) message.replace(at, 8, medium);
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+        EXPECT_EQ(snapshot(watched), before) << "the medium is only read";
         EXPECT_TRUE(workFolders().empty()) << "no work area stays";
         TearDown();
     }
@@ -960,6 +971,83 @@ TEST_F(RorozReadCheck, WithConversionTheWorkAreasFilesAreConvertedAndTheMediumSt
     }
     EXPECT_EQ(pdf, 1u) << "the PDF's own copy as its preview";
     EXPECT_EQ(pages, 3u);
+}
+
+// A delivery whose management files name files that are not on the medium, converted, under
+// both products: in the sample's shape with some named files gone and a photograph that cannot be
+// converted, and in the shape of a real delivery whose management files lie at the top while the
+// folders they name are missing. Each reading ends (exit 0), the absent files and folders are
+// findings naming them, the photograph's failure is named, the inspection list's words are the
+// person's, and nothing is written to the medium.
+TEST_F(RorozReadCheck, AConvertedMediumWhoseFilesAreAbsentEndsWithTheirFindings) {
+    struct Shape {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::vector<std::string> findings;  // "file: message" of each error
+        const char* failedConversion;       // a file whose conversion is named as failed, or null
+    };
+    const std::vector<Shape> shapes = {
+        {"files gone, a photograph broken",
+         [](const std::string& medium) {
+             for (const char* gone : {"REPORT/REPORT01.PDF", "REPORT/REPORT02.PDF", "PHOTO/PIC/P0000002.JPG"})
+                 fs::remove(medium + "/" + gone);
+             rz::test::writeFile(medium + "/PHOTO/PIC/P0000001.JPG", "not a photograph");
+         },
+         {u8"P0000002.JPG: 写真ファイル名のファイルがどの媒体にもありません。",
+          u8"REPORT01.PDF: 報告書ファイル名のファイルがどの媒体にもありません。",
+          u8"REPORT02.PDF: 報告書ファイル名のファイルがどの媒体にもありません。"},
+         "PHOTO/PIC/P0000001.JPG"},
+        {"management files at the top, their folders missing",
+         [](const std::string& medium) {
+             fs::rename(medium + "/REPORT/REPORT.XML", medium + "/REPORT.XML");
+             fs::rename(medium + "/PHOTO/PHOTO.XML", medium + "/PHOTO.XML");
+             fs::remove_all(medium + "/REPORT");
+             fs::remove_all(medium + "/PHOTO");
+         },
+         {u8"INDEX_D.XML: 報告書フォルダ名に書かれたフォルダREPORTがどの媒体にもありません。",
+          u8"INDEX_D.XML: 報告書オリジナルファイルフォルダ名に書かれたフォルダREPORT/ORGがどの媒体にもありません。",
+          u8"INDEX_D.XML: 写真フォルダ名に書かれたフォルダPHOTOがどの媒体にもありません。"},
+         nullptr},
+    };
+    for (const char* edition : {"4001", "4003"}) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(edition) + ": " + shape.name);
+            product = edition;
+            const std::string medium = sample("design_r02_03_ok");
+            shape.make(medium);
+            const auto before = snapshot(medium);
+            ASSERT_EQ(runBounded(medium, true), 0) << out << err;
+            EXPECT_FALSE(reported(out, u8"イメージ変換").empty()) << out;
+            EXPECT_NE(out.find(u8"媒体読込が完了しました。"), std::string::npos) << out;
+            const std::string work = reported(out, u8"作業フォルダ");
+            const std::string results = rz::toUtf8(rz::test::readFile(rz::fromUtf8(work + "/WORK/CHECKRESULT.DXML")));
+            const std::regex item("<ResultItem>([\\s\\S]*?)</ResultItem>");
+            const auto field = [](const std::string& block, const std::string& name) {
+                std::smatch found;
+                return std::regex_search(block, found, std::regex("<" + name + ">([^<]*)</" + name + ">")) ? found[1].str()
+                                                                                                        : std::string();
+            };
+            std::vector<std::string> errors;
+            for (std::sregex_iterator it(results.begin(), results.end(), item), end; it != end; ++it) {
+                const std::string block = (*it)[1].str();
+                if (field(block, u8"評価") == u8"エラー") errors.push_back(field(block, u8"ファイル名") + ": " + field(block, u8"メッセージ"));
+            }
+            std::sort(errors.begin(), errors.end());
+            std::vector<std::string> expected = shape.findings;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(errors, expected) << results;
+            if (shape.failedConversion != nullptr) {
+                EXPECT_NE(err.find(std::string(shape.failedConversion) + u8"のイメージ変換に失敗しました。"), std::string::npos)
+                    << err;
+            }
+            // the inspection list labels each row of the basic information by its item and names
+            // no internal pack
+            const std::string page = rz::toUtf8(rz::test::readFile(rz::fromUtf8(reported(out, u8"検査結果リスト"))));
+            EXPECT_EQ(page.find(u8"<th>基礎情報データ</th>"), std::string::npos) << page;
+            EXPECT_EQ(page.find("<td>default</td>"), std::string::npos) << page;
+            EXPECT_EQ(snapshot(medium), before) << "nothing written to the medium";
+        }
+    }
 }
 
 // The drawing sample converted: each of its SXF drawings to a page, whose thumbnail shows the

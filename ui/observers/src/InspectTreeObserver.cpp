@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <set>
 
 namespace {
 const char kNonStandardFolder[] = "基準外フォルダ";
@@ -264,11 +265,22 @@ void InspectTreeObserver::reportNonStandardFolder(ViewNode* node) {
         files.push_back(child->getReferenceID());
     std::sort(files.begin(), files.end());
     if (!m_reportedFolders.insert(files).second) return;
+    // the finding names the folders that hold the files, as the disk spells them
+    std::set<std::string> folders;
+    for (ViewNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        IRoroz* object = child->getReference();
+        if (object == nullptr || !object->hasRole(ROLE_REALFILE)) continue;
+        auto* file = dynamic_cast<RorozRealFile*>(&object->getRole(ROLE_REALFILE));
+        if (file != nullptr && !file->getPath().empty()) folders.insert(rz::diskSpelling(rz::parentPath(file->getPath())));
+    }
+    std::string named;
+    for (const std::string& folder : folders) named += (named.empty() ? "" : "、") + folder;
     auto finding = std::make_unique<Properties>();
     finding->setProperty("CheckType", MasterItem("0"));
     finding->setProperty("メディア番号", MasterItem(""));
     finding->setProperty("評価", MasterItem(Evaluation::Error));
-    finding->setProperty("メッセージ", MasterItem("基準外フォルダが存在します。"));
+    finding->setProperty("メッセージ", MasterItem(named.empty() ? std::string("基準外フォルダが存在します。")
+                                                               : "基準外フォルダが存在します。[" + named + "]"));
     MoldoUtils::CH_Log("データチェック結果", PRIORITY_WARNING, finding.get());
     finding.release();  // the check log's now
 }

@@ -153,8 +153,22 @@ bool MediaReadDesignPageObserver::SetColumnData() {
 
 bool MediaReadDesignPageObserver::readableManagementFile(const std::string& checkFile) {
     const std::string bare = FileInfoGetter::getFileName(checkFile);
+    // a folder has no text encoding: said as what it is
+    if (PathIsDirectory(checkFile.c_str())) {
+        AfxMessageBox(formatString("[%s]はフォルダです。\n媒体の管理ファイル(INDEX_D.XMLなど)を指定してください。",
+                                   rz::diskSpelling(checkFile).c_str())
+                          .c_str(),
+                      MB_ICONSTOP);
+        return false;
+    }
     XmlFileInfoReader reader(checkFile);
-    if (reader.checkEncode() != 2) {
+    const unsigned int encoding = reader.checkEncode();
+    if (encoding == 0) {
+        AfxMessageBox(formatString("管理ファイル[%s]を読み込めません。", rz::diskSpelling(checkFile).c_str()).c_str(),
+                      MB_ICONSTOP);
+        return false;
+    }
+    if (encoding != 2) {
         const std::string text = formatString(
             "%sの文字コードがUnicodeのため媒体読込を行なうことができません。\n%sの文字コードをSHIFT-JISへ変更を行なってください。",
             bare.c_str(), bare.c_str());

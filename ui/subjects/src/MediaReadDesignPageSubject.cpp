@@ -49,6 +49,10 @@ namespace {
 
 #if !TARROW_CLIENT_EDITION
 const char* const kNoIndexFile = "指定されたフォルダにINDEXファイルが存在しません。";
+// the folder above the media is no medium, and not one outside every guideline either
+const char* const kMediaBelow =
+    "フォルダ[%s]には管理ファイルがありません。\n"
+    "その下のフォルダ[%s]に管理ファイルがあります。媒体のフォルダを指定してください。";
 #endif
 const char* const kNoTempFolder = "テンポラリフォルダの取得に失敗しました。";
 const char* const kUnknownWork = "不明な業務または工事";
@@ -396,6 +400,21 @@ bool MediaReadDesignPageSubjectFilter::onNext(CommandParameter* parameter) {
         bool masterReady = false;
         if (!findIndexFile(folder, found, masterReady)) {
             if (!masterReady) return false;
+            std::vector<rz::FolderEntry> entries;
+            if (rz::listFolder(name, entries)) {
+                for (const rz::FolderEntry& entry : entries) {
+                    if (!entry.folder || entry.link) continue;
+                    std::string below;
+                    const std::string medium = CommonFunction::getJoinPath(name, entry.name);
+                    if (!findIndexFile(withSlash(medium), below, masterReady)) continue;
+                    const std::string text = formatString(kMediaBelow, rz::diskSpelling(name).c_str(),
+                                                          rz::diskSpelling(medium).c_str());
+                    CommonFunction::errorLogging(text);
+                    AfxMessageBox(text.c_str(), MB_ICONWARNING | MB_OK);
+                    subject->setMReadErr(true);
+                    return true;
+                }
+            }
             if (!commonFlag("基準外")) return noIndexFile();
             found = folder;
             managed = false;

@@ -62,7 +62,10 @@
 #include <fennix/ExtensionCommandType.h>
 #include <fennix/ICommand.h>
 #include <fennix/WindowManager.h>
+#include <garnox/Appender.h>
 #include <garnox/Evaluation.h>
+#include <garnox/LoggingEvent.h>
+#include <garnox/LoggingManager.h>
 #include <garnox/IRoroz.h>
 #include <garnox/NodeIterator.h>
 #include <garnox/OperatorRole.h>
@@ -125,18 +128,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 COmbrelApp theApp(tarrow_test::kProduct);
 
@@ -390,19 +401,140 @@ struct Variant {
     bool elsewhere;  // the second medium away from the first: named in the dialog
     bool cancelled;  // Cancel while reading: no reading is kept
     const char* specClass = kSampleClass;  // the class of the guideline ticked (and of the batch reading)
+    // what is done to each copy of the sample before it is read; the files it takes away are
+    // findings of both readings
+    void (*spoil)(const std::string& medium) = nullptr;
+    std::vector<std::pair<std::string, std::string>> gone = {};  // the file and its finding's message
 };
+
+// The sample with named files taken away and a photograph that cannot be converted, as deliveries
+// come: both readings end with a finding for each absent file.
+void takeFilesAway(const std::string& medium) {
+    fs::remove(rz::osPath(medium + "/REPORT/REPORT01.PDF"));
+    fs::remove(rz::osPath(medium + "/PHOTO/PIC/P0000001.JPG"));
+    rz::test::writeFile(medium + "/PHOTO/PIC/IMG_0002.JPG", "not a photograph");
+}
+
+// The management files at the top and the folders they name gone: nothing is left to convert.
+void takeFoldersAway(const std::string& medium) {
+    fs::rename(rz::osPath(medium + "/REPORT/REPORT.XML"), rz::osPath(medium + "/REPORT.XML"));
+    fs::rename(rz::osPath(medium + "/PHOTO/PHOTO.XML"), rz::osPath(medium + "/PHOTO.XML"));
+    fs::remove_all(rz::osPath(medium + "/REPORT"));
+    fs::remove_all(rz::osPath(medium + "/PHOTO"));
+}
+const char kFileGone[] = "のファイルがどの媒体にもありません。";
 
 const Variant kVariants[] = {
     {"OneMedium", "design_h20_05_findings", false, false, false},
     {"SecondMediumByItsPattern", "design_h20_05_two_media", true, false, false},
     {"SecondMediumNamedInTheDialog", "design_h20_05_two_media", true, true, false},
     {"CancelWhileReading", "design_h20_05_findings", false, false, true},
+    {"FilesAbsent", "design_h20_05_findings", false, false, false, kSampleClass, takeFilesAway,
+     {{"REPORT01.PDF", kFileGone}, {"REPORT02.PDF", kFileGone}, {"P0000001.JPG", kFileGone}}},
+    {"FoldersAbsent", "design_h20_05_findings", false, false, false, kSampleClass, takeFoldersAway,
+     {{"INDEX_D.XML", "フォルダREPORTがどの媒体にもありません。"}, {"INDEX_D.XML", "フォルダPHOTOがどの媒体にもありません。"}}},
+    {"CancelWhilePreparing", "design_h20_05_findings", false, false, true},
+    {"CancelWhileMatching", "design_h20_05_findings", false, false, true},
+    {"CancelWhileConverting", "design_h20_05_findings", false, false, true},
+    {"CancelWhileCheckingTheMedium", "design_h20_05_findings", false, false, true},
+    {"CancelWhileFinishing", "design_h20_05_findings", false, false, true},
+    {"CancelWhileTheLastCheck", "design_h20_05_findings", false, false, true},
+    {"CancelWhileTheConversionIsAwaited", "design_h20_05_findings", false, false, true},
+};
+
+// The phases of a reading in which 中止 is pressed: each by the first line the reading logs in it.
+// The reading is held at that line until the button has been pressed, so the press falls into
+// that phase and no other.
+struct CancelPhase {
+    const char* variant;
+    const char* line;
+    bool converting;  // a phase of the conversion, which the client's reading does not make
+    // the converter stopped at the line (as one that neither ends nor answers) and the reading let
+    // go on into its wait for the converter's end, where 中止 is pressed a second later
+    bool converterStopped = false;
+};
+const CancelPhase kCancelPhases[] = {
+    {"CancelWhilePreparing", "媒体読込環境を整備しています。", false},
+    {"CancelWhileMatching", "1枚目の整合処理を行っています。", false},
+    {"CancelWhileConverting", "イメージ変換を行っています。", true},
+    {"CancelWhileCheckingTheMedium", "データチェックを行っています。", false},
+    {"CancelWhileFinishing", "納品媒体読込の終了処理を行っています。", false},
+    {"CancelWhileTheLastCheck", "最終データチェックを行っています。", false},
+    {"CancelWhileTheConversionIsAwaited", "納品媒体読込の終了処理を行っています。", true, true},
+};
+
+// The converter programs that this process started, by their process ids.
+std::vector<pid_t> convertersOfThisProcess() {
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, command, state;
+        long parent = 0;
+        if (!(stat >> pid >> command >> state >> parent)) continue;
+        if (parent == static_cast<long>(getpid()) && command == "(Morphex)") found.push_back(std::stoi(pid));
+    }
+    return found;
+}
+const CancelPhase* cancelPhase(const std::string& variant) {
+    for (const CancelPhase& phase : kCancelPhases)
+        if (variant == phase.variant) return &phase;
+    return nullptr;
+}
+
+// Where the reading waits for the press of 中止: the reading's thread, at the phase's first line,
+// until the press has been handled (or ten seconds have gone, which fails the run).
+struct PhaseHold {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool reached = false;
+    bool pressed = false;
+    bool timedOut = false;
+    bool converterStopped = false;
+    ULONGLONG reachedAt = 0;
+};
+
+class PhaseHoldAppender : public Appender {
+public:
+    PhaseHoldAppender(std::shared_ptr<PhaseHold> hold, std::string line, bool stopConverter)
+        : Appender("phasehold"), m_hold(std::move(hold)), m_line(std::move(line)), m_stopConverter(stopConverter) {}
+    void open() override {}
+    void reopen() override {}
+    void close() override {}
+
+protected:
+    void append(LoggingEvent* event) override {
+        if (event == nullptr || event->message != m_line) return;
+        std::unique_lock<std::mutex> guard(m_hold->lock);
+        if (m_hold->reached) return;
+        m_hold->reached = true;
+        m_hold->reachedAt = GetTickCount64();
+        if (m_stopConverter) {
+            for (pid_t converter : convertersOfThisProcess())
+                if (kill(converter, SIGSTOP) == 0) m_hold->converterStopped = true;
+            m_hold->changed.notify_all();
+            return;
+        }
+        m_hold->changed.notify_all();
+        if (!m_hold->changed.wait_for(guard, std::chrono::seconds(10), [this] { return m_hold->pressed; }))
+            m_hold->timedOut = true;
+    }
+
+private:
+    std::shared_ptr<PhaseHold> m_hold;
+    std::string m_line;
+    bool m_stopConverter;
 };
 // the client's drawing delivery, which the client product alone reads, under its own guideline
 const Variant kClientVariant = {"ClientMedium", "drawing_vesk_h19_04_findings", false, false, false, kClientClass};
 
 std::vector<Variant> variants() {
-    std::vector<Variant> all(std::begin(kVariants), std::end(kVariants));
+    std::vector<Variant> all;
+    for (const Variant& variant : kVariants) {
+        const CancelPhase* phase = cancelPhase(variant.name);
+        if (phase == nullptr || !phase->converting || !tarrow::kClientEdition) all.push_back(variant);
+    }
     if (tarrow::kClientEdition) all.push_back(kClientVariant);
     return all;
 }
@@ -435,6 +567,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     // the batch reading of one copy as the wizard's defaults ask for it: with conversion, in the
     // client edition straight from the medium without it
     const std::string batchMedium = copySample(variant.sample, "batchmedium");
+    if (variant.spoil != nullptr) variant.spoil(batchMedium);
     const Roots batch;
     if (!variant.cancelled) {
         rz::test::ScopedEnvironment roots({{"HOME", batch.home.c_str()},
@@ -463,6 +596,7 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
 
     // the wizard's reading of another copy, in a child process that is the shell
     const std::string medium = copySample(variant.sample, "medium");
+    if (variant.spoil != nullptr) variant.spoil(medium);
     std::string second;
     if (variant.elsewhere) {
         // the second medium alone in a folder of its own
@@ -495,6 +629,14 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     }
     if (variant.cancelled) {
         EXPECT_TRUE(workFolderBelow(mediaRoot).empty()) << "a cancelled reading is rolled back";
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(mediaRoot)))
+            ADD_FAILURE() << "left in the media root: " << entry.path().string();
+        // the program's private temporary folder stays with the converter's log, never a folder
+        // of the reading or of its conversion
+        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(shell.temp))) {
+            if (entry.is_directory() && entry.path().parent_path() != fs::path(rz::osPath(shell.temp)))
+                ADD_FAILURE() << "left in the temporary folder: " << entry.path().string();
+        }
         return;
     }
 
@@ -539,6 +681,13 @@ TEST_P(WizardReading, ShowsTheFindingsOfTheBatchReading) {
     const std::vector<std::string> found = findingKeys(work + "/WORK/CHECKRESULT.DXML");
     EXPECT_FALSE(found.empty());
     EXPECT_EQ(found, findingKeys(batchWork + "/WORK/CHECKRESULT.DXML"));
+    for (const auto& gone : variant.gone) {
+        const auto absent = std::find_if(found.begin(), found.end(), [&gone](const std::string& key) {
+            return key.find("ファイル名=" + gone.first + ";") != std::string::npos &&
+                   key.find(gone.second) != std::string::npos;
+        });
+        EXPECT_NE(absent, found.end()) << gone.first << ": " << gone.second;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, WizardReading, ::testing::ValuesIn(variants()),
@@ -995,7 +1144,13 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
 
     const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
     const std::string second = std::getenv(kSecondMedium) != nullptr ? std::getenv(kSecondMedium) : "";
-    const bool cancelling = variant == "CancelWhileReading";
+    const bool cancelling = variant.compare(0, 11, "CancelWhile") == 0;
+    // 中止 pressed in one phase of the reading (held there until the press), else as the
+    // reading page shows
+    const CancelPhase* heldPhase = cancelPhase(variant);
+    auto hold = std::make_shared<PhaseHold>();
+    bool holdSet = false;
+    ULONGLONG pressedAt = 0, stoppedAfter = 0;
     // the guideline ticked: the client's for its own medium, else the national one
     const std::string wanted = variant == "ClientMedium" ? std::string("発注者") : std::string(kNational);
     // Cancel while reading: the reader's question is answered No (the reading is rolled back),
@@ -1041,7 +1196,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             break;
         case 1: chooseGuideline(page, sheet, wanted, guidelines); break;
         case 2:
-            if (cancelling) {
+            if (cancelling && heldPhase == nullptr) {
                 phase = kReadingCancelled;
                 click(sheet, IDCANCEL);
             }
@@ -1074,6 +1229,43 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             EndDialog(sheet, IDCANCEL);
             return;
         }
+        if (heldPhase != nullptr && !holdSet) {
+            // the extension's own appenders are in place once a wizard shows
+            holdSet = true;
+            brume::activeManager<LoggingManager>(MANAGER_LOGGING)
+                .setAppender(LoggingManager::IMAGEREAD_LOG,
+                             new PhaseHoldAppender(hold, heldPhase->line, heldPhase->converterStopped));
+        }
+        if (heldPhase != nullptr && phase == kReading && index == kReadingIndex) {
+            bool reached = false;
+            {
+                std::lock_guard<std::mutex> guard(hold->lock);
+                reached = hold->reached;
+                // the reading goes on into its wait for the stopped converter first
+                if (reached && heldPhase->converterStopped && GetTickCount64() - hold->reachedAt < 1000) reached = false;
+            }
+            if (reached) {
+                // 中止 clicked (an input to the button, which a greyed button ignores) and handled
+                // while the reading is held in its phase, then the reading goes on
+                phase = kReadingCancelled;
+                HWND cancelButton = GetDlgItem(sheet, IDCANCEL);
+                EXPECT_TRUE(IsWindowEnabled(cancelButton)) << "中止 is greyed out";
+                RECT r{};
+                GetClientRect(cancelButton, &r);
+                ui::click(cancelButton, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                EXPECT_TRUE(ui::pumpUntil([&] { return !IsWindowEnabled(cancelButton); }, 3000))
+                    << "the click on 中止 was not taken";
+                pressedAt = GetTickCount64();
+                {
+                    std::lock_guard<std::mutex> guard(hold->lock);
+                    hold->pressed = true;
+                }
+                hold->changed.notify_all();
+                return;
+            }
+        }
+        if (phase == kReadingCancelled && index != kReadingIndex && pressedAt != 0 && stoppedAfter == 0)
+            stoppedAfter = GetTickCount64() - pressedAt;
         if (tarrow::kClientEdition && index == kReadingIndex && page == shownPage) {
             // the client's wizard waits for Finish once the reading is done
             const std::string line = lastLogLine(page);
@@ -1114,7 +1306,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
             click(sheet, ID_WIZNEXT);
             break;
         case 3:  // the reading page
-            if (cancelling) {
+            if (cancelling && heldPhase == nullptr) {
                 phase = kReadingCancelled;
                 click(sheet, IDCANCEL);
             }
@@ -1148,6 +1340,13 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         EXPECT_EQ(visited, back);
         EXPECT_EQ(phase, kWizardCancelled);
         EXPECT_EQ(windows.getWndType(WndType::CheckResult, 0).wnd, nullptr);
+        if (heldPhase != nullptr) {
+            EXPECT_TRUE(hold->reached) << heldPhase->line;
+            EXPECT_FALSE(hold->timedOut) << "中止 was not pressed while the reading was held";
+            if (heldPhase->converterStopped) EXPECT_TRUE(hold->converterStopped) << "no converter was running";
+            EXPECT_NE(stoppedAfter, 0u) << "the reading did not stop";
+            EXPECT_LE(stoppedAfter, 2000u) << "the reading stopped only after " << stoppedAfter << " ms";
+        }
         main->SendMessage(WM_CLOSE);
         ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
         EXPECT_FALSE(IsWindow(mainWindow));

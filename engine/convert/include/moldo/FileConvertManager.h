@@ -9,7 +9,8 @@
 // "イメージ変換モジュールの起動に失敗しました。Path:%s : %s", "イメージ変換を開始", "不明なイメージ変換MSG %s%s",
 // "イメージ変換イベントの通知に失敗しました。 %s%s", "イメージ変換プロセスを正常に終了しました。",
 // "イメージ変換プロセスが正常に停止しなかった為、強制終了しました。", "イメージ変換プロセスの強制終了に失敗しました。%s",
-// "イメージ変換 要求に失敗", "終了したイメージ変換のMSGを破棄しました。[%u] %s%s".
+// "イメージ変換 要求に失敗", "終了したイメージ変換のMSGを破棄しました。[%u] %s%s", "イメージ変換を行えませんでした。%s : %s",
+// "イメージ変換の終了待ちを中止しました。".
 #pragma once
 
 #include <garnox/WorkAreaManager.h>
@@ -21,6 +22,7 @@
 #include <win32/process.h>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -54,6 +56,7 @@ public:
     virtual bool insert();
     virtual bool end();
     virtual bool wait_for_end();
+    // Waits until the worker has ended its run and exited; false when it had to be stopped.
     virtual bool convert_wait_for_end();
     virtual void imageReadFinish();
     virtual void appendRequest(Request* request);
@@ -78,6 +81,12 @@ public:
     // A request received in run `run`, from that run's notify thread: onNotify when the run is
     // the current one; otherwise dropped as a message of an ended run.
     void notifyOfRun(Request* request, unsigned int run);
+    // convert_wait_for_end that also ends, stopping the worker, once `stopWanted` answers true
+    // (asked every 50 ms) or an end of the conversion is asked for on another thread; a worker that
+    // has sent its last message but does not exit is ended after the limit of setExitLimits.
+    bool waitForWorkerEnd(const std::function<bool()>& stopWanted);
+    // How long a worker is given to go after a stop that ends a wait (1 s; tests change it).
+    void setCancelLimit(DWORD milliseconds) { m_exitAfterCancel = milliseconds; }
     // Logs a message of an ended run (once per run); the caller deletes it.
     void staleMessage(unsigned int run, Request* request);
     unsigned int currentRun();
@@ -120,6 +129,8 @@ private:
     bool queueList(const char* code);
     void removeRunFolder();
     bool startFailed(const std::string& commandLine, DWORD error);
+    // Asks the worker of `info` to stop (when `grace` is not 0, waiting that long) and ends it.
+    void stopWorker(PROCESS_INFORMATION& info, DWORD grace);
 
     std::string m_listFilePath;
     std::vector<ConvertEventHandler*> m_handlers;
@@ -153,6 +164,13 @@ private:
     DWORD m_exitAfterEnd = 3000;
     DWORD m_exitAfterStop = 120000;
     DWORD m_endPause = 500;
+    DWORD m_exitAfterCancel = 1000;
+    // Lines of the current list file (under m_listLock).
+    size_t m_listLines = 0;
+    // An end of the run was asked for outside its own last message; the worker sent its last
+    // message. Both cleared by each start.
+    std::atomic<bool> m_endRequested{false};
+    std::atomic<bool> m_lastMessage{false};
     // Held by initConvert for the whole start, and by the end of a run on the worker's message:
     // which run is current is decided under it.
     std::mutex m_runLock;

@@ -74,7 +74,9 @@ const int kConversionEndWait = 30;
 const char kLoadFailed[] = "%sファイルのロードに失敗しました。\n%s";
 const char kInitializeFailed[] = "ライブラリの初期化に失敗しました。\n%s";
 const char kMasterFault[] = "マスタファイルに不備があります。%s";
-const char kNoIndex[] = "指定されたフォルダにINDEXファイルが存在しません。";
+const char kNoIndex[] = "指定されたフォルダ[%s]にINDEXファイルが存在しません。";
+// a folder above the media: the reading names the media folders it found instead of guessing
+const char kMediaBelow[] = "媒体のフォルダを指定してください。INDEXファイルのあるフォルダ:%s";
 const char kIndexNotPlain[] = "INDEXファイル[%s]が通常のファイルではないため、読み込みません。";
 const char kNoGuideline[] =
     "管理ファイル[%s]に対応する要領がありません。[DTDファイル名]%s [DTDバージョン]%s [適用要領基準]%s";
@@ -105,14 +107,21 @@ bool findIndexFile(const std::string& folder, std::string& found) {
         console::fail(formatString(kMasterFault, master != nullptr ? master->getPath().c_str() : ""));
         return false;
     }
-    for (MasterData& record : records) {
-        const std::string pattern =
-            rz::join(folder, replaceAll(record.getParam(CommonMasterOperator::DRT_DATA).toString(), "%n", "1"));
-        WIN32_FIND_DATAA data;
-        HANDLE search = FindFirstFileA(pattern.c_str(), &data);
-        if (search == INVALID_HANDLE_VALUE) continue;
-        found = rz::join(folder, data.cFileName);
-        FindClose(search);
+    std::vector<std::string> names;
+    for (MasterData& record : records)
+        names.push_back(replaceAll(record.getParam(CommonMasterOperator::DRT_DATA).toString(), "%n", "1"));
+    const auto indexIn = [&names](const std::string& where, std::string& index) {
+        for (const std::string& name : names) {
+            WIN32_FIND_DATAA data;
+            HANDLE search = FindFirstFileA(rz::join(where, name).c_str(), &data);
+            if (search == INVALID_HANDLE_VALUE) continue;
+            index = rz::join(where, data.cFileName);
+            FindClose(search);
+            return true;
+        }
+        return false;
+    };
+    if (indexIn(folder, found)) {
         // a link is not followed out of the medium, and a named pipe would never end its reading
         if (!rz::isRegularFile(found)) {
             console::fail(formatString(kIndexNotPlain, found.c_str()));
@@ -120,7 +129,19 @@ bool findIndexFile(const std::string& folder, std::string& found) {
         }
         return true;
     }
-    console::fail(kNoIndex);
+    std::string message = formatString(kNoIndex, rz::diskSpelling(folder).c_str());
+    // the folders right below that hold an index file: the person gave the folder above the media
+    std::vector<rz::FolderEntry> entries;
+    std::string media;
+    if (rz::listFolder(folder, entries)) {
+        for (const rz::FolderEntry& entry : entries) {
+            std::string index;
+            if (entry.folder && !entry.link && indexIn(rz::join(folder, entry.name), index))
+                media += " " + rz::diskSpelling(rz::join(folder, entry.name));
+        }
+    }
+    if (!media.empty()) message += formatString(kMediaBelow, media.c_str());
+    console::fail(message);
     return false;
 }
 

@@ -1,7 +1,7 @@
 // Fills the inspection tree from its subject's list: one item per node (parents first), with the
 // node's name (groups with their file count), its image, every item expanded and the first root
 // shown. It also makes the tree the folder bar's folder "検査". The client edition's tree logs the
-// error "基準外フォルダが存在します。" (check type 0) for a non-standard folder ("基準外フォルダ")
+// error "基準外フォルダが存在します。[<the folders of its files>]" (check type 0) for a non-standard folder ("基準外フォルダ")
 // that holds other files than drawing specifications, once per folder and reading.
 #pragma once
 
