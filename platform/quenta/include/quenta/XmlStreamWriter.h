@@ -50,12 +50,15 @@ private:
     bool writeElements();
     bool writePendingParts();
     void discard();
+    // A write failed: the first reason stays for finish to give.
+    void fail();
 
     std::string target_;
     std::string temporary_;
     std::string root_;
     int fd_ = -1;
     bool ok_ = false;
+    int error_ = 0;
     std::unique_ptr<quenta::PartWriter> writer_;
     std::unique_ptr<XmlDOMDocument> parts_;
     size_t partsWritten_ = 0;
