@@ -1823,6 +1823,105 @@ TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
     }
 }
 
+// A disk that fills after the copy (a small tmpfs under the work root, filled by the preloaded
+// shim just before the file named is written): each save names its file and the system's reason,
+// and the reading's work folder is gone when the reading ends, not left for the next one.
+TEST_F(RorozReadCheck, ASaveOntoADiskThatFilledNamesTheFileAndRemovesTheWorkFolderAtOnce) {
+    const auto reason = [](DWORD code) { return rz::toUtf8(RzSystemErrorText(code)); };
+    const struct {
+        const char* product;
+        const char* file;     // the save that meets the full disk
+        const char* message;  // the line that names it
+    } cases[] = {
+        {"4003", "DFILELIST.CSV", u8"ファイルリスト保存に失敗しました。:"},
+        {"4001", "DFILELIST.CSV", u8"ファイルリスト保存に失敗しました。:"},
+        {"4003", "DOBJECTLIST.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4001", "WORKAREA.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4003", "CHECKRESULT.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4001", "CHECKRESULT.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4003", "DOrder.XML", u8"DOrder.XMLのシリアライズに失敗しました。:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.file);
+        SetUp();
+        product = c.product;
+        copyMedium = true;
+        const std::string medium = sample("design_h20_05_ok");
+        const auto before = snapshot(medium);
+        const std::string root = privateTemp();
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::owner_all);
+        const std::string workRoot = root + "/" + mediumInfoRoot();
+        const std::string left = temp + "/left.txt";
+        const std::string script =
+            "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" || exit 99; shift; \"$@\"; status=$?; "
+            "find \"$0\" -mindepth 1 ! -name .filler > \"" + left + "\"; exit $status";
+        const std::string filler = workRoot + "/.filler";
+        // the shim comes after the address sanitizer's run-time where there is one
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+        rz::test::ScopedEnvironment filling({{"LD_PRELOAD", ROROZ_KILL_SHIM},
+                                             {"ROROZ_FILL_ON", c.file},
+                                             {"ROROZ_FILL_FILE", filler.c_str()},
+                                             {"ASAN_OPTIONS", asanOptions.c_str()}});
+        const int status = rz::test::runProcess(
+            {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, workRoot, workRoot,
+             appDir() + "/RorozReadCheck", "--product", product, "--copy", "--class", specClass, medium},
+            out, err);
+        if (status == 99 || (status == 1 && err.find("unshare") != std::string::npos)) {
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << err;
+        }
+        EXPECT_NE(status, 0) << out << err;
+        const std::string said = out + err;
+        size_t at = said.find(c.message);
+        while (at != std::string::npos) {
+            const std::string line = said.substr(at, said.find('\n', at) - at);
+            if (line.find(c.file) != std::string::npos) break;
+            at = said.find(c.message, at + 1);
+        }
+        ASSERT_NE(at, std::string::npos) << "the file is named: " << said;
+        const std::string line = said.substr(at, said.find('\n', at) - at);
+        EXPECT_NE(line.find(reason(ERROR_DISK_FULL)), std::string::npos) << "and the reason: " << line;
+        EXPECT_EQ(rz::test::readFile(rz::fromUtf8(left)), "") << "the work folder went at once";
+        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        TearDown();
+    }
+}
+
+// A settings master of the per-user copy cut in half (its stamp the shipped one, so no copy
+// replaces it) is named with its reason and restored from the shipped master; the person's own
+// file is kept aside beside it, and the reading then goes as with the shipped master.
+TEST_F(RorozReadCheck, ABrokenSettingsMasterIsNamedAndRestoredFromTheShippedMaster) {
+    for (const char* product4 : {"4003", "4001"}) {
+        for (const char* name : {"ERRMSG.XML", "COMMON.XML", "LOADMAP.XML", "ITEMCHECK.XML"}) {
+            SCOPED_TRACE(std::string(product4) + " " + name);
+            SetUp();
+            product = product4;
+            perUserMasterCopy();
+            const std::string own = perUserMaster() + "/CONF/" + name;
+            const std::string shipped = rz::test::readFile(appDir() + "/Master/" + productID() + "/CONF/" + name);
+            const std::string cut = shipped.substr(0, shipped.size() / 2);
+            rz::test::writeFile(own, cut);
+            const std::string medium = sample("design_h20_05_ok");
+            EXPECT_EQ(run(medium), 0) << out << err;
+            EXPECT_NE((out + err).find(own), std::string::npos) << "the file is named: " << out << err;
+            EXPECT_NE((out + err).find(u8"読み込めません"), std::string::npos) << out << err;
+            EXPECT_EQ(rz::test::readFile(own), shipped) << "restored from the shipped master";
+            std::vector<std::string> aside;
+            for (const std::string& entry : entriesOf(perUserMaster() + "/CONF")) {
+                if (entry.rfind(std::string(name) + ".", 0) == 0 && entry.size() > 7 &&
+                    entry.compare(entry.size() - 7, 7, ".broken") == 0) {
+                    aside.push_back(entry);
+                }
+            }
+            ASSERT_EQ(aside.size(), 1u) << "the broken file is kept aside";
+            EXPECT_EQ(rz::test::readFile(perUserMaster() + "/CONF/" + aside.front()), cut);
+            EXPECT_NE((out + err).find(aside.front()), std::string::npos) << "and named: " << out << err;
+            TearDown();
+        }
+    }
+}
+
 // Names in the survey management files that climb out of the medium, and a result file that no
 // medium holds, are findings as they are for drawings; nothing outside the medium is read.
 TEST_F(RorozReadCheck, SurveyNamesThatLeaveTheMediumOrNameNoFileAreFindings) {
