@@ -44,8 +44,8 @@ const char* const kEdition = "H20_05";
 // The rows of a design delivery of `files` files (UTF-8): the index file of the edition, a
 // report file naming up to 99 reports and their originals (a fifth of the files) in REPORT/ORG,
 // and a photograph file naming the rest in PHOTO/PIC, every file there and listed once, of a
-// few KiB each or `empty`.
-std::string deliveryTable(unsigned int files, bool empty) {
+// few KiB each or `empty`; and `unlisted` empty files in REPORT/EXTRA that no management file names.
+std::string deliveryTable(unsigned int files, bool empty, unsigned int unlisted = 0) {
     const unsigned int reports = std::max(1u, std::min(99u, files / 100));
     const unsigned int originals = files / 5 / reports;
     const unsigned int photos = files - reports - reports * originals;
@@ -92,6 +92,10 @@ std::string deliveryTable(unsigned int files, bool empty) {
                 record + u8"撮影工種区分/写真-大分類\t設計\n" + record + u8"撮影工種区分/写真タイトル\t護岸の現況\n" + record +
                 u8"撮影情報/撮影年月日\t2008-07-10\n" + record + u8"代表写真\t0\n" + record + u8"提出頻度写真\t0\n";
         entries += std::string("file\tPHOTO/PIC/") + name + (empty ? "\t0\n" : "\t4096\n");
+    }
+    for (unsigned int u = 1; u <= unlisted; ++u) {
+        std::snprintf(name, sizeof(name), "F%06u.TXT", u);
+        entries += std::string("file\tREPORT/EXTRA/") + name + "\t0\n";
     }
     return rows + entries;
 }
@@ -161,12 +165,14 @@ void startProduct(const std::string& folder) {
     CoreMain::initialize(kProduct);
 }
 
-// The medium of a case, written once: the delivery of `files` files, each of its size or empty.
-std::string writeMedium(const std::string& folder, unsigned int files, bool empty) {
-    const std::string medium = rz::join(folder, "medium" + std::to_string(files) + (empty ? "e" : ""));
+// The medium of a case, written once: the delivery of `files` files, each of its size or empty,
+// with `unlisted` empty files beside them.
+std::string writeMedium(const std::string& folder, unsigned int files, bool empty, unsigned int unlisted = 0) {
+    const std::string medium = rz::join(folder, "medium" + std::to_string(files) + (empty ? "e" : "") +
+                                                    (unlisted != 0 ? "u" + std::to_string(unlisted) : std::string()));
     if (FileInfoGetter::isExist(rz::join(medium, "INDEX_D.XML"))) return medium;
     roroz_samples::SampleMedia media;
-    if (!media.readTable(deliveryTable(files, empty)) || !media.write(CoreMain::getMasterPath(kProduct), medium)) {
+    if (!media.readTable(deliveryTable(files, empty, unlisted)) || !media.write(CoreMain::getMasterPath(kProduct), medium)) {
         std::fprintf(stderr, "the medium could not be written: %s\n", media.error().c_str());
         return std::string();
     }
@@ -226,8 +232,9 @@ void readEveryByte(const std::string& folder) {
 
 struct Case {
     const char* name;
-    unsigned int files;
+    unsigned int files;  // listed in the management files
     bool empty;
+    unsigned int unlisted = 0;  // empty files no management file names
 };
 
 struct Result {
@@ -247,7 +254,7 @@ const int kRounds = 5;
 // just before a copy slow the file system's allocation of new ones, for both sides alike.
 bool measure(const std::string& self, const std::string& folder, const Case& c, bool readBytes, Result& result,
              int rounds = kRounds, bool withOurs = true) {
-    const std::string medium = writeMedium(folder, c.files, c.empty);
+    const std::string medium = writeMedium(folder, c.files, c.empty, c.unlisted);
     if (medium.empty()) return false;
     std::vector<std::string> lint = {XMLLINT_PROGRAM, "--valid", "--noout"};
     for (const std::string& copy : lintCopies(medium, rz::join(folder, "lint"))) lint.push_back(copy);
@@ -387,11 +394,13 @@ int reading(const std::string& folder, const std::string& self, bool fixedOnly) 
                           {"5,000 files", 5000, false},
                           {"20,000 files", 20000, false},
                           {"100,000 files", 100000, false},
-                          {"20,000 empty files", 20000, true}};
+                          {"20,000 empty files", 20000, true},
+                          {"20,000 unlisted empty files", 100, false, 19900},
+                          {"50,000 unlisted empty files", 100, false, 49900}};
     // the fixed part alone: the 100-file case and the batch driver on it
     const size_t count = fixedOnly ? 1 : sizeof(cases) / sizeof(cases[0]);
     // the fixed part of a reading within 3 times its floor; the per-file part within 1.8 times
-    const double goals[] = {3.0, 1.8, 1.8, 1.8, 1.8};
+    const double goals[] = {3.0, 1.8, 1.8, 1.8, 1.8, 1.8, 1.8};
     Result results[sizeof(cases) / sizeof(cases[0])];
     for (size_t i = 0; i < count; ++i) {
         // the largest medium takes long: fewer rounds
@@ -399,9 +408,8 @@ int reading(const std::string& folder, const std::string& self, bool fixedOnly) 
         const double ratio = results[i].ours / results[i].floor;
         // what each file adds to the peak of the 100-file reading, which holds the product's start
         const auto perFile = [&](size_t large, size_t small) {
-            return i == 0 ? 0.0
-                          : (static_cast<double>(large) - static_cast<double>(small)) / 1024.0 /
-                                (cases[i].files - cases[0].files);
+            const unsigned int added = cases[i].files + cases[i].unlisted - cases[0].files;
+            return added == 0 ? 0.0 : (static_cast<double>(large) - static_cast<double>(small)) / 1024.0 / added;
         };
         char goal[16];
         std::snprintf(goal, sizeof(goal), "%.1f %s", goals[i], ratio <= goals[i] ? "met" : "MISSED");
@@ -427,6 +435,18 @@ int reading(const std::string& folder, const std::string& self, bool fixedOnly) 
     std::printf("%-32s ours %.2f KB, xmllint --valid %.2f KB (peak %.1f MB)  ratio %.2f\n",
                 "peak memory per file, 100k", perFile, lint, results[3].lintPeak / 1048576.0,
                 lint > 0 ? perFile / lint : 0.0);
+    // files that no management file names cost the same bound; xmllint reads the same
+    // management files as for the 100-file medium, so its figure is about nothing per file
+    for (size_t i = 5; i < count; ++i) {
+        const double unlisted = (static_cast<double>(results[i].peak) - static_cast<double>(results[0].peak)) /
+                                1024.0 / cases[i].unlisted;
+        const double lintUnlisted =
+            (static_cast<double>(results[i].lintPeak) - static_cast<double>(results[0].lintPeak)) / 1024.0 /
+            cases[i].unlisted;
+        std::printf("%-32s ours %.2f KB, xmllint --valid %.2f KB  goal <= 4  %s\n",
+                    (std::string("peak memory, ") + cases[i].name).c_str(), unlisted, lintUnlisted,
+                    unlisted <= 4 ? "met" : "MISSED");
+    }
     return 0;
 }
 

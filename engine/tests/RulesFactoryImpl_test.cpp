@@ -353,10 +353,11 @@ TEST_F(MoldoRulesFactory, TheCachesHoldUnderTwoThreads) {
     std::thread clearer([&] {
         while (!done) rules->cashClear();
     });
+    // the active product is process-wide: set it before the readers start, not from each of them
+    CoreMain::getInstance()->setActiveProductID(product);
     std::vector<std::thread> readers;
     for (int t = 0; t < 3; ++t) {
         readers.emplace_back([&] {
-            CoreMain::getInstance()->setActiveProductID(product);
             for (int i = 0; i < 200; ++i) {
                 if (rules->getIRuleByRorozID(kDataFile) != index) wrong = true;
                 if (rules->getIRuleByRorozID(kSubRecord) != sub) wrong = true;

@@ -114,6 +114,23 @@ std::vector<Properties> CheckLogAppender::copyErrList() {
     return copy;
 }
 
+bool CheckLogAppender::visitErrList(const std::function<bool(std::vector<Properties>&)>& visit,
+                                    size_t partSize) {
+    size_t listed = 0;
+    garnox::PackedRecords::Position packed;
+    for (;;) {
+        std::vector<Properties> part;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            part.reserve(partSize);
+            while (listed < m_errList.size() && part.size() < partSize) part.push_back(*m_errList[listed++]);
+            if (part.size() < partSize) m_packed->unpackFrom(packed, partSize - part.size(), part);
+        }
+        if (part.empty()) return true;
+        if (!visit(part)) return false;
+    }
+}
+
 void CheckLogAppender::replaceErrList(ErrList reports) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_errList.swap(reports);

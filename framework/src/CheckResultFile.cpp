@@ -10,6 +10,7 @@
 #include <garnox/RorozNumbers.h>
 
 #include <quenta/Xcs270XmlNodeList.h>
+#include <quenta/XmlStreamWriter.h>
 
 #include <memory>
 #include <stdexcept>
@@ -33,31 +34,37 @@ const char* const CheckResultFile::FILE_NAME = "CHECKRESULT.DXML";
 CheckResultFile::CheckResultFile(Properties& properties) : m_properties(properties) {}
 
 bool CheckResultFile::saveCheckResult() {
+    const std::string path = garnox::workFilePath(m_properties, FILE_NAME);
     try {
         CheckLogAppender* appender = checkList(brume::activeManager<LoggingManager>(MANAGER_LOGGING));
         if (appender == nullptr) {
             return false;
         }
-        std::unique_ptr<XmlDOMDocument> document = garnox::newWorkDocument(kRoot);
-        if (!document) {
-            throw std::runtime_error(kRoot);
+        // written a part at a time: a reading may leave hundreds of thousands of reports
+        XmlStreamWriter writer;
+        if (path.empty() || !writer.open(path, kRoot, {})) {
+            garnox::logFailure(garnox::kSerializeFailed, path.empty() ? std::string(FILE_NAME) : path);
+            return false;
         }
-        Xcs270XmlDocument& doc = document->getDocument();
-        Xcs270XmlNode root = doc.getDocumentElement();
-        // a copy taken under the list's lock
-        for (Properties& report : appender->copyErrList()) {
-            Xcs270XmlNode item = doc.createElement(kItem);
-            root.appendChild(item);
-            for (auto& entry : report) {
-                Xcs270XmlNode element = doc.createElement(entry.first);
-                item.appendChild(element);
-                const std::string value = entry.second.toString();
-                if (!value.empty()) {
-                    element.appendChild(doc.createTextNode(value));
+        const bool written = appender->visitErrList([&writer](std::vector<Properties>& part) {
+            for (Properties& report : part) {
+                if (!writer.openElement(kItem, {})) return false;
+                for (const auto& entry : report) {
+                    const std::string value = entry.second.toString();
+                    // an empty value as an empty element, as the whole document wrote it
+                    const bool ok = value.empty() ? writer.openElement(entry.first, {}) && writer.closeElement(entry.first)
+                                                  : writer.textElement(entry.first, value);
+                    if (!ok) return false;
                 }
+                if (!writer.closeElement(kItem)) return false;
             }
+            return true;
+        });
+        if (!written || !writer.finish()) {
+            garnox::logFailure(garnox::kSerializeFailed, path);
+            return false;
         }
-        return garnox::saveWorkDocument(*document, garnox::workFilePath(m_properties, FILE_NAME));
+        return true;
     } catch (...) {
         garnox::logFailure(garnox::kSerializeFailed, "CheckResult");
         return false;

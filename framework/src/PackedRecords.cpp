@@ -172,6 +172,24 @@ void PackedRecords::unpackTo(std::vector<Properties>& into) const {
     });
 }
 
+size_t PackedRecords::unpackFrom(Position& at, size_t count, std::vector<Properties>& into) const {
+    size_t unpacked = 0;
+    while (unpacked < count && at.block < m_blocks.size()) {
+        const Block& block = m_blocks[at.block];
+        if (at.offset >= block.used) {
+            ++at.block;
+            at.offset = 0;
+            continue;
+        }
+        const char* record = block.bytes.get() + at.offset;
+        into.emplace_back();
+        unpackOne(record, into.back());
+        at.offset = static_cast<size_t>(record - block.bytes.get());
+        ++unpacked;
+    }
+    return unpacked;
+}
+
 void PackedRecords::clear() {
     m_blocks.clear();
     m_blocks.shrink_to_fit();

@@ -34,6 +34,14 @@ public:
     // Every record, in order, as new Properties or as values at the end of `into`.
     void unpackTo(std::vector<Properties*>& into) const;
     void unpackTo(std::vector<Properties>& into) const;
+    // Where a reading of the records a part at a time has come to.
+    struct Position {
+        size_t block = 0;
+        size_t offset = 0;
+    };
+    // Up to `count` records from `at` on, as values at the end of `into`, `at` moved past them;
+    // how many there were. Records appended meanwhile follow in later calls.
+    size_t unpackFrom(Position& at, size_t count, std::vector<Properties>& into) const;
     void clear();
 
 private:

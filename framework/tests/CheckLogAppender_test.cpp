@@ -228,3 +228,45 @@ TEST_F(GarnoxCheckLog, CountersAreReadAsNumbersWhateverTheirText) {
         EXPECT_EQ(area->settings.getProperty("XML構成").toString(), c.next) << "counter \"" << c.counter << "\"";
     }
 }
+
+// A large list is read a part at a time in the order a copy gives, whether its reports are
+// packed, handed out as records, or both; a visitor that stops ends the reading there.
+TEST_F(GarnoxCheckLog, APartAtATimeReadingGivesEveryReportOnceInOrder) {
+    addWorkArea();
+    startLogging();
+    CheckLogAppender* list = checkList();
+    ASSERT_NE(list, nullptr);
+    const auto readInParts = [&](size_t partSize, std::vector<Entries>& read) {
+        return list->visitErrList(
+            [&](std::vector<Properties>& part) {
+                EXPECT_LE(part.size(), partSize);
+                for (Properties& record : part) read.push_back(entriesOf(record));
+                return true;
+            },
+            partSize);
+    };
+    const auto copied = [&] {
+        std::vector<Entries> all;
+        for (const Properties& record : list->copyErrList()) all.push_back(entriesOf(record));
+        return all;
+    };
+    // long values, so that the packed reports fill more than one block
+    const std::string text(300, 'x');
+    for (int i = 0; i < 3000; ++i) reportRecord(recordOf({{"CheckType", std::to_string(i % 4)}, {"値", text + std::to_string(i)}}));
+    for (size_t partSize : {size_t(1), size_t(7), size_t(512), size_t(5000)}) {
+        std::vector<Entries> read;
+        EXPECT_TRUE(readInParts(partSize, read)) << partSize;
+        EXPECT_EQ(read, copied()) << "packed, parts of " << partSize;
+    }
+    // handed out: the reports are records now, and later ones follow them
+    ASSERT_EQ(list->getErrList().size(), 3000u);
+    for (int i = 0; i < 10; ++i) report("1");
+    std::vector<Entries> read;
+    EXPECT_TRUE(readInParts(64, read));
+    EXPECT_EQ(read.size(), 3010u);
+    EXPECT_EQ(read, copied());
+
+    size_t parts = 0;
+    EXPECT_FALSE(list->visitErrList([&](std::vector<Properties>&) { return ++parts < 2; }, 100));
+    EXPECT_EQ(parts, 2u);
+}

@@ -9,7 +9,10 @@
 #include <win32/text.h>
 #include <win32/wingdi.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -62,13 +65,16 @@ std::u16string wide(const std::string& path) { return rz::toUtf16(path); }
 CRect fitRect(int sourceWidth, int sourceHeight, const CRect& box) {
     const int w = box.Width(), h = box.Height();
     if (sourceWidth <= 0 || sourceHeight <= 0) return box;
-    int width = w, height = static_cast<int>(double(w) * sourceHeight / sourceWidth);
+    // in double, so that an extreme aspect ratio cannot overflow; each side stays within the box
+    const double fullWidthHeight = double(w) * sourceHeight / sourceWidth;
+    int width = w, height = 0;
     int left = box.left, top = box.top;
-    if (height > h) {
+    if (fullWidthHeight > h) {
         height = h;
-        width = static_cast<int>(double(h) * sourceWidth / sourceHeight);
+        width = static_cast<int>(std::min<double>(w, double(h) * sourceWidth / sourceHeight));
         left = box.left + w / 2 - width / 2;
     } else {
+        height = static_cast<int>(fullWidthHeight);
         top = box.top + h / 2 - height / 2;
     }
     return CRect(left, top, left + width, top + height);
@@ -125,7 +131,14 @@ bool isConvertedMetafile(HENHMETAFILE metafile) {
 CSize metafileFrameSize(HENHMETAFILE metafile) {
     ENHMETAHEADER header{};
     if (GetEnhMetaFileHeader(metafile, sizeof header, &header) == 0) return CSize(0, 0);
-    return CSize(header.rclFrame.right - header.rclFrame.left, header.rclFrame.bottom - header.rclFrame.top);
+    // a header is outside input: its corners may lie further apart than an int can say
+    const auto extent = [](LONG from, LONG to) {
+        const int64_t size = int64_t(to) - int64_t(from);
+        return static_cast<int>(std::clamp<int64_t>(size, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+    };
+    return CSize(extent(header.rclFrame.left, header.rclFrame.right),
+                 extent(header.rclFrame.top, header.rclFrame.bottom));
 }
 
 bool playRecoloured(CDC* dc, HENHMETAFILE metafile, const CRect& rect) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,29 @@ TEST(PrintDrawing, FitKeepsTheProportionsCentredInTheBox) {
         {"tall", 1000, 2000, CRect(40 + 75, 20, 40 + 225, 20 + 300)},
         {"square", 50, 50, CRect(40, 20, 340, 320)},
         {"no size", 0, 10, CRect(40, 20, 340, 320)},
+        // sides far beyond the box, as a damaged metafile header gives them
+        {"a sliver, tall", 1, std::numeric_limits<int>::max(), CRect(190, 20, 190, 320)},
+        {"a sliver, wide", std::numeric_limits<int>::max(), 1, CRect(40, 170, 340, 170)},
     };
     for (const Case& c : cases) {
         const CRect got = fitRect(c.width, c.height, CRect(40, 20, 340, 320));
         EXPECT_EQ(got, c.expected) << c.name;
     }
+}
+
+TEST(PrintDrawing, AFrameWiderThanAnIntIsClampedNotWrapped) {
+    RawEmf emf;
+    std::string bytes = emf.finish();
+    const int32_t frame[4] = {std::numeric_limits<int32_t>::min(), -5, std::numeric_limits<int32_t>::max(), 5};
+    std::memcpy(&bytes[24], frame, sizeof frame);
+    HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
+    ASSERT_NE(metafile, nullptr);
+    const CSize size = metafileFrameSize(metafile);
+    EXPECT_EQ(size.cx, std::numeric_limits<int>::max());
+    EXPECT_EQ(size.cy, 10);
+    const CRect fitted = fitRect(size.cx, size.cy, CRect(0, 0, 64, 64));
+    EXPECT_EQ(fitted, CRect(0, 32, 64, 32)) << "a ribbon across the middle of the box";
+    DeleteEnhMetaFile(metafile);
 }
 
 TEST(PrintDrawing, RecolouringTurnsWhiteOnBlackIntoBlackOnWhite) {

@@ -276,8 +276,12 @@ bool OutputCreateOperator::saveFile() {
         case SAVE_HTML: {
             const std::string html = htmlPath(m_outputPath);
             std::list<std::string> messages;
-            // The master's own sheet: what it includes or reads lies beside it in "CONF".
-            const bool transformed = quenta::transformFile(xmlTemp, masterXsl, html, messages);
+            // The master's own sheet: what it includes or reads lies beside it in "CONF". The
+            // document goes to the processor and is released once copied: a large list is not
+            // held twice.
+            std::unique_ptr<XmlDOMDocument> document(m_pDocument);
+            m_pDocument = nullptr;
+            const bool transformed = quenta::transformDocument(std::move(document), xmlTemp, masterXsl, html, messages);
             for (const std::string& message : messages) CommonFunction::errorLogging(message);
             if (!transformed) {
                 CommonFunction::errorLogging(formatString("HTML出力に失敗しました。:%s", html.c_str()));

@@ -6,6 +6,7 @@
 #include <garnox/Properties.h>
 #include <garnox/SerializableAppender.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     virtual ErrList& getErrList();
     // A consistent copy of the kept reports, safe while a worker is still adding to the list.
     std::vector<Properties> copyErrList();
+    // The kept reports in order, a part of at most `partSize` at a time: each part is copied under
+    // the lock and handed to `visit` once the lock is released, so a large list is never held
+    // whole as records. For when no check is running (as getErrList); false when `visit` was.
+    bool visitErrList(const std::function<bool(std::vector<Properties>&)>& visit, size_t partSize = 512);
     // Takes `reports` over in place of the kept ones, which are deleted.
     void replaceErrList(ErrList reports);
 

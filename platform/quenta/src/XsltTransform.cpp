@@ -3,6 +3,9 @@
 // with the program's own CP932 table so that characters round-trip as they do everywhere else.
 #include <quenta/XsltPlatform.h>
 
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/XmlDOMDocument.h>
+
 #include "AtomicFile.h"
 #include "QuentaPlatform.h"
 #include "XmlLoader.h"
@@ -29,6 +32,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -170,56 +174,88 @@ private:
     std::list<std::string>& messages_;
 };
 
-// Takes the result as UTF-16, leaving its encoding to us.
+// Takes the result as the processor writes it and keeps it encoded already: CP932 with CR LF
+// line ends, a character that CP932 lacks as a character reference. The result of a large list
+// is held once, in its final bytes, rather than as UTF-16 and again as the encoded copy.
 class TextWriter : public XL::Writer {
 public:
     void close() override {}
     void flush() override {}
     void write(const char* s, size_t offset, size_t length) override {
         if (length == size_t(~0)) length = std::char_traits<char>::length(s + offset);
-        for (size_t i = 0; i < length; ++i) text_ += static_cast<char16_t>(static_cast<unsigned char>(s[offset + i]));
+        for (size_t i = 0; i < length; ++i) put(static_cast<char16_t>(static_cast<unsigned char>(s[offset + i])));
     }
     void write(const XL::XalanDOMChar* s, XL::XalanDOMString::size_type offset, XL::XalanDOMString::size_type length) override {
         if (length == XL::XalanDOMString::npos) length = XL::XalanDOMString::length(s + offset);
-        text_.append(reinterpret_cast<const char16_t*>(s) + offset, length);
+        put(reinterpret_cast<const char16_t*>(s) + offset, length);
     }
-    void write(XL::XalanDOMChar c) override { text_ += static_cast<char16_t>(c); }
+    void write(XL::XalanDOMChar c) override { put(static_cast<char16_t>(c)); }
     void write(const XL::XalanDOMString& s, XL::XalanDOMString::size_type offset,
                XL::XalanDOMString::size_type length) override {
         if (length == XL::XalanDOMString::npos) length = s.length() - offset;
-        text_.append(reinterpret_cast<const char16_t*>(s.c_str()) + offset, length);
+        put(reinterpret_cast<const char16_t*>(s.c_str()) + offset, length);
     }
 
-    const std::u16string& text() const { return text_; }
+    // The encoded result; a high surrogate left without its pair at the end becomes a reference.
+    const std::string& text() {
+        if (pendingHigh_ != 0) reference(pendingHigh_);
+        pendingHigh_ = 0;
+        return out_;
+    }
 
 private:
-    std::u16string text_;
-};
-
-// CP932 with CR LF line ends; a character that CP932 lacks becomes a character reference.
-std::string encodeResult(const std::u16string& text) {
-    std::u16string lines;
-    lines.reserve(text.size() + text.size() / 32);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) lines += u'\r';
-        lines += text[i];
-    }
-    std::string out;
-    if (rz::appendUtf16ToCp932(lines.data(), lines.size(), out)) return out;
-    out.clear();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        size_t units = 1;
-        char32_t code = lines[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < lines.size() && lines[i + 1] >= 0xDC00 && lines[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (lines[i + 1] - 0xDC00);
-            units = 2;
+    void put(const char16_t* units, size_t length) {
+        // runs of plain units go to the converter whole; line ends and surrogates one by one
+        size_t run = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const char16_t unit = units[i];
+            if (unit != u'\n' && unit != u'\r' && (unit < 0xD800 || unit > 0xDFFF) && pendingHigh_ == 0) continue;
+            flushRun(units + run, i - run);
+            put(unit);
+            run = i + 1;
         }
-        if (units == 1 && rz::appendUtf16ToCp932(&lines[i], 1, out)) continue;
-        out += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
-        i += units - 1;
+        flushRun(units + run, length - run);
     }
-    return out;
-}
+
+    void flushRun(const char16_t* units, size_t length) {
+        if (length == 0) return;
+        if (rz::appendUtf16ToCp932(units, length, out_)) {
+            last_ = units[length - 1];
+            return;
+        }
+        for (size_t i = 0; i < length; ++i) put(units[i]);
+    }
+
+    void put(char16_t unit) {
+        if (pendingHigh_ != 0) {
+            const char16_t high = pendingHigh_;
+            pendingHigh_ = 0;
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                reference(0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00));
+                last_ = unit;
+                return;
+            }
+            reference(high);
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            pendingHigh_ = unit;
+            return;
+        }
+        if (unit == u'\n' && last_ != u'\r') out_ += '\r';
+        last_ = unit;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            reference(unit);
+            return;
+        }
+        if (!rz::appendUtf16ToCp932(&unit, 1, out_)) reference(unit);
+    }
+
+    void reference(char32_t code) { out_ += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";"; }
+
+    std::string out_;
+    char16_t last_ = 0;
+    char16_t pendingHigh_ = 0;
+};
 
 void addLines(const std::string& utf8, std::list<std::string>& messages) {
     std::istringstream lines(utf8);
@@ -247,69 +283,112 @@ std::u16string fileUri(const std::string& path) {
 
 }  // namespace
 
-bool transformFile(const std::string& xmlPath, const std::string& xslPath, const std::string& resultPath,
-                   std::list<std::string>& messages) {
+namespace {
+
+// The transformation of a source the caller holds: `release` gives it up once the processor has
+// its own copy, which is all the transformation reads.
+bool transformSource(const XERCES_CPP_NAMESPACE::DOMDocument* source, const std::function<void()>& release,
+                     const std::string& sourcePath, const std::string& xslPath, const std::string& resultPath,
+                     std::list<std::string>& messages) {
+    OwnedDocument style;
+    if (!load(xslPath, messages, style)) return false;
+
+    XL::XalanTransformer transformer;
+    FolderResolver resolver(rz::parentPath(rz::absolutePath(xslPath)));
+    std::ostringstream errors;
+    MessageCollector parserMessages(messages);
+    transformer.setEntityResolver(&resolver);
+    transformer.setErrorHandler(&parserMessages);
+    transformer.setErrorStream(&errors);
+    transformer.setWarningStream(&errors);
+    // The result is CP932 whatever the style sheet asks, so its declaration must say so.
+    transformer.setOutputEncoding(XL::XalanDOMString("Shift_JIS"));
+
+    XL::XercesParserLiaison liaison;
+    XL::XalanDocument* styleDocument = liaison.createDocument(style.loaded.document, false, true, true);
+    XL::XSLTInputSource styleInput(styleDocument);
+    const std::u16string styleUri = fileUri(xslPath);
+    styleInput.setSystemId(styleUri.c_str());
+    const XL::XalanCompiledStylesheet* compiled = nullptr;
+    int result = transformer.compileStylesheet(styleInput, compiled);
+    TextWriter writer;
+    if (result == 0) {
+        const std::u16string sourceUri = fileUri(sourcePath);
+        // The processor's own tree copied from the given one: transforming over it is much
+        // faster than over a wrapper of the parser's tree.
+        XL::XalanSourceTreeDOMSupport treeSupport;
+        XL::XalanSourceTreeParserLiaison treeLiaison(treeSupport);
+        treeSupport.setParserLiaison(&treeLiaison);
+        XL::XalanSourceTreeDocument* tree = treeLiaison.createXalanSourceTreeDocument();
+        {
+            XL::FormatterToSourceTree builder(XL::XalanMemMgrs::getDefaultXercesMemMgr(), tree);
+            XL::XercesDOMFormatterWalker walker(builder);
+            walker.traverse(static_cast<const XERCES_CPP_NAMESPACE::DOMNode*>(source));
+        }
+        release();
+        XL::XalanSourceTreeWrapperParsedSource parsed(tree, treeLiaison, treeSupport,
+                                                      XL::XalanDOMString(sourceUri.c_str()));
+        XL::XSLTResultTarget target(&writer);
+        result = transformer.transform(parsed, compiled, target);
+        transformer.destroyStylesheet(compiled);
+    } else {
+        release();
+    }
+    addLines(errors.str(), messages);
+    if (result != 0) {
+        const char* last = transformer.getLastError();
+        if (last != nullptr && *last != '\0') messages.push_back(rz::fromUtf8(last));
+    }
+    for (const std::string& refusal : resolver.refused()) messages.push_back(refusal);
+    if (result != 0 || !resolver.refused().empty()) return false;
+    if (!replaceFile(resultPath, writer.text())) {
+        messages.push_back(resultPath + ": the result cannot be written");
+        return false;
+    }
+    return true;
+}
+
+// Runs a transformation, turning what it throws into a message.
+bool guarded(std::list<std::string>& messages, const std::function<bool()>& run) {
     try {
         startXslt();
-        OwnedDocument source, style;
-        if (!load(xmlPath, messages, source) || !load(xslPath, messages, style)) return false;
-
-        XL::XalanTransformer transformer;
-        FolderResolver resolver(rz::parentPath(rz::absolutePath(xslPath)));
-        std::ostringstream errors;
-        MessageCollector parserMessages(messages);
-        transformer.setEntityResolver(&resolver);
-        transformer.setErrorHandler(&parserMessages);
-        transformer.setErrorStream(&errors);
-        transformer.setWarningStream(&errors);
-        // The result is CP932 whatever the style sheet asks, so its declaration must say so.
-        transformer.setOutputEncoding(XL::XalanDOMString("Shift_JIS"));
-
-        XL::XercesParserLiaison liaison;
-        XL::XalanDocument* styleDocument = liaison.createDocument(style.loaded.document, false, true, true);
-        XL::XSLTInputSource styleInput(styleDocument);
-        const std::u16string styleUri = fileUri(xslPath);
-        styleInput.setSystemId(styleUri.c_str());
-        const XL::XalanCompiledStylesheet* compiled = nullptr;
-        int result = transformer.compileStylesheet(styleInput, compiled);
-        TextWriter writer;
-        if (result == 0) {
-            const std::u16string sourceUri = fileUri(xmlPath);
-            // The processor's own tree copied from the loaded one: transforming over it is much
-            // faster than over a wrapper of the parser's tree.
-            XL::XalanSourceTreeDOMSupport treeSupport;
-            XL::XalanSourceTreeParserLiaison treeLiaison(treeSupport);
-            treeSupport.setParserLiaison(&treeLiaison);
-            XL::XalanSourceTreeDocument* tree = treeLiaison.createXalanSourceTreeDocument();
-            {
-                XL::FormatterToSourceTree builder(XL::XalanMemMgrs::getDefaultXercesMemMgr(), tree);
-                XL::XercesDOMFormatterWalker walker(builder);
-                walker.traverse(static_cast<const XERCES_CPP_NAMESPACE::DOMNode*>(source.loaded.document));
-            }
-            XL::XalanSourceTreeWrapperParsedSource parsed(tree, treeLiaison, treeSupport,
-                                                          XL::XalanDOMString(sourceUri.c_str()));
-            XL::XSLTResultTarget target(&writer);
-            result = transformer.transform(parsed, compiled, target);
-            transformer.destroyStylesheet(compiled);
-        }
-        addLines(errors.str(), messages);
-        if (result != 0) {
-            const char* last = transformer.getLastError();
-            if (last != nullptr && *last != '\0') messages.push_back(rz::fromUtf8(last));
-        }
-        for (const std::string& refusal : resolver.refused()) messages.push_back(refusal);
-        if (result != 0 || !resolver.refused().empty()) return false;
-        if (!replaceFile(resultPath, encodeResult(writer.text()))) {
-            messages.push_back(resultPath + ": the result cannot be written");
-            return false;
-        }
-        return true;
+        return run();
     } catch (const std::bad_alloc&) {
         messages.push_back("out of memory while transforming");
     } catch (...) {
         messages.push_back("the transformation failed");
     }
     return false;
+}
+
+}  // namespace
+
+bool transformFile(const std::string& xmlPath, const std::string& xslPath, const std::string& resultPath,
+                   std::list<std::string>& messages) {
+    return guarded(messages, [&] {
+        OwnedDocument source;
+        if (!load(xmlPath, messages, source)) return false;
+        return transformSource(
+            source.loaded.document,
+            [&source] {
+                source.loaded.document->release();
+                source.loaded.document = nullptr;
+            },
+            xmlPath, xslPath, resultPath, messages);
+    });
+}
+
+bool transformDocument(std::unique_ptr<XmlDOMDocument> document, const std::string& sourcePath,
+                       const std::string& xslPath, const std::string& resultPath, std::list<std::string>& messages) {
+    return guarded(messages, [&] {
+        const XERCES_CPP_NAMESPACE::DOMDocument* source =
+            document ? document->getDocument().domDocument() : nullptr;
+        if (source == nullptr || source->getDocumentElement() == nullptr) {
+            messages.push_back(sourcePath + ": the document is empty");
+            return false;
+        }
+        return transformSource(source, [&document] { document.reset(); }, sourcePath, xslPath, resultPath, messages);
+    });
 }
 
 }  // namespace quenta

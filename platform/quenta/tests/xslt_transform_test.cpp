@@ -2,6 +2,11 @@
 // all, and nothing read that lies outside the style sheet's folder.
 #include <quenta/XsltPlatform.h>
 
+#include <quenta/Xcs270XmlDocument.h>
+#include <quenta/Xcs270XmlNode.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+
 #include <testkit/testkit.h>
 
 #include <testkit/LoopbackListener.h>
@@ -55,6 +60,33 @@ TEST_F(QuentaTransform, CharactersOfEveryCp932RangeComeOutAsTheSameBytes) {
     EXPECT_EQ(html.find("&#"), std::string::npos) << html;
     EXPECT_NE(html.find("\r\n"), std::string::npos);
     EXPECT_EQ(html.find("\n", 0) , html.find("\r\n") + 1);
+}
+
+// The result is encoded as it is written: whatever the pieces the processor hands over, a
+// character CP932 lacks becomes a reference (a pair of surrogates one reference), and a line
+// feed gets its carriage return once.
+TEST_F(QuentaTransform, CharactersCp932LacksBecomeReferencesAndLinesEndInCrLf) {
+    const struct {
+        const char* name;
+        std::string text;  // the text node of the source, as its character references say it
+        std::string expected;
+    } cases[] = {
+        {"accented letter", "caf&#233;", "caf&#233;"},
+        {"outside the plane", "a&#128512;b", "a&#128512;b"},
+        {"kanji beside a lack", "&#36947;&#233;&#36335;", "\x93\xB9&#233;\x98\x48"},
+        {"line feed", "a&#10;b", "a\r\nb"},
+        {"carriage return and line feed", "a&#13;&#10;b", "a\r\nb"},
+        {"two line feeds", "&#10;&#10;", "\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string xml =
+            put("e.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<r>" + c.text + "</r>\r\n");
+        const std::string xsl = put("e.xsl", style("<xsl:template match=\"/\">[<xsl:value-of select=\"r\"/>]"
+                                                   "</xsl:template>\r\n",
+                                                   "text"));
+        ASSERT_TRUE(quenta::transformFile(xml, xsl, dir + "/e.txt", messages)) << c.name << joined(messages);
+        EXPECT_EQ(readFile(dir + "/e.txt"), "[" + c.expected + "]") << c.name;
+    }
 }
 
 TEST_F(QuentaTransform, JapaneseNamesInTheSheetAndAFileBesideItAreRead) {
@@ -131,4 +163,44 @@ TEST_F(QuentaTransform, AHostileSourceOrABrokenSheetLeavesTheOldResult) {
     }
     ASSERT_TRUE(quenta::transformFile(plain, good, dir + "/old.html", messages)) << joined(messages);
     EXPECT_EQ(readFile(dir + "/old.html"), "new");
+}
+
+// A document built in memory gives the same result as its saved copy read back, with its own
+// layout whitespace left out; one without a root is refused and nothing is written.
+TEST_F(QuentaTransform, ADocumentBuiltInMemoryTransformsAsItsSavedCopy) {
+    const std::string xsl = put("m.xsl", style("<xsl:template match=\"/\"><html><body><xsl:for-each select=\"一覧/行\">"
+                                               "<p><xsl:value-of select=\"@No\"/>:<xsl:value-of select=\"名称\"/></p>"
+                                               "</xsl:for-each></body></html></xsl:template>\r\n"));
+    const auto build = [] {
+        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->createDocument("一覧"));
+        Xcs270XmlDocument& owner = document->getDocument();
+        Xcs270XmlNode root = owner.getDocumentElement();
+        const std::pair<const char*, const char*> rows[] = {{"1", "道路"}, {"2", "橋梁"}, {"3", "&<>"}};
+        for (const auto& entry : rows) {
+            Xcs270XmlNode row = owner.createElement("行");
+            row.setAttribute("No", entry.first);
+            Xcs270XmlNode text = owner.createElement("名称");
+            text.appendChild(owner.createTextNode(entry.second));
+            row.appendChild(text);
+            root.appendChild(row);
+        }
+        return document;
+    };
+    std::unique_ptr<XmlDOMDocument> saved = build();
+    saved->setOutputOption(true);
+    ASSERT_TRUE(saved->save(dir + "/m.xml", true));
+    ASSERT_TRUE(quenta::transformFile(dir + "/m.xml", xsl, dir + "/file.html", messages)) << joined(messages);
+    ASSERT_TRUE(quenta::transformDocument(build(), dir + "/m.xml", xsl, dir + "/memory.html", messages)) << joined(messages);
+    EXPECT_EQ(readFile(dir + "/memory.html"), readFile(dir + "/file.html"));
+    EXPECT_NE(readFile(dir + "/memory.html").find("<p>1:道路</p>"), std::string::npos) << readFile(dir + "/memory.html");
+    EXPECT_NE(readFile(dir + "/memory.html").find("&amp;&lt;&gt;"), std::string::npos);
+
+    std::unique_ptr<XmlDOMDocument> empty(XmlDocumentFactory::createDocument());
+    messages.clear();
+    EXPECT_FALSE(quenta::transformDocument(std::move(empty), dir + "/e.xml", xsl, dir + "/empty.html", messages));
+    EXPECT_FALSE(fileExists(dir + "/empty.html"));
+    EXPECT_FALSE(messages.empty());
+    EXPECT_FALSE(quenta::transformDocument(nullptr, dir + "/e.xml", xsl, dir + "/none.html", messages));
+    EXPECT_FALSE(fileExists(dir + "/none.html"));
 }

@@ -34,6 +34,9 @@ namespace ui = rz::test::ui;
 
 namespace {
 
+// the page's box that shows the medium-information root
+const int kRootBox = 1055;
+
 const char* const kCommonMaster = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 <CommonMaster>
   <example><masteritem><対象/><条件/><データ/><表示/></masteritem></example>
@@ -133,6 +136,14 @@ TEST_F(MediaInfoOnScreen, TheListIsItsPictureAndARealClickSelectsARow) {
     ui::driveModal({[&](HWND d) {
                         ui::pumpUntilIdle();
                         nextBefore = IsWindowEnabled(GetDlgItem(d, ID_WIZNEXT));
+                        // the page names the root it lists; the picture shows a fixed one, so that
+                        // it does not depend on where the test's temporary folder lies
+                        HWND page = controller->getVisitorWnd()->GetSafeHwnd();
+                        char shown[MAX_PATH] = {};
+                        GetDlgItemText(page, kRootBox, shown, sizeof shown);
+                        EXPECT_EQ(std::string(shown), root);
+                        SetDlgItemText(page, kRootBox, "/home/user/媒体情報");
+                        ui::pumpUntilIdle();
                         EXPECT_TRUE(ui::matchesReference(
                             ui::capture(d), std::string(ROROZ_TEST_SOURCE_DIR) + "/references/mediainfo_page.png"));
                         EXPECT_TRUE(ui::matchesFullRepaint(d, "mediainfo_page"));

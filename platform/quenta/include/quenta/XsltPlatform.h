@@ -4,7 +4,10 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <string>
+
+class XmlDOMDocument;
 
 namespace quenta {
 
@@ -21,5 +24,12 @@ void startXslt();
 // False with the processor's messages appended to `messages` (CP932) on any failure.
 bool transformFile(const std::string& xmlPath, const std::string& xslPath, const std::string& resultPath,
                    std::list<std::string>& messages);
+
+// The same for a document held in memory, which is taken over and released as soon as the
+// processor has its own copy, so that a large document is not held twice; `sourcePath` names it
+// to the style sheet. Its text nodes are taken as they are: a document built in memory has no
+// layout whitespace between its elements.
+bool transformDocument(std::unique_ptr<XmlDOMDocument> document, const std::string& sourcePath,
+                       const std::string& xslPath, const std::string& resultPath, std::list<std::string>& messages);
 
 }  // namespace quenta
