@@ -120,6 +120,8 @@ bool XmlStreamWriter::writeElements() {
     return ok_;
 }
 
+uint32_t XmlStreamWriter::lastError() const { return error_ != 0 ? rz::lastErrorForPath(error_, target_) : 0; }
+
 void XmlStreamWriter::fail() {
     if (error_ == 0) error_ = errno;
     ok_ = false;

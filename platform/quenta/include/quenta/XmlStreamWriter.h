@@ -7,6 +7,7 @@
 
 #include <quenta/Xcs270XmlNode.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ public:
     bool textElement(const std::string& name, const std::string& value);
     // Ends the root, flushes the file to disk and renames it over its target.
     bool finish();
+    // The system's reason for the first write that failed (a system error code); 0 when none.
+    uint32_t lastError() const;
 
 private:
     void renewPartDocument();
