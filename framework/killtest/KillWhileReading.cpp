@@ -5,7 +5,8 @@
 // and then the medium is as it was, every folder in the medium-information root is one the
 // register names (no orphan of the killed reading is left) and the register and its backups load.
 //
-// ROROZ_KILL_ROUNDS gives the kills per product (default 20), ROROZ_KILL_SEED the random seed.
+// ROROZ_KILL_ROUNDS gives the kills per product (default 20; a reading that ended before its kill
+// does not count), ROROZ_KILL_SEED the random seed.
 #include <garnox/MediaInfoIterator.h>
 #include <garnox/MediaInfoManager.h>
 
@@ -13,11 +14,13 @@
 #include <quenta/XmlDocumentFactory.h>
 #include <testkit/testkit.h>
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -225,9 +228,14 @@ void KillWhileReading::run(const std::string& product) {
 
     unsigned failures = 0;
     unsigned killed = 0;
-    for (unsigned round = 1; round <= rounds(); ++round) {
-        // first each step of the making, before and after it; then at random moments
-        const unsigned fixed = 2 * static_cast<unsigned>(making);
+    unsigned round = 0;
+    auto lastReading = duration;
+    // first each step of the making, before and after it; then at random moments
+    const unsigned fixed = 2 * static_cast<unsigned>(making);
+    // every step, and the kills asked for; a run that ended before its kill does not count,
+    // within a bound
+    while ((round < fixed || killed < rounds()) && round < fixed + 4 * rounds() + 20) {
+        ++round;
         Ended ended;
         std::string how;
         if (round <= fixed) {
@@ -236,13 +244,15 @@ void KillWhileReading::run(const std::string& product) {
             ended = read(product, step, when);
             how = std::string(when) + " step " + std::to_string(step);
         } else {
-            std::uniform_int_distribution<long long> delay(1, duration.count() + duration.count() / 5);
+            std::uniform_int_distribution<long long> delay(1, std::max<long long>(2, lastReading.count() * 9 / 10));
             const std::chrono::microseconds after(delay(randomEngine()));
             ended = read(product, 0, "", after);
             how = "after " + std::to_string(after.count()) + " us";
         }
         if (ended.killed) ++killed;
+        const auto nextStarted = std::chrono::steady_clock::now();
         const Ended next = read(product, 0, "");
+        lastReading = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - nextStarted);
         std::string wrong;
         if (next.status != 0) wrong += " the next reading failed: " + readText(m_control + "/output.txt") + ";";
         if (snapshot(m_medium) != before) wrong += " the medium changed;";
@@ -252,8 +262,9 @@ void KillWhileReading::run(const std::string& product) {
             ADD_FAILURE() << product << " round " << round << " (killed " << how << "):" << wrong;
         }
     }
+    EXPECT_GE(killed, rounds()) << "readings killed";
     std::printf("kill-while-reading: %s: %u rounds, %u killed, %u passed, %d steps of making, reading %.0f ms\n",
-                product.c_str(), rounds(), killed, rounds() - failures, making, duration.count() / 1000.0);
+                product.c_str(), round, killed, round - failures, making, duration.count() / 1000.0);
 }
 
 TEST_F(KillWhileReading, GeneralEdition) { run("4001"); }
