@@ -1855,8 +1855,9 @@ TEST_F(RorozReadCheck, ASaveOntoADiskThatFilledNamesTheFileAndRemovesTheWorkFold
         const std::string left = temp + "/left.txt";
         const std::string script =
             "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" || exit 99; shift; \"$@\"; status=$?; "
-            "find \"$0\" -mindepth 1 ! -name .filler > \"" + left + "\"; exit $status";
-        const std::string filler = workRoot + "/.filler";
+            "find \"$0\" -mindepth 1 > \"" + left + "\"; exit $status";
+        // beside the work root, on the same small disk
+        const std::string filler = root + "/.filler";
         // the shim comes after the address sanitizer's run-time where there is one
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
@@ -1865,7 +1866,7 @@ TEST_F(RorozReadCheck, ASaveOntoADiskThatFilledNamesTheFileAndRemovesTheWorkFold
                                              {"ROROZ_FILL_FILE", filler.c_str()},
                                              {"ASAN_OPTIONS", asanOptions.c_str()}});
         const int status = rz::test::runProcess(
-            {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, workRoot, workRoot,
+            {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, workRoot, root,
              appDir() + "/RorozReadCheck", "--product", product, "--copy", "--class", specClass, medium},
             out, err);
         if (status == 99 || (status == 1 && err.find("unshare") != std::string::npos)) {
@@ -1873,14 +1874,14 @@ TEST_F(RorozReadCheck, ASaveOntoADiskThatFilledNamesTheFileAndRemovesTheWorkFold
         }
         EXPECT_NE(status, 0) << out << err;
         const std::string said = out + err;
-        size_t at = said.find(c.message);
-        while (at != std::string::npos) {
-            const std::string line = said.substr(at, said.find('\n', at) - at);
-            if (line.find(c.file) != std::string::npos) break;
-            at = said.find(c.message, at + 1);
+        // the whole line that holds the message and names the file
+        std::string line;
+        for (size_t at = said.find(c.message); at != std::string::npos && line.empty(); at = said.find(c.message, at + 1)) {
+            const size_t start = said.rfind('\n', at) == std::string::npos ? 0 : said.rfind('\n', at) + 1;
+            const std::string candidate = said.substr(start, said.find('\n', at) - start);
+            if (candidate.find(c.file) != std::string::npos) line = candidate;
         }
-        ASSERT_NE(at, std::string::npos) << "the file is named: " << said;
-        const std::string line = said.substr(at, said.find('\n', at) - at);
+        ASSERT_FALSE(line.empty()) << "the file is named: " << said;
         EXPECT_NE(line.find(reason(ERROR_DISK_FULL)), std::string::npos) << "and the reason: " << line;
         EXPECT_EQ(rz::test::readFile(rz::fromUtf8(left)), "") << "the work folder went at once";
         EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
