@@ -624,8 +624,10 @@ MediaInfoManager::MediaInfoList MediaInfoManager::unlistedWorkAreas(const MediaI
             !WorkAreaInfoFile(settings).loadWorkAreaInfo()) {
             continue;
         }
-        // the data check's hand-over folders are kept without a record
-        if (settings.isExistPropety("DataCheck") && settings.getBoolProperty("DataCheck")) {
+        // a data check's hand-over folder is kept without a record (as the save does): a reading
+        // that ran the data check is no hand-over folder otherwise
+        if (CoreMain::getInstance()->getTestKeepAddinActiveFlg() && settings.isExistPropety("DataCheck") &&
+            settings.getBoolProperty("DataCheck")) {
             continue;
         }
         MediaInfoItem item;

@@ -217,8 +217,8 @@ TEST_F(GarnoxMediaInfoManager, ARegisterLostOrSpoiltIsNamedAndMendedFromItsLastG
     const auto workFolder = [this](const std::string& name, const std::string& workName) {
         ASSERT_TRUE(rz::createFolderTree(root + "/" + name + "/WORK"));
         rz::test::writeFile(root + "/" + name + "/WORK/WORKAREA.DXML",
-                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<WorkAreaInfo><WorkName>" + workName +
-                                "</WorkName><SpecClass>国土交通省/土木/設計</SpecClass></WorkAreaInfo>\n");
+                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<WorkAreaInfo><DataCheck>1</DataCheck><WorkName>" +
+                                workName + "</WorkName><SpecClass>国土交通省/土木/設計</SpecClass></WorkAreaInfo>\n");
     };
     const struct {
         const char* name;

@@ -1118,6 +1118,74 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
     }
 }
 
+// A register deleted, cut in half or garbled between readings: the next reading names it and
+// its last good copy (the first backup, one save behind), and on the default yes the register is
+// mended from that copy with the reading it lacks found again from its own folder, so every
+// reading keeps its record and its work folder; a spoilt register is kept aside.
+TEST_F(RorozReadCheck, ALostOrSpoiltRegisterIsNamedAndMendedWithoutLosingAReading) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+    } cases[] = {
+        {"deleted", [](const std::string& path) { fs::remove(path); }},
+        {"truncated",
+         [](const std::string& path) {
+             const std::string text = rz::test::readFile(path);
+             rz::test::writeFile(path, text.substr(0, text.size() / 2));
+         }},
+        {"garbled",
+         [](const std::string& path) {
+             std::string text = rz::test::readFile(path);
+             for (size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<char>(0x80 + i % 61);
+             rz::test::writeFile(path, text);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        const auto before = snapshot(medium);
+        std::vector<std::string> works;
+        for (int reading = 0; reading < 2; ++reading) {
+            ASSERT_EQ(run(medium), 0) << out << err;
+            works.push_back(reported(out, u8"作業フォルダ"));
+        }
+        const std::string root = privateTemp() + "/" + mediumInfoRoot();
+        const std::string registerPath = root + "/DOrder.XML";
+        // the second reading is in the register only
+        ASSERT_EQ(rz::test::readFile(root + "/DOrder.XML.1.XML").find(rz::fromUtf8(rz::fileName(works[1]))),
+                  std::string::npos);
+        c.spoil(registerPath);
+        const bool present = fs::exists(registerPath);
+        const std::string spoilt = present ? rz::test::readFile(registerPath) : std::string();
+
+        ASSERT_EQ(run(medium), 0) << out << err;
+        works.push_back(reported(out, u8"作業フォルダ"));
+        const std::string said = out + err;
+        EXPECT_NE(said.find(registerPath), std::string::npos) << "the register is named: " << said;
+        EXPECT_NE(said.find(registerPath + ".1.XML"), std::string::npos) << "its last good copy offered: " << said;
+        if (present) EXPECT_NE(said.find(u8"読み込めません"), std::string::npos) << said;
+        const std::string reg = rz::test::readFile(registerPath);
+        for (const std::string& work : works) {
+            EXPECT_NE(reg.find(rz::fromUtf8(rz::fileName(work))), std::string::npos) << "recorded: " << work;
+            EXPECT_TRUE(fs::is_regular_file(work + "/WORK/CHECKRESULT.DXML")) << work;
+        }
+        EXPECT_EQ(workFolders().size(), 3u);
+        std::vector<std::string> aside;
+        for (const std::string& entry : entriesOf(root)) {
+            if (entry.size() > 7 && entry.compare(entry.size() - 7, 7, ".broken") == 0) aside.push_back(entry);
+        }
+        if (present) {
+            ASSERT_EQ(aside.size(), 1u) << "the spoilt register is kept aside";
+            EXPECT_EQ(rz::test::readFile(root + "/" + aside.front()), spoilt);
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+        EXPECT_EQ(snapshot(medium), before);
+        TearDown();
+    }
+}
+
 // An index file beyond the XML loader's limits is a finding of that file: the
 // reading goes on with the other management files, the hostile text reaches neither the console
 // nor the log whole, and the medium stays as it was.
