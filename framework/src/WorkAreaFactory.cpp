@@ -320,8 +320,9 @@ void WorkAreaFactory::removeAbandonedWorkFolders() {
     }
     for (const rz::FolderEntry& entry : entries) {
         const std::string folder = rz::join(root, entry.name);
-        if (!entry.folder || entry.link || registered.count(rz::upperPath(entry.name)) != 0 ||
-            !rz::isMarkedIncomplete(folder)) {
+        // a folder being made is another process's until it has its name
+        if (!entry.folder || entry.link || rz::isHalfMadeFolderName(entry.name) ||
+            registered.count(rz::upperPath(entry.name)) != 0 || !rz::isMarkedIncomplete(folder)) {
             continue;
         }
         if (rz::removeAbandonedFolder(folder, root)) {

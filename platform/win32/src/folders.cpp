@@ -264,6 +264,10 @@ bool makeMarkedFolder(const std::string& folder) {
     return true;
 }
 
+bool isHalfMadeFolderName(const std::string& name) {
+    return name.compare(0, sizeof kMakingPrefix - 1, kMakingPrefix) == 0;
+}
+
 std::vector<std::string> removeHalfMadeFolders(const std::string& root) {
     std::vector<std::string> removed;
     std::string os = markKey(root);
@@ -274,8 +278,7 @@ std::vector<std::string> removeHalfMadeFolders(const std::string& root) {
         std::vector<FolderEntry> entries;
         if (listFolder(root, entries)) {
             for (const FolderEntry& entry : entries) {
-                if (!entry.folder || entry.link || entry.name.compare(0, sizeof kMakingPrefix - 1, kMakingPrefix) != 0)
-                    continue;
+                if (!entry.folder || entry.link || !isHalfMadeFolderName(entry.name)) continue;
                 const std::string folder = join(root, entry.name);
                 if (removeTree(folder, root)) removed.push_back(folder);
             }

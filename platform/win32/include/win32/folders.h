@@ -90,6 +90,9 @@ bool makeMarkedFolder(const std::string& folder);
 // Removes the folders that a process ended while making (see makeMarkedFolder) directly in
 // `root`, when no process is making one there; answers the folders removed.
 std::vector<std::string> removeHalfMadeFolders(const std::string& root);
+// Whether `name` is that of a folder being made (see makeMarkedFolder): only
+// removeHalfMadeFolders, under the root's lock, may remove it.
+bool isHalfMadeFolderName(const std::string& name);
 // The folder is kept (or gone): its mark is removed and this process lets go of it.
 void unmarkIncomplete(const std::string& folder);
 // Whether the folder carries a mark (abandoned or not).
