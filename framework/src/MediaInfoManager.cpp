@@ -193,11 +193,13 @@ void MediaInfoManager::setMediaInfoIterator(MediaInfoIterator* iterator) {
 
 void MediaInfoManager::initialize() {
     bool ok = false;
+    std::string tried;
     try {
         m_rootPath = getRegistryMediaInfoRootPath();
         m_dispType = getRegistryMediaInfoDispType();
         ok = !m_rootPath.empty();
         if (ok) {
+            tried = m_rootPath;
             try {
                 ok = loadMediaInfoFile();
             } catch (...) {
@@ -216,9 +218,10 @@ void MediaInfoManager::initialize() {
         CommonFunction::normalLogging(
             "MediaInfoRootPathが設定されていないか、パスが存在しないため、TEMPフォルダをMediaInfoRootPathに設定しました。");
         // The records that earlier runs kept in this folder stay known: a new record would take
-        // number 1 again and its save would write over the first one's.
+        // number 1 again and its save would write over the first one's. A register just named as
+        // unreadable (its mending declined) is not asked about twice.
         try {
-            loadMediaInfoFile();
+            if (tried.empty() || rz::upperPath(tried) != rz::upperPath(m_rootPath)) loadMediaInfoFile();
         } catch (...) {
             CommonFunction::errorLogging(formatString("%sのデシリアライズに失敗しました。", getMediaInfoXmlPath().c_str()));
         }

@@ -4,7 +4,11 @@
 #include "ObjectModelFixture.h"
 
 #include <garnox/MediaInfoIterator.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/MediaInfoManager.h>
+
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
@@ -317,6 +321,30 @@ TEST_F(GarnoxMediaInfoManager, ARegisterLostOrSpoiltIsNamedAndMendedFromItsLastG
         EXPECT_NE(rz::test::readFile(registerPath()).find("W2"), std::string::npos);
         rz::unmarkIncomplete(root + "/BUSY");
     }
+}
+
+// At start, a register named as unreadable whose mending is declined is not asked about once more
+// when the start falls back on the temporary folder that is its own root.
+TEST_F(GarnoxMediaInfoManager, ADeclinedMendingIsAskedOnceAtStart) {
+    CoreMain* core = CoreMain::getInstance();
+    const std::string temporary = CommonFunction::getWindowsTempPath() +
+                                  (core->getActiveProductID() == 4001 ? "_DENORDER_4001" : "_DENORDER");
+    ASSERT_TRUE(rz::createFolderTree(temporary));
+    const std::string spoilt = "<DOrder><item id=\"1\">";
+    rz::test::writeFile(temporary + "/DOrder.XML", spoilt);
+    CRegistryKey(HKEY_CURRENT_USER)
+        .CreateOrOpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str())
+        .SetValue("MediaInfoRootPath", temporary.c_str());
+    unsigned asked = 0;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall&) {
+        ++asked;
+        return IDNO;
+    });
+    media->initialize();
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(rz::test::readFile(temporary + "/DOrder.XML"), spoilt) << "declined: nothing changes";
+    std::filesystem::remove_all(temporary);
 }
 
 // An unreadable register refused by a save is named with its reason and its last good copy.
