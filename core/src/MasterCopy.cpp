@@ -5,17 +5,32 @@
 #include <brume/CoreMain.h>
 #include <brume/MsgLoader.h>
 #include <brume/StringUtil.h>
+#include <quenta/XMLERROR_TYPE.h>
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <win32/debug.h>
 #include <win32/fileapi.h>
 #include <win32/folders.h>
+#include <win32/mbstring.h>
 #include <win32/path.h>
+#include <win32/timeapi.h>
+#include <win32/window.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace {
 const char kStampFile[] = "MASTERVERSION.TXT";
+const char kSettingsCaption[] = "設定マスタ";
+const char kSettingsBroken[] =
+    "設定マスタ%sを読み込めません。%s\n出荷時のマスタ%sから復元しますか？\n読み込めないファイルは%sとして残します。";
+const char kSettingsRestored[] = "設定マスタ%sを出荷時のマスタ%sから復元しました。読み込めなかったファイル:%s";
+const char kSettingsKept[] = "設定マスタ%sは復元しませんでした。出荷時のマスタ:%s";
+const char kSettingsRestoreFailed[] = "設定マスタ%sを復元できませんでした。:%s : %s";
 // A shipped master is a few levels deep; a deeper tree means a folder link loops.
 const int kMaxDepth = 32;
 
@@ -95,6 +110,41 @@ std::string siblingName(const std::string& folder, const char* what) {
         const std::string candidate = base + std::to_string(n);
         if (!rz::pathExists(candidate)) return candidate;
     }
+}
+
+// Why the XML file does not load; empty when it does.
+std::string unreadableReason(const std::string& path) {
+    std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<XMLERROR_TYPE> errors;
+    if (document && document->load(path, &errors, false)) return std::string();
+    if (errors.empty()) return MsgLoader::getMessageStringFromWinAPI(ERROR_INVALID_DATA);
+    return formatString("%d行%d列: %s", errors.front().line, errors.front().column, errors.front().message.c_str());
+}
+
+// A name beside `path` that nothing holds yet, for a broken file kept aside.
+std::string asideName(const std::string& path) {
+    SYSTEMTIME time{};
+    GetLocalTime(&time);
+    const std::string stem = formatString("%s.%04u%02u%02u%02u%02u%02u", path.c_str(), time.wYear, time.wMonth,
+                                          time.wDay, time.wHour, time.wMinute, time.wSecond);
+    std::string aside = stem + ".broken";
+    for (unsigned int n = 2; rz::pathExists(aside); ++n) aside = formatString("%s_%u.broken", stem.c_str(), n);
+    return aside;
+}
+
+// The XML files of a master folder's top and of its CONF folder, relative to it.
+std::vector<std::string> settingsFiles(const std::string& master) {
+    std::vector<std::string> files;
+    for (const char* sub : {"", "CONF"}) {
+        const std::string folder = *sub == '\0' ? master : rz::join(master, sub);
+        std::vector<rz::FolderEntry> entries;
+        if (!rz::listFolder(folder, entries)) continue;
+        for (const rz::FolderEntry& entry : entries) {
+            if (entry.folder || entry.link || !rz::mbEqualsNoCase(rz::extension(entry.name), "XML")) continue;
+            files.push_back(*sub == '\0' ? entry.name : rz::join(sub, entry.name));
+        }
+    }
+    return files;
 }
 
 void makeSureFolderExists(const std::string& folder) {
@@ -212,13 +262,63 @@ bool MasterCopy::refresh(const std::string& target, int state) const {
     return true;
 }
 
+void MasterCopy::mendBrokenSettings(const std::string& userFolder) const {
+    const std::string master = getMasterFolder();
+    if (master.empty() || userFolder.empty()) return;
+    for (const std::string& name : settingsFiles(master)) {
+        const std::string shipped = rz::join(master, name);
+        const std::string own = rz::join(userFolder, name);
+        std::string ownBytes;
+        std::string shippedBytes;
+        // a person's own copy the same as the shipped one loads as the shipped one does
+        if (!rz::readWholeFile(own, ownBytes) || !rz::readWholeFile(shipped, shippedBytes) || ownBytes == shippedBytes) {
+            continue;
+        }
+        const std::string reason = unreadableReason(own);
+        if (reason.empty()) continue;
+        const std::string aside = asideName(own);
+        const std::string question =
+            formatString(kSettingsBroken, own.c_str(), reason.c_str(), shipped.c_str(), aside.c_str());
+        OutputDebugString(question.c_str());
+        if (MessageBox(nullptr, question.c_str(), kSettingsCaption, MB_YESNO | MB_ICONWARNING) != IDYES) {
+            OutputDebugString(formatString(kSettingsKept, own.c_str(), shipped.c_str()).c_str());
+            continue;
+        }
+        // the shipped file is written aside first; the broken one is kept, never written over
+        const std::string fresh = own + ".new";
+        DWORD error = 0;
+        if (!rz::writeFileAtomic(fresh, shippedBytes)) {
+            error = GetLastError();
+        } else if (!MoveFileEx(own.c_str(), aside.c_str(), 0)) {
+            error = GetLastError();
+            DeleteFile(fresh.c_str());
+        } else if (!MoveFileEx(fresh.c_str(), own.c_str(), 0)) {
+            error = GetLastError();
+            MoveFileEx(aside.c_str(), own.c_str(), 0);
+            DeleteFile(fresh.c_str());
+        }
+        if (error != 0) {
+            const std::string failed = formatString(kSettingsRestoreFailed, own.c_str(), own.c_str(),
+                                                    MsgLoader::getMessageStringFromWinAPI(error).c_str());
+            OutputDebugString(failed.c_str());
+            MessageBox(nullptr, failed.c_str(), kSettingsCaption, MB_OK | MB_ICONWARNING);
+            continue;
+        }
+        OutputDebugString(formatString(kSettingsRestored, own.c_str(), shipped.c_str(), aside.c_str()).c_str());
+    }
+}
+
 bool MasterCopy::copyMaster() {
     return guarded([this] {
         const std::string target = getAppDataFolder();
         if (target.empty()) throwMessage(61238);
         const int state = checkVersion();
         if (state == 0) return false;
-        if (state == 3) return true;
+        if (state == 3) {
+            // the stamps agree, so no copy mends a settings master spoilt since
+            mendBrokenSettings(target);
+            return true;
+        }
         if (state == 2) makeSureFolderExists(CoreMain::getMasterPath());
         return refresh(target, state);
     });

@@ -12,6 +12,7 @@
 #include <win32/debug.h>
 #include <win32/fileapi.h>
 #include <win32/module.h>
+#include <win32/window.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -454,6 +455,61 @@ TEST_F(BrumeMasterCopy, FailedCopyLeavesTheOldMasterInPlace) {
     EXPECT_EQ(rz::test::readFile(perUser + "/MASTERVERSION.TXT"), "20");
     EXPECT_TRUE(rz::fileExists(perUser + "/Mine.txt"));
     expectNoLeftovers();
+}
+
+// Equal stamps copy nothing, so a settings master spoilt since is named with its reason and, on
+// a yes, restored from the shipped master with the broken file kept aside; a person's own settings
+// that load stay as they are, and a no changes nothing.
+TEST_F(BrumeMasterCopy, ABrokenSettingsMasterIsNamedAndRestoredWhenAskedTo) {
+    rz::test::writeFile(shipped + "/MASTERVERSION.TXT", "20");
+    rz::test::writeFile(shipped + "/CONF/COMMON.XML", "<COMMON><item>1</item></COMMON>\r\n");
+    rz::test::writeFile(shipped + "/CONF/LOADMAP.XML", "<LOADMAP/>\r\n");
+    perUserMaster("20");
+    ASSERT_TRUE(rz::createFolderTree(perUser + "/CONF"));
+    const std::string broken = perUser + "/CONF/COMMON.XML";
+    rz::test::writeFile(broken, "<COMMON><item>1</it");
+    const std::string own = "<LOADMAP><mine/></LOADMAP>\r\n";
+    rz::test::writeFile(perUser + "/CONF/LOADMAP.XML", own);
+    const auto aside = [this] {
+        std::vector<std::string> names;
+        std::vector<rz::FolderEntry> entries;
+        rz::listFolder(perUser + "/CONF", entries);
+        for (const rz::FolderEntry& entry : entries) {
+            if (entry.name.find(".broken") != std::string::npos) names.push_back(entry.name);
+        }
+        return names;
+    };
+    for (const int answer : {IDNO, IDYES}) {
+        std::vector<std::string> asked;
+        rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+            asked.push_back(call.text);
+            return answer;
+        });
+        CountingCopy copy(product, shipped);
+        EXPECT_TRUE(copy.copyMaster());
+        rz::setMessageBoxScript({});
+        EXPECT_EQ(copy.copies, 0);
+        ASSERT_EQ(asked.size(), 1u) << answer;
+        EXPECT_NE(asked.front().find(broken), std::string::npos) << asked.front();
+        EXPECT_NE(asked.front().find(shipped + "/CONF/COMMON.XML"), std::string::npos) << asked.front();
+        EXPECT_EQ(rz::test::readFile(perUser + "/CONF/LOADMAP.XML"), own) << "the person's own settings stay";
+        if (answer == IDNO) {
+            EXPECT_EQ(rz::test::readFile(broken), "<COMMON><item>1</it");
+            EXPECT_TRUE(aside().empty());
+        } else {
+            EXPECT_EQ(rz::test::readFile(broken), "<COMMON><item>1</item></COMMON>\r\n");
+            ASSERT_EQ(aside().size(), 1u);
+            EXPECT_EQ(rz::test::readFile(perUser + "/CONF/" + aside().front()), "<COMMON><item>1</it");
+            EXPECT_NE(asked.front().find(aside().front()), std::string::npos) << asked.front();
+        }
+    }
+    // mended, the next start asks nothing
+    rz::setMessageBoxScript([](const rz::MessageBoxCall& call) -> int {
+        ADD_FAILURE() << call.text;
+        return IDNO;
+    });
+    EXPECT_TRUE(CountingCopy(product, shipped).copyMaster());
+    rz::setMessageBoxScript({});
 }
 
 TEST_F(BrumeMasterCopy, NeverReplacesAHomeOrShellFolder) {

@@ -123,13 +123,29 @@ TEST_F(XmlPreviewTest, NothingMadeKeepsTheOldPreviewAndLogs) {
     ASSERT_TRUE(run());
     EXPECT_EQ(preview().getHtmlPreviewPath(), "OLD");
     ASSERT_EQ(imageRead.size(), 1u);
-    EXPECT_EQ(imageRead[0].message, "[INDEX_T.XML]プレビューで使用するHTMLファイルの作成に失敗しました。");
+    // the file and the reason are named
+    EXPECT_EQ(imageRead[0].message, "[INDEX_T.XML]プレビューで使用するHTMLファイルの作成に失敗しました。:" + file.getPath() +
+                                        " : " + RzSystemErrorText(ERROR_INVALID_DATA));
 
     // Without the management-file roles there is nothing to preview.
     IRoroz* bare = objects->create(ROROZ_TYPE{product, moldo_test::kIndexFile, ROLE_CONTROLFILE}, 0);
     XmlPreviewCreaterImpl maker(nullptr);
     maker.setIRoroz(bare);
     EXPECT_FALSE(maker.action());
+}
+
+// A styled copy that cannot be written names that file and the system's reason.
+TEST_F(XmlPreviewTest, AStyledCopyThatCannotBeWrittenIsNamedWithTheReason) {
+    workArea->getProperties().setProperty("NoConvert", MasterItem(1u));
+    const std::string styled = work + "/WORK/DISK1/SUB/STYLEINDEX_T.XML";
+    ASSERT_TRUE(rz::createFolderTree(styled));  // a folder where the file would go
+    ASSERT_TRUE(run());
+    EXPECT_EQ(preview().getHtmlPreviewPath(), "OLD");
+    ASSERT_EQ(imageRead.size(), 1u);
+    const std::string& message = imageRead[0].message;
+    EXPECT_EQ(message.rfind("[INDEX_T.XML]プレビューで使用するHTMLファイルの作成に失敗しました。:" + styled + " : ", 0), 0u)
+        << message;
+    EXPECT_EQ(message.find(RzSystemErrorText(ERROR_WRITE_FAULT)), std::string::npos) << "the system's own reason: " << message;
 }
 
 TEST_F(XmlPreviewTest, SheetAndSchemaCopiedForThePreviewWindow) {

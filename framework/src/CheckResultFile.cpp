@@ -11,6 +11,7 @@
 
 #include <quenta/Xcs270XmlNodeList.h>
 #include <quenta/XmlStreamWriter.h>
+#include <win32/fileapi.h>
 
 #include <memory>
 #include <stdexcept>
@@ -43,7 +44,7 @@ bool CheckResultFile::saveCheckResult() {
         // written a part at a time: a reading may leave hundreds of thousands of reports
         XmlStreamWriter writer;
         if (path.empty() || !writer.open(path, kRoot, {})) {
-            garnox::logFailure(garnox::kSerializeFailed, path.empty() ? std::string(FILE_NAME) : path);
+            garnox::logSaveFailure(path.empty() ? std::string(FILE_NAME) : path, GetLastError());
             return false;
         }
         const bool written = appender->visitErrList([&writer](std::vector<Properties>& part) {
@@ -61,7 +62,7 @@ bool CheckResultFile::saveCheckResult() {
             return true;
         });
         if (!written || !writer.finish()) {
-            garnox::logFailure(garnox::kSerializeFailed, path);
+            garnox::logSaveFailure(path, writer.lastError());
             return false;
         }
         return true;

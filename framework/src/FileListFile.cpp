@@ -3,6 +3,7 @@
 #include <brume/ManagerAccess.h>
 #include <garnox/WorkAreaFileIo.h>
 
+#include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
@@ -18,6 +19,8 @@
 
 namespace {
 const char* const kSaveFailed = "ファイルリスト保存に失敗しました。";
+// the file and the system's reason
+const char* const kSaveFailedWhy = "ファイルリスト保存に失敗しました。:%s : %s";
 const char* const kLoadFailed = "ファイルリスト取得に失敗しました。";
 
 // Entries keep their paths upper case: a relocated path is made a key again.
@@ -51,14 +54,18 @@ bool FileListFile::saveFileList() {
             line += std::to_string(entry->mediaNo);
             if (line.size() > MAX_LINE) {
                 // the reader would refuse the file: keep the former one instead
-                CommonFunction::errorLogging(kSaveFailed);
+                CommonFunction::errorLogging(
+                    formatString(kSaveFailedWhy, path.c_str(), RzSystemErrorText(ERROR_FILENAME_EXCED_RANGE).c_str()));
+                garnox::noteSaveFailure(path, ERROR_FILENAME_EXCED_RANGE);
                 return false;
             }
             content += line;
             content += "\r\n";
         }
         if (!rz::writeFileAtomic(path, content)) {
-            CommonFunction::errorLogging(kSaveFailed);
+            const DWORD error = GetLastError();
+            CommonFunction::errorLogging(formatString(kSaveFailedWhy, path.c_str(), RzSystemErrorText(error).c_str()));
+            garnox::noteSaveFailure(path, error);
             return false;
         }
         return true;

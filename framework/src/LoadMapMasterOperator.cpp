@@ -1,3 +1,4 @@
+#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/LoadMapMasterOperator.h>
 #include <garnox/RorozNumbers.h>
@@ -6,6 +7,7 @@
 #include <brume/CoreMain.h>
 #include <brume/FileInfoGetter.h>
 #include <brume/IMaster.h>
+#include <brume/StringUtil.h>
 
 #include <win32/fileapi.h>
 #include <win32/mbstring.h>
@@ -39,6 +41,7 @@ using garnox::paramText;
 // Entries of this class stand outside every standard and pass the item-check filter.
 const char* const kOutsideStandards = "基準外/基準外/基準外";
 const char* const kItemCheckFile = "/CONF/ITEMCHECK.XML";
+const char* const kItemCheckUnreadable = "項目チェックマスタ%sを読み込めないため、項目チェックを行いません。";
 
 // The last folder of a folder text; masters written on Windows separate with "\".
 std::string lastFolder(const std::string& folder) {
@@ -258,10 +261,17 @@ bool LoadMapMasterOperator::getItemCheckMst() {
     auto read = std::make_shared<garnox::ItemCheckMaster>();
     read->stamp = stamp;
     read->master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_ITEMCHECK});
-    if (!read->master->load(path, true)) return true;
+    // a broken master is named: without it no item check runs
+    if (!read->master->load(path, true)) {
+        CommonFunction::errorLogging(formatString(kItemCheckUnreadable, path.c_str()));
+        return true;
+    }
     // Its own private master: the lock is always free.
     auto records = std::make_unique<CommonMasterOperator>(read->master.get(), true);
-    if (!records->initData()) return true;
+    if (!records->initData()) {
+        CommonFunction::errorLogging(formatString(kItemCheckUnreadable, path.c_str()));
+        return true;
+    }
     read->records = std::move(records);
     m_pItemCheck = read;
     // a file that could not be stamped is read again each time

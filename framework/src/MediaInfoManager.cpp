@@ -9,6 +9,8 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/TimeStamp.h>
+#include <garnox/WorkAreaFileIo.h>
+#include <garnox/WorkAreaInfoFile.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/BrumeException.h>
@@ -19,6 +21,7 @@
 #include <brume/MASTER_TYPE.h>
 #include <brume/StringUtil.h>
 
+#include <quenta/XMLERROR_TYPE.h>
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
@@ -27,10 +30,15 @@
 #include <win32/path.h>
 #include <win32/profile.h>
 #include <win32/text.h>
+#include <win32/timeapi.h>
+#include <win32/window.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <vector>
 
 const char* const MediaInfoManager::MIM_DORDER = "DOrder";
 const char* const MediaInfoManager::MIM_ITEM = "item";
@@ -56,6 +64,19 @@ const char* const kRecentValue = "ResentWorkArea";
 const char* const kRegistryFailed = "レジストリ情報設定に失敗しました。";
 const char* const kFolderNotDeleted = "媒体情報フォルダが存在しないため、フォルダの削除を行いませんでした。:%s";
 const char* const kMirrorDefault = "Tavorn\\MediaInfoRoot.ini";
+// A register that cannot be read is named with its reason, and what would mend it is offered.
+const char* const kRegisterCaption = "媒体情報の登録簿";
+const char* const kRegisterMissing = "媒体情報の登録簿%sが見つかりません。";
+const char* const kRegisterUnreadable = "媒体情報の登録簿%sを読み込めません。%s";
+const char* const kOfferCopy = "\n最後に正しく保存された写し%sから登録簿を復元しますか？";
+const char* const kNoCopy = "\n正しく読める写しがありません。作業フォルダから登録簿を作り直しますか？";
+const char* const kFoundAgain = "\n登録簿にない作業フォルダ%u件を、そのファイルから登録し直します。:%s";
+const char* const kKeptAside = "\n読み込めない登録簿は%sとして残します。";
+const char* const kRestored = "媒体情報の登録簿%sを復元しました。写し:%s 登録し直した作業フォルダ:%u件";
+const char* const kNotRestored = "媒体情報の登録簿%sは復元しませんでした。写し%sが最後に正しく保存されたものです。";
+const char* const kRestoreFailed = "媒体情報の登録簿%sを復元できませんでした。:%s : %s";
+const char* const kNoGoodCopy = "（なし）";
+const char* const kSaveUnreadable = "%sのシリアライズに失敗しました。登録簿を読み込めません。%s 最後に正しく保存された写し:%s";
 
 std::string productKey() {
     CoreMain* core = CoreMain::getInstance();
@@ -114,6 +135,37 @@ bool copyWhole(const std::string& source, const std::string& target) {
     return rz::readWholeFile(source, content) && rz::writeFileAtomic(target, content);
 }
 
+// Loads a register: null with `reason` set when the file does not load or is no register.
+std::unique_ptr<XmlDOMDocument> loadRegister(const std::string& path, std::string& reason) {
+    std::unique_ptr<XmlDOMDocument> document = newDocument();
+    std::list<XMLERROR_TYPE> errors;
+    if (!document->load(path, &errors, false)) {
+        const DWORD error = GetLastError();
+        reason = !errors.empty() ? formatString("%d行%d列: %s", errors.front().line, errors.front().column,
+                                                errors.front().message.c_str())
+                                 : RzSystemErrorText(error != 0 ? error : ERROR_INVALID_DATA);
+        return nullptr;
+    }
+    if (document->getDocument().getDocumentElement().getValue() != MediaInfoManager::MIM_DORDER) {
+        reason = formatString("ルート要素が%sではありません。", MediaInfoManager::MIM_DORDER);
+        return nullptr;
+    }
+    return document;
+}
+
+// A name beside `path` that nothing holds yet, for a file kept aside.
+std::string asidePath(const std::string& path) {
+    SYSTEMTIME time{};
+    GetLocalTime(&time);
+    const std::string stem = formatString("%s.%04u%02u%02u%02u%02u%02u", path.c_str(), time.wYear, time.wMonth,
+                                          time.wDay, time.wHour, time.wMinute, time.wSecond);
+    std::string aside = stem + ".broken";
+    for (unsigned int n = 2; FileInfoGetter::isExist(aside); ++n) {
+        aside = formatString("%s_%u.broken", stem.c_str(), n);
+    }
+    return aside;
+}
+
 }  // namespace
 
 MediaInfoManager::MediaInfoManager(MANAGER_TYPE type)
@@ -141,11 +193,13 @@ void MediaInfoManager::setMediaInfoIterator(MediaInfoIterator* iterator) {
 
 void MediaInfoManager::initialize() {
     bool ok = false;
+    std::string tried;
     try {
         m_rootPath = getRegistryMediaInfoRootPath();
         m_dispType = getRegistryMediaInfoDispType();
         ok = !m_rootPath.empty();
         if (ok) {
+            tried = m_rootPath;
             try {
                 ok = loadMediaInfoFile();
             } catch (...) {
@@ -164,9 +218,10 @@ void MediaInfoManager::initialize() {
         CommonFunction::normalLogging(
             "MediaInfoRootPathが設定されていないか、パスが存在しないため、TEMPフォルダをMediaInfoRootPathに設定しました。");
         // The records that earlier runs kept in this folder stay known: a new record would take
-        // number 1 again and its save would write over the first one's.
+        // number 1 again and its save would write over the first one's. A register just named as
+        // unreadable (its mending declined) is not asked about twice.
         try {
-            loadMediaInfoFile();
+            if (tried.empty() || rz::upperPath(tried) != rz::upperPath(m_rootPath)) loadMediaInfoFile();
         } catch (...) {
             CommonFunction::errorLogging(formatString("%sのデシリアライズに失敗しました。", getMediaInfoXmlPath().c_str()));
         }
@@ -449,7 +504,14 @@ bool MediaInfoManager::removeMediaInfo(unsigned int id) {
             return false;
         }
         if (iterator().deleteItem(document.get(), id)) {
-            document->save(registerPath, true);
+            const std::string written = registerPath + kWrittenSuffix;
+            if (!document->save(written, true) ||
+                !MoveFileExA(written.c_str(), registerPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+                CommonFunction::errorLogging(formatString("%sのシリアライズに失敗しました。:%s", registerPath.c_str(),
+                                                          RzSystemErrorText(GetLastError()).c_str()));
+                DeleteFileA(written.c_str());
+                return false;
+            }
         } else {
             CommonFunction::generalLogging(formatString("媒体情報が見つかりませんでした。[%u]", id), PRIORITY_WARNING, nullptr);
         }
@@ -471,11 +533,8 @@ bool MediaInfoManager::removeMediaInfo(unsigned int id) {
     }
     forgetActive(&*found);
     m_items.erase(found);
-    if (m_items.empty()) {
-        DeleteFileA(registerPath.c_str());
-    } else {
-        SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    }
+    // an empty register stays: a missing one is a register lost, and its backups would be offered
+    SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
     return true;
 }
 
@@ -485,10 +544,6 @@ bool MediaInfoManager::removeAllMediaInfo() {
         if (!removeMediaInfo(id)) {
             eraseMediaInfo(id);
         }
-    }
-    const std::string registerPath = getMediaInfoXmlPath();
-    if (FileInfoGetter::isExist(registerPath)) {
-        DeleteFileA(registerPath.c_str());
     }
     return true;
 }
@@ -506,29 +561,169 @@ bool MediaInfoManager::loadMediaInfoFile() {
     }
     const std::string registerPath = getMediaInfoXmlPath();
     removeLeftovers();
-    if (!FileInfoGetter::isExist(registerPath)) {
-        bool restored = false;
-        for (int number = 1; number <= 4 && !restored; ++number) {
-            if (FileInfoGetter::isExist(backupPath(number))) {
-                copyWhole(backupPath(number), registerPath);
-                restored = true;
-            }
-        }
-        if (!restored) {
-            return true;
-        }
+    std::string reason;
+    std::unique_ptr<XmlDOMDocument> document;
+    const bool present = FileInfoGetter::isExist(registerPath);
+    if (present) {
+        document = loadRegister(registerPath, reason);
     }
-    std::unique_ptr<XmlDOMDocument> document = newDocument();
-    if (!document->load(registerPath, false) ||
-        document->getDocument().getDocumentElement().getValue() != MIM_DORDER) {
-        CommonFunction::errorLogging(formatString("%sのデシリアライズに失敗しました。", registerPath.c_str()));
-        return false;
+    if (!document) {
+        if (present) {
+            CommonFunction::errorLogging(
+                formatString("%sのデシリアライズに失敗しました。%s", registerPath.c_str(), reason.c_str()));
+        }
+        if (!restoreRegister(present, reason)) {
+            return !present;
+        }
+        document = loadRegister(registerPath, reason);
+        if (!document) {
+            return !present;
+        }
     }
     const bool ok = iterator().load(document->getDocument().getDocumentElement().getFirstChild(), m_items);
     for (MediaInfoItem& item : m_items) {
         item.folderMissing = !FileInfoGetter::isExist(rz::join(m_rootPath, item.folder));
     }
     return ok;
+}
+
+std::string MediaInfoManager::lastGoodCopy(std::unique_ptr<XmlDOMDocument>* copy) const {
+    for (int number = 1; number <= 4; ++number) {
+        if (!FileInfoGetter::isExist(backupPath(number))) {
+            continue;
+        }
+        std::string reason;
+        std::unique_ptr<XmlDOMDocument> loaded = loadRegister(backupPath(number), reason);
+        if (loaded) {
+            if (copy != nullptr) {
+                *copy = std::move(loaded);
+            }
+            return backupPath(number);
+        }
+    }
+    return std::string();
+}
+
+MediaInfoManager::MediaInfoList MediaInfoManager::unlistedWorkAreas(const MediaInfoList& listed) const {
+    std::set<std::string> named;
+    for (const MediaInfoItem& item : listed) {
+        named.insert(rz::upperPath(item.folder));
+    }
+    MediaInfoList found;
+    std::vector<rz::FolderEntry> entries;
+    if (!rz::listFolder(m_rootPath, entries)) {
+        return found;
+    }
+    for (const rz::FolderEntry& entry : entries) {
+        const std::string folder = rz::join(m_rootPath, entry.name);
+        // a reading still under way, or one cut off, is no work area to keep
+        if (!entry.folder || entry.link || named.count(rz::upperPath(entry.name)) != 0 ||
+            rz::isMarkedIncomplete(folder)) {
+            continue;
+        }
+        Properties settings;
+        settings.setProperty("WorkPath", MasterItem(folder));
+        if (!rz::fileExists(rz::join(rz::join(folder, "WORK"), WorkAreaInfoFile::FILE_NAME)) ||
+            !WorkAreaInfoFile(settings).loadWorkAreaInfo()) {
+            continue;
+        }
+        // a data check's hand-over folder is kept without a record (as the save does): a reading
+        // that ran the data check is no hand-over folder otherwise
+        if (CoreMain::getInstance()->getTestKeepAddinActiveFlg() && settings.isExistPropety("DataCheck") &&
+            settings.getBoolProperty("DataCheck")) {
+            continue;
+        }
+        MediaInfoItem item;
+        item.folder = entry.name;
+        item.name = settings.isExistPropety("WorkName") ? settings.getProperty("WorkName").toString() : entry.name;
+        item.classPath = settings.isExistPropety("SpecClass") ? settings.getProperty("SpecClass").toString() : "";
+        found.push_back(item);
+    }
+    return found;
+}
+
+bool MediaInfoManager::restoreRegister(bool present, const std::string& reason) {
+    const std::string registerPath = getMediaInfoXmlPath();
+    std::unique_ptr<XmlDOMDocument> copy;
+    const std::string copyPath = lastGoodCopy(&copy);
+    MediaInfoList listed;
+    if (copy) {
+        iterator().load(copy->getDocument().getDocumentElement().getFirstChild(), listed);
+    }
+    const MediaInfoList found = unlistedWorkAreas(listed);
+    if (!present && !copy && found.empty()) {
+        // no register yet: the first save makes it
+        return false;
+    }
+    std::string text = present ? formatString(kRegisterUnreadable, registerPath.c_str(), reason.c_str())
+                               : formatString(kRegisterMissing, registerPath.c_str());
+    text += copy ? formatString(kOfferCopy, copyPath.c_str()) : std::string(kNoCopy);
+    std::string names;
+    for (const MediaInfoItem& item : found) {
+        names += (names.empty() ? "" : ", ") + item.folder;
+    }
+    if (!found.empty()) {
+        text += formatString(kFoundAgain, static_cast<unsigned int>(found.size()), names.c_str());
+    }
+    const std::string aside = present ? asidePath(registerPath) : std::string();
+    if (present) {
+        text += formatString(kKeptAside, aside.c_str());
+    }
+    CommonFunction::errorLogging(text);
+    if (MessageBox(nullptr, text.c_str(), kRegisterCaption, MB_YESNO | MB_ICONWARNING) != IDYES) {
+        CommonFunction::errorLogging(
+            formatString(kNotRestored, registerPath.c_str(), copy ? copyPath.c_str() : kNoGoodCopy));
+        return false;
+    }
+    // the new register is written aside first: a failure leaves every file as it was
+    std::unique_ptr<XmlDOMDocument> document = std::move(copy);
+    if (!document) {
+        document = newDocument();
+        if (!document->createDocument(MIM_DORDER)) {
+            CommonFunction::errorLogging(formatString(kRestoreFailed, registerPath.c_str(), registerPath.c_str(),
+                                                      RzSystemErrorText(ERROR_INVALID_DATA).c_str()));
+            return false;
+        }
+        document->setOutputOption(true);
+    }
+    uint32_t id = 0;
+    for (const MediaInfoItem& item : listed) {
+        id = std::max(id, item.id);
+    }
+    for (MediaInfoItem item : found) {
+        item.id = ++id;
+        item.updateDate = TimeStamp().toString();
+        item.updateUser = userName();
+        iterator().insertItem(document.get(), &item, item.id);
+    }
+    const std::string written = registerPath + kWrittenSuffix;
+    if (!document->save(written, true)) {
+        CommonFunction::errorLogging(formatString(kRestoreFailed, registerPath.c_str(), written.c_str(),
+                                                  RzSystemErrorText(GetLastError()).c_str()));
+        DeleteFileA(written.c_str());
+        return false;
+    }
+    // the unreadable register is kept aside, never written over
+    if (present && !MoveFileExA(registerPath.c_str(), aside.c_str(), 0)) {
+        CommonFunction::errorLogging(formatString(kRestoreFailed, registerPath.c_str(), aside.c_str(),
+                                                  RzSystemErrorText(GetLastError()).c_str()));
+        DeleteFileA(written.c_str());
+        return false;
+    }
+    if (!MoveFileExA(written.c_str(), registerPath.c_str(), 0)) {
+        const DWORD error = GetLastError();
+        if (present) {
+            MoveFileExA(aside.c_str(), registerPath.c_str(), 0);
+        }
+        CommonFunction::errorLogging(
+            formatString(kRestoreFailed, registerPath.c_str(), registerPath.c_str(), RzSystemErrorText(error).c_str()));
+        DeleteFileA(written.c_str());
+        return false;
+    }
+    SetFileAttributesA(registerPath.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    CommonFunction::normalLogging(formatString(kRestored, registerPath.c_str(), copyPath.empty() ? kNoGoodCopy : copyPath.c_str(),
+                                               static_cast<unsigned int>(found.size())));
+    return true;
 }
 
 bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
@@ -545,11 +740,16 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
             return false;
         }
         document->setOutputOption(true);
-    } else if (!document->load(registerPath, false) ||
-               document->getDocument().getDocumentElement().getValue() != MIM_DORDER) {
-        // the backups keep the registers before this one: leave them as they are
-        CommonFunction::errorLogging(failed);
-        return false;
+    } else {
+        std::string reason;
+        document = loadRegister(registerPath, reason);
+        if (!document) {
+            // the backups keep the registers before this one: leave them as they are
+            const std::string copy = lastGoodCopy(nullptr);
+            CommonFunction::errorLogging(formatString(kSaveUnreadable, registerPath.c_str(), reason.c_str(),
+                                                      copy.empty() ? kNoGoodCopy : copy.c_str()));
+            return false;
+        }
     }
     item->updateDate = TimeStamp().toString();
     item->updateUser = userName();
@@ -557,7 +757,9 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
 
     const std::string written = registerPath + kWrittenSuffix;
     if (!document->save(written, true)) {
-        CommonFunction::errorLogging(failed);
+        const DWORD error = GetLastError();
+        CommonFunction::errorLogging(failed + formatString(":%s : %s", written.c_str(), RzSystemErrorText(error).c_str()));
+        garnox::noteSaveFailure(registerPath, error);
         DeleteFileA(written.c_str());
         return false;
     }
@@ -573,7 +775,9 @@ bool MediaInfoManager::saveMediaInfoFile(MediaInfoItem* item) {
         copyWhole(registerPath, backupPath(1));
     }
     if (!MoveFileExA(written.c_str(), registerPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        CommonFunction::errorLogging(failed);
+        const DWORD error = GetLastError();
+        CommonFunction::errorLogging(failed + formatString(":%s : %s", registerPath.c_str(), RzSystemErrorText(error).c_str()));
+        garnox::noteSaveFailure(registerPath, error);
         DeleteFileA(written.c_str());
         return false;
     }

@@ -83,8 +83,9 @@ void removeStaged(const std::string& target) {
 
 bool commit(const std::string& target) {
     if (!MoveFileExA((target + kStagingSuffix).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD error = GetLastError();
         DeleteFileA((target + kStagingSuffix).c_str());
-        garnox::logFailure(garnox::kSerializeFailed, target);
+        garnox::logSaveFailure(target, error);
         return false;
     }
     return true;
@@ -143,22 +144,23 @@ bool TreeListFile::saveTreeList() {
         // text node for every line break, two of every five of its nodes.
         XmlStreamWriter tree;
         if (!tree.open(treePath + kStagingSuffix, kTreeRoot, {{kSaveIdAttribute, saveID}})) {
-            garnox::logFailure(garnox::kSerializeFailed, treePath);
+            garnox::logSaveFailure(treePath, GetLastError());
             return false;
         }
         XmlStreamWriter objects;
         if (!objects.open(objectPath + kStagingSuffix, kObjectRoot, {{kSaveIdAttribute, saveID}})) {
-            garnox::logFailure(garnox::kSerializeFailed, objectPath);
+            garnox::logSaveFailure(objectPath, GetLastError());
             return false;
         }
         createTreeList(tree, objects);
         if (!objects.finish()) {
-            garnox::logFailure(garnox::kSerializeFailed, objectPath);
+            garnox::logSaveFailure(objectPath, GetLastError());
             return false;
         }
         if (!tree.finish()) {
+            const DWORD error = GetLastError();
             DeleteFileA((objectPath + kStagingSuffix).c_str());
-            garnox::logFailure(garnox::kSerializeFailed, treePath);
+            garnox::logSaveFailure(treePath, error);
             return false;
         }
         if (!commit(objectPath)) {

@@ -38,6 +38,7 @@ namespace {
 
 const size_t kMaxNameBytes = 50;
 const char* const kRemoveFailed = "WorkAreaフォルダの削除に失敗しました。:%s";
+const char* const kMakeFailed = "作業フォルダの作成に失敗しました。:%s : %s";
 const char* const kAbandonedRemoved = "中断された媒体読込の作業フォルダを削除しました。:%s";
 // a link is never followed, and a named pipe or device could hold the reading up
 const char* const kNotPlain = "%sは通常のファイルまたはフォルダではないため、読み込みません。";
@@ -288,11 +289,10 @@ bool WorkAreaFactory::makeWorkFolder(const std::string& work) {
         return true;
     }
     removeAbandonedWorkFolders();
-    if (!CommonFunction::createFolder(work)) {
-        return false;
-    }
-    if (!rz::markIncomplete(work)) {
-        rz::removeTree(work, mediaInfoRoot());
+    // made with its mark in one step: a kill at any moment leaves no unmarked folder of a reading
+    if (!rz::makeMarkedFolder(work)) {
+        CommonFunction::errorLogging(
+            formatString(kMakeFailed, work.c_str(), RzSystemErrorText(GetLastError()).c_str()));
         return false;
     }
     return true;
@@ -315,10 +315,14 @@ void WorkAreaFactory::removeAbandonedWorkFolders() {
     for (auto it = media.begin(); it != media.end(); ++it) {
         registered.insert(rz::upperPath(it->folder));
     }
+    for (const std::string& folder : rz::removeHalfMadeFolders(root)) {
+        CommonFunction::normalLogging(formatString(kAbandonedRemoved, folder.c_str()));
+    }
     for (const rz::FolderEntry& entry : entries) {
         const std::string folder = rz::join(root, entry.name);
-        if (!entry.folder || entry.link || registered.count(rz::upperPath(entry.name)) != 0 ||
-            !rz::isMarkedIncomplete(folder)) {
+        // a folder being made is another process's until it has its name
+        if (!entry.folder || entry.link || rz::isHalfMadeFolderName(entry.name) ||
+            registered.count(rz::upperPath(entry.name)) != 0 || !rz::isMarkedIncomplete(folder)) {
             continue;
         }
         if (rz::removeAbandonedFolder(folder, root)) {

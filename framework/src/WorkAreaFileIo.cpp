@@ -6,9 +6,11 @@
 #include <brume/StringUtil.h>
 #include <quenta/Xcs270XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <win32/fileapi.h>
 #include <win32/path.h>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace garnox {
@@ -39,10 +41,47 @@ void logFailure(const char* format, const std::string& what) {
     CommonFunction::errorLogging(replaceAll(format, "%s", what));
 }
 
+namespace {
+std::mutex& failureLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::string& failure() {
+    static std::string text;
+    return text;
+}
+std::string reasonText(const std::string& path, uint32_t error) {
+    return RzSystemErrorText(path.empty() ? ERROR_PATH_NOT_FOUND : error != 0 ? error : ERROR_WRITE_FAULT);
+}
+}  // namespace
+
+void noteSaveFailure(const std::string& path, uint32_t error) {
+    const std::string text = path + " : " + reasonText(path, error);
+    std::lock_guard<std::mutex> hold(failureLock());
+    failure() = text;
+}
+
+std::string lastSaveFailure() {
+    std::lock_guard<std::mutex> hold(failureLock());
+    return failure();
+}
+
+void forgetSaveFailure() {
+    std::lock_guard<std::mutex> hold(failureLock());
+    failure().clear();
+}
+
+void logSaveFailure(const std::string& path, uint32_t error) {
+    // the file and the system's reason
+    CommonFunction::errorLogging(replaceAll(kSerializeFailed, "%s", path) + ":" + reasonText(path, error));
+    noteSaveFailure(path, error);
+}
+
 bool saveWorkDocument(XmlDOMDocument& document, const std::string& path) {
     document.setOutputOption(true);
+    SetLastError(0);
     if (path.empty() || !document.save(path, true)) {
-        logFailure(kSerializeFailed, path);
+        logSaveFailure(path, GetLastError());
         return false;
     }
     return true;

@@ -4,12 +4,21 @@
 #include "ObjectModelFixture.h"
 
 #include <garnox/MediaInfoIterator.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/MediaInfoManager.h>
+
+#include <brume/CRegistryKey.h>
+#include <brume/CoreMain.h>
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
 
+#include <win32/folders.h>
+#include <win32/window.h>
+
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,26 +203,161 @@ TEST_F(GarnoxMediaInfoManager, ARegisterThatDoesNotParseLeavesTheBackupsAlone) {
     EXPECT_EQ(logLinesWith("DOrder.XMLのシリアライズに失敗しました。").size(), 1u);
     EXPECT_FALSE(media->removeMediaInfo(item->id));
 
-    // another root element is no register either
+    // another root element is no register either; its mending declined, nothing changes
     rz::test::writeFile(registerPath(), "<Other/>");
+    rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
     EXPECT_FALSE(media->deserialize());
+    rz::setMessageBoxScript({});
     EXPECT_EQ(logLinesWith("DOrder.XMLのデシリアライズに失敗しました。").size(), 2u);
+    EXPECT_EQ(rz::test::readFile(registerPath()), "<Other/>");
+    EXPECT_EQ(rz::test::readFile(backup(1)), backupBefore);
 }
 
-TEST_F(GarnoxMediaInfoManager, AMissingRegisterComesBackFromTheNewestBackup) {
-    EXPECT_TRUE(media->deserialize());
-    EXPECT_EQ(media->begin(), media->end());
-    rz::test::writeFile(backup(2), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DOrder><item id=\"4\"><管理フォルダ>gone</管理フォルダ></item></DOrder>");
-    rz::test::writeFile(backup(4), "<DOrder><item id=\"9\"/></DOrder>");
-    ASSERT_TRUE(media->deserialize());
-    EXPECT_TRUE(rz::test::fileExists(registerPath()));
-    MediaInfoManager::MediaInfoList items;
-    media->copyMediaInfoList(items);
-    ASSERT_EQ(items.size(), 1u);
-    // a folder that is briefly away is flagged, not dropped
-    EXPECT_EQ(items.front().id, 4u);
-    EXPECT_TRUE(items.front().folderMissing);
-    EXPECT_NE(rz::test::readFile(registerPath()).find("gone"), std::string::npos);
+// A register lost or spoilt is named with its reason, and the newest backup that loads is offered
+// together with the whole work folders that it does not name (found again from their own files):
+// no record and no work folder is lost, the spoilt register is kept aside, and a declined offer
+// changes nothing.
+TEST_F(GarnoxMediaInfoManager, ARegisterLostOrSpoiltIsNamedAndMendedFromItsLastGoodCopy) {
+    const auto workFolder = [this](const std::string& name, const std::string& workName) {
+        ASSERT_TRUE(rz::createFolderTree(root + "/" + name + "/WORK"));
+        rz::test::writeFile(root + "/" + name + "/WORK/WORKAREA.DXML",
+                            "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<WorkAreaInfo><DataCheck>1</DataCheck><WorkName>" +
+                                workName + "</WorkName><SpecClass>国土交通省/土木/設計</SpecClass></WorkAreaInfo>\n");
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;  // given the register's path
+        bool present;
+    } cases[] = {
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, false},
+        {"truncated",
+         [](const std::string& path) {
+             const std::string text = rz::test::readFile(path);
+             rz::test::writeFile(path, text.substr(0, text.size() / 2));
+         },
+         true},
+        {"garbled",
+         [](const std::string& path) {
+             std::string text = rz::test::readFile(path);
+             for (size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<char>(0x80 + i % 61);
+             rz::test::writeFile(path, text);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = rz::test::makeTempDir("mediainfo");
+        media->setMediaInfoRootPath(root);
+        ASSERT_TRUE(media->deserialize());
+        for (const auto& reading : {std::make_pair("W1", "工事一"), std::make_pair("W2", "工事二")}) {
+            workFolder(reading.first, reading.second);
+            MediaInfoItem* item = media->createMediaInfo();
+            item->folder = reading.first;
+            item->name = reading.second;
+            workArea->setMediaInfo(item);
+            ASSERT_TRUE(media->serialize());
+        }
+        // the second reading is in the register only: its backup is one save behind
+        ASSERT_NE(rz::test::readFile(registerPath()).find("W2"), std::string::npos);
+        ASSERT_EQ(rz::test::readFile(backup(1)).find("W2"), std::string::npos);
+        // neither a reading under way nor a folder that is no work area is found again
+        ASSERT_TRUE(rz::createFolderTree(root + "/BUSY/WORK"));
+        ASSERT_TRUE(rz::markIncomplete(root + "/BUSY"));
+        workFolder("BUSY", "busy");
+        ASSERT_TRUE(rz::createFolderTree(root + "/OTHER"));
+        c.spoil(registerPath());
+        const std::string spoilt = c.present ? rz::test::readFile(registerPath()) : std::string();
+        const std::string backupBefore = rz::test::readFile(backup(1));
+
+        std::vector<rz::MessageBoxCall> asked;
+        int answer = IDNO;
+        rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+            asked.push_back(call);
+            return answer;
+        });
+        const bool declined = media->deserialize();
+        EXPECT_EQ(declined, !c.present) << "an unreadable register fails the load";
+        ASSERT_EQ(asked.size(), 1u);
+        const std::string& text = asked.front().text;
+        EXPECT_NE(text.find(registerPath()), std::string::npos) << text;
+        EXPECT_NE(text.find(backup(1)), std::string::npos) << "the last good copy is offered: " << text;
+        EXPECT_NE(text.find("W2"), std::string::npos) << "the folder found again: " << text;
+        EXPECT_EQ(text.find("BUSY"), std::string::npos) << text;
+        EXPECT_EQ(text.find("OTHER"), std::string::npos) << text;
+        if (c.present) {
+            EXPECT_NE(text.find("読み込めません"), std::string::npos) << text;
+            EXPECT_EQ(rz::test::readFile(registerPath()), spoilt) << "declined: nothing changes";
+        } else {
+            EXPECT_FALSE(rz::test::fileExists(registerPath())) << "declined: nothing is written";
+        }
+        EXPECT_EQ(rz::test::readFile(backup(1)), backupBefore);
+
+        asked.clear();
+        answer = IDYES;
+        ASSERT_TRUE(media->deserialize());
+        rz::setMessageBoxScript({});
+        EXPECT_EQ(asked.size(), 1u);
+        std::map<std::string, std::string> records;
+        for (auto it = media->begin(); it != media->end(); ++it) records[it->folder] = it->name;
+        EXPECT_EQ(records, (std::map<std::string, std::string>{{"W1", "工事一"}, {"W2", "工事二"}}));
+        EXPECT_EQ(rz::test::readFile(backup(1)), backupBefore) << "the backups stay as they were";
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(root)) {
+            if (entry.path().extension() == ".broken") aside.push_back(entry.path().string());
+        }
+        if (c.present) {
+            ASSERT_EQ(aside.size(), 1u) << "the spoilt register is kept aside";
+            EXPECT_EQ(rz::test::readFile(aside.front()), spoilt);
+            EXPECT_NE(text.find(aside.front()), std::string::npos) << "and named: " << text;
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+        // mended, the register loads and saves as before, without a question
+        ASSERT_TRUE(media->deserialize());
+        MediaInfoItem* item = media->createMediaInfo();
+        item->folder = "W3";
+        workArea->setMediaInfo(item);
+        EXPECT_TRUE(media->serialize());
+        EXPECT_NE(rz::test::readFile(registerPath()).find("W2"), std::string::npos);
+        rz::unmarkIncomplete(root + "/BUSY");
+    }
+}
+
+// At start, a register named as unreadable whose mending is declined is not asked about once more
+// when the start falls back on the temporary folder that is its own root.
+TEST_F(GarnoxMediaInfoManager, ADeclinedMendingIsAskedOnceAtStart) {
+    CoreMain* core = CoreMain::getInstance();
+    const std::string temporary = CommonFunction::getWindowsTempPath() +
+                                  (core->getActiveProductID() == 4001 ? "_DENORDER_4001" : "_DENORDER");
+    ASSERT_TRUE(rz::createFolderTree(temporary));
+    const std::string spoilt = "<DOrder><item id=\"1\">";
+    rz::test::writeFile(temporary + "/DOrder.XML", spoilt);
+    CRegistryKey(HKEY_CURRENT_USER)
+        .CreateOrOpenKey(core->getProductRegistryKey(core->getActiveProductID()).c_str())
+        .SetValue("MediaInfoRootPath", temporary.c_str());
+    unsigned asked = 0;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall&) {
+        ++asked;
+        return IDNO;
+    });
+    media->initialize();
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(rz::test::readFile(temporary + "/DOrder.XML"), spoilt) << "declined: nothing changes";
+    std::filesystem::remove_all(temporary);
+}
+
+// An unreadable register refused by a save is named with its reason and its last good copy.
+TEST_F(GarnoxMediaInfoManager, ASaveOverAnUnreadableRegisterNamesItsLastGoodCopy) {
+    MediaInfoItem* item = saved("W");
+    ASSERT_TRUE(media->serialize());
+    rz::test::writeFile(registerPath(), "<DOrder><item id=\"1\">");
+    EXPECT_FALSE(media->serialize());
+    const std::vector<std::string> lines = logLinesWith("DOrder.XMLのシリアライズに失敗しました。");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front().find("登録簿を読み込めません"), std::string::npos) << lines.front();
+    EXPECT_NE(lines.front().find(backup(1)), std::string::npos) << lines.front();
+    EXPECT_NE(item, nullptr);
 }
 
 TEST_F(GarnoxMediaInfoManager, RemovingARecordDeletesOnlyItsOwnFolderInsideTheRoot) {
@@ -244,10 +388,17 @@ TEST_F(GarnoxMediaInfoManager, RemovingARecordDeletesOnlyItsOwnFolderInsideTheRo
     }
     EXPECT_TRUE(rz::test::fileExists(registerPath()));
     ASSERT_TRUE(media->removeMediaInfo(secondId));
-    // the last record takes the register with it; the backups stay
-    EXPECT_FALSE(rz::test::fileExists(registerPath()));
+    // the last record leaves an empty register, not a lost one: the next start asks nothing
+    ASSERT_TRUE(rz::test::fileExists(registerPath()));
     EXPECT_TRUE(rz::test::fileExists(backup(1)));
     EXPECT_TRUE(rz::test::fileExists(root));
+    rz::setMessageBoxScript([](const rz::MessageBoxCall& call) -> int {
+        ADD_FAILURE() << call.text;
+        return IDNO;
+    });
+    EXPECT_TRUE(media->deserialize());
+    rz::setMessageBoxScript({});
+    EXPECT_EQ(media->begin(), media->end());
 }
 
 TEST_F(GarnoxMediaInfoManager, NewRecordsTakeTheNextNumberAtTheFront) {
@@ -290,7 +441,7 @@ TEST_F(GarnoxMediaInfoManager, AWorkAreaForMediaHasARecordUntilItIsDestroyed) {
     EXPECT_EQ(workArea->getMediaInfo(), nullptr);
     EXPECT_EQ(media->getMediaInfoItem(id).id, 0u);
     EXPECT_FALSE(rz::test::fileExists(root + "/W"));
-    EXPECT_FALSE(rz::test::fileExists(registerPath())) << "its only record is gone";
+    EXPECT_EQ(rz::test::readFile(registerPath()).find("工事A"), std::string::npos) << "its only record is gone";
 
     // a record never saved leaves the list all the same
     ASSERT_TRUE(workArea->initWorkArea(new Properties()));

@@ -25,9 +25,12 @@
 #include <win32/text.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <list>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 using garnox_test::ObjectModelFixture;
@@ -408,6 +411,30 @@ TEST_F(GarnoxWorkAreaFactory, AbandonedWorkFoldersOfTheRootGoWithTheNextReading)
     ASSERT_TRUE(media->serialize());
     EXPECT_FALSE(rz::isMarkedIncomplete(work));
     EXPECT_TRUE(rz::folderExists(work + "/WORK"));
+}
+
+// A folder another reading is making (the root held shared, its mark made but not locked yet) is
+// left to it; once no reading is making one, the half-made folder a kill left goes with the next
+// reading.
+TEST_F(GarnoxWorkAreaFactory, AFolderAnotherReadingIsMakingIsLeftToIt) {
+    const std::string making = root + "/.making-other";
+    ASSERT_TRUE(rz::createFolderTree(making));
+    rz::test::writeFile(making + "/.incomplete", "");
+    const int held = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_SH), 0);
+    std::list<std::string> names{"INDEX_D.XML"};
+    const std::string medium = makeMedium();
+    startReading(medium);
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    EXPECT_TRUE(rz::test::fileExists(making + "/.incomplete")) << "another reading's folder stays";
+    ::close(held);
+    ASSERT_TRUE(workArea->destroyWorkArea());
+
+    settings = &setUpWorkArea();
+    startReading(medium);
+    ASSERT_TRUE(workArea->constructWorkArea(names));
+    EXPECT_FALSE(rz::folderExists(making)) << "a kill's half-made folder goes";
 }
 
 // Child side: a reading into the root named by RZ_MEDIA_ROOT whose register save does not

@@ -113,7 +113,9 @@ TEST_F(AppRun, TheWorkAreaReadBeforeIsReopenedAndSavedAtTheEnd) {
 TEST_F(AppRun, DeletingAtTheEndDropsTheMediumInformation) {
     ASSERT_TRUE(readThenRun("destroy"));
     ASSERT_FALSE(register_.empty());
-    EXPECT_FALSE(rz::fileExists(register_)) << "the medium-information file goes with its entries";
+    // the register stays, empty: a register that is missing is one lost, whose backups are offered
+    ASSERT_TRUE(rz::fileExists(register_)) << "the medium-information file stays";
+    EXPECT_EQ(rz::test::readFile(register_).find("<item"), std::string::npos) << "without its entries";
     EXPECT_FALSE(rz::fileExists(checkResult)) << "and the work area with its entry";
     EXPECT_TRUE(fs::exists(medium + "/INDEX_D.XML")) << "the medium is untouched";
 }

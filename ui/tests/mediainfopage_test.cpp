@@ -479,11 +479,14 @@ TEST_F(MediaInfoPage, ANewRootIsCheckedBeforeTheRegisterMoves) {
         std::string folder;
         std::string box;  // "" : accepted
         std::string root;
+        std::string asked = std::string();  // a question before the box (answered no) names it
     } cases[] = {{sixtyOne,
                   "指定した保存場所パスが長いため、媒体内のファイルをコピーできず媒体読込に失敗する可能性があります｡\n"
                   "保存場所パスを短い場所に変更してください。",
                   root},
-                 {unreadable, "媒体情報保存先を変更できません。保存場所を変更してください。", root},
+                 // the unreadable register is named and its mending offered; declined, the root stays
+                 {unreadable, "媒体情報保存先を変更できません。保存場所を変更してください。", root,
+                  unreadable + "/DOrder.XMLを読み込めません。"},
                  {"/proc/1",
                   "指定されたフォルダに対して書込権限がありません。保存先フォルダを変更してください。\n/proc/1", root},
                  {sixty, "", sixty},
@@ -497,8 +500,14 @@ TEST_F(MediaInfoPage, ANewRootIsCheckedBeforeTheRegisterMoves) {
             out = chosen.c_str();
             return IDOK;
         });
+        if (!c.asked.empty()) answers = {IDNO};
         click(1056);
         MediaReadControlPageController::setFolderChooser(nullptr);
+        if (!c.asked.empty()) {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_NE(boxes.front().find(c.asked), std::string::npos) << boxes.front();
+            boxes.erase(boxes.begin());
+        }
         EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
         EXPECT_EQ(media->getMediaInfoRootPath(), c.root);
         EXPECT_EQ(subject->getMediaInfoRootPath(), c.root);

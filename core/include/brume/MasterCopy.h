@@ -2,7 +2,10 @@
 // folder (Master/<product>): each holds MASTERVERSION.TXT whose first line is a stamp; a folder
 // without a stamp receives the shipped master, a differing stamp replaces it. The new copy is
 // made in a sibling temporary folder and swapped in by rename, so a failed copy leaves the old
-// master in place. Messages: 61238 (no per-user folder), 61239 (no shipped master folder).
+// master in place. A settings master of the per-user folder (an XML file at its top or in CONF/
+// that differs from the shipped one) that does not load is named with its reason and, when the
+// person agrees, restored from the shipped master with the broken file kept aside beside it.
+// Messages: 61238 (no per-user folder), 61239 (no shipped master folder).
 #pragma once
 
 #include <string>
@@ -42,6 +45,8 @@ protected:
 
 private:
     int compareWith(const std::string& userFolder, bool userStampZeroIsCurrent) const;
+    // Names, and restores when asked to, the settings masters of `userFolder` that do not load.
+    void mendBrokenSettings(const std::string& userFolder) const;
     bool refresh(const std::string& target, int state) const;
 
     unsigned int m_productID;

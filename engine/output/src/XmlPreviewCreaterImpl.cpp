@@ -119,16 +119,33 @@ bool XmlPreviewCreaterImpl::action() {
     // A file the reading has parsed is copied as it stands: parsing a large one again would cost
     // as much as the reading's own parse.
     bool made = file->hasDomData() && quenta::writeStyledCopy(xmlPath, xslName, styled);
+    // the file that could not be read or written and the system's reason
+    std::string failed = styled;
+    DWORD error = 0;
     if (!made) {
         std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        made = document && document->load(xmlPath, false) && document->setStyleSheet(xslName) &&
-               document->save(styled, true);
+        if (!document || !document->load(xmlPath, false)) {
+            failed = xmlPath;
+            error = ERROR_INVALID_DATA;
+        } else {
+            SetLastError(0);
+            made = document->setStyleSheet(xslName) && document->save(styled, true);
+            if (!made) error = GetLastError();
+        }
     }
-    made = made && rz::copyFileNoFollow(xslPath, CommonFunction::getJoinPath(folder, xslName), false);
+    if (made) {
+        const std::string xslCopy = CommonFunction::getJoinPath(folder, xslName);
+        made = rz::copyFileNoFollow(xslPath, xslCopy, false);
+        if (!made) {
+            failed = xslCopy;
+            error = GetLastError();
+        }
+    }
     if (!made) {
         MoldoUtils::generalLog("imageread",
-                               formatString("[%s]プレビューで使用するHTMLファイルの作成に失敗しました。",
-                                            FileInfoGetter::getFileName(xmlPath).c_str()),
+                               formatString("[%s]プレビューで使用するHTMLファイルの作成に失敗しました。:%s : %s",
+                                            FileInfoGetter::getFileName(xmlPath).c_str(), failed.c_str(),
+                                            RzSystemErrorText(error != 0 ? error : ERROR_WRITE_FAULT).c_str()),
                                PRIORITY_ERROR, nullptr);
         return true;
     }

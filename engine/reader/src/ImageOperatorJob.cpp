@@ -29,6 +29,7 @@
 #include <garnox/WorkAreaManager.h>
 
 #include <win32/fileapi.h>
+#include <win32/folders.h>
 #include <win32/mbstring.h>
 #include <win32/timeapi.h>
 
@@ -81,6 +82,7 @@ int ImageOperator::readImage(IThread* thread) {
             // a work file that never reached the disk fails the reading, as its save would have
             if (read && !rz::SyncBatch::flush()) {
                 imageRead(formatString(kNotOnDisk, RzSystemErrorText(GetLastError()).c_str()), PRIORITY_ERROR);
+                uncompleteUnsaved();
                 read = false;
             }
         }
@@ -183,7 +185,10 @@ bool ImageOperator::endProcess() {
     if (!checkRuleValid()) return false;
     cancelTest();
     complete();
-    if (!saveWorkArea()) return false;
+    if (!saveWorkArea()) {
+        uncompleteUnsaved();
+        return false;
+    }
     stepSignal(kSignalProgressTotal, &m_progressTotal);
     stepSignal(kSignalComplete, nullptr);
     return true;
@@ -296,6 +301,14 @@ bool ImageOperator::checkRuleValid() {
         }
     }
     return true;
+}
+
+void ImageOperator::uncompleteUnsaved() {
+    // no register names the folder yet: the rollback removes it now, not the next reading
+    const MasterItem* work = m_properties == nullptr ? nullptr : m_properties->findProperty("WorkPath");
+    if (work != nullptr && rz::isMarkedIncomplete(work->toString())) {
+        m_properties->removeProperty("MediaReadCompleted");
+    }
 }
 
 void ImageOperator::complete() {

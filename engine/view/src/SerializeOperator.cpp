@@ -6,6 +6,7 @@
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/ViewHierarchyManager.h>
+#include <garnox/WorkAreaFileIo.h>
 #include <garnox/WorkAreaManager.h>
 
 #include <brume/ManagerAccess.h>
@@ -40,22 +41,28 @@ bool buildView(const std::string& specKey, unsigned int role) {
 
 }  // namespace
 
+std::string SerializeOperator::failureText() {
+    const std::string failure = garnox::lastSaveFailure();
+    return failure.empty() ? std::string(kSaveFailed) : std::string(kSaveFailed) + ":" + failure;
+}
+
 SerializeOperator::SerializeOperator() = default;
 
 SerializeOperator::~SerializeOperator() = default;
 
 bool SerializeOperator::serialize() {
     if (!brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted()) return false;
+    garnox::forgetSaveFailure();
     try {
         for (uint32_t number : kSaved) {
             if (!brume::activeManager<SerializableManager>(number).serialize()) {
-                CommonFunction::errorLogging(kSaveFailed);
+                CommonFunction::errorLogging(failureText());
                 return false;
             }
         }
         return serializeAfterAction();
     } catch (...) {
-        CommonFunction::errorLogging(kSaveFailed);
+        CommonFunction::errorLogging(failureText());
         return false;
     }
 }

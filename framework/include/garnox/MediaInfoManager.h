@@ -14,6 +14,7 @@
 #include <brume/SerializableManager.h>
 
 #include <list>
+#include <memory>
 #include <string>
 
 class MediaInfoIterator;
@@ -86,10 +87,13 @@ public:
     bool makeFolder(std::string path) const;
 
 protected:
-    // Loads the register: a missing register is restored from the newest backup (a copy
-    // written aside, then renamed); a register that does not parse fails, the backups
-    // untouched. Records whose folder is missing are kept and flagged. The new register of an
-    // interrupted save is removed here and by the next save.
+    // Loads the register. One that is missing (while backups or work folders are there) or does
+    // not load is named with its reason, and its mending asked for: the newest backup that loads,
+    // with the whole work folders it does not name found again from their own files, becomes the
+    // register (written aside, then renamed; an unreadable register is kept aside under a name of
+    // its own). Declined or failed, nothing changes and an unreadable register fails the load.
+    // Records whose folder is missing are kept and flagged. The new register of an interrupted
+    // save is removed here and by the next save.
     virtual bool loadMediaInfoFile();
     // Writes the register with the record: the current register is read first (a register that
     // does not parse fails with every backup untouched), the new one is written beside it, the
@@ -102,6 +106,14 @@ private:
     // An absolute root: a proposal of the master ("!") or a relative text is no place to write.
     bool isRootUsable() const;
     std::string backupPath(int number) const;
+    // The newest backup that loads as a register (into `copy` when given); empty when none does.
+    std::string lastGoodCopy(std::unique_ptr<XmlDOMDocument>* copy) const;
+    // Records for the folders in the root that `listed` does not name and that are whole work
+    // areas: unmarked, with a work-area information file that loads (its work name and class).
+    MediaInfoList unlistedWorkAreas(const MediaInfoList& listed) const;
+    // Asks to mend a register that is missing (`present` false) or unreadable for `reason`, and
+    // mends it when the answer is yes; true when a register that loads is in place.
+    bool restoreRegister(bool present, const std::string& reason);
     // The new register of a save that was cut off before it took the register's place.
     void removeLeftovers() const;
     // The record's folder below the root; empty when the folder is not one plain name.

@@ -39,6 +39,15 @@ std::unique_ptr<XmlDOMDocument> readWorkDocument(const std::string& path);
 std::vector<std::unique_ptr<XmlDOMDocument>> readWorkDocumentParts(const std::string& path);
 
 void logFailure(const char* format, const std::string& what);
+// Logs the serialisation failure of the file `path` with the system's reason (`error`, the last
+// error of the failed write; a general write fault when it is 0).
+void logSaveFailure(const std::string& path, uint32_t error);
+
+// The last save failure of a work-area or register file ("<file> : <reason>"), kept for the
+// message of the save that it failed; forgotten when a save begins.
+void noteSaveFailure(const std::string& path, uint32_t error);
+std::string lastSaveFailure();
+void forgetSaveFailure();
 
 // Element children only: whitespace, comments and instructions between them do not count.
 Xcs270XmlNode firstChildElement(const Xcs270XmlNode& node);

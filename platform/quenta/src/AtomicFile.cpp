@@ -14,6 +14,11 @@ namespace quenta {
 
 namespace {
 
+// The system's reason as the last error, for a message that names it.
+void failed(int error, const std::string& osPath) {
+    SetLastError(error == ENOSPC ? ERROR_DISK_FULL : rz::lastErrorForPath(error, osPath));
+}
+
 bool writePiece(int fd, const char* data, size_t size) {
     size_t done = 0;
     while (done < size) {
@@ -54,23 +59,22 @@ bool ReplacingFile::open(const std::string& path) {
     // A read-only file stays as it is, also for a process that could override its mode.
     if (exists_ && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
                     ::access(target_.c_str(), W_OK) != 0)) {
-        SetLastError(ERROR_ACCESS_DENIED);
+        failed(S_ISREG(st.st_mode) ? EACCES : EISDIR, target_);
         return false;
     }
     mode_ = st.st_mode;
     rz::removeStaleSaveTemporaries(target_);
     fd_ = rz::openSaveTemporary(target_, 0666, temporary_);
-    if (fd_ < 0) SetLastError(RzErrnoToWin32(errno));
+    if (fd_ < 0) failed(errno, target_);
     return fd_ >= 0;
 }
 
 bool ReplacingFile::write(const char* data, size_t size) {
     if (fd_ < 0) return false;
     if (!writePiece(fd_, data, size)) {
-        // the reason of the write, not of the clean-up after it
-        const DWORD reason = RzErrnoToWin32(errno);
+        const int error = errno;
         discard();
-        SetLastError(reason);
+        failed(error, target_);
         return false;
     }
     return true;
@@ -85,19 +89,19 @@ bool ReplacingFile::write(std::string& bytes) {
 bool ReplacingFile::commit() {
     if (fd_ < 0) return false;
     bool ok = (!exists_ || ::fchmod(fd_, mode_ & 07777) == 0) && rz::syncForSave(fd_, target_);
-    int err = ok ? 0 : errno;
+    int error = ok ? 0 : errno;
     if (::close(fd_) != 0 && ok) {
+        error = errno;
         ok = false;
-        err = errno;
     }
     fd_ = -1;
     if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        error = errno;
         ok = false;
-        err = errno;
     }
     if (!ok) {
         ::unlink(temporary_.c_str());
-        SetLastError(RzErrnoToWin32(err));
+        failed(error, target_);
     }
     rz::endSaveTemporary(temporary_);
     temporary_.clear();

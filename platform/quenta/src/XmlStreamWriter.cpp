@@ -50,8 +50,12 @@ bool XmlStreamWriter::open(const std::string& path, const std::string& rootName,
     target_ = rz::osPath(path);
     root_ = rootName;
     rz::removeStaleSaveTemporaries(target_);
+    error_ = 0;
     fd_ = rz::openSaveTemporary(target_, 0666, temporary_);
-    if (fd_ < 0) return false;
+    if (fd_ < 0) {
+        SetLastError(rz::lastErrorForPath(errno, target_));
+        return false;
+    }
     quenta::WriteOptions options;
     writer_ = std::make_unique<quenta::PartWriter>(options);
     ok_ = writer_->start(rootName, attributes);
@@ -74,7 +78,7 @@ bool XmlStreamWriter::writeParts() {
         ++partsWritten_;
     }
     std::string bytes;
-    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) ok_ = false;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) fail();
     if (partsWritten_ >= kPartsPerDocument) renewPartDocument();
     return ok_;
 }
@@ -112,8 +116,15 @@ bool XmlStreamWriter::writeElements() {
     if (++tagsPending_ < kTagsPerWrite) return ok_;
     tagsPending_ = 0;
     std::string bytes;
-    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) ok_ = false;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes)) fail();
     return ok_;
+}
+
+uint32_t XmlStreamWriter::lastError() const { return error_ != 0 ? rz::lastErrorForPath(error_, target_) : 0; }
+
+void XmlStreamWriter::fail() {
+    if (error_ == 0) error_ = errno;
+    ok_ = false;
 }
 
 bool XmlStreamWriter::finish() {
@@ -121,11 +132,20 @@ bool XmlStreamWriter::finish() {
     writeParts();
     writer_->end(root_);
     std::string bytes;
-    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes) || !rz::syncForSave(fd_, target_)) ok_ = false;
+    if (!writer_->take(bytes) || !quenta::writeAll(fd_, bytes) || !rz::syncForSave(fd_, target_)) fail();
     const bool closed = ::close(fd_) == 0;
+    if (!closed) fail();
     fd_ = -1;
-    const bool ok = ok_ && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (!ok) ::unlink(temporary_.c_str());
+    bool ok = ok_ && closed;
+    if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail();
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary_.c_str());
+        // the first reason the system gave, for a message that names it
+        SetLastError(error_ != 0 ? rz::lastErrorForPath(error_, target_) : ERROR_WRITE_FAULT);
+    }
     rz::endSaveTemporary(temporary_);
     ok_ = false;
     return ok;

@@ -52,6 +52,9 @@ std::string makeUniqueFolder(const std::string& osFolder, const std::string& osP
 }
 
 const char kIncompleteMark[] = ".incomplete";
+// A marked folder is made under this prefix, then renamed to its name: no kill leaves a folder of
+// its name without its mark.
+const char kMakingPrefix[] = ".making-";
 
 // The marks this process holds: folder (OS form) -> the mark's locked descriptor.
 std::mutex& marksLock() {
@@ -201,6 +204,88 @@ void unmarkIncomplete(const std::string& folder) {
     if (it == heldMarks().end()) return;
     ::close(it->second);
     heldMarks().erase(it);
+}
+
+bool makeMarkedFolder(const std::string& folder) {
+    const std::string os = markKey(folder);
+    const std::string parent = parentPath(os);
+    if (os.empty() || parent.empty() || parent == os || fileName(os).empty()) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    if (!createFolderTree(programPath(parent))) return false;
+    const int root = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0) {
+        SetLastError(lastErrorForPath(errno, parent));
+        return false;
+    }
+    // shared while making: the clean-up takes the root only when no folder is half made in it
+    ::flock(root, LOCK_SH);
+    std::string made = makeUniqueFolder(parent, kMakingPrefix);
+    bool ok = !made.empty();
+    if (!ok) SetLastError(lastErrorForPath(errno, parent));
+    int fd = -1;
+    if (ok) {
+        const std::string mark = made + "/" + kIncompleteMark;
+        fd = ::open(mark.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ok = fd >= 0;
+        if (!ok) SetLastError(lastErrorForPath(errno, mark));
+    }
+    if (ok && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        SetLastError(RzErrnoToWin32(errno));
+        ok = false;
+    }
+    if (ok && ::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, os.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
+        SetLastError(error == EEXIST ? ERROR_ALREADY_EXISTS : lastErrorForPath(error, os));
+        ok = false;
+    }
+    if (!ok) {
+        if (fd >= 0) ::close(fd);
+        if (!made.empty()) {
+            ::unlink((made + "/" + kIncompleteMark).c_str());
+            ::rmdir(made.c_str());
+        }
+        ::close(root);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(marksLock());
+        auto held = heldMarks().find(os);
+        if (held != heldMarks().end()) {
+            ::close(held->second);
+            held->second = fd;
+        } else {
+            heldMarks().emplace(os, fd);
+        }
+    }
+    ::close(root);
+    clearPathCache();
+    return true;
+}
+
+bool isHalfMadeFolderName(const std::string& name) {
+    return name.compare(0, sizeof kMakingPrefix - 1, kMakingPrefix) == 0;
+}
+
+std::vector<std::string> removeHalfMadeFolders(const std::string& root) {
+    std::vector<std::string> removed;
+    std::string os = markKey(root);
+    const int dir = os.empty() ? -1 : ::open(os.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return removed;
+    // held exclusively, no process is between making such a folder and giving it its name
+    if (::flock(dir, LOCK_EX | LOCK_NB) == 0) {
+        std::vector<FolderEntry> entries;
+        if (listFolder(root, entries)) {
+            for (const FolderEntry& entry : entries) {
+                if (!entry.folder || entry.link || !isHalfMadeFolderName(entry.name)) continue;
+                const std::string folder = join(root, entry.name);
+                if (removeTree(folder, root)) removed.push_back(folder);
+            }
+        }
+    }
+    ::close(dir);
+    return removed;
 }
 
 bool isMarkedIncomplete(const std::string& folder) {

@@ -5,7 +5,11 @@
 #include <win32/text.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -224,6 +228,56 @@ TEST(IncompleteMark, OnlyAnAbandonedMarkLetsItsFolderBeRemoved) {
     EXPECT_FALSE(rz::isMarkedIncomplete(held));
     EXPECT_FALSE(rz::removeAbandonedFolder(held, root));
     EXPECT_TRUE(rz::test::fileExists(held + "/WORK/DATA.TXT"));
+}
+
+// A marked folder is made whole or not at all: it carries its mark, locked, from the moment it has
+// its name; a name that is taken is never made over; what a process ended while making is removed
+// only while no process makes one in that root.
+TEST(IncompleteMark, AFolderAndItsMarkAreMadeInOneStep) {
+    const std::string root = rz::test::makeTempDir("making");
+    const std::string made = root + "/READING";
+    ASSERT_TRUE(rz::makeMarkedFolder(made));
+    EXPECT_TRUE(rz::isMarkedIncomplete(made));
+    EXPECT_FALSE(rz::removeAbandonedFolder(made, root)) << "its process lives";
+    std::vector<rz::FolderEntry> entries;
+    ASSERT_TRUE(rz::listFolder(root, entries));
+    ASSERT_EQ(entries.size(), 1u) << "no temporary folder is left";
+    EXPECT_EQ(entries.front().name, "READING");
+
+    const std::string taken = root + "/TAKEN";
+    ASSERT_TRUE(rz::createFolderTree(taken));
+    rz::test::writeFile(taken + "/KEEP.TXT", "k");
+    EXPECT_FALSE(rz::makeMarkedFolder(taken));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(rz::isMarkedIncomplete(taken));
+    EXPECT_EQ(rz::test::readFile(taken + "/KEEP.TXT"), "k");
+    std::vector<rz::FolderEntry> after;
+    ASSERT_TRUE(rz::listFolder(root, after));
+    EXPECT_EQ(after.size(), 2u) << "a refused folder leaves nothing";
+
+    // as a process killed while making leaves them: unmarked, or marked and unlocked
+    ASSERT_TRUE(rz::createFolderTree(root + "/.making-aaaaaa"));
+    ASSERT_TRUE(rz::createFolderTree(root + "/.making-bbbbbb"));
+    rz::test::writeFile(root + "/.making-bbbbbb/.incomplete", "");
+    const std::string outside = rz::test::makeTempDir("outside");
+    ASSERT_EQ(::symlink(outside.c_str(), (root + "/.making-link").c_str()), 0);
+    {
+        // a process making one now holds the root shared
+        const int held = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        EXPECT_TRUE(rz::removeHalfMadeFolders(root).empty());
+        EXPECT_TRUE(rz::folderExists(root + "/.making-aaaaaa"));
+        ::close(held);
+    }
+    const std::vector<std::string> removed = rz::removeHalfMadeFolders(root);
+    EXPECT_EQ(removed, (std::vector<std::string>{root + "/.making-aaaaaa", root + "/.making-bbbbbb"}));
+    EXPECT_FALSE(rz::pathExists(root + "/.making-aaaaaa"));
+    EXPECT_FALSE(rz::pathExists(root + "/.making-bbbbbb"));
+    EXPECT_TRUE(rz::folderExists(outside)) << "a link is never followed";
+    EXPECT_TRUE(rz::isMarkedIncomplete(made));
+    EXPECT_TRUE(rz::test::fileExists(taken + "/KEEP.TXT"));
+    rz::unmarkIncomplete(made);
 }
 
 // A relative HOME or XDG folder names no folder: the files would land wherever the program runs.

@@ -1304,6 +1304,74 @@ TEST_F(RorozReadCheck, TwoRunsOfOneMediumEachKeepTheirWorkArea) {
     }
 }
 
+// A register deleted, cut in half or garbled between readings: the next reading names it and
+// its last good copy (the first backup, one save behind), and on the default yes the register is
+// mended from that copy with the reading it lacks found again from its own folder, so every
+// reading keeps its record and its work folder; a spoilt register is kept aside.
+TEST_F(RorozReadCheck, ALostOrSpoiltRegisterIsNamedAndMendedWithoutLosingAReading) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+    } cases[] = {
+        {"deleted", [](const std::string& path) { fs::remove(path); }},
+        {"truncated",
+         [](const std::string& path) {
+             const std::string text = rz::test::readFile(path);
+             rz::test::writeFile(path, text.substr(0, text.size() / 2));
+         }},
+        {"garbled",
+         [](const std::string& path) {
+             std::string text = rz::test::readFile(path);
+             for (size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<char>(0x80 + i % 61);
+             rz::test::writeFile(path, text);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string medium = sample("design_h20_05_ok");
+        const auto before = snapshot(medium);
+        std::vector<std::string> works;
+        for (int reading = 0; reading < 2; ++reading) {
+            ASSERT_EQ(run(medium), 0) << out << err;
+            works.push_back(reported(out, u8"作業フォルダ"));
+        }
+        const std::string root = privateTemp() + "/" + mediumInfoRoot();
+        const std::string registerPath = root + "/DOrder.XML";
+        // the second reading is in the register only
+        ASSERT_EQ(rz::test::readFile(root + "/DOrder.XML.1.XML").find(rz::fromUtf8(rz::fileName(works[1]))),
+                  std::string::npos);
+        c.spoil(registerPath);
+        const bool present = fs::exists(registerPath);
+        const std::string spoilt = present ? rz::test::readFile(registerPath) : std::string();
+
+        ASSERT_EQ(run(medium), 0) << out << err;
+        works.push_back(reported(out, u8"作業フォルダ"));
+        const std::string said = out + err;
+        EXPECT_NE(said.find(registerPath), std::string::npos) << "the register is named: " << said;
+        EXPECT_NE(said.find(registerPath + ".1.XML"), std::string::npos) << "its last good copy offered: " << said;
+        if (present) EXPECT_NE(said.find(u8"読み込めません"), std::string::npos) << said;
+        const std::string reg = rz::test::readFile(registerPath);
+        for (const std::string& work : works) {
+            EXPECT_NE(reg.find(rz::fromUtf8(rz::fileName(work))), std::string::npos) << "recorded: " << work;
+            EXPECT_TRUE(fs::is_regular_file(work + "/WORK/CHECKRESULT.DXML")) << work;
+        }
+        EXPECT_EQ(workFolders().size(), 3u);
+        std::vector<std::string> aside;
+        for (const std::string& entry : entriesOf(root)) {
+            if (entry.size() > 7 && entry.compare(entry.size() - 7, 7, ".broken") == 0) aside.push_back(entry);
+        }
+        if (present) {
+            ASSERT_EQ(aside.size(), 1u) << "the spoilt register is kept aside";
+            EXPECT_EQ(rz::test::readFile(root + "/" + aside.front()), spoilt);
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+        EXPECT_EQ(snapshot(medium), before);
+        TearDown();
+    }
+}
+
 // An index file beyond the XML loader's limits is a finding of that file: the
 // reading goes on with the other management files, the hostile text reaches neither the console
 // nor the log whole, and the medium stays as it was.
@@ -2006,6 +2074,106 @@ TEST_F(RorozReadCheck, ACopyThatTheFileSystemRefusesNamesTheFileAndTheReason) {
         ASSERT_FALSE(work.empty()) << out;
         EXPECT_EQ(rz::test::readFile(rz::fromUtf8(work + "/DISK1" + folder.substr(nested.size()) + "/BOTTOM.TXT")), "bottom");
         TearDown();
+    }
+}
+
+// A disk that fills after the copy (a small tmpfs under the work root, filled by the preloaded
+// shim just before the file named is written): each save names its file and the system's reason,
+// and the reading's work folder is gone when the reading ends, not left for the next one.
+TEST_F(RorozReadCheck, ASaveOntoADiskThatFilledNamesTheFileAndRemovesTheWorkFolderAtOnce) {
+    const auto reason = [](DWORD code) { return rz::toUtf8(RzSystemErrorText(code)); };
+    const struct {
+        const char* product;
+        const char* file;     // the save that meets the full disk
+        const char* message;  // the line that names it
+    } cases[] = {
+        {"4003", "DFILELIST.CSV", u8"ファイルリスト保存に失敗しました。:"},
+        {"4001", "DFILELIST.CSV", u8"ファイルリスト保存に失敗しました。:"},
+        {"4003", "DOBJECTLIST.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4001", "WORKAREA.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4003", "CHECKRESULT.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4001", "CHECKRESULT.DXML", u8"のシリアライズに失敗しました。:"},
+        {"4003", "DOrder.XML", u8"DOrder.XMLのシリアライズに失敗しました。:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.file);
+        SetUp();
+        product = c.product;
+        copyMedium = true;
+        const std::string medium = sample("design_h20_05_ok");
+        const auto before = snapshot(medium);
+        const std::string root = privateTemp();
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::owner_all);
+        const std::string workRoot = root + "/" + mediumInfoRoot();
+        const std::string left = temp + "/left.txt";
+        const std::string script =
+            "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" || exit 99; shift; \"$@\"; status=$?; "
+            "find \"$0\" -mindepth 1 > \"" + left + "\"; exit $status";
+        // beside the work root, on the same small disk
+        const std::string filler = root + "/.filler";
+        // the shim comes after the address sanitizer's run-time where there is one
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+        rz::test::ScopedEnvironment filling({{"LD_PRELOAD", ROROZ_KILL_SHIM},
+                                             {"ROROZ_FILL_ON", c.file},
+                                             {"ROROZ_FILL_FILE", filler.c_str()},
+                                             {"ASAN_OPTIONS", asanOptions.c_str()}});
+        const int status = rz::test::runProcess(
+            {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c", script, workRoot, root,
+             appDir() + "/RorozReadCheck", "--product", product, "--copy", "--class", specClass, medium},
+            out, err);
+        if (status == 99 || (status == 1 && err.find("unshare") != std::string::npos)) {
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << err;
+        }
+        EXPECT_NE(status, 0) << out << err;
+        const std::string said = out + err;
+        // the whole line that holds the message and names the file
+        std::string line;
+        for (size_t at = said.find(c.message); at != std::string::npos && line.empty(); at = said.find(c.message, at + 1)) {
+            const size_t start = said.rfind('\n', at) == std::string::npos ? 0 : said.rfind('\n', at) + 1;
+            const std::string candidate = said.substr(start, said.find('\n', at) - start);
+            if (candidate.find(c.file) != std::string::npos) line = candidate;
+        }
+        ASSERT_FALSE(line.empty()) << "the file is named: " << said;
+        EXPECT_NE(line.find(reason(ERROR_DISK_FULL)), std::string::npos) << "and the reason: " << line;
+        EXPECT_EQ(rz::test::readFile(rz::fromUtf8(left)), "") << "the work folder went at once";
+        EXPECT_EQ(snapshot(medium), before) << "the medium is only read";
+        TearDown();
+    }
+}
+
+// A settings master of the per-user copy cut in half (its stamp the shipped one, so no copy
+// replaces it) is named with its reason and restored from the shipped master; the person's own
+// file is kept aside beside it, and the reading then goes as with the shipped master.
+TEST_F(RorozReadCheck, ABrokenSettingsMasterIsNamedAndRestoredFromTheShippedMaster) {
+    for (const char* product4 : {"4003", "4001"}) {
+        for (const char* name : {"ERRMSG.XML", "COMMON.XML", "LOADMAP.XML", "ITEMCHECK.XML"}) {
+            SCOPED_TRACE(std::string(product4) + " " + name);
+            SetUp();
+            product = product4;
+            perUserMasterCopy();
+            const std::string own = perUserMaster() + "/CONF/" + name;
+            const std::string shipped = rz::test::readFile(appDir() + "/Master/" + productID() + "/CONF/" + name);
+            const std::string cut = shipped.substr(0, shipped.size() / 2);
+            rz::test::writeFile(own, cut);
+            const std::string medium = sample("design_h20_05_ok");
+            EXPECT_EQ(run(medium), 0) << out << err;
+            EXPECT_NE((out + err).find(own), std::string::npos) << "the file is named: " << out << err;
+            EXPECT_NE((out + err).find(u8"読み込めません"), std::string::npos) << out << err;
+            EXPECT_EQ(rz::test::readFile(own), shipped) << "restored from the shipped master";
+            std::vector<std::string> aside;
+            for (const std::string& entry : entriesOf(perUserMaster() + "/CONF")) {
+                if (entry.rfind(std::string(name) + ".", 0) == 0 && entry.size() > 7 &&
+                    entry.compare(entry.size() - 7, 7, ".broken") == 0) {
+                    aside.push_back(entry);
+                }
+            }
+            ASSERT_EQ(aside.size(), 1u) << "the broken file is kept aside";
+            EXPECT_EQ(rz::test::readFile(perUserMaster() + "/CONF/" + aside.front()), cut);
+            EXPECT_NE((out + err).find(aside.front()), std::string::npos) << "and named: " << out << err;
+            TearDown();
+        }
     }
 }
 

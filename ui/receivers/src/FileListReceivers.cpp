@@ -366,7 +366,7 @@ bool FileCloseReceiver::action() {
     SerializeOperator serializer;
     if (workArea.isCompleted() && !serializer.serialize()) {
         // the medium stays open: nothing is lost
-        AfxMessageBox("媒体情報の保存に失敗しました。", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(SerializeOperator::failureText().c_str(), MB_OK | MB_ICONWARNING);
         return false;
     }
     Reciver::action();

@@ -3,7 +3,7 @@
 // into "<file>.html", copies that to the later media that hold the same file, and records it as
 // the file's preview. With "NoConvert", or when the transformation fails, the preview is a copy
 // "STYLE<XMLNAME>" that names the style sheet, with the sheet copied beside it. Message
-// (category "imageread"): "[%s]プレビューで使用するHTMLファイルの作成に失敗しました。".
+// (category "imageread"): "[%s]プレビューで使用するHTMLファイルの作成に失敗しました。:%s : %s".
 #pragma once
 
 #include <axiomet/IXmlPreviewCreater.h>

@@ -91,6 +91,9 @@ protected:
     // Unloads the packs of which the delivery holds nothing.
     virtual bool checkRuleValid();
     virtual void complete();
+    // After a failed save: a work folder that no register names yet is no completed reading,
+    // so the rollback removes it.
+    void uncompleteUnsaved();
     virtual bool saveWorkArea();
     virtual bool createDefaultImageReader(const std::string& specClass);
     // Whether `folder` is one of the ancestor folders of `path` within the medium ("A", "A/B").

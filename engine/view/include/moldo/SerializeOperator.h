@@ -22,4 +22,7 @@ public:
     virtual bool deserializeAfterAction(const std::string& specKey, bool inspection);
     // The views of every loaded pack, those of a "default" pack last.
     virtual bool deserializeAfterAction();
+    // "媒体情報の保存に失敗しました。" with the file that failed and the system's reason
+    // (":<file> : <reason>") when a save named them.
+    static std::string failureText();
 };

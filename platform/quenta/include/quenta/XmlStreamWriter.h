@@ -7,6 +7,7 @@
 
 #include <quenta/Xcs270XmlNode.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,18 +45,23 @@ public:
     bool textElement(const std::string& name, const std::string& value);
     // Ends the root, flushes the file to disk and renames it over its target.
     bool finish();
+    // The system's reason for the first write that failed (a system error code); 0 when none.
+    uint32_t lastError() const;
 
 private:
     void renewPartDocument();
     bool writeElements();
     bool writePendingParts();
     void discard();
+    // A write failed: the first reason stays for finish to give.
+    void fail();
 
     std::string target_;
     std::string temporary_;
     std::string root_;
     int fd_ = -1;
     bool ok_ = false;
+    int error_ = 0;
     std::unique_ptr<quenta::PartWriter> writer_;
     std::unique_ptr<XmlDOMDocument> parts_;
     size_t partsWritten_ = 0;

@@ -5,6 +5,7 @@
 #include <win32/types.h>
 
 #include <string>
+#include <vector>
 
 // Shell folder numbers. Those without a Linux counterpart are refused.
 #define CSIDL_DESKTOP 0x0000
@@ -81,6 +82,17 @@ bool isPrivateFolder(const std::string& path);
 // has ended (killed, or ended without keeping the folder).
 // Marks the folder `folder` (made by this process just before); false when no mark can be made.
 bool markIncomplete(const std::string& folder);
+// Makes the folder `folder` (its parent made as needed) with its mark in one step: the folder is
+// made under a temporary name in the same parent with the mark in it, then renamed, never over
+// anything of that name. False with the last error set (ERROR_ALREADY_EXISTS when the name is
+// taken); then nothing of it is left.
+bool makeMarkedFolder(const std::string& folder);
+// Removes the folders that a process ended while making (see makeMarkedFolder) directly in
+// `root`, when no process is making one there; answers the folders removed.
+std::vector<std::string> removeHalfMadeFolders(const std::string& root);
+// Whether `name` is that of a folder being made (see makeMarkedFolder): only
+// removeHalfMadeFolders, under the root's lock, may remove it.
+bool isHalfMadeFolderName(const std::string& name);
 // The folder is kept (or gone): its mark is removed and this process lets go of it.
 void unmarkIncomplete(const std::string& folder);
 // Whether the folder carries a mark (abandoned or not).

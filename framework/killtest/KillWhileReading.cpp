@@ -1,0 +1,273 @@
+// Kill-while-reading test, run by hand (scripts/killtest reading) with a round count. The headless
+// reading driver reads a sample medium under each product and is killed (SIGKILL), first at each
+// step of its work folder's making (the calls that the preloaded kill shim counts, before and
+// after each), then at random moments of the reading. After each kill a complete reading follows,
+// and then the medium is as it was, every folder in the medium-information root is one the
+// register names (no orphan of the killed reading is left) and the register and its backups load.
+//
+// ROROZ_KILL_ROUNDS gives the kills per product (default 20; a reading that ended before its kill
+// does not count), ROROZ_KILL_SEED the random seed.
+#include <garnox/MediaInfoIterator.h>
+#include <garnox/MediaInfoManager.h>
+
+#include <quenta/XmlDOMDocument.h>
+#include <quenta/XmlDocumentFactory.h>
+#include <testkit/testkit.h>
+#include <win32/path.h>
+#include <win32/text.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+unsigned rounds() {
+    const std::string text = env("ROROZ_KILL_ROUNDS");
+    return text.empty() ? 20u : static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+std::mt19937& randomEngine() {
+    static std::mt19937 engine = [] {
+        const std::string text = env("ROROZ_KILL_SEED");
+        const unsigned seed = text.empty() ? std::random_device()() : static_cast<unsigned>(std::stoul(text));
+        std::printf("kill-while-reading: ROROZ_KILL_SEED=%u\n", seed);
+        return std::mt19937(seed);
+    }();
+    return engine;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every file and folder below `folder` with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        files[entry.path().string()] = entry.is_regular_file() ? readText(entry.path().string()) : "<folder>";
+    }
+    return files;
+}
+
+// How a run of the driver ended.
+struct Ended {
+    bool killed = false;
+    int status = -1;
+};
+
+class KillWhileReading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(env("ROROZ_APP_DIR"), "") << "the application folder";
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            m_environment.push_back(std::string(name) + "=" + rz::test::makeTempDir(name));
+            if (std::string(name) == "TMPDIR") m_temp = m_environment.back().substr(7);
+        }
+        m_medium = rz::test::makeTempDir("medium") + "/design_h20_05_ok";
+        fs::copy(std::string(ROROZ_SAMPLES_DIR) + "/design_h20_05_ok", m_medium, fs::copy_options::recursive);
+        m_control = rz::test::makeTempDir("reading-control");
+    }
+
+    // The driver on the medium under `product`; with a step, killed by the shim at that step.
+    // With `after` set, killed by this process that long after its start unless it ended before.
+    Ended read(const std::string& product, int step, const char* when,
+               std::chrono::microseconds after = std::chrono::microseconds(0), const std::string& trace = "") {
+        std::vector<std::string> args = {env("ROROZ_APP_DIR") + "/RorozReadCheck", "--product", product,
+                                         "--class", u8"国土交通省/土木/設計", m_medium};
+        std::vector<std::string> variables = m_environment;
+        variables.push_back("LD_PRELOAD=" + std::string(ROROZ_KILL_SHIM));
+        // the shim comes after the address sanitizer's run-time where there is one
+        variables.push_back("ASAN_OPTIONS=" + env("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        variables.push_back("ROROZ_KILL_ROOT=" + root(product));
+        if (step > 0) {
+            variables.push_back("ROROZ_KILL_STEP=" + std::to_string(step));
+            variables.push_back(std::string("ROROZ_KILL_WHEN=") + when);
+        }
+        if (!trace.empty()) variables.push_back("ROROZ_KILL_TRACE=" + trace);
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string name = std::string(*e).substr(0, std::string(*e).find('='));
+            const bool replaced = std::any_of(variables.begin(), variables.end(), [&name](const std::string& v) {
+                return v.compare(0, name.size() + 1, name + "=") == 0;
+            });
+            if (!replaced) variables.push_back(*e);
+        }
+        std::vector<char*> argv, envp;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& v : variables) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string output = m_control + "/output.txt";
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        Ended ended;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "the driver does not start: " << argv[0];
+            return ended;
+        }
+        int status = 0;
+        if (after.count() > 0) {
+            const auto deadline = std::chrono::steady_clock::now() + after;
+            while (waitpid(pid, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        } else {
+            waitpid(pid, &status, 0);
+        }
+        ended.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ended;
+    }
+
+    // The medium-information root of the product under the runs' temporary folder.
+    std::string root(const std::string& product) const {
+        return m_temp + "/roroz-" + std::to_string(::getuid()) + (product == "4001" ? "/_DENORDER_4001" : "/_DENORDER");
+    }
+
+    // Empty when the register and its backups load and every folder in the root is one the
+    // register names; else what is wrong.
+    std::string checkRoot(const std::string& product) {
+        const std::string folder = root(product);
+        std::set<std::string> named;
+        std::string wrong;
+        for (const std::string& name : {std::string("DOrder.XML"), std::string("DOrder.XML.1.XML"),
+                                        std::string("DOrder.XML.2.XML"), std::string("DOrder.XML.3.XML"),
+                                        std::string("DOrder.XML.4.XML")}) {
+            const std::string path = folder + "/" + name;
+            if (!fs::exists(path)) {
+                if (name == "DOrder.XML") wrong += " no register;";
+                continue;
+            }
+            std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
+            std::list<MediaInfoItem> items;
+            if (!document->load(rz::programPath(path), false) ||
+                document->getDocument().getDocumentElement().getValue() != MediaInfoManager::MIM_DORDER ||
+                !MediaInfoIterator().load(document->getDocument().getDocumentElement().getFirstChild(), items)) {
+                wrong += " " + name + " does not load;";
+                continue;
+            }
+            if (name == "DOrder.XML") {
+                for (const MediaInfoItem& item : items) named.insert(rz::toUtf8(item.folder));
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && named.count(name) == 0) wrong += " orphan folder " + name + ";";
+        }
+        return wrong;
+    }
+
+    void run(const std::string& product);
+
+    std::vector<std::string> m_environment;
+    std::string m_temp;
+    std::string m_medium;
+    std::string m_control;
+};
+
+void KillWhileReading::run(const std::string& product) {
+    const std::map<std::string, std::string> before = snapshot(m_medium);
+    // an unkilled reading lists the steps: those up to the work folder's WORK are its making
+    const std::string trace = m_control + "/trace.txt";
+    const auto started = std::chrono::steady_clock::now();
+    const Ended traced = read(product, 0, "", std::chrono::microseconds(0), trace);
+    const auto duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_EQ(traced.status, 0) << readText(m_control + "/output.txt");
+    int making = 0;
+    {
+        std::istringstream lines(readText(trace));
+        std::string line;
+        for (int n = 1; std::getline(lines, line); ++n) {
+            if (line.size() > 5 && line.compare(line.size() - 5, 5, "/WORK") == 0) {
+                making = n;
+                break;
+            }
+        }
+    }
+    ASSERT_GT(making, 0) << "no work folder made:\n" << readText(trace);
+
+    unsigned failures = 0;
+    unsigned killed = 0;
+    unsigned round = 0;
+    auto lastReading = duration;
+    // first each step of the making, before and after it; then at random moments
+    const unsigned fixed = 2 * static_cast<unsigned>(making);
+    // every step, and the kills asked for; a run that ended before its kill does not count,
+    // within a bound
+    while ((round < fixed || killed < rounds()) && round < fixed + 4 * rounds() + 20) {
+        ++round;
+        Ended ended;
+        std::string how;
+        if (round <= fixed) {
+            const int step = static_cast<int>((round + 1) / 2);
+            const char* when = round % 2 == 1 ? "before" : "after";
+            ended = read(product, step, when);
+            how = std::string(when) + " step " + std::to_string(step);
+        } else {
+            std::uniform_int_distribution<long long> delay(1, std::max<long long>(2, lastReading.count() * 9 / 10));
+            const std::chrono::microseconds after(delay(randomEngine()));
+            ended = read(product, 0, "", after);
+            how = "after " + std::to_string(after.count()) + " us";
+        }
+        if (ended.killed) ++killed;
+        const auto nextStarted = std::chrono::steady_clock::now();
+        const Ended next = read(product, 0, "");
+        lastReading = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - nextStarted);
+        std::string wrong;
+        if (next.status != 0) wrong += " the next reading failed: " + readText(m_control + "/output.txt") + ";";
+        if (snapshot(m_medium) != before) wrong += " the medium changed;";
+        wrong += checkRoot(product);
+        if (!wrong.empty()) {
+            ++failures;
+            ADD_FAILURE() << product << " round " << round << " (killed " << how << "):" << wrong;
+        }
+    }
+    EXPECT_GE(killed, rounds()) << "readings killed";
+    std::printf("kill-while-reading: %s: %u rounds, %u killed, %u passed, %d steps of making, reading %.0f ms\n",
+                product.c_str(), round, killed, round - failures, making, duration.count() / 1000.0);
+}
+
+TEST_F(KillWhileReading, GeneralEdition) { run("4001"); }
+TEST_F(KillWhileReading, ClientEdition) { run("4003"); }
+
+}  // namespace
