@@ -102,14 +102,9 @@ void Printer::addItem(unsigned int objectID) {
             item->m_strListElementValue.clear();
         }
     }
-    getAtr(object, item->m_vecAttr);
-    // the item the file-name column already shows is not printed a second time
-    const auto repeated = [&](const std::string& name) { return name == item->m_strListLabel; };
-    item->m_vecAttr.erase(std::remove_if(item->m_vecAttr.begin(), item->m_vecAttr.end(),
-                                         [&](const ATTR_DATA& row) { return repeated(row.name); }),
-                          item->m_vecAttr.end());
-    if (item->m_bListFlags[1] && repeated(item->m_strListElementLabel)) item->m_bListFlags[1] = false;
-    item->m_bListFlags[3] = !item->m_vecAttr.empty();
+    // the item the file-name column shows is not printed a second time (getAtr leaves it out)
+    if (item->m_bListFlags[1] && item->m_strListElementLabel == item->m_strListLabel) item->m_bListFlags[1] = false;
+    item->m_bListFlags[3] = getAtr(object, item->m_vecAttr) > 0;
     m_vecItems.push_back(item);
 }
 

@@ -86,6 +86,9 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
         EXPECT_EQ(pagesOf(pdf), 1) << name;
         const std::string text = textOf(pdf);
         EXPECT_NE(text.find(u8"[ファイル名]" + files[index]), std::string::npos) << text;
+        // the name once: its item is not one of the attribute lines below it
+        EXPECT_NE(text.find(u8"[シリアル番号]"), std::string::npos) << text;
+        EXPECT_EQ(text.find(u8"[写真ファイル名]"), std::string::npos) << text;
         EXPECT_NE(text.find("1/1"), std::string::npos) << text;
         ++index;
     }
