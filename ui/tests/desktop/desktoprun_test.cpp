@@ -135,7 +135,9 @@ const int kFirstRowX = 270, kFirstRowY = 154;
 const int kDrawingFileNodeX = 60, kDrawingFileNodeY = 150;
 const int kPreviewPrintX = 237, kPreviewDetailX = 438, kPreviewToolY = 100;
 // 印刷 on the tool bar of the check-result window shown whole after the reading.
-const int kCheckResultPrintX = 227, kCheckResultPrintY = 100;
+const int kCheckResultPrintX = 227, kCheckResultPrintY = 100, kCheckResultOutputX = 277;
+// The side bar's 出力 folder, and its one item once it is open.
+const int kOutputFolderX = 98, kOutputFolderY = 499, kOutputItemX = 98, kOutputItemY = 175;
 
 // The frame as a person first sees it: the wizard cancelled, the client's five menus, its two tool
 // buttons and its side bar; Alt+H, A shows the version information, Return closes it.
@@ -341,6 +343,43 @@ TEST(DesktopRun, TheClientsManagementFilePreviewsAndPrints) {
         std::string out, err;
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", pdf, "-"}, out, err), 0) << err;
         EXPECT_NE(out.find(u8"[ファイル名]DRAWING.XML"), std::string::npos) << out;
+    }
+    session.finish(frame);
+}
+
+// The client's ways into its output after a reading, each by mouse or keys as a person takes it:
+// 出力 on the check results' tool bar, the menu 出力(O) → 検査結果(L), and the side bar's 出力
+// folder with its 検査結果リスト出力; each opens its dialog, and Escape closes it.
+TEST(DesktopRun, TheClientsOutputOpensFromEachWayIn) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    Placed frame;
+    readTheClientsSample(session, {}, frame);
+    if (HasFatalFailure()) return;
+    const std::vector<std::pair<std::string, std::function<void()>>> waysIn = {
+        {"the check results' 出力", [&] { clickAt(frame, kCheckResultOutputX, kCheckResultPrintY); }},
+        {"the menu", [&] {
+             keyInto(frame, "alt+o");
+             Sleep(500);
+             xdotool({"key", "l"});
+         }},
+        {"the side bar", [&] {
+             clickAt(frame, kOutputFolderX, kOutputFolderY);
+             Sleep(1000);
+             session.picture(frame, "client_side_bar_output");
+             clickAt(frame, kOutputItemX, kOutputItemY);
+         }},
+    };
+    for (const auto& [name, open] : waysIn) {
+        SCOPED_TRACE(name);
+        open();
+        Placed dialog;
+        ASSERT_TRUE(waitForWindow(u8"検査結果リスト出力", dialog, 20))
+            << "no output dialog; shown: " << described(shown(""));
+        Sleep(800);
+        keyInto(dialog, "Escape");
+        EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(dialog); }, 10)) << "Escape did not close it";
+        Sleep(800);
     }
     session.finish(frame);
 }
