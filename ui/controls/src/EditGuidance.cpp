@@ -35,7 +35,7 @@ void EditGuidance::OnPaint() {
     CPaintDC dc(this);
     CRect box;
     GetClientRect(&box);
-    dc.FillSolidRect(&box, GetSysColor(COLOR_WINDOW));
+    ::FillRect(dc.GetSafeHdc(), &box, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     CString text;
     GetWindowText(text);
     CFont* font = GetFont();
