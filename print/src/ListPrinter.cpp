@@ -102,6 +102,8 @@ void Printer::addItem(unsigned int objectID) {
             item->m_strListElementValue.clear();
         }
     }
+    // the item the file-name column shows is not printed a second time (getAtr leaves it out)
+    if (item->m_bListFlags[1] && item->m_strListElementLabel == item->m_strListLabel) item->m_bListFlags[1] = false;
     item->m_bListFlags[3] = getAtr(object, item->m_vecAttr) > 0;
     m_vecItems.push_back(item);
 }

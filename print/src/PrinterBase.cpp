@@ -5,7 +5,9 @@
 #include <axiomet/RulesFactory.h>
 #include <brume/ManagerAccess.h>
 #include <brume/MasterData.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/SchemaDefsType.h>
 #include <garnox/IRoroz.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
@@ -19,10 +21,14 @@
 #include <win32/printer.h>
 #include <win32/wingdi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// the schema's special element that names a kind's file-name item
+const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
 
 // The attribute rows that one rule's master 119 gives the object's kind; -1 when the rule has no
 // readable master.
@@ -94,7 +100,19 @@ int PrinterBase::getAtr(IRoroz* object, std::vector<ATTR_DATA>& rows) {
     RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return -1;
-    return attributeRows(rules.getIRuleByRorozID(object->getType().rorozID), object, *data, rows);
+    const int found = attributeRows(rules.getIRuleByRorozID(object->getType().rorozID), object, *data, rows);
+    if (found <= 0) return found;
+    // the file's name is printed as its own line or column: its item is not printed again
+    std::string nameItem;
+    try {
+        nameItem = CommonFunction::getXMLSpecialElement(object, kFileNameElement);
+    } catch (...) {
+    }
+    if (!nameItem.empty()) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ATTR_DATA& row) { return row.name == nameItem; }),
+                   rows.end());
+    }
+    return static_cast<int>(rows.size());
 }
 
 std::string PrinterBase::getAttr(IRoroz* object) {

@@ -44,9 +44,7 @@ void INKRA_SINGLE_PRINTER::addItem(unsigned int objectID) {
     if (object->hasRole(ROLE_PAPERFILE)) {
         m_item.m_nPages = 1;
         m_item.m_hIcon = IconOperator().getHicon(std::string("PAPER"));
-    } else {
-        auto* file = getRole<RorozRealFile>(fileOf(object), ROLE_REALFILE);
-        if (file == nullptr) return;
+    } else if (auto* file = getRole<RorozRealFile>(fileOf(object), ROLE_REALFILE)) {
         if (!file->getMetaPath().empty()) {
             m_item.m_nKind = 1;
             m_item.m_strPath = file->getMetaPath();
@@ -63,6 +61,13 @@ void INKRA_SINGLE_PRINTER::addItem(unsigned int objectID) {
         }
         m_item.m_nPages = int(file->getMaxPage());
         if (m_bRedState) m_item.m_strRedPath = file->getRedPath();
+    } else {
+        // an object without a file of its own (a management file's record) prints one page: its
+        // icon, its name, its attributes and its tag
+        IconOperator icons;
+        m_item.m_nPages = 1;
+        m_item.m_hIcon = icons.getHicon(FileInfoGetter::getExt(object->getName()));
+        if (m_item.m_hIcon == nullptr) m_item.m_hIcon = icons.getHicon(0u);
     }
     m_item.m_strFileName = getFileName(object);
     if (m_bAttrState) m_item.m_strAttr = getAttr(object);

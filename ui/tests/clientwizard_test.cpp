@@ -867,6 +867,42 @@ TEST_F(ClientPages, ADriveWithoutItsIndexFileIsToldOnceAndSilencesTheSpaceQuesti
     EXPECT_EQ(boxes.size(), 2u) << "no space question after the drive without an index file";
 }
 
+TEST_F(ClientPages, TheFileBoxShowsReadOnlyAndSpaceIsAskedOnlyOfAFileOnAFullDisk) {
+    // before the first reading the medium-information root is not there yet: its filesystem counts
+    media->setMediaInfoRootPath(medium + "/NOT-YET/ROOT");
+    rz::test::writeFile(medium + "/INDEX_D.XML", indexText("護岸設計", true));
+    MediaReadWndFactory factory;
+    NextAnswer empty, named;
+    std::vector<std::string> boxesOfEmpty;
+    COLORREF boxColour = 0;
+    runWizard(factory, {[&](HWND d) {
+                            HWND page = designPage->GetSafeHwnd();
+                            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED),
+                                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+                            // the colour the page gives its file box, which is read-only
+                            HWND box = GetDlgItem(page, 1016);
+                            HDC dc = GetDC(box);
+                            auto brush = reinterpret_cast<HBRUSH>(SendMessage(page, WM_CTLCOLORSTATIC,
+                                                                              reinterpret_cast<WPARAM>(dc),
+                                                                              reinterpret_cast<LPARAM>(box)));
+                            ReleaseDC(box, dc);
+                            LOGBRUSH shown{};
+                            if (brush != nullptr && GetObject(brush, sizeof shown, &shown) == sizeof shown)
+                                boxColour = shown.lbColor;
+                            // Next with no file named: the file is not there, nothing else is asked
+                            empty = askNext(d);
+                            boxesOfEmpty = boxes;
+                            nameFile(medium + "/INDEX_D.XML");
+                            named = askNext(d);
+                        },
+                        cancelled()});
+    EXPECT_EQ(boxColour, GetSysColor(COLOR_BTNFACE)) << "the read-only box on the face colour";
+    EXPECT_EQ(empty.page, 0u);
+    EXPECT_EQ(boxesOfEmpty, std::vector<std::string>{"指定されたフォルダにINDEXファイルが存在しません。"});
+    EXPECT_EQ(named.page, 2u) << "the file fits two guidelines";
+    EXPECT_EQ(boxes.size(), 2u) << "no space question with room on the root's filesystem; the cancel question";
+}
+
 TEST_F(ClientPages, NextRefusesUnicodeFoldersAndMissingNumbersAndRoutesByTheFittingGuidelines) {
     const std::string unicodeFile = medium + "/UNI/INDEX_D.XML";
     ASSERT_TRUE(rz::createFolderTree(medium + "/UNI"));

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -80,6 +82,68 @@ TEST(RealReadChild, TheIndexFileOpensAsAListWithItsCommands) {
     ui::pumpUntilIdle();
     for (const WindowManager::WindowType& record : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
         EXPECT_NE(record.type, 30u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every data column of the list wide enough for its heading: headings that share a long beginning
+// ("報告書オリジナル…") are told apart.
+TEST(RealRead, EveryHeadingOfTheOriginalFilesListIsShownWhole) {
+    runRealReadChild("RealReadChild.EveryHeadingOfTheOriginalFilesListIsShownWhole");
+}
+
+TEST(RealReadChild, EveryHeadingOfTheOriginalFilesListIsShownWhole) {
+    if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
+    RealReadFrame real;
+    ASSERT_TRUE(real.start());
+    ASSERT_TRUE(real.read());
+    InspectTree* tree = real.bars->tree;
+    // the originals' group below the reports
+    HTREEITEM originals = nullptr;
+    std::vector<HTREEITEM> pending{tree->GetRootItem()};
+    while (!pending.empty() && originals == nullptr) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        for (; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+            if (std::string(tree->GetItemText(item)).rfind("オリジナルファイル", 0) == 0) {
+                originals = item;
+                break;
+            }
+            tree->Expand(item, TVE_EXPAND);
+            if (HTREEITEM child = tree->GetChildItem(item)) pending.push_back(child);
+        }
+    }
+    ASSERT_NE(originals, nullptr);
+    tree->EnsureVisible(originals);
+    CRect text;
+    ASSERT_TRUE(tree->GetItemRect(originals, &text, TRUE));
+    ui::doubleClick(tree->GetSafeHwnd(), POINT{text.left + 4, (text.top + text.bottom) / 2});
+    ui::pumpUntilIdle();
+    FileListCtrl* list = nullptr;
+    for (const WindowManager::WindowType& record : real.windows->getWndList()) {
+        auto* frame = record.type == 30 ? dynamic_cast<ChildFrameWndFactory::FrameController*>(record.mvc.controller)
+                                        : nullptr;
+        if (frame != nullptr) list = dynamic_cast<FileListCtrl*>(frame->getWindowTypes()[2].wnd);
+    }
+    ASSERT_NE(list, nullptr) << "the originals' list";
+    CHeaderCtrl* header = list->GetHeaderCtrl();
+    ASSERT_NE(header, nullptr);
+    int shared = 0;
+    for (int column = 0; column < header->GetItemCount(); ++column) {
+        char name[128] = {};
+        HDITEM item{};
+        item.mask = HDI_TEXT | HDI_WIDTH;
+        item.pszText = name;
+        item.cchTextMax = sizeof name;
+        ASSERT_TRUE(header->GetItem(column, &item));
+        const std::string heading = name;
+        if (heading.rfind("報告書オリジナル", 0) != 0) continue;
+        ++shared;
+        EXPECT_GE(item.cxy, list->GetStringWidth(heading.c_str()) + 12) << heading << " is cut";
+    }
+    EXPECT_GE(shared, 2) << "the originals' items";
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include <fennix/ICommand.h>
 #include <outbar/GfxOutBarCtrl.h>
 
+#include <testkit/uidriver.h>
+#include <win32/recording.h>
+
 #include <gtest/gtest.h>
 
 using namespace tarrow_test;
@@ -113,6 +116,36 @@ TEST_F(SlideBars, HoverGuidanceLandsInThePane) {
     command->getParameter()->deleteParameter("GeneralStr");
     EXPECT_FALSE(tarrowFactory->inProcessCommand(command.get())) << "no text: the framework's catch ends it";
     EXPECT_EQ(guidance(), "媒体を読み込みます。");
+}
+
+TEST_F(SlideBars, ALongGuidanceIsDrawnInLinesThatFitTheBox) {
+    const std::string text = "今回の媒体に適用する要領・基準を一つ選びます。選ばれた要領・基準で媒体を読み込みます。";
+    std::unique_ptr<ICommand> command(tarrow::createGuidanceCommand(product));
+    ASSERT_NE(command, nullptr);
+    command->getParameter()->setParameter("GeneralStr", new TParameter<std::string>(text));
+    ASSERT_TRUE(tarrowFactory->inProcessCommand(command.get()));
+    EXPECT_EQ(guidance(), text) << "the text itself is kept whole";
+    HWND box = bar->getGuidanceEdit()->GetSafeHwnd();
+    CRect client;
+    ::GetClientRect(box, &client);
+    HDC dc = ::GetDC(box);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessage(box, WM_GETFONT, 0, 0)));
+    SIZE whole{0, 0};
+    ::GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &whole);
+    ASSERT_GT(whole.cx, client.Width()) << "the text is longer than one line of the box";
+    std::string drawn;
+    for (const rz::rec::Entry& entry : rz::test::ui::repaint(box)) {
+        if (entry.text.empty()) continue;
+        drawn += entry.text;
+        SIZE size{0, 0};
+        ::GetTextExtentPoint32(dc, entry.text.c_str(), static_cast<int>(entry.text.size()), &size);
+        const bool wrapped = (entry.flags & DT_WORDBREAK) != 0 && entry.rect.right <= client.right;
+        EXPECT_TRUE(wrapped || entry.rect.left + size.cx <= client.right)
+            << entry.kind << " runs past the box: " << entry.text;
+    }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(box, dc);
+    EXPECT_EQ(drawn, text) << "all of it drawn";
 }
 
 TEST_F(SlideBars, AnItemRunsItsCommandAndTellsTheOwnerWhenReleasedOnIt) {

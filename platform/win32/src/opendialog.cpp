@@ -173,8 +173,10 @@ void acceptSeveral(OpenDialog& o, const std::vector<std::string>& names) {
 // Saving: the default extension added, the folder there, an existing file only after a Yes.
 void saveAs(OpenDialog& o, std::string path) {
     const std::string name = rz::fileName(path);
-    if (name.find('.') == std::string::npos && o.info->lpstrDefExt != nullptr && *o.info->lpstrDefExt != '\0')
-        path += std::string(".") + o.info->lpstrDefExt;
+    // an extension given with its period (".XML", as the class library passes it) gets no second
+    std::string extension = o.info->lpstrDefExt != nullptr ? o.info->lpstrDefExt : "";
+    while (!extension.empty() && extension[0] == '.') extension.erase(0, 1);
+    if (name.find('.') == std::string::npos && !extension.empty()) path += "." + extension;
     if (!isFolder(rz::parentPath(path))) {
         MessageBox(o.dialog, (path + "\nパスが存在しません。").c_str(), o.info->lpstrTitle, MB_OK | MB_ICONWARNING);
         return;

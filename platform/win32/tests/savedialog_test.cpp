@@ -79,14 +79,21 @@ TEST_F(SaveDialog, TheFilterBoxChoosesTheEntriesAndComesBack) {
     EXPECT_EQ(std::string(info.lpstrFile + info.nFileOffset), "list.xml");
 }
 
+// The default extension is given with or without its period (the class library passes ".XML"):
+// one period either way.
 TEST_F(SaveDialog, ABareNameGetsTheDefaultExtension) {
-    ui::driveModal({[&](HWND d) {
-        SetDlgItemText(d, RZ_OFN_NAME, "mokuroku");
-        ok(d);
-    }});
-    ASSERT_TRUE(GetSaveFileNameA(&info));
-    EXPECT_EQ(std::string(info.lpstrFile), folder + "/mokuroku.html");
-    EXPECT_EQ(info.nFilterIndex, 1u);
+    for (const char* extension : {"html", ".html"}) {
+        SCOPED_TRACE(extension);
+        info.lpstrDefExt = extension;
+        buffer.assign(1024, '\0');
+        ui::driveModal({[&](HWND d) {
+            SetDlgItemText(d, RZ_OFN_NAME, "mokuroku");
+            ok(d);
+        }});
+        ASSERT_TRUE(GetSaveFileNameA(&info));
+        EXPECT_EQ(std::string(info.lpstrFile), folder + "/mokuroku.html");
+        EXPECT_EQ(info.nFilterIndex, 1u);
+    }
 }
 
 TEST_F(SaveDialog, AnExistingFileIsTakenOnlyAfterYes) {

@@ -106,4 +106,36 @@ TEST_F(ToolTip, ToolsAreFoundUpdatedAndDeleted) {
     EXPECT_FALSE(SendMessage(tip, TTM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
 }
 
+// A tip near the screen's corner, or with a text wider than the screen, is kept on the screen: a
+// short one beside the pointer, a long one broken into lines at the screen's width.
+TEST_F(ToolTip, StaysOnTheScreenNearItsCornerAndWithALongText) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_GT(width, 200);
+    SetWindowPos(owner, nullptr, width - 100, height - 60, 100, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+    std::string longText;
+    while (static_cast<int>(longText.size()) < width) longText += "フォルダの参照を開きます。";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {{"short", "保存するファイルを選びます"}, {"long", longText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOOLINFO ti{sizeof(TOOLINFO), 0, owner, 1, {}, nullptr, const_cast<LPSTR>(c.text.c_str()), 0, nullptr};
+        SendMessage(tip, TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&ti));
+        ui::move(owner, POINT{20, 20});
+        ui::pumpUntilIdle();
+        ASSERT_TRUE(SendMessage(tip, TTM_POPUP, 0, 0));
+        ASSERT_TRUE(IsWindowVisible(tip));
+        RECT shown{};
+        GetWindowRect(tip, &shown);
+        EXPECT_GE(shown.left, 0);
+        EXPECT_GE(shown.top, 0);
+        EXPECT_LE(shown.right, width);
+        EXPECT_LE(shown.bottom, height);
+        UpdateWindow(tip);
+        EXPECT_TRUE(ui::paintedText(tip, c.text));
+        SendMessage(tip, TTM_POP, 0, 0);
+    }
+}
+
 }  // namespace

@@ -194,10 +194,16 @@ bool PreviewViewController::canUseFile() {
     return shown != nullptr && resolveRealFile(shown) != nullptr && isFileAvailable();
 }
 
-bool PreviewViewController::canDetailList() {
+// The node whose list holds the shown file: its parent, unless that is the view's own root, which
+// no tree shows and whose list, nameless, lists none of its files.
+ViewNode* PreviewViewController::listNode() {
     FilePreviewSubject* subject = getPreviewSubject();
-    return subject != nullptr && subject->getViewNode() != nullptr && subject->getViewNode()->getParentNode() != nullptr;
+    ViewNode* parent = subject != nullptr && subject->getViewNode() != nullptr ? subject->getViewNode()->getParentNode()
+                                                                                 : nullptr;
+    return parent != nullptr && parent->getParentNode() != nullptr ? parent : nullptr;
 }
+
+bool PreviewViewController::canDetailList() { return listNode() != nullptr; }
 
 bool PreviewViewController::canMoveFile(bool next) {
     FilePreviewSubject* subject = getPreviewSubject();
@@ -305,7 +311,9 @@ bool PreviewViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
 
 bool PreviewViewController::OnPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo == nullptr || m_pWnd == nullptr) return false;
-    pInfo->SetMaxPage(static_cast<UINT>(m_pWnd->getMaxPage()));
+    // a file without pages (a management file's page, a missing file) still prints one: the
+    // printing extension draws its icon and its lines on it
+    pInfo->SetMaxPage(static_cast<UINT>(std::max<long>(1, m_pWnd->getMaxPage())));
     if (!pInfo->m_bPreview) pInfo->m_bDirect = TRUE;
     m_pWnd->DoPreparePrinting(pInfo);
     return false;
@@ -405,9 +413,7 @@ bool PreviewViewController::showInOpenList() {
 
 bool PreviewViewController::onDetailList() {
     if (showInOpenList()) return true;
-    FilePreviewSubject* subject = getPreviewSubject();
-    if (subject == nullptr || subject->getViewNode() == nullptr) return false;
-    ViewNode* parent = subject->getViewNode()->getParentNode();
+    ViewNode* parent = listNode();
     const unsigned int listType = openListWindowType();
     if (parent == nullptr || listType == 0) return false;
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);

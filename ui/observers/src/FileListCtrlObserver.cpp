@@ -40,6 +40,9 @@
 namespace {
 
 const char* const kBuildFailed = "ファイル一覧の生成に失敗しました。";
+const int kDataColumnWidth = 100;
+// the header's padding on both sides of its text and the room of a sort arrow
+const int kHeadingMargin = 36;
 
 // The type of the active view hierarchy when it exists and is built; -1 otherwise.
 int activeViewType() {
@@ -197,7 +200,10 @@ bool FileListCtrlObserver::createList(CommandParameter* parameter) {
 }
 
 int FileListCtrlObserver::insertDataColumn(int position, const std::string& name, int format) {
-    return listCtrl()->InsertColumn(position, name.c_str(), format, 100);
+    CListCtrl* list = listCtrl();
+    // wide enough for its heading: items that share a long beginning stay told apart
+    const int heading = list->GetStringWidth(name.c_str()) + kHeadingMargin;
+    return list->InsertColumn(position, name.c_str(), format, std::max(kDataColumnWidth, heading));
 }
 
 bool FileListCtrlObserver::createColumns() {

@@ -120,10 +120,12 @@ bool PreviewObserver::displayFile(bool showMessages) {
         pane->setVirtualFileFlg(false);
         pane->setPaperFileFlg(false);
         pane->setExist(false);
-        // the HTML rendering follows the shown file
-        pane->setShowXMLPath(subject->getHtmlPreviewPath());
+        // the HTML rendering follows the shown file; the view opens it by the disk's own spelling,
+        // as the path kept with the file may be its upper-cased key
+        const std::string html = subject->getHtmlPreview() ? rz::diskSpelling(subject->getHtmlPreviewPath()) : "";
+        pane->setShowXMLPath(html);
         pane->setShowXMLFlag(subject->getHtmlPreview());
-        if (subject->getHtmlPreview()) allowHtmlPreview(subject->getHtmlPreviewPath());
+        if (subject->getHtmlPreview()) allowHtmlPreview(html);
         IRoroz* shown = brume::activeManager<ObjectManager>(MANAGER_OBJECT).getIRoroz(subject->getShownObjectID());
         if (shown != nullptr) {
             if (shown->hasRole(ROLE_VIRTUALFILE)) {

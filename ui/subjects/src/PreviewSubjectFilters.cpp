@@ -32,6 +32,8 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozRelate.h>
+#include <garnox/RorozXmlData.h>
+#include <garnox/SchemaMaster.h>
 #include <garnox/ViewHierarchy.h>
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/ViewNodeIterator.h>
@@ -40,11 +42,15 @@
 
 #include <mfc/winapp.h>
 
+#include <quenta/XsltPlatform.h>
+
 #include <win32/mbstring.h>
+#include <win32/path.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <list>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -55,6 +61,26 @@ const char* const kNothingToShow = "表示するファイルが登録されて�
 const char* const kRegistryFailed = "レジストリ情報設定に失敗しました。";
 const char* const kFontName = "RedBarFontName";
 const char* const kBarInfo = "RedBarInfo";
+
+// The view shows pages. A management file whose reading made no page of it has a copy that names
+// its style sheet instead: that copy is shown as the page the style sheet makes of it, written
+// beside it, anew each time. A page that cannot be made leaves the copy as it is.
+std::string renderedPage(IRoroz* object, const std::string& path) {
+    if (path.empty() || _mbsicmp(FileInfoGetter::getExt(path).c_str(), "XML") != 0) return path;
+    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+    SchemaMaster* schema = nullptr;
+    try {
+        schema = data != nullptr ? data->getSchemaMaster() : nullptr;
+    } catch (...) {
+        schema = nullptr;
+    }
+    if (schema == nullptr || schema->getXSLName().empty()) return path;
+    const std::string page = path + ".html";
+    std::list<std::string> messages;
+    if (quenta::transformFile(path, rz::join(rz::parentPath(path), schema->getXSLName()), page, messages)) return page;
+    for (const std::string& message : messages) CommonFunction::errorLogging(message);
+    return path;
+}
 
 unsigned int objectIDOf(CommandParameter* parameter) {
     return getTParameter<unsigned int>(parameter, "RorozObjectID")->getValue();
@@ -415,7 +441,7 @@ void FilePaneSubjectFilter::setHtmlPreview(IRoroz* object) {
     auto* control = object != nullptr && object->hasRole(ROLE_REALFILE)
                         ? getRole<RorozControlFile>(object, ROLE_CONTROLFILE)
                         : nullptr;
-    const std::string path = control != nullptr ? control->getHtmlPreviewPath() : std::string();
+    const std::string path = control != nullptr ? renderedPage(object, control->getHtmlPreviewPath()) : std::string();
     m_pFile->setHtmlPreview(!path.empty(), path);
 }
 

@@ -131,8 +131,13 @@ const int kGuidelineX = 150, kGuidelineY = 135;
 const int kInspectionFolderX = 98, kInspectionFolderY = 115;
 const int kDrawingNodeX = 60, kDrawingNodeY = 167;
 const int kFirstRowX = 270, kFirstRowY = 154;
+// The drawings' management file in that tree; 印刷 and 詳細一覧 on the preview's tool bar.
+const int kDrawingFileNodeX = 60, kDrawingFileNodeY = 150;
+const int kPreviewPrintX = 237, kPreviewDetailX = 438, kPreviewToolY = 100;
 // 印刷 on the tool bar of the check-result window shown whole after the reading.
-const int kCheckResultPrintX = 227, kCheckResultPrintY = 100;
+const int kCheckResultPrintX = 227, kCheckResultPrintY = 100, kCheckResultOutputX = 277;
+// The side bar's 出力 folder, and its one item once it is open.
+const int kOutputFolderX = 98, kOutputFolderY = 499, kOutputItemX = 98, kOutputItemY = 175;
 
 // The frame as a person first sees it: the wizard cancelled, the client's five menus, its two tool
 // buttons and its side bar; Alt+H, A shows the version information, Return closes it.
@@ -291,6 +296,90 @@ TEST(DesktopRun, TheClientsCheckResultsPrintFromTheirWindow) {
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", "-f", "1", "-l", "1", pdf, "-"}, out, err), 0) << err;
         EXPECT_NE(out.find(u8"電子成果品チェック結果"), std::string::npos) << out;
         EXPECT_NE(out.find(u8"石狩川護岸詳細設計業務"), std::string::npos) << out;
+    }
+    session.finish(frame);
+}
+
+
+// A management file of the client's reading on the screen: a double click on its node of the 検査
+// tree previews it as the page its style sheet makes of it (the reading converted nothing); 印刷 and
+// Return print its one page, whose name poppler reads; 詳細一覧 stays off, as the file's node lies
+// at the tree's top, where no list holds it.
+TEST(DesktopRun, TheClientsManagementFilePreviewsAndPrints) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    const std::string reports = rz::test::makeTempDir("reports");
+    rz::test::ScopedEnvironment utc({{"TZ", "UTC"}});
+    Placed frame;
+    readTheClientsSample(session, [&] { ASSERT_TRUE(rz::print::setPdfFolder(reports)); }, frame);
+    if (HasFatalFailure()) return;
+    clickAt(frame, kInspectionFolderX, kInspectionFolderY);
+    Sleep(1000);
+    doubleClickAt(frame, kDrawingFileNodeX, kDrawingFileNodeY);
+    Sleep(3000);
+    session.picture(frame, "preview_client_management_file", 0.01);
+
+    // 詳細一覧 does nothing: the window stays as it is
+    clickAt(frame, kPreviewDetailX, kPreviewToolY);
+    Sleep(1500);
+    session.picture(frame, "preview_client_management_file", 0.01);
+
+    clickAt(frame, kPreviewPrintX, kPreviewToolY);
+    Placed dialog;
+    ASSERT_TRUE(waitForWindow(u8"印刷", dialog, 30)) << "no print dialog; shown: " << described(shown(""));
+    Sleep(800);
+    keyInto(dialog, "Return");
+    std::string pdf;
+    EXPECT_TRUE(rz::test::waitFor(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(rz::osPath(reports)))
+                if (entry.path().extension() == ".pdf") pdf = entry.path().string();
+            return !pdf.empty();
+        },
+        60))
+        << "nothing printed";
+    if (!pdf.empty()) {
+        Sleep(1000);
+        std::string out, err;
+        EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", pdf, "-"}, out, err), 0) << err;
+        EXPECT_NE(out.find(u8"[ファイル名]DRAWING.XML"), std::string::npos) << out;
+    }
+    session.finish(frame);
+}
+
+// The client's ways into its output after a reading, each by mouse or keys as a person takes it:
+// 出力 on the check results' tool bar, the menu 出力(O) → 検査結果(L), and the side bar's 出力
+// folder with its 検査結果リスト出力; each opens its dialog, and Escape closes it.
+TEST(DesktopRun, TheClientsOutputOpensFromEachWayIn) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    Placed frame;
+    readTheClientsSample(session, {}, frame);
+    if (HasFatalFailure()) return;
+    const std::vector<std::pair<std::string, std::function<void()>>> waysIn = {
+        {"the check results' 出力", [&] { clickAt(frame, kCheckResultOutputX, kCheckResultPrintY); }},
+        {"the menu", [&] {
+             keyInto(frame, "alt+o");
+             Sleep(500);
+             xdotool({"key", "l"});
+         }},
+        {"the side bar", [&] {
+             clickAt(frame, kOutputFolderX, kOutputFolderY);
+             Sleep(1000);
+             session.picture(frame, "client_side_bar_output");
+             clickAt(frame, kOutputItemX, kOutputItemY);
+         }},
+    };
+    for (const auto& [name, open] : waysIn) {
+        SCOPED_TRACE(name);
+        open();
+        Placed dialog;
+        ASSERT_TRUE(waitForWindow(u8"検査結果リスト出力", dialog, 20))
+            << "no output dialog; shown: " << described(shown(""));
+        Sleep(800);
+        keyInto(dialog, "Escape");
+        EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(dialog); }, 10)) << "Escape did not close it";
+        Sleep(800);
     }
     session.finish(frame);
 }

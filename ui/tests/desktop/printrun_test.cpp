@@ -86,6 +86,9 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
         EXPECT_EQ(pagesOf(pdf), 1) << name;
         const std::string text = textOf(pdf);
         EXPECT_NE(text.find(u8"[ファイル名]" + files[index]), std::string::npos) << text;
+        // the name once: its item is not one of the attribute lines below it
+        EXPECT_NE(text.find(u8"[シリアル番号]"), std::string::npos) << text;
+        EXPECT_EQ(text.find(u8"[写真ファイル名]"), std::string::npos) << text;
         EXPECT_NE(text.find("1/1"), std::string::npos) << text;
         ++index;
     }
@@ -144,6 +147,61 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
 
     // the medium as it was read
     EXPECT_TRUE(fs::exists(rz::osPath(session.medium() + "/INDEX_D.XML")));
+    session.finish(frame);
+}
+
+// 検査資料作成 after a reading, by mouse and keys: the side bar's folder and its item open the
+// dialog; 目録に名前を付けて保存する ticked, 出力(O), a name typed into the save dialog and Return write
+// the catalogue page under that name, with one period before each extension, listing the files.
+TEST(PrintRun, TheInspectionDocumentsWriteTheCatalogue) {
+    ASSERT_TRUE(ui::startScreen());
+    ShellSession session;
+    const std::string out = rz::test::makeTempDir("catalogue");
+    ASSERT_TRUE(session.start("design_h20_05_findings"));
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    Sleep(700);
+    clickAt(sheet, 92, 109);
+    Sleep(700);
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", session.medium()});
+    xdotool({"key", "Return"});
+    Sleep(1500);
+    keyInto(sheet, "Return");
+    Sleep(1000);
+    keyInto(sheet, "Return");
+    Placed frame;
+    ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+    clickAt(frame, 98, 115);  // the side bar's 検査資料作成
+    Sleep(1000);
+    clickAt(frame, 98, 150);  // its item
+    Placed dialog;
+    ASSERT_TRUE(waitForWindow(u8"検査資料作成", dialog, 20)) << "no dialog; shown: " << described(shown(""));
+    Sleep(1000);
+    clickAt(dialog, 343, 74);  // 目録に名前を付けて保存する
+    Sleep(500);
+    keyInto(dialog, "Return");
+    Placed save;
+    ASSERT_TRUE(waitForWindow(u8"名前を付けて保存", save, 10)) << "no save dialog; shown: " << described(shown(""));
+    Sleep(500);
+    xdotool({"type", "--delay", "5", out + "/MOKUROKU"});
+    xdotool({"key", "Return"});
+    std::string page;
+    EXPECT_TRUE(rz::test::waitFor(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(rz::osPath(out)))
+                if (entry.path().extension() == ".HTML") page = entry.path().string();
+            return !page.empty();
+        },
+        60))
+        << "no catalogue written";
+    EXPECT_EQ(page.find(".."), std::string::npos) << page;
+    if (!page.empty()) EXPECT_NE(rz::test::readFile(rz::programPath(page)).find("REPORT01.PDF"), std::string::npos);
     session.finish(frame);
 }
 

@@ -39,8 +39,8 @@ namespace ui = rz::test::ui;
 using namespace tarrow_screen;
 
 // Where the search dialog's "ファイル名(&N)" and its search text lie in the dialog (its picture).
-const int kFileNameX = 34, kFileNameY = 270;
-const int kSearchTextX = 175, kSearchTextY = 214;
+const int kFileNameX = 34, kFileNameY = 281;
+const int kSearchTextX = 175, kSearchTextY = 224;
 
 // The shell started as the run command starts it on a copy of the sample (on the command line
 // nothing, the copy's index file, or the copy's folder), in a home of its own, the storage

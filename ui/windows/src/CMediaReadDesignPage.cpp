@@ -183,7 +183,8 @@ void CMediaReadDesignPage::OnRad01File() {
 
 HBRUSH CMediaReadDesignPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT) {
     if (pWnd != nullptr && pWnd->GetDlgCtrlID() == 1016) {
-        if (pWnd->IsWindowEnabled()) {
+        // a file that is chosen, not typed, is shown on the face colour as every read-only box
+        if (pWnd->IsWindowEnabled() && (pWnd->GetStyle() & ES_READONLY) == 0) {
             pDC->SetBkColor(GetSysColor(COLOR_WINDOW));
             return m_windowBrush;
         }

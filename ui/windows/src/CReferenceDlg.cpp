@@ -26,7 +26,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The controls of the first tab, then those of the second.
-const int kFirstTab[] = {1037, 1011, 1106, 1028, 1099, 1030, 1100, 1029, 1004, 1007, 1006, 1107, 1114, 1115};
+const int kFirstTab[] = {1116, 1037, 1011, 1106, 1028, 1099, 1030, 1100, 1029, 1004, 1007, 1006, 1117, 1107, 1114, 1115};
 const int kSecondTab[] = {1108, 1109, 1110, 1111, 1113};
 
 }  // namespace

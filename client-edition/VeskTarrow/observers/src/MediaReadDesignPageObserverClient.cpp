@@ -105,13 +105,14 @@ bool MediaReadDesignPageObserver::initUpdate() {
 bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) {
     MediaReadDesignPageSubject* subject = design();
     if (subject == nullptr) return false;
-    if (!subject->getMReadErr() && !checkDiskSize()) return false;
     tarrow::wizParam(parameter);
     const std::string checkFile = subject->getCheckFile();
+    // no file found, nothing measured: the page stays without a question about space
     if (checkFile.empty()) {
         tarrow::setNextPage(parameter, 0);
         return true;
     }
+    if (!subject->getMReadErr() && !checkDiskSize()) return false;
     const std::string bare = FileInfoGetter::getFileName(checkFile);
     if (!readableManagementFile(checkFile)) return false;
     const size_t fitting = subject->getSpecList(0).size();

@@ -48,6 +48,18 @@ std::string commonMasterPath() {
     return std::string();
 }
 
+// The root itself, or before the first reading makes it, the nearest folder above it: the space
+// of the filesystem it will be made on.
+std::string existingFolderOf(const std::string& root) {
+    std::string folder = root;
+    while (!folder.empty() && !PathIsDirectory(folder.c_str())) {
+        const std::string parent = FileInfoGetter::getParentPath(folder);
+        if (parent == folder) break;
+        folder = parent;
+    }
+    return folder.empty() ? std::string("/") : folder;
+}
+
 }  // namespace
 
 std::string MediaReadDesignPageSubject::getCheckListMasterPath() {
@@ -176,7 +188,7 @@ bool MediaReadDesignPageSubjectFilter::getDiskInfo() {
             subject->setDiskSize(0);
         } else {
             int64_t freeBytes = 0, totalBytes = 0;
-            CommonFunction::getAvailableDriveSpace(root, freeBytes, totalBytes);
+            CommonFunction::getAvailableDriveSpace(existingFolderOf(root), freeBytes, totalBytes);
             subject->setDiskSize(freeBytes);
         }
         return true;

@@ -39,6 +39,7 @@ struct TipState {
     std::string showing;  // the text on the tip
     POINT track{0, 0};
     bool tracking = false;
+    bool wrapped = false;  // broken into lines at the screen's width
 };
 
 const UINT_PTR kInitialTimer = 1;
@@ -148,10 +149,20 @@ void show(HWND h, int index) {
     Tool tool = s.tools[static_cast<size_t>(index)];
     std::string text = textOf(h, tool);
     if (text.empty()) return;  // nothing to show
+    // the tip stays on the screen: a text wider than the screen is broken into lines at its width
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int widest = screenWidth > 16 ? screenWidth - 8 : 0;
     HDC dc = GetDC(h);
     HGDIOBJ old = SelectObject(dc, fontOf(s));
-    RECT r{0, 0, s.maxWidth > 0 ? s.maxWidth : 10000, 0};
+    int limit = s.maxWidth > 0 ? s.maxWidth : 10000;
+    RECT r{0, 0, limit, 0};
     DrawText(dc, text.c_str(), -1, &r, DT_CALCRECT | (s.maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE) | DT_NOPREFIX);
+    bool wrapped = false;
+    if (widest > 0 && r.right - r.left > widest) {
+        wrapped = true;
+        r = RECT{0, 0, widest, 0};
+        DrawText(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    }
     SelectObject(dc, old);
     ReleaseDC(h, dc);
     int w = r.right - r.left + 8, hgt = r.bottom - r.top + 4;
@@ -160,12 +171,18 @@ void show(HWND h, int index) {
         at = s.track;
     } else {
         GetCursorPos(&at);
-        at.y += 20;
+        // below the pointer, or above it where the screen ends first
+        at.y = screenHeight > 0 && at.y + 20 + hgt > screenHeight ? at.y - hgt - 2 : at.y + 20;
     }
+    if (screenWidth > 0 && at.x + w > screenWidth) at.x = screenWidth - w;
+    if (screenHeight > 0 && at.y + hgt > screenHeight) at.y = screenHeight - hgt;
+    if (at.x < 0) at.x = 0;
+    if (at.y < 0) at.y = 0;
     change<TipState>(h, [&](TipState& st) {
         st.shown = index;
         st.pending = -1;
         st.showing = text;
+        st.wrapped = wrapped;
     });
     SetWindowPos(h, HWND_TOPMOST, at.x, at.y, w, hgt, SWP_NOACTIVATE);
     // a TTN_SHOW answered non-zero means the owner placed the tip itself
@@ -220,7 +237,7 @@ void paint(HWND h, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, fg);
     RECT text{r.left + 4, r.top + 2, r.right - 4, r.bottom - 2};
-    DrawText(dc, s.showing.c_str(), -1, &text, (s.maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE) | DT_NOPREFIX);
+    DrawText(dc, s.showing.c_str(), -1, &text, (s.maxWidth > 0 || s.wrapped ? DT_WORDBREAK : DT_SINGLELINE) | DT_NOPREFIX);
     SelectObject(dc, old);
 }
 

@@ -14,6 +14,7 @@ class CommandParameter;
 class FileAttribSubject;
 class FilePreviewSubject;
 class IRoroz;
+class ViewNode;
 
 // The preview window's type.
 constexpr unsigned int PREVIEW_WINDOW_TYPE = 33;
@@ -89,6 +90,7 @@ public:
     virtual bool canRedPen();
     virtual bool canUseFile();
     virtual bool canDetailList();
+    ViewNode* listNode();
     virtual bool canMoveFile(bool next);
     virtual bool canCascade(bool upper);
     virtual bool canZoom();
