@@ -8,6 +8,8 @@
 #include <win32/tooltip.h>
 #include <win32/wingdi.h>
 
+#include "wndcreate.h"
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -91,7 +93,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(0);
+    if (!cs.lpszClass) cs.lpszClass = rz::afx::defaultWindowClass();
     return TRUE;
 }
 

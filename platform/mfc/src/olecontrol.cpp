@@ -231,6 +231,7 @@ void prepareControlSites(LPCDLGTEMPLATE dialogTemplate) {
             if (!classes.insert(classKey(name)).second) continue;
         }
         WNDCLASS wc{};
+        wc.style = CS_DBLCLKS;  // a control takes double clicks as its host does
         wc.lpfnWndProc = &rzControlSiteProc;
         wc.lpszClassName = name.c_str();
         ::RegisterClass(&wc);

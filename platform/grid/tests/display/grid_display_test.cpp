@@ -1,6 +1,8 @@
 // The grid of a dialog template on screen: captions, texts, a check cell, a coloured range and
 // the current cell as the display backend draws them, against the reference picture; a real
-// click through the server toggles the check cell.
+// click through the server toggles the check cell; a double click edits a cell, Japanese typed
+// through the input method arrives whole and is what the cell shows; the scroll bars of a long
+// list scroll it.
 #include <grid/VSFlexGrid.h>
 #include <grid/grid.h>
 
@@ -11,17 +13,26 @@
 
 #include "res/RzGridTestsRes.h"
 
+#include <win32/imm.h>
+
 #include <string>
+#include <vector>
 
 namespace ui = rz::test::ui;
 using namespace rz::grid;
 
 namespace {
 
-class GridDialog : public CDialog {
+class GridDialog : public CDialog, public COleEventSink {
 public:
     GridDialog() : CDialog(IDD_GRID) {}
     CVSFlexGrid m_grid;
+    bool editOnDoubleClick = false;
+    // as the pages do: a double click on a cell edits it
+    BOOL OnControlEvent(UINT, DISPID event, const std::vector<COleVariant>&) override {
+        if (event == kDblClick && editOnDoubleClick) m_grid.EditCell();
+        return TRUE;
+    }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_GRID, m_grid); }
@@ -69,6 +80,75 @@ TEST_F(GridOnScreen, ARealClickTogglesACheckCell) {
     ASSERT_EQ(grid.GetCell(kCellChecked, 2, 3, 2, 3).asLong(), kUnchecked);
     ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 8), static_cast<LONG>(top + 8)});
     ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetCell(kCellChecked, 2, 3, 2, 3).asLong() == kChecked; }));
+}
+
+// The middle of a cell, in the grid's client coordinates.
+POINT middleOf(CVSFlexGrid& grid, long row, long col) {
+    const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+    grid.SetRow(row);
+    grid.SetCol(col);
+    POINT p{static_cast<LONG>((grid.InvokeHelper(kCellLeft).asLong() + grid.InvokeHelper(kCellWidth).asLong() / 2) / 15),
+            static_cast<LONG>((grid.InvokeHelper(kCellTop).asLong() + grid.InvokeHelper(kCellHeight).asLong() / 2) / 15)};
+    grid.SetRow(keptRow);
+    grid.SetCol(keptCol);
+    return p;
+}
+
+TEST_F(GridOnScreen, ADoubleClickEditsAndJapaneseThroughTheInputMethodArrivesWhole) {
+    CVSFlexGrid& grid = dialog.m_grid;
+    HWND top = dialog.GetSafeHwnd();
+    grid.SetEditable(1);
+    dialog.editOnDoubleClick = true;
+    ui::doubleClick(grid.GetSafeHwnd(), middleOf(grid, 1, 2));
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() != nullptr; })) << "the double click edits";
+    HIMC context = ImmGetContext(top);
+    ImmSetOpenStatus(context, TRUE);
+    rz::display::synthetic::preedit(top, u8"いしかりがわごがんこうじ");
+    ui::pumpUntilIdle();
+    rz::display::synthetic::commit(top, u8"石狩川護岸工事");
+    ui::pumpUntilIdle();
+    ui::key(VK_RETURN);
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() == nullptr; }));
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, 2)), "石狩川護岸工事");
+
+    // typed on a cell that is already current, with no click: the composition opens the editor
+    grid.Select(3, 2, 3, 2);
+    grid.SetFocus();
+    ui::pumpUntilIdle();
+    rz::display::synthetic::preedit(top, u8"ほそう");
+    ui::pumpUntilIdle();
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    rz::display::synthetic::commit(top, u8"舗装");
+    ui::pumpUntilIdle();
+    ui::key(VK_RETURN);
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() == nullptr; }));
+    ImmSetOpenStatus(context, FALSE);
+    ImmReleaseContext(top, context);
+    EXPECT_EQ(std::string(grid.GetTextMatrix(3, 2)), "舗装");
+    grid.AutoSize(2, 2);
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(ui::matchesReference(ui::capture(top), std::string(ROROZ_TEST_SOURCE_DIR) + "/references/grid_edited.png"))
+        << "what the cells show is what they store";
+    EXPECT_TRUE(ui::matchesFullRepaint(top, "grid_edited"));
+}
+
+TEST_F(GridOnScreen, TheScrollBarsOfALongListScrollIt) {
+    CVSFlexGrid& grid = dialog.m_grid;
+    grid.SetRows(60);
+    for (long r = 6; r < 60; ++r) grid.SetTextMatrix(r, 0, ("行" + std::to_string(r)).c_str());
+    ui::pumpUntilIdle();
+    ASSERT_NE(grid.GetStyle() & WS_VSCROLL, 0u);
+    RECT client{};
+    grid.GetClientRect(&client);
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    ui::click(grid.GetSafeHwnd(), POINT{client.right + bar / 2, client.bottom - bar / 2});
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetTopRow() == 2; })) << "the down arrow";
+    ui::drag(grid.GetSafeHwnd(), POINT{client.right + bar / 2, bar + 4}, POINT{client.right + bar / 2, client.bottom + 30});
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetBottomRow() == 59; })) << "the thumb dragged to the end";
+    ui::pumpUntilIdle();
+    EXPECT_TRUE(ui::matchesReference(ui::capture(dialog.GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/grid_scrolled.png"));
+    EXPECT_TRUE(ui::matchesFullRepaint(dialog.GetSafeHwnd(), "grid_scrolled"));
 }
 
 }  // namespace
