@@ -246,13 +246,16 @@ void GridControl::fitScrollBars() {
         if (vertical) {
             SCROLLINFO v{sizeof v, SIF_ALL, static_cast<int>(firstRow), static_cast<int>(lastRow),
                          static_cast<UINT>(shownRows), static_cast<int>(top), 0};
-            SetScrollInfo(h, SB_VERT, &v, TRUE);
+            SetScrollInfo(h, SB_VERT, &v, FALSE);
         }
         if (horizontal) {
             SCROLLINFO hz{sizeof hz, SIF_ALL, static_cast<int>(firstCol), static_cast<int>(lastCol),
                           static_cast<UINT>(std::max(1L, shownCols)), static_cast<int>(left), 0};
-            SetScrollInfo(h, SB_HORZ, &hz, TRUE);
+            SetScrollInfo(h, SB_HORZ, &hz, FALSE);
         }
+        // the bars alone are drawn again: the rows keep what a scroll moved
+        const RECT none{0, 0, 0, 0};
+        if (vertical || horizontal) RedrawWindow(h, &none, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
         const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
         const bool hadVertical = (style & WS_VSCROLL) != 0, hadHorizontal = (style & WS_HSCROLL) != 0;
         if (vertical == hadVertical && horizontal == hadHorizontal) break;
@@ -305,7 +308,10 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
     if (c2 < 0) c2 = c1;
     if (r1 > r2) std::swap(r1, r2);
     if (c1 > c2) std::swap(c1, c2);
-    const bool inBlock = !fixed && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == m_model.curRow && c == m_model.curCol);
+    // rows selected whole are marked across, the current cell included
+    const bool byRow = m_model.selectionMode == kSelectionByRow && m_model.curRow >= m_model.fixedRows();
+    const bool inBlock = !fixed && r >= r1 && r <= r2 &&
+                         (byRow || (c >= c1 && c <= c2 && !(r == m_model.curRow && c == m_model.curCol)));
     const bool marked = !fixed && m_model.row(r).selected;
     COLORREF back = fixed ? kFixedBack : m_model.backColor;
     if (look != nullptr && look->back != CLR_INVALID) back = look->back;
@@ -1279,6 +1285,12 @@ bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVa
     case kSetIsSubtotal:
         if (args.size() < 2 || !rowOk(a(0))) return false;
         m.row(a(0)).subtotal = last().asBool();
+        invalidate();
+        return true;
+    case kSelectionMode: result = COleVariant::i4(m.selectionMode); return true;
+    case kSetSelectionMode:
+        if (a(0) != kSelectionFree && a(0) != kSelectionByRow) return false;
+        m.selectionMode = a(0);
         invalidate();
         return true;
     case kEditable: result = COleVariant::i4(m.editable); return true;

@@ -1,8 +1,9 @@
 // The grid of a dialog template on screen: captions, texts, a check cell, a coloured range and
 // the current cell as the display backend draws them, against the reference picture; a real
-// click through the server toggles the check cell; a double click edits a cell, Japanese typed
-// through the input method arrives whole and is what the cell shows; the scroll bars of a long
-// list scroll it.
+// click through the server toggles the check cell; a double click of the X pointer edits a cell,
+// Japanese typed through the input method (a whole commit, and the desktop's own hexadecimal
+// entry from the X keyboard) arrives whole and is what the cell shows; the scroll bars of a long
+// list scroll it under the X pointer.
 #include <grid/VSFlexGrid.h>
 #include <grid/grid.h>
 
@@ -15,7 +16,9 @@
 
 #include <win32/imm.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ui = rz::test::ui;
@@ -82,6 +85,25 @@ TEST_F(GridOnScreen, ARealClickTogglesACheckCell) {
     ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetCell(kCellChecked, 2, 3, 2, 3).asLong() == kChecked; }));
 }
 
+// The X server's own pointer at a point of a window's client area, then its actions ("click",
+// "--repeat", "2", "1"); the events are dispatched before it returns.
+void pointerAt(HWND h, POINT client, const std::vector<std::string>& actions = {}) {
+    ::ClientToScreen(h, &client);
+    std::vector<std::string> args{"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(client.x),
+                                  std::to_string(client.y)};
+    args.insert(args.end(), actions.begin(), actions.end());
+    EXPECT_EQ(rz::test::runProcess(args), 0);
+    ui::pumpUntilIdle();
+}
+
+// Keys through the X server's keyboard, each chord as xdotool names it.
+void keys(const std::vector<std::string>& chords) {
+    std::vector<std::string> args{"/usr/bin/xdotool", "key", "--clearmodifiers"};
+    args.insert(args.end(), chords.begin(), chords.end());
+    EXPECT_EQ(rz::test::runProcess(args), 0);
+    ui::pumpUntilIdle();
+}
+
 // The middle of a cell, in the grid's client coordinates.
 POINT middleOf(CVSFlexGrid& grid, long row, long col) {
     const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
@@ -99,7 +121,7 @@ TEST_F(GridOnScreen, ADoubleClickEditsAndJapaneseThroughTheInputMethodArrivesWho
     HWND top = dialog.GetSafeHwnd();
     grid.SetEditable(1);
     dialog.editOnDoubleClick = true;
-    ui::doubleClick(grid.GetSafeHwnd(), middleOf(grid, 1, 2));
+    pointerAt(grid.GetSafeHwnd(), middleOf(grid, 1, 2), {"click", "--repeat", "2", "--delay", "80", "1"});
     ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() != nullptr; })) << "the double click edits";
     HIMC context = ImmGetContext(top);
     ImmSetOpenStatus(context, TRUE);
@@ -125,6 +147,20 @@ TEST_F(GridOnScreen, ADoubleClickEditsAndJapaneseThroughTheInputMethodArrivesWho
     ImmSetOpenStatus(context, FALSE);
     ImmReleaseContext(top, context);
     EXPECT_EQ(std::string(grid.GetTextMatrix(3, 2)), "舗装");
+
+    // the input method of the desktop fed by the X keyboard (its hexadecimal entry): 石狩 in a
+    // cell the pointer picked
+    pointerAt(grid.GetSafeHwnd(), middleOf(grid, 4, 2), {"click", "1"});
+    context = ImmGetContext(top);
+    ImmSetOpenStatus(context, TRUE);
+    keys({"ctrl+shift+u", "7", "7", "f", "3", "space"});
+    keys({"ctrl+shift+u", "7", "2", "e", "9", "space"});
+    ASSERT_NE(grid.GetEditWindow(), nullptr) << "the composition opened the editor";
+    ImmSetOpenStatus(context, FALSE);
+    ImmReleaseContext(top, context);
+    keys({"Return"});
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() == nullptr; }));
+    EXPECT_EQ(std::string(grid.GetTextMatrix(4, 2)), "石狩");
     grid.AutoSize(2, 2);
     ui::pumpUntilIdle();
     EXPECT_TRUE(ui::matchesReference(ui::capture(top), std::string(ROROZ_TEST_SOURCE_DIR) + "/references/grid_edited.png"))
@@ -141,9 +177,29 @@ TEST_F(GridOnScreen, TheScrollBarsOfALongListScrollIt) {
     RECT client{};
     grid.GetClientRect(&client);
     const int bar = GetSystemMetrics(SM_CXVSCROLL);
-    ui::click(grid.GetSafeHwnd(), POINT{client.right + bar / 2, client.bottom - bar / 2});
+    pointerAt(grid.GetSafeHwnd(), POINT{client.right + bar / 2, client.bottom - bar / 2}, {"click", "1"});
     ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetTopRow() == 2; })) << "the down arrow";
-    ui::drag(grid.GetSafeHwnd(), POINT{client.right + bar / 2, bar + 4}, POINT{client.right + bar / 2, client.bottom + 30});
+    // the thumb's drag runs the bar's own tracking loop: the X pointer moves from another thread
+    // while this one dispatches
+    POINT from{client.right + bar / 2, bar + 4}, to{client.right + bar / 2, client.bottom + 30};
+    ::ClientToScreen(grid.GetSafeHwnd(), &from);
+    ::ClientToScreen(grid.GetSafeHwnd(), &to);
+    std::vector<std::string> drag{"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(from.x),
+                                  std::to_string(from.y), "mousedown", "1"};
+    for (int i = 1; i <= 4; ++i) {
+        for (const std::string& part : {std::string("sleep"), std::string("0.15"), std::string("mousemove"),
+                                        std::string("--sync"), std::to_string(from.x),
+                                        std::to_string(from.y + (to.y - from.y) * i / 4)})
+            drag.push_back(part);
+    }
+    for (const char* part : {"sleep", "0.15", "mouseup", "1"}) drag.push_back(part);
+    std::atomic<bool> dragged{false};
+    std::thread mover([&] {
+        EXPECT_EQ(rz::test::runProcess(drag), 0);
+        dragged = true;
+    });
+    ui::pumpUntil([&] { return dragged.load(); }, 10000);
+    mover.join();
     ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetBottomRow() == 59; })) << "the thumb dragged to the end";
     ui::pumpUntilIdle();
     EXPECT_TRUE(ui::matchesReference(ui::capture(dialog.GetSafeHwnd()),
