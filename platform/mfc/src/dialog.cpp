@@ -436,8 +436,12 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     RECT area{}, work{};
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     HWND owner = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
-    if (owner && owner != ::GetDesktopWindow() && ::IsWindow(owner))
-        ::GetWindowRect(owner, &area);
+    // an owner that is hidden, minimised or put off the screen (the main window while a wizard
+    // runs) has no place to lend: the window opens in the middle of the screen, in reach
+    RECT ownerRect{}, common{};
+    if (owner && owner != ::GetDesktopWindow() && ::IsWindow(owner) && ::IsWindowVisible(owner) && !::IsIconic(owner) &&
+        ::GetWindowRect(owner, &ownerRect) && ::IntersectRect(&common, &ownerRect, &work))
+        area = ownerRect;
     else
         area = work;
     RECT r{};

@@ -477,6 +477,10 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         cx = rect.right - rect.left;
         cy = rect.bottom - rect.top;
     }
+    // a child's own class erases in the window colour, so that what sizing uncovers is drawn anew
+    if (!lpszClassName)
+        lpszClassName = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
+                                            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)));
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, x, y, cx, cy, pParentWnd->m_hWndMDIClient,
                     nullptr, pContext);
 }

@@ -118,7 +118,7 @@ TEST_F(Owner, ADialogOfItsOwnPlaceOrAModelessOneStaysWhereItWasPut) {
     // a modeless dialog of an enabled owner lies where its template puts it: the owner's corner
     Form modeless(&owner);
     ASSERT_TRUE(modeless.Create(IDD_FORM, &owner));
-    RECT r{}, o{};
+    RECT r{};
     modeless.GetWindowRect(&r);
     POINT corner{0, 0};
     owner.ClientToScreen(&corner);

@@ -2,42 +2,44 @@
 // pointer and keys (xdotool), with and without a window manager: an MDI child dragged by its title
 // bar and by its border moves and sizes, and the screen shows what a full repaint shows; a modal
 // dialog opens centred over its owner, within the screen; after it closes Alt+F opens the owner's
-// menu without a click.
+// menu without a click, also when the owner was put off the screen meanwhile.
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 #include <win32/display.h>
+#include <win32/menu.h>
 
 #include "res/RzMfcTestsRes.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ui = rz::test::ui;
 
 namespace {
 
-// The X pointer to a point of the screen, then the actions given ("mousedown", "mouseup").
-void pointer(POINT screen, const std::vector<std::string>& actions = {}) {
-    std::vector<std::string> args{"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(screen.x),
-                                  std::to_string(screen.y)};
-    for (const std::string& a : actions) {
-        args.push_back(a);
-        args.push_back("1");
-    }
-    EXPECT_EQ(rz::test::runProcess(args), 0);
-}
-
-// A drag of the X pointer from one point of the screen to another, in steps, each step's events
-// dispatched before the next.
+// A drag of the X pointer from one point of the screen to another, in steps. A press on a caption
+// or a border runs the window's own tracking loop until the release, so the pointer moves from
+// another thread while this one dispatches.
 void dragOnScreen(POINT from, POINT to) {
-    pointer(from, {"mousedown"});
-    ui::pumpUntilIdle();
+    std::vector<std::string> args{"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(from.x),
+                                  std::to_string(from.y), "mousedown", "1"};
     for (int i = 1; i <= 4; ++i) {
-        pointer(POINT{from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
-        ui::pumpUntilIdle();
+        for (const std::string& part :
+             {std::string("sleep"), std::string("0.15"), std::string("mousemove"), std::string("--sync"),
+              std::to_string(from.x + (to.x - from.x) * i / 4), std::to_string(from.y + (to.y - from.y) * i / 4)})
+            args.push_back(part);
     }
-    pointer(to, {"mouseup"});
+    for (const char* part : {"sleep", "0.15", "mouseup", "1"}) args.push_back(part);
+    std::atomic<bool> done{false};
+    std::thread mover([&] {
+        EXPECT_EQ(rz::test::runProcess(args), 0);
+        done = true;
+    });
+    ui::pumpUntil([&] { return done.load(); }, 10000);
+    mover.join();
     ui::pumpUntilIdle();
 }
 
@@ -111,14 +113,28 @@ public:
     explicit Form(CWnd* parent) : CDialog(IDD_FORM, parent) {}
 };
 
-TEST_F(WindowsOnScreen, AModalDialogOpensOverItsOwnerAndAltFOpensTheMenuAfterwards) {
+// Alt+F through the X server's keyboard opens the frame's menu: its tracking loop starts.
+bool altFOpensTheMenu() {
+    bool opened = false;
+    ui::driveModal({[&](HWND) {
+        opened = true;
+        EndMenu();
+    }});
+    keys("alt+f");
+    ui::pumpUntil([&] { return opened; }, 3000);
+    ui::pumpUntilIdle();
+    rz::setModalHook(nullptr);
+    return opened;
+}
+
+TEST_F(WindowsOnScreen, AModalDialogOpensCentredOverItsOwnerWithinTheScreen) {
     Form form(frame);
     RECT shown{};
     ui::driveModal({[&](HWND d) {
         ui::pumpUntil([&] { return rz::display::presentedFrames(d) > 0; });
         ui::pumpUntilIdle();
         GetWindowRect(d, &shown);
-        keys("Escape");
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
     }});
     EXPECT_EQ(form.DoModal(), IDCANCEL);
     rz::setModalHook(nullptr);
@@ -129,17 +145,28 @@ TEST_F(WindowsOnScreen, AModalDialogOpensOverItsOwnerAndAltFOpensTheMenuAfterwar
     EXPECT_NEAR((shown.top + shown.bottom) / 2, (owner.top + owner.bottom) / 2, 2);
     EXPECT_GE(shown.left, work.left);
     EXPECT_LE(shown.bottom, work.bottom);
+    EXPECT_TRUE(altFOpensTheMenu()) << "the owner has the keyboard after the dialog";
+}
 
+// As the reading wizard does: the main window is put off the screen while a modal window runs over
+// it and comes back when it has closed; it has the keyboard again.
+TEST_F(WindowsOnScreen, AMainWindowBackFromAsideHasTheKeyboardAfterAModalWindow) {
+    RECT kept{};
+    frame->GetWindowRect(&kept);
+    frame->SetWindowPos(nullptr, -GetSystemMetrics(SM_CXSCREEN), -GetSystemMetrics(SM_CYSCREEN), 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER);
     ui::pumpUntilIdle();
-    HWND menu = nullptr;
-    ui::driveModal({[&](HWND popup) {
-        menu = popup;
-        keys("Escape");
+    Form form(frame);
+    ui::driveModal({[&](HWND d) {
+        ui::pumpUntil([&] { return rz::display::presentedFrames(d) > 0; });
+        ui::pumpUntilIdle();
+        PostMessage(d, WM_COMMAND, IDCANCEL, 0);
     }});
-    keys("alt+f");
-    ui::pumpUntil([&] { return menu != nullptr; }, 3000);
-    ui::pumpUntilIdle();
-    EXPECT_NE(menu, nullptr) << "Alt+F reached the main window after the dialog";
+    EXPECT_EQ(form.DoModal(), IDCANCEL);
+    rz::setModalHook(nullptr);
+    frame->SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ui::pumpUntilIdle(200);
+    EXPECT_TRUE(altFOpensTheMenu()) << "Alt+F without a click on the main window";
 }
 
 }  // namespace
