@@ -477,10 +477,22 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         cx = rect.right - rect.left;
         cy = rect.bottom - rect.top;
     }
-    // a child's own class erases in the window colour, so that what sizing uncovers is drawn anew
-    if (!lpszClassName)
-        lpszClassName = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
-                                            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)));
+    // a child's own class erases in the window colour, so that what sizing uncovers is drawn anew;
+    // the erase leaves its views alone
+    static const bool registered = [] {
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = &::DefWindowProc;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+        wc.lpszClassName = "AfxMDIChild";
+        ::RegisterClass(&wc);
+        return true;
+    }();
+    (void)registered;
+    if (!lpszClassName) {
+        lpszClassName = "AfxMDIChild";
+        dwStyle |= WS_CLIPCHILDREN;
+    }
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, x, y, cx, cy, pParentWnd->m_hWndMDIClient,
                     nullptr, pContext);
 }

@@ -182,7 +182,8 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
         wc.style = nClassStyle;
         wc.lpfnWndProc = &::DefWindowProc;
         wc.hCursor = hCursor;
-        wc.hbrBackground = hbrBackground;
+        // the brush is not erased with: these windows (bars, panes, test hosts) paint their own
+        // face, and an erase would go over children that drew themselves already
         wc.hIcon = hIcon;
         wc.lpszClassName = at->c_str();
         ::RegisterClass(&wc);
