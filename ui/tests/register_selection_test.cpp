@@ -125,7 +125,7 @@ TEST_F(RegisterSelection, PastedTextFillsFromTheCurrentCell) {
     EXPECT_EQ(described(items)[0], at(1) + "/" + std::string(grid.GetTextMatrix(0, 2)) + "/a");
     EXPECT_EQ(described(items)[1], at(1) + "/" + h4 + "/c");
 
-    // rows below the bottom visible row are left out
+    // rows below the bottom visible row are filled as well
     for (long r = 1; r < grid.GetRows(); ++r) grid.SetRowHeight(r, 20000);
     grid.SetTopRow(1);
     const long bottom = grid.GetBottomRow();
@@ -133,8 +133,8 @@ TEST_F(RegisterSelection, PastedTextFillsFromTheCurrentCell) {
     grid.Select(1, 4, 1, 4);
     observer()->getPasteItems(tokens, items);
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(items.size(), static_cast<size_t>(2 * bottom));
-    EXPECT_EQ(items.back().objectID, ids[static_cast<size_t>(bottom - 1)]);
+    EXPECT_EQ(items.size(), static_cast<size_t>(2 * 3)) << "every row of the clipboard text";
+    EXPECT_EQ(items.back().objectID, ids[2]);
 }
 
 TEST_F(RegisterSelection, MarkedRowsAndWhetherTheyMayMove) {

@@ -16,6 +16,8 @@
 
 #include <grid/VSFlexGrid.h>
 
+#include <cctype>
+
 using namespace tarrow_test;
 
 namespace {
@@ -49,6 +51,24 @@ TEST_F(SpecPage, AnEmptyFolderGuidesOnAndAddedFilesAreNumbered) {
     EXPECT_EQ(numbered, (std::vector<std::string>{"SPEC01.PDF", "SPEC02.DOC", "SPEC03.XLS"}));
     EXPECT_EQ(names.size(), 3u);
     EXPECT_EQ(inFolder().size(), 3u);
+}
+
+// The program holds a path as its upper-cased key; the page shows the path as the disk spells it.
+TEST_F(SpecPage, ThePathColumnShowsTheFileAsTheDiskSpellsIt) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
+    const std::string onDisk = file("Tokki_Shiyou.pdf");
+    std::string key = onDisk;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_NE(key, onDisk);
+    IRoroz* made = dmObjects->create(ROROZ_TYPE{product, DmSpecSelectPageSubject::kSpecKind, ROLE_REALFILE}, 0);
+    made->setName("Tokki_Shiyou.pdf");
+    dynamic_cast<RorozRealFile&>(made->getRole(ROLE_REALFILE)).setPath(key);
+    dmHierarchy->appendChild(made, spec->getTreeMainRef());
+    std::vector<std::string> paths;
+    onPage([&](CDmSpecSelectPage&, CVSFlexGrid& grid, DmSpecSelectPageController&, DmSpecSelectPageObserver&) {
+        paths = column(grid, 2);
+    });
+    EXPECT_EQ(paths, (std::vector<std::string>{onDisk}));
 }
 
 TEST_F(SpecPage, AddingStaysWithinTheLimitAndNeedsTheWorkFolder) {

@@ -7,6 +7,7 @@
 #include <win32/debug.h>
 #include <win32/display.h>
 #include <win32/module.h>
+#include <win32/wingdi.h>
 
 #include <gdk/gdkx.h>
 #include <glib-unix.h>
@@ -191,10 +192,25 @@ void onDropped(GtkWidget* widget, GdkDragContext* context, gint x, gint y, GtkSe
     gtk_drag_finish(context, !uris.empty(), FALSE, time);
 }
 
+// The X server fills a window with its background as it maps it, before the first drawing: the
+// dialog face, so that no window shows black first.
+void faceBackground(GtkWidget* widget) {
+    GdkWindow* w = gtk_widget_get_window(widget);
+    if (!w) return;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const GdkRGBA rgba{GetRValue(face) / 255.0, GetGValue(face) / 255.0, GetBValue(face) / 255.0, 1.0};
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_set_background_rgba(w, &rgba);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
 void onRealize(GtkWidget* widget, gpointer) {
     TopLevel* t = topFor(widget);
+    faceBackground(widget);
     if (t && t->im) gtk_im_context_set_client_window(t->im, gtk_widget_get_window(t->area));
 }
+
+void onTopRealize(GtkWidget* widget, gpointer) { faceBackground(widget); }
 
 gboolean placeWebView(GtkOverlay*, GtkWidget* child, GdkRectangle* allocation, gpointer) {
     if (!g_backend) return FALSE;
@@ -331,12 +347,20 @@ void GtkBackend::create(HWND top, const TopLevelInfo& info) {
     t.owner = info.owner;
     t.popup = info.popup;
     t.window = gtk_window_new(info.popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    g_signal_connect(t.window, "realize", G_CALLBACK(onTopRealize), nullptr);
     gtk_window_set_title(GTK_WINDOW(t.window), info.titleUtf8.c_str());
     // the tree's rectangle is the drawn area's: a window manager's frame goes around it, so the
     // window comes back where it was however often it is placed
     gtk_window_set_gravity(GTK_WINDOW(t.window), GDK_GRAVITY_STATIC);
     if (TopLevel* owner = topLevel(info.owner)) gtk_window_set_transient_for(GTK_WINDOW(t.window), GTK_WINDOW(owner->window));
     if (info.dialog) gtk_window_set_type_hint(GTK_WINDOW(t.window), GDK_WINDOW_TYPE_HINT_DIALOG);
+    if (info.dialog && !info.sizable) {
+        // a dialog's frame only moves and closes it: no sizing handle, no maximise box
+        gtk_widget_realize(t.window);
+        if (GdkWindow* w = gtk_widget_get_window(t.window))
+            gdk_window_set_functions(w, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE |
+                                                                   (info.minimizable ? GDK_FUNC_MINIMIZE : 0)));
+    }
     if (info.popup) gtk_window_set_type_hint(GTK_WINDOW(t.window), GDK_WINDOW_TYPE_HINT_POPUP_MENU);
     t.overlay = gtk_overlay_new();
     t.area = gtk_drawing_area_new();
@@ -457,6 +481,9 @@ void GtkBackend::place(HWND top, const RECT& r) {
     if (!away && t->away) {
         t->away = false;
         apply(*t, t->shown);
+        // the active window back on the screen takes the keyboard again: it was hidden while it
+        // became active (a modal window closed over it), so nobody gave it the focus
+        if (GetActiveWindow() == top) activate(top);
     }
 }
 

@@ -4,8 +4,11 @@
 
 #include <win32/combobox.h>
 #include <win32/edit.h>
+#include <win32/imm.h>
 #include <win32/input.h>
 #include <win32/module.h>
+#include <win32/path.h>
+#include <win32/scrollbar.h>
 #include <win32/wingdi.h>
 
 #include <algorithm>
@@ -212,7 +215,76 @@ long GridControl::bottomRow() const {
 // --- painting ---
 
 void GridControl::invalidate(const RECT* area) {
-    if (window() != nullptr && m_model.redraw) InvalidateRect(window(), area, FALSE);
+    if (window() == nullptr || !m_model.redraw) return;
+    // a change of the whole grid may change what the scroll bars show
+    if (area == nullptr) fitScrollBars();
+    InvalidateRect(window(), area, FALSE);
+}
+
+// The scroll bars the rows and columns need (shown only then): rows from the first movable one to
+// the last, a page of the rows shown whole; the same by columns.
+void GridControl::fitScrollBars() {
+    HWND h = window();
+    if (h == nullptr || m_fitting) return;
+    m_fitting = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        const long firstRow = m_model.fixedRows(), lastRow = m_model.rows() - 1;
+        const long top = std::max(m_model.topRow, firstRow);
+        long shownRows = std::max(1L, bottomRow() - top + 1);
+        if (shownRows > 1 && rowTopPx(top + shownRows - 1) + rowHeightPx(top + shownRows - 1) > client().bottom)
+            --shownRows;  // the last row shown in part is no row of the page
+        const bool vertical = lastRow >= firstRow && (top > firstRow || top + shownRows - 1 < lastRow);
+        const long firstCol = m_model.fixedCols(), lastCol = m_model.cols() - 1;
+        const long left = std::max(m_model.leftCol, firstCol);
+        int x = fixedWidth();
+        long shownCols = 0;
+        for (long c = left; c <= lastCol && x + colWidthPx(c) <= client().right; ++c) {
+            x += colWidthPx(c);
+            ++shownCols;
+        }
+        const bool horizontal = lastCol >= firstCol && (left > firstCol || left + shownCols - 1 < lastCol);
+        if (vertical) {
+            SCROLLINFO v{sizeof v, SIF_ALL, static_cast<int>(firstRow), static_cast<int>(lastRow),
+                         static_cast<UINT>(shownRows), static_cast<int>(top), 0};
+            SetScrollInfo(h, SB_VERT, &v, FALSE);
+        }
+        if (horizontal) {
+            SCROLLINFO hz{sizeof hz, SIF_ALL, static_cast<int>(firstCol), static_cast<int>(lastCol),
+                          static_cast<UINT>(std::max(1L, shownCols)), static_cast<int>(left), 0};
+            SetScrollInfo(h, SB_HORZ, &hz, FALSE);
+        }
+        // the bars alone are drawn again: the rows keep what a scroll moved
+        const RECT none{0, 0, 0, 0};
+        if (vertical || horizontal) RedrawWindow(h, &none, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+        const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+        const bool hadVertical = (style & WS_VSCROLL) != 0, hadHorizontal = (style & WS_HSCROLL) != 0;
+        if (vertical == hadVertical && horizontal == hadHorizontal) break;
+        // a bar shown or hidden changes the room of the other: measured again once
+        if (vertical != hadVertical) ShowScrollBar(h, SB_VERT, vertical);
+        if (horizontal != hadHorizontal) ShowScrollBar(h, SB_HORZ, horizontal);
+    }
+    m_fitting = false;
+}
+
+void GridControl::onScroll(bool vertical, int code, int thumb) {
+    const long top = m_model.topRow, left = m_model.leftCol;
+    long at = vertical ? top : left;
+    const long page = vertical ? pageRows() : 1;
+    const long first = vertical ? m_model.fixedRows() : m_model.fixedCols();
+    const long last = (vertical ? m_model.rows() : m_model.cols()) - 1;
+    switch (code) {
+    case SB_LINEUP: --at; break;
+    case SB_LINEDOWN: ++at; break;
+    case SB_PAGEUP: at -= page; break;
+    case SB_PAGEDOWN: at += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: at = thumb; break;
+    case SB_TOP: at = first; break;
+    case SB_BOTTOM: at = last; break;
+    default: return;
+    }
+    if (vertical) scrollTo(at, left);
+    else scrollTo(top, at);
 }
 
 void GridControl::invalidateCell(long r, long c) {
@@ -236,7 +308,10 @@ void GridControl::paintCell(HDC dc, long r, long c, const RECT& box, PaintTools&
     if (c2 < 0) c2 = c1;
     if (r1 > r2) std::swap(r1, r2);
     if (c1 > c2) std::swap(c1, c2);
-    const bool inBlock = !fixed && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == m_model.curRow && c == m_model.curCol);
+    // rows selected whole are marked across, the current cell included
+    const bool byRow = m_model.selectionMode == kSelectionByRow && m_model.curRow >= m_model.fixedRows();
+    const bool inBlock = !fixed && r >= r1 && r <= r2 &&
+                         (byRow || (c >= c1 && c <= c2 && !(r == m_model.curRow && c == m_model.curCol)));
     const bool marked = !fixed && m_model.row(r).selected;
     COLORREF back = fixed ? kFixedBack : m_model.backColor;
     if (look != nullptr && look->back != CLR_INVALID) back = look->back;
@@ -526,6 +601,7 @@ void GridControl::scrollTo(long top, long left) {
             InvalidateRect(window(), nullptr, FALSE);
         }
     }
+    fitScrollBars();
     if (m_editor != nullptr) endEdit();
     fire(kAfterScroll, {COleVariant::i4(oldTop), COleVariant::i4(oldLeft), COleVariant::i4(top), COleVariant::i4(left)});
 }
@@ -808,11 +884,44 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         fire(kKeyUp, {COleVariant::i2(static_cast<short>(wParam)), COleVariant::i2(state)});
         return true;
     }
-    case WM_CHAR:
-        if (wParam >= 0x20 && wParam != ' ' && m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) {
-            const std::string typed(1, static_cast<char>(wParam));
+    case WM_CHAR: {
+        // characters queued for the grid before its editor took the focus belong to the editor
+        if (m_editor != nullptr) {
+            SendMessage(m_editorField != nullptr ? m_editorField : m_editor, message, wParam, lParam);
+            return true;
+        }
+        const unsigned char byte = static_cast<unsigned char>(wParam);
+        if (!m_leadByte.empty()) {
+            // a double-byte character starts the edit whole
+            std::string typed = m_leadByte + static_cast<char>(byte);
+            m_leadByte.clear();
+            if (m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) startEdit(&typed);
+            return true;
+        }
+        if (byte >= 0x20 && byte != ' ' && m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) {
+            if (rz::isLeadByte(byte)) {
+                m_leadByte.assign(1, static_cast<char>(byte));
+                return true;
+            }
+            const std::string typed(1, static_cast<char>(byte));
             startEdit(&typed);
         }
+        return true;
+    }
+    case WM_IME_STARTCOMPOSITION:
+        // typing through the input method on the current cell edits it: the composition is the
+        // editor's, shown there and stored from there
+        if (m_editor == nullptr && m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) {
+            const std::string none;
+            startEdit(&none);
+        }
+        if (m_editor != nullptr) SendMessage(m_editorField != nullptr ? m_editorField : m_editor, message, wParam, lParam);
+        return true;
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_CHAR:
+        if (m_editor == nullptr) return false;  // the result arrives as characters
+        result = SendMessage(m_editorField != nullptr ? m_editorField : m_editor, message, wParam, lParam);
         return true;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -836,10 +945,12 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         }
         if (r < m_model.fixedRows() || c < m_model.fixedCols()) return true;
         const bool extend = (wParam & MK_SHIFT) != 0;
+        const bool wasCurrent = m_model.curRow == r && m_model.curCol == c;
         moveTo(r, c, extend);
         if (m_model.curRow != r || m_model.curCol != c || extend) return true;
+        // free text edits at the press; a cell of the other editable mode once it was current
         if (isCheckCell(r, c)) toggleCheck();
-        else if (m_model.editable == 2) startEdit(nullptr);
+        else if (m_model.editable == 2 || (m_model.editable == 1 && wasCurrent)) startEdit(nullptr);
         return true;
     }
     case WM_MOUSEMOVE: {
@@ -874,13 +985,31 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         if (button == 1) fire(kClick, {});
         return true;
     }
-    case WM_LBUTTONDBLCLK: fire(kDblClick, {}); return true;
+    case WM_LBUTTONDBLCLK: {
+        // the second press of a double click: the sink hears of it with the cell under the mouse
+        long r = -1, c = -1;
+        hitTest(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), r, c);
+        m_mouseRow = r;
+        m_mouseCol = c;
+        // a check box takes each press, the second of a double click too
+        if (r == m_model.curRow && c == m_model.curCol && isCheckCell(r, c)) toggleCheck();
+        fire(kDblClick, {});
+        // a free-text cell edits on a double click unless the sink began an edit of its own
+        if (m_editor == nullptr && m_model.editable == 2 && r == m_model.curRow && c == m_model.curCol &&
+            r >= m_model.fixedRows() && c >= m_model.fixedCols() && !isCheckCell(r, c))
+            startEdit(nullptr);
+        return true;
+    }
     case WM_MOUSEWHEEL: {
         const short delta = static_cast<short>(HIWORD(wParam));
         scrollTo(m_model.topRow + (delta > 0 ? -3 : 3), m_model.leftCol);
         return true;
     }
     case WM_SIZE: invalidate(); return false;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        onScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
+        return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: invalidateCell(m_model.curRow, m_model.curCol); return false;
     default: return false;
@@ -1156,6 +1285,12 @@ bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVa
     case kSetIsSubtotal:
         if (args.size() < 2 || !rowOk(a(0))) return false;
         m.row(a(0)).subtotal = last().asBool();
+        invalidate();
+        return true;
+    case kSelectionMode: result = COleVariant::i4(m.selectionMode); return true;
+    case kSetSelectionMode:
+        if (a(0) != kSelectionFree && a(0) != kSelectionByRow) return false;
+        m.selectionMode = a(0);
         invalidate();
         return true;
     case kEditable: result = COleVariant::i4(m.editable); return true;

@@ -39,6 +39,8 @@ private:
     long bottomRow() const;
 
     void invalidate(const RECT* area = nullptr);
+    void fitScrollBars();
+    void onScroll(bool vertical, int code, int thumb);
     void invalidateCell(long r, long c);
     void paint();
     // What one paint shares between its cells.
@@ -81,6 +83,7 @@ private:
     long m_mouseRow = -1, m_mouseCol = -1;
     long m_dragRow = -1;
     bool m_dragging = false;
+    bool m_fitting = false;  // the scroll bars being fitted (showing one sizes the window)
 
     // the edit in progress
     HWND m_editor = nullptr;
@@ -94,6 +97,7 @@ private:
     long m_comboIndex = -1;
     std::vector<ListEntry> m_comboEntries;
     std::string m_editText;
+    std::string m_leadByte;  // the first byte of a double-byte character typed on the grid
 };
 
 }  // namespace rz::grid

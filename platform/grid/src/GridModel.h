@@ -108,6 +108,7 @@ public:
     long curRow = -1, curCol = -1, rowSel = -1, colSel = -1;
     long topRow = 0, leftCol = 0;
     long editable = 0;
+    long selectionMode = 0;  // kSelectionFree, kSelectionByRow
     std::string comboList;
     bool redraw = true;
     COLORREF backColor = RGB(255, 255, 255);

@@ -125,6 +125,8 @@ void CVSFlexGrid::SetRowOutlineLevel(long row, long level) { call(kSetRowOutline
 BOOL CVSFlexGrid::GetIsSubtotal(long row) { return call(kIsSubtotal, {i4(row)}).asBool(); }
 void CVSFlexGrid::SetIsSubtotal(long row, BOOL subtotal) { call(kSetIsSubtotal, {i4(row), COleVariant::boolean(subtotal)}); }
 
+long CVSFlexGrid::GetSelectionMode() { return call(kSelectionMode).asLong(); }
+void CVSFlexGrid::SetSelectionMode(long mode) { call(kSetSelectionMode, {i4(mode)}); }
 long CVSFlexGrid::GetEditable() { return call(kEditable).asLong(); }
 void CVSFlexGrid::SetEditable(long mode) { call(kSetEditable, {i4(mode)}); }
 CString CVSFlexGrid::GetComboList() { return call(kComboList).strVal.c_str(); }

@@ -9,6 +9,8 @@
 #include <mfc/afx.h>
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
+#include <win32/imm.h>
+#include <win32/input.h>
 #include <win32/recording.h>
 
 #include "res/RzGridTestsRes.h"
@@ -458,6 +460,112 @@ protected:
     }
 };
 
+// Every way a person starts editing a cell of an editable grid: a press on the cell already
+// current, F2, a typed character, a double click that the sink answers with EditCell; a double
+// click reaches the sink with the cell under the mouse also for the grid of a template.
+TEST_F(Grid, EveryEditingHabitOpensTheEditorOfAnEditableCell) {
+    fill(4, 4);
+    grid.SetEditable(1);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        const char* typed;  // what the editor holds at once
+    } cases[] = {
+        {"a press on the current cell", [&] { click(grid.GetSafeHwnd(), at(2, 2)); }, "r2c2"},
+        {"F2", [&] { key(VK_F2); }, "r2c2"},
+        {"a typed character", [&] { key('Q', U'q'); }, "q"},
+    };
+    for (const Case& c : cases) {
+        grid.Select(2, 2, 2, 2);
+        grid.SetFocus();
+        c.act();
+        ASSERT_NE(grid.GetEditWindow(), nullptr) << c.name;
+        EXPECT_EQ(std::string(grid.GetEditText()), c.typed) << c.name;
+        key(VK_ESCAPE);
+    }
+    // a press that makes a cell current only moves there
+    click(grid.GetSafeHwnd(), at(3, 1));
+    EXPECT_EQ(grid.GetRow(), 3);
+    EXPECT_EQ(grid.GetEditWindow(), nullptr);
+
+    parent.events.clear();
+    parent.react = [&](DISPID event, const std::vector<COleVariant>&) {
+        if (event == kDblClick && grid.GetMouseRow() == 1 && grid.GetMouseCol() == 3) grid.EditCell();
+    };
+    ui::doubleClick(grid.GetSafeHwnd(), at(1, 3));
+    ui::pumpUntilIdle();
+    ASSERT_NE(parent.find(kDblClick), nullptr) << "the grid's window takes double clicks";
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    type("x");
+    key(VK_RETURN);
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, 3)), "x") << "the edit begins with the old text selected";
+}
+
+// Japanese typed on the current cell, through the input method or as the bytes of its characters,
+// starts the edit with the whole text: what the cell shows afterwards is what it stores.
+TEST_F(Grid, JapaneseTypedOnACellArrivesWhole) {
+    fill(3, 3);
+    grid.SetEditable(2);
+    HIMC context = ImmGetContext(grid.GetSafeHwnd());
+    ImmSetOpenStatus(context, TRUE);
+    grid.Select(1, 1, 1, 1);
+    grid.SetFocus();
+    rz::input::imePreedit(parent.GetSafeHwnd(), u8"いしかりがわ");
+    ui::pumpUntilIdle();
+    ASSERT_NE(grid.GetEditWindow(), nullptr) << "the composition opens the editor";
+    rz::input::imeCommit(parent.GetSafeHwnd(), u8"石狩川護岸工事");
+    ui::pumpUntilIdle();
+    key(VK_RETURN);
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, 1)), "石狩川護岸工事");
+    ImmSetOpenStatus(context, FALSE);
+    ImmReleaseContext(grid.GetSafeHwnd(), context);
+
+    // a double-byte character as two characters' bytes (lead byte first)
+    grid.Select(2, 1, 2, 1);
+    grid.SetFocus();
+    const std::string work = "工";
+    grid.PostMessage(WM_CHAR, static_cast<unsigned char>(work[0]), 1);
+    grid.PostMessage(WM_CHAR, static_cast<unsigned char>(work[1]), 1);
+    grid.PostMessage(WM_CHAR, 'A', 1);
+    ui::pumpUntilIdle();
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    EXPECT_EQ(std::string(grid.GetEditText()), "工A");
+    key(VK_RETURN);
+    EXPECT_EQ(std::string(grid.GetTextMatrix(2, 1)), "工A");
+}
+
+// A grid larger than its window shows the scroll bars it needs, and they scroll it: an arrow by a
+// row, the trough by a page, the thumb dragged to the end shows the last row.
+TEST_F(Grid, ScrollBarsShowWhatIsHiddenAndScrollIt) {
+    fill(3, 3);
+    EXPECT_EQ(grid.GetStyle() & (WS_VSCROLL | WS_HSCROLL), 0u) << "everything shown: no bars";
+    fill(200, 12);
+    ASSERT_NE(grid.GetStyle() & WS_VSCROLL, 0u);
+    ASSERT_NE(grid.GetStyle() & WS_HSCROLL, 0u) << "twelve columns of 64 pixels are wider than 500";
+    RECT client{};
+    grid.GetClientRect(&client);
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    const POINT downArrow{client.right + bar / 2, client.bottom - bar / 2};
+    click(grid.GetSafeHwnd(), downArrow);
+    EXPECT_EQ(grid.GetTopRow(), 2);
+    const long page = grid.GetBottomRow() - grid.GetTopRow();
+    click(grid.GetSafeHwnd(), POINT{client.right + bar / 2, client.bottom - bar * 2});
+    EXPECT_GE(grid.GetTopRow(), 2 + page - 1) << "the trough below the thumb pages down";
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(grid.GetSafeHwnd(), SB_VERT, &info);
+    EXPECT_EQ(info.nPos, grid.GetTopRow()) << "the thumb follows";
+
+    ui::driveModal({});  // the thumb's drag runs in the mouse's loop, which headless runs for a hook
+    grid.SetTopRow(1);
+    const POINT thumb{client.right + bar / 2, bar + 4};
+    drag(grid.GetSafeHwnd(), thumb, POINT{thumb.x, client.bottom + 40});
+    rz::setModalHook(nullptr);
+    EXPECT_EQ(grid.GetBottomRow(), 199) << "the last row is shown";
+    const POINT rightArrow{client.right - bar / 2, client.bottom + bar / 2};
+    click(grid.GetSafeHwnd(), rightArrow);
+    EXPECT_EQ(grid.GetLeftCol(), 2);
+}
+
 TEST(GridInDialog, TheTemplatesControlLineMakesTheGrid) {
     GridDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_GRID));
@@ -471,6 +579,10 @@ TEST(GridInDialog, TheTemplatesControlLineMakesTheGrid) {
     dialog.m_grid.SetFocus();
     key(VK_DOWN);
     EXPECT_NE(std::find(dialog.events.begin(), dialog.events.end(), kAfterRowColChange), dialog.events.end());
+    ui::doubleClick(dialog.m_grid.GetSafeHwnd(), POINT{80, 30});
+    ui::pumpUntilIdle();
+    EXPECT_NE(std::find(dialog.events.begin(), dialog.events.end(), kDblClick), dialog.events.end())
+        << "the template's control takes double clicks";
     dialog.DestroyWindow();
 }
 

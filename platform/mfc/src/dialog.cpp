@@ -27,19 +27,40 @@ namespace {
 struct ExchangeFailed {};
 }  // namespace
 
+// After WM_INITDIALOG, as the framework does: a dialog that is still hidden, was not moved while it
+// started and is unowned or owned by a window its modal loop disabled opens centred over that owner.
+void AfxPostInitDialog(CWnd* pWnd, const RECT& before, DWORD styleBefore) {
+    HWND hWnd = pWnd->m_hWnd;
+    if (!::IsWindow(hWnd) || (styleBefore & WS_VISIBLE)) return;
+    if (::GetWindowLong(hWnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) return;
+    RECT now{};
+    ::GetWindowRect(hWnd, &now);
+    if (now.left != before.left || now.top != before.top) return;
+    HWND owner = ::GetWindow(hWnd, GW_OWNER);
+    if (owner && ::IsWindowEnabled(owner)) return;
+    pWnd->CenterWindow();
+}
+
 INT_PTR AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CDialog))) return static_cast<CDialog*>(pWnd)->OnInitDialog();
+    if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CDialog))) {
+        RECT before{};
+        ::GetWindowRect(hWnd, &before);
+        const DWORD style = static_cast<DWORD>(::GetWindowLong(hWnd, GWL_STYLE));
+        const BOOL focusSet = static_cast<CDialog*>(pWnd)->OnInitDialog();
+        AfxPostInitDialog(pWnd, before, style);
+        return focusSet;
+    }
     return TRUE;
 }
 
 namespace {
-// Shows the window and pumps until `ended`; false when no loop could run.
-bool runModal(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended) {
+// Shows the window and pumps until `ended`; false when no loop could run. The owner was disabled
+// before the window was made and is enabled again before the window hides, so that the
+// activation (and with it the focus) goes back to the owner.
+bool runModal(CWnd* pWnd, HWND hOwner, bool ownerWasEnabled, const std::function<bool()>& ended) {
     HWND hWnd = pWnd->m_hWnd;
-    bool ownerWasEnabled = hOwner && ::IsWindowEnabled(hOwner);
-    if (ownerWasEnabled) ::EnableWindow(hOwner, FALSE);
     // a dialog that showed itself as it started (maximised, say) keeps that state
     if (!ended() && ::IsWindow(hWnd) && !::IsWindowVisible(hWnd)) ::ShowWindow(hWnd, SW_SHOWNORMAL);
     bool ran = ended() || rz::runModalLoop(rz::ModalKind::Dialog, hWnd, ended,
@@ -49,11 +70,9 @@ bool runModal(CWnd* pWnd, HWND hOwner, const std::function<bool()>& ended) {
         ::GetWindowText(hWnd, title, sizeof title);
         OutputDebugString((std::string("Dialog [") + title + "] -> 2 (nobody to answer)\n").c_str());
     }
+    if (ownerWasEnabled && ::IsWindow(hOwner)) ::EnableWindow(hOwner, TRUE);
     if (::IsWindow(hWnd)) ::ShowWindow(hWnd, SW_HIDE);
-    if (ownerWasEnabled && ::IsWindow(hOwner)) {
-        ::EnableWindow(hOwner, TRUE);
-        ::SetActiveWindow(hOwner);
-    }
+    if (ownerWasEnabled && ::IsWindow(hOwner)) ::SetActiveWindow(hOwner);
     return ran;
 }
 }  // namespace
@@ -67,11 +86,16 @@ HWND AfxModalOwner(CWnd* pParent) {
 INT_PTR AfxDoModal(CWnd* pWnd, HWND hOwner, BOOL& continueModal, int& result, const std::function<bool()>& create) {
     result = -1;
     continueModal = TRUE;
+    // disabled before the window is made, as the framework does: the window starts as a modal one
+    const bool ownerWasEnabled = hOwner && ::IsWindowEnabled(hOwner);
+    if (ownerWasEnabled) ::EnableWindow(hOwner, FALSE);
     if (!create()) {
         continueModal = FALSE;
+        if (ownerWasEnabled && ::IsWindow(hOwner)) ::EnableWindow(hOwner, TRUE);
         return -1;
     }
-    if (!runModal(pWnd, hOwner, [&continueModal] { return !continueModal; }) && continueModal) result = IDCANCEL;
+    if (!runModal(pWnd, hOwner, ownerWasEnabled, [&continueModal] { return !continueModal; }) && continueModal)
+        result = IDCANCEL;
     continueModal = FALSE;
     if (pWnd->m_hWnd) pWnd->DestroyWindow();
     return result;
@@ -412,8 +436,12 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     RECT area{}, work{};
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     HWND owner = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
-    if (owner && owner != ::GetDesktopWindow() && ::IsWindow(owner))
-        ::GetWindowRect(owner, &area);
+    // an owner that is hidden, minimised or put off the screen (the main window while a wizard
+    // runs) has no place to lend: the window opens in the middle of the screen, in reach
+    RECT ownerRect{}, common{};
+    if (owner && owner != ::GetDesktopWindow() && ::IsWindow(owner) && ::IsWindowVisible(owner) && !::IsIconic(owner) &&
+        ::GetWindowRect(owner, &ownerRect) && ::IntersectRect(&common, &ownerRect, &work))
+        area = ownerRect;
     else
         area = work;
     RECT r{};

@@ -8,6 +8,8 @@
 #include <win32/tooltip.h>
 #include <win32/wingdi.h>
 
+#include "wndcreate.h"
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -91,7 +93,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(0);
+    if (!cs.lpszClass) cs.lpszClass = rz::afx::defaultWindowClass();
     return TRUE;
 }
 
@@ -474,6 +476,22 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         y = rect.top;
         cx = rect.right - rect.left;
         cy = rect.bottom - rect.top;
+    }
+    // a child's own class erases in the window colour, so that what sizing uncovers is drawn anew;
+    // the erase leaves its views alone
+    static const bool registered = [] {
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = &::DefWindowProc;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+        wc.lpszClassName = "AfxMDIChild";
+        ::RegisterClass(&wc);
+        return true;
+    }();
+    (void)registered;
+    if (!lpszClassName) {
+        lpszClassName = "AfxMDIChild";
+        dwStyle |= WS_CLIPCHILDREN;
     }
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, x, y, cx, cy, pParentWnd->m_hWndMDIClient,
                     nullptr, pContext);

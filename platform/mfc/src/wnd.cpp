@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -164,16 +167,40 @@ HWND CWnd::UnsubclassWindow() {
     return Detach();
 }
 
-LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR, HBRUSH, HICON) {
+// One class per style, cursor, brush and icon, named as the framework names them, so that a
+// window asking for double clicks (CS_DBLCLKS) gets them and one that does not, does not.
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
+    static std::mutex lock;
+    static std::set<std::string> names;  // nodes stay put: their texts are the classes' names
+    char name[96];
+    std::snprintf(name, sizeof name, "Afx:%x:%p:%p:%p", nClassStyle, static_cast<void*>(hCursor),
+                  static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
+    std::lock_guard<std::mutex> guard(lock);
+    auto [at, made] = names.insert(name);
+    if (made) {
+        WNDCLASS wc{};
+        wc.style = nClassStyle;
+        wc.lpfnWndProc = &::DefWindowProc;
+        wc.hCursor = hCursor;
+        // the brush is not erased with: these windows (bars, panes, test hosts) paint their own
+        // face, and an erase would go over children that drew themselves already
+        wc.hIcon = hIcon;
+        wc.lpszClassName = at->c_str();
+        ::RegisterClass(&wc);
+    }
+    return at->c_str();
+}
+
+const char* rz::afx::defaultWindowClass() {
     static const bool registered = [] {
         WNDCLASS wc{};
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
         wc.lpfnWndProc = &::DefWindowProc;
         wc.lpszClassName = "AfxWnd";
         ::RegisterClass(&wc);
         return true;
     }();
     (void)registered;
-    (void)nClassStyle;
     return "AfxWnd";
 }
 
@@ -200,7 +227,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(0);
+    if (!cs.lpszClass) cs.lpszClass = rz::afx::defaultWindowClass();
     hookCreate(this);
     HWND h = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
                               cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);

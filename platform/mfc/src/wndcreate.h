@@ -9,4 +9,7 @@ namespace rz::afx {
 void hookWindowCreate(CWnd* pWnd);
 // Forgets an object whose window was not created.
 void unhookWindowCreate();
+// The class of a window made without a class name (plain windows, frames, views, control hosts):
+// it takes double clicks, as the framework's own window class does.
+const char* defaultWindowClass();
 }  // namespace rz::afx

@@ -8,6 +8,7 @@
 #include <win32/listbox.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
+#include <win32/wingdi.h>
 
 #include "window/internal.h"
 
@@ -248,6 +249,22 @@ HWND control(HWND dialog, LPCSTR cls, LPCSTR text, DWORD style, int x, int y, in
     return h;
 }
 
+// The width a static label of the text takes in the font (its mnemonic mark not drawn).
+int labelWidth(HWND dialog, HFONT font, const char* text) {
+    std::string shown;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '&' && p[1] != '&') continue;
+        shown += *p;
+    }
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    return static_cast<int>(size.cx) + 4;
+}
+
 // The child template's procedure: the caller's hook, when there is one, hears every message.
 INT_PTR childProc(HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) SetWindowLongPtr(c, DWLP_USER, lParam);
@@ -303,13 +320,17 @@ void build(OpenDialog& o) {
     const int listHeight = o.save ? 206 : 236, nameY = 36 + listHeight + 10;
     control(d, "ListBox", "", WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | (o.multi() ? LBS_EXTENDEDSEL : 0u),
             margin, 36, width - 2 * margin, listHeight, RZ_OFN_LIST, font);
-    control(d, "Static", "ファイル名(&N):", SS_LEFT, margin, nameY + 2, 90, 20, -1, font);
-    control(d, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + 94, nameY, width - 2 * margin - 94, 22,
-            RZ_OFN_NAME, font);
+    // the labels' column is as wide as its longest label in the dialog's font
+    const char* const nameLabel = "ファイル名(&N):";
+    const char* const typeLabel = "ファイルの種類(&T):";
+    const int label = std::max({90, labelWidth(d, font, nameLabel), o.save ? labelWidth(d, font, typeLabel) : 0});
+    control(d, "Static", nameLabel, SS_LEFT, margin, nameY + 2, label, 20, -1, font);
+    control(d, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + label + 4, nameY,
+            width - 2 * margin - label - 4, 22, RZ_OFN_NAME, font);
     if (o.save) {
-        control(d, "Static", "ファイルの種類(&T):", SS_LEFT, margin, nameY + 32, 90, 20, -1, font);
-        HWND filters = control(d, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, margin + 94, nameY + 30,
-                               width - 2 * margin - 94, 120, RZ_OFN_FILTER, font);
+        control(d, "Static", typeLabel, SS_LEFT, margin, nameY + 32, label, 20, -1, font);
+        HWND filters = control(d, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, margin + label + 4,
+                               nameY + 30, width - 2 * margin - label - 4, 120, RZ_OFN_FILTER, font);
         for (const Filter& f : filtersOf(o.info->lpstrFilter))
             SendMessage(filters, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
         SendMessage(filters, CB_SETCURSEL, o.filterIndex - 1, 0);

@@ -6,6 +6,7 @@
 #include <win32/dialog.h>
 #include <win32/listbox.h>
 #include <win32/modal.h>
+#include <win32/wingdi.h>
 
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
@@ -132,6 +133,38 @@ TEST_F(SaveDialog, AMissingFolderIsRefusedAndCancelLeavesTheBuffer) {
     EXPECT_FALSE(GetSaveFileNameA(&info));
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(std::string(info.lpstrFile), "");
+}
+
+// The labels before the name field and the filter box show their whole text in the dialog's font,
+// and the fields start after them.
+TEST_F(SaveDialog, TheLabelsAreNotClipped) {
+    struct Label {
+        const char* text;
+        int field;
+    } labels[] = {{"ファイル名(&N):", RZ_OFN_NAME}, {"ファイルの種類(&T):", RZ_OFN_FILTER}};
+    std::vector<std::string> clipped;
+    ui::driveModal({[&](HWND d) {
+        HFONT font = reinterpret_cast<HFONT>(SendMessage(d, WM_GETFONT, 0, 0));
+        for (const Label& l : labels) {
+            HWND label = ui::findDescendant(d, "Static", l.text);
+            ASSERT_NE(label, nullptr) << l.text;
+            std::string shown(l.text);
+            shown.erase(shown.find('&'), 1);
+            HDC dc = GetDC(label);
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE size{};
+            GetTextExtentPoint32(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(label, dc);
+            RECT box{}, field{};
+            GetWindowRect(label, &box);
+            GetWindowRect(GetDlgItem(d, l.field), &field);
+            if (size.cx > box.right - box.left || field.left < box.right) clipped.push_back(l.text);
+        }
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }});
+    EXPECT_FALSE(GetSaveFileNameA(&info));
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " label(s) clipped, first: " << (clipped.empty() ? "" : clipped[0]);
 }
 
 }  // namespace

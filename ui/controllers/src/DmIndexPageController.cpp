@@ -281,6 +281,8 @@ void DmIndexPageController::onGridBeforeEdit(long row, long col, bool& cancel) {
     } catch (...) {
         cancel = true;
     }
+    // the cell may have been current before anything set its input method (a press on it edits)
+    if (!cancel) applyInputMode();
 }
 
 void DmIndexPageController::onGridComboDropDown(long row, long col) {

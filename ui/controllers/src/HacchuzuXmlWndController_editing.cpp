@@ -295,6 +295,8 @@ void HacchuzuXmlWndController::onGridBeforeEdit(long row, long col, bool& cancel
     } catch (...) {
         cancel = true;
     }
+    // the cell may have been current before anything set its input method (a press on it edits)
+    if (!cancel) applyCellInputMode();
 }
 
 void HacchuzuXmlWndController::onGridAfterEdit(long row, long col) {

@@ -20,6 +20,7 @@
 
 #include <grid/VSFlexGrid.h>
 #include <grid/grid.h>
+#include <win32/path.h>
 
 #include <algorithm>
 #include <memory>
@@ -113,6 +114,8 @@ bool DmSpecSelectPageObserver::initGrid() {
     flex->SetColAlignment(1, rz::grid::kAlignCenterCenter);
     flex->SetColAlignment(2, rz::grid::kAlignLeftCenter);
     flex->SetColHidden(3, TRUE);
+    // a click picks a file: its whole row is marked
+    flex->SetSelectionMode(rz::grid::kSelectionByRow);
     flex->SetEditable(0);
     return true;
 }
@@ -152,7 +155,8 @@ bool DmSpecSelectPageObserver::setListData(IRoroz* file, long row) {
     const std::string ext = FileInfoGetter::getExt(path);
     setCellData(row, 0, file->getName());
     setCellData(row, 1, "SPEC" + DmCommonFunction::changeFileNumber(static_cast<unsigned int>(row)) + "." + ext);
-    setCellData(row, 2, path);
+    // the path as the disk spells it, not the upper-cased key the program holds
+    setCellData(row, 2, rz::diskSpelling(path));
     return true;
 }
 

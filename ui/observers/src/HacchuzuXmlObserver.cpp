@@ -998,7 +998,8 @@ HacchuzuXmlObserver::Block HacchuzuXmlObserver::selectedBlock() {
     return Block{std::min(row, rowSel), std::max(row, rowSel), std::min(col, colSel), std::max(col, colSel)};
 }
 
-long HacchuzuXmlObserver::lastPasteRow() { return grid()->GetBottomRow(); }
+// a paste fills its rows to the grid's last, whether or not they are scrolled into view
+long HacchuzuXmlObserver::lastPasteRow() { return grid()->GetRows() - 1; }
 
 long HacchuzuXmlObserver::inputFormOf(long column) { return grid()->GetColData(column).deref().asLong(); }
 

@@ -1,7 +1,8 @@
 // The construction-information page on screen with the small index data: against its reference
 // picture and a full repaint that changes nothing; a value typed into the name's data cell
 // through the X server's pointer and keyboard lands in the index data; F2 and typing on a member
-// of a repeating group open the group's dialog at the member's occurrence.
+// of a repeating group open the group's dialog at the member's occurrence; a full-width cell that
+// was current already edits with the input method on and takes Japanese from it whole.
 #include "../support/TestEdition.h"
 #include "../support/IndexPageWizard.h"
 
@@ -13,12 +14,16 @@
 
 #include <testkit/uidriver.h>
 
+#include <win32/imm.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -176,6 +181,69 @@ TEST_F(IndexPageOnScreen, F2AndTypingOnAGroupMemberOpenItsGroupsDialog) {
     EXPECT_EQ(afterEach, (std::vector<std::pair<std::string, int>>{{"測点", 1}, {"住所", 0}, {"-", -1}}));
     EXPECT_EQ(edited, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(groupEdits().size(), 2u);
+}
+
+// A full-width cell that is current already before anything set its input mode: the press that
+// edits it switches the input method on, and Japanese typed through it (the desktop's own
+// hexadecimal entry from the X keyboard) lands whole in the index data.
+TEST_F(IndexPageOnScreen, AnAlreadyCurrentFullWidthCellEditsWithTheInputMethodOn) {
+    SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
+    tarrow::ResourceHandleGuard resources;
+    bool switchedOn = false;
+    std::string shown;
+    open(12, {[&](HWND d) {
+                  ui::pumpUntilIdle();
+                  auto* shownPage = page<CDmIndexPage>(13);
+                  ASSERT_NE(shownPage, nullptr);
+                  CVSFlexGrid* grid = shownPage->getGrid();
+                  ASSERT_NE(grid, nullptr);
+                  const long row = rowOf(*grid, "工事名称");
+                  grid->SetRow(row);
+                  grid->SetCol(1);
+                  const long left = grid->InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+                  const long top = grid->InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+                  grid->Select(1, 0, 1, 0);
+                  ui::pumpUntilIdle();
+                  POINT at{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
+                  ::ClientToScreen(grid->GetSafeHwnd(), &at);
+                  auto clickCell = [&] {
+                      EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(at.x),
+                                                      std::to_string(at.y), "click", "1"}),
+                                0);
+                      ui::pumpUntilIdle();
+                  };
+                  // the first click makes the cell current; the input method is then off, as when
+                  // it was switched off while the cell stayed current
+                  clickCell();
+                  ui::pumpUntil([&] { return grid->GetRow() == row && grid->GetCol() == 1; }, 5000);
+                  // its editor left with Escape: the cell stays current
+                  EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--clearmodifiers", "Escape"}), 0);
+                  ui::pumpUntil([&] { return grid->GetEditWindow() == nullptr; }, 5000);
+                  HIMC context = ImmGetContext(d);
+                  ImmSetOpenStatus(context, FALSE);
+                  ui::pumpUntil([] { return false; }, 700);  // past the double-click time: a press of its own
+                  // the press on the current cell edits it
+                  clickCell();
+                  ui::pumpUntil([&] { return grid->GetEditWindow() != nullptr; }, 5000);
+                  ui::pumpUntilIdle();
+                  switchedOn = ImmGetOpenStatus(context) != FALSE;
+                  for (const char* code : {"77f3", "72e9"}) {
+                      std::vector<std::string> keys{"/usr/bin/xdotool", "key", "--clearmodifiers", "ctrl+shift+u"};
+                      for (const char* c = code; *c; ++c) keys.push_back(std::string(1, *c));
+                      keys.push_back("space");
+                      EXPECT_EQ(rz::test::runProcess(keys), 0);
+                      ui::pumpUntilIdle();
+                  }
+                  ImmSetOpenStatus(context, FALSE);
+                  ImmReleaseContext(d, context);
+                  EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--clearmodifiers", "Return"}), 0);
+                  ui::pumpUntil([&] { return !data->getData("工事名称").empty(); }, 5000);
+                  shown = std::string(grid->GetTextMatrix(row, 1));
+              },
+              cancelled()});
+    EXPECT_TRUE(switchedOn) << "the input method is on for the full-width cell";
+    EXPECT_EQ(data->getData("工事名称"), "石狩");
+    EXPECT_EQ(shown, data->getData("工事名称")) << "shown as stored";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // pointer: the moves, copy, paste, cut, renumbering and save; CAD製図基準チェック clicked on
 // drawings whose check cannot run lists each of them as not checked. The client edition's register as its
 // window factory makes it: its own picture, and rows marked by a real drag of the X pointer in the
-// selector column.
+// selector column. A double click of the X pointer on a cell edits it, Japanese arriving whole
+// through the input method.
 #include "../support/RegisterModel.h"
 
 #include <tarrow/Command.h>
@@ -19,6 +20,8 @@
 
 #include <grid/grid.h>
 #include <win32/clipboard.h>
+#include <win32/display.h>
+#include <win32/imm.h>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,59 @@ TEST_F(RegisterOnScreen, TwoRowsDraggedAndSortedByAHeading) {
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
                                          (tarrow::kClientEdition ? "register_sorted_client.png" : "register_sorted.png")));
     EXPECT_TRUE(ui::matchesFullRepaint(dlg->GetSafeHwnd(), "register sorted"));
+}
+
+// A person edits the register with the mouse and the input method: a double click on a cell of a
+// free-text element opens its editor, Japanese typed through the input method arrives whole, Enter
+// stores it in the drawing, and the cell shows what the drawing holds.
+TEST_F(RegisterOnScreen, ADoubleClickedCellTakesJapaneseThroughTheInputMethod) {
+    IRoroz* made = drawing("D0PL001Z.P21", {{"図面名", "平面図"}, {"ライフサイクル", "D"}, {"整理番号", "0"},
+                                            {"図面種類", "PL"}, {"改訂履歴", "Z"}, {"対象工種", "101"}});
+    sheet.insertReached(12);
+    CHacchuzuXmlViewDlgEx* dlg = openDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->ShowWindow(SW_RESTORE);
+    ui::pumpUntilIdle();
+    CVSFlexGrid& grid = dlg->m_grid;
+    long name = -1;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "図面名") name = c;
+    ASSERT_GT(name, 1);
+    grid.SetLeftCol(name);
+    ui::pumpUntilIdle();
+    const long keptRow = grid.GetRow(), keptCol = grid.GetCol();
+    grid.SetRow(1);
+    grid.SetCol(name);
+    const POINT cell{static_cast<LONG>(grid.GetProperty(rz::grid::kCellLeft).asLong() / 15 + 6),
+                     static_cast<LONG>(grid.GetProperty(rz::grid::kCellTop).asLong() / 15 + 6)};
+    grid.SetRow(keptRow);
+    grid.SetCol(keptCol);
+    HWND top = dlg->GetSafeHwnd();
+    HIMC context = ImmGetContext(top);
+    POINT at = cell;
+    ::ClientToScreen(grid.GetSafeHwnd(), &at);
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(at.x),
+                                    std::to_string(at.y), "click", "--repeat", "2", "--delay", "80", "1"}),
+              0);
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() != nullptr; })) << "the double click edits the cell";
+    ImmSetOpenStatus(context, TRUE);
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--clearmodifiers", "End"}), 0);
+    ui::pumpUntilIdle();
+    rz::display::synthetic::preedit(top, u8"いしかりがわ");
+    ui::pumpUntilIdle();
+    rz::display::synthetic::commit(top, u8"石狩川護岸工事");
+    ui::pumpUntilIdle();
+    ImmSetOpenStatus(context, FALSE);
+    ImmReleaseContext(top, context);
+    EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--clearmodifiers", "Return"}), 0);
+    ASSERT_TRUE(ui::pumpUntil([&] { return grid.GetEditWindow() == nullptr; }));
+    ui::pumpUntilIdle();
+    EXPECT_EQ(value(made, "図面名"), "平面図石狩川護岸工事") << "stored whole";
+    EXPECT_EQ(std::string(grid.GetTextMatrix(1, name)), value(made, "図面名")) << "shown as stored";
+    EXPECT_TRUE(ui::matchesReference(ui::capture(top), std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" +
+                                                           (tarrow::kClientEdition ? "register_typed_client.png"
+                                                                                   : "register_typed.png")));
+    EXPECT_TRUE(ui::matchesFullRepaint(top, "register typed"));
 }
 
 #if !TARROW_CLIENT_EDITION

@@ -74,4 +74,3 @@ long HacchuzuXmlObserverClient::moveRow(long from, long to, long bottom) {
     return dest;
 }
 
-long HacchuzuXmlObserverClient::lastPasteRow() { return grid()->GetRows() - 1; }

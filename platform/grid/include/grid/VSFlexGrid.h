@@ -85,6 +85,9 @@ public:
     BOOL GetIsSubtotal(long row);
     void SetIsSubtotal(long row, BOOL subtotal);
 
+    // kSelectionFree or kSelectionByRow.
+    long GetSelectionMode();
+    void SetSelectionMode(long mode);
     long GetEditable();
     void SetEditable(long mode);
     CString GetComboList();

@@ -26,7 +26,7 @@ enum Method : DISPID {
     kSetRowOutlineLevel, kIsSubtotal, kSetIsSubtotal, kEditable, kSetEditable, kComboList, kSetComboList,
     kColComboList, kSetColComboList, kComboIndex, kComboCount, kComboItem, kComboData, kEditCell,
     kEditText, kColAlignment, kSetColAlignment, kBackColor, kSetBackColor, kCellLeft, kCellTop,
-    kCellWidth, kCellHeight, kSetComboIndex, kEditWindow,
+    kCellWidth, kCellHeight, kSetComboIndex, kEditWindow, kSelectionMode, kSetSelectionMode,
 };
 
 // Settings of kCell / kSetCell.
@@ -35,6 +35,8 @@ enum Setting : long {
     kCellForeColor = 7, kCellFontBold = 13,
 };
 constexpr long kChecked = 1, kUnchecked = 2;
+// kSelectionMode: a block of cells (free) or whole rows, painted as marked.
+constexpr long kSelectionFree = 0, kSelectionByRow = 1;
 constexpr long kAlignCenterCenter = 4, kAlignRightCenter = 7, kAlignLeftCenter = 1;
 
 // Events, by dispatch number, with their arguments (a "cancel" or a position is a reference the

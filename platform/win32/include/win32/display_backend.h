@@ -23,6 +23,8 @@ struct TopLevelInfo {
     HWND owner;             // null, or the window it stays above
     bool popup;             // WS_POPUP without a caption (menus, drop-downs): not decorated
     bool dialog;            // WS_POPUP with a caption (dialogs, message boxes)
+    bool sizable = false;   // WS_THICKFRAME: its frame sizes it
+    bool minimizable = false;  // WS_MINIMIZEBOX
 };
 
 // The standard cursors by the numbers of IDC_* (wingdi.h); other cursors come as images.

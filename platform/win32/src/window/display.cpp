@@ -113,6 +113,8 @@ rz::display::TopLevelInfo topLevelInfo(const Window& w) {
     info.owner = w.owner;
     info.popup = (w.style & WS_POPUP) && (w.style & WS_CAPTION) != WS_CAPTION;
     info.dialog = (w.style & WS_POPUP) && (w.style & WS_CAPTION) == WS_CAPTION;
+    info.sizable = (w.style & WS_THICKFRAME) != 0;
+    info.minimizable = (w.style & WS_MINIMIZEBOX) != 0;
     return info;
 }
 
@@ -414,12 +416,21 @@ void repaintWhole(HWND top) {
 namespace host {
 
 void paint(HWND top, cairo_t* cr, const RECT& area) {
+    // a window the desktop shows before the tree drew it shows the dialog face, not black
+    auto face = [&] {
+        const COLORREF c = GetSysColor(COLOR_BTNFACE);
+        cairo_save(cr);
+        cairo_rectangle(cr, area.left, area.top, area.right - area.left, area.bottom - area.top);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    };
     std::shared_ptr<BackBuffer> buffer = bufferOf(top);
-    if (!buffer) return;
+    if (!buffer) return face();
     RECT caret{};
     bool withCaret = caretToDraw(top, caret);
     std::lock_guard<std::mutex> lock(buffer->mu);
-    if (!buffer->surface) return;
+    if (!buffer->surface) return face();
     cairo_save(cr);
     cairo_rectangle(cr, area.left, area.top, area.right - area.left, area.bottom - area.top);
     cairo_clip(cr);

@@ -2,6 +2,7 @@
 // scroll bars, their painting and hit testing, and the default system commands.
 #include <win32/input.h>
 #include <win32/menu.h>
+#include <win32/modal.h>
 #include <win32/wingdi.h>
 
 #include "window/internal.h"
@@ -249,12 +250,20 @@ LRESULT hitTest(HWND h, POINT screen) {
     return HTNOWHERE;
 }
 
+namespace {
+void trackScrollBar(HWND h, bool vertical, POINT screen);
+}  // namespace
+
 LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
     bool zoomed = IsZoomed(h) != FALSE, iconic = IsIconic(h) != FALSE;
     switch (message) {
     case WM_NCLBUTTONDOWN:
         if (hit == HTMENU) {
             trackMenuBar(h, menuBarItemAt(h, screen), false, 0);
+            return 0;
+        }
+        if (hit == HTVSCROLL || hit == HTHSCROLL) {
+            trackScrollBar(h, hit == HTVSCROLL, screen);
             return 0;
         }
         if (hit == HTCAPTION || hit == HTSYSMENU || hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON) {
@@ -269,6 +278,14 @@ LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
             t_pressed = Pressed{h, static_cast<int>(hit)};
             RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
         }
+        // a child's caption moves it and its sizing border sizes it (a top-level window's frame is
+        // the desktop's)
+        if ((GetWindowLong(h, GWL_STYLE) & WS_CHILD) && IsWindow(h)) {
+            if (hit == HTCAPTION)
+                SendMessage(h, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(screen.x, screen.y));
+            else if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
+                SendMessage(h, WM_SYSCOMMAND, SC_SIZE | (hit - HTLEFT + 1), MAKELPARAM(screen.x, screen.y));
+        }
         return 0;
     case WM_NCLBUTTONUP: {
         Pressed p = t_pressed;
@@ -282,6 +299,11 @@ LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
         return 0;
     }
     case WM_NCLBUTTONDBLCLK:
+        // a scroll bar takes every press, the second of a double click too
+        if (hit == HTVSCROLL || hit == HTHSCROLL) {
+            trackScrollBar(h, hit == HTVSCROLL, screen);
+            return 0;
+        }
         if (hit == HTCAPTION && (GetWindowLong(h, GWL_STYLE) & WS_MAXIMIZEBOX))
             SendMessage(h, WM_SYSCOMMAND, zoomed || iconic ? SC_RESTORE : SC_MAXIMIZE, 0);
         if (hit == HTSYSMENU) SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -293,8 +315,180 @@ LRESULT defaultNonClientButton(HWND h, UINT message, WPARAM hit, POINT screen) {
     }
 }
 
+namespace {
+
+// The edges that a sizing drag moves (the low bits of SC_SIZE, as WMSZ_ numbers them).
+struct Edges {
+    bool left = false, right = false, top = false, bottom = false;
+};
+Edges edgesOf(unsigned code) {
+    Edges e;
+    e.left = code == 1 || code == 4 || code == 7;
+    e.right = code == 2 || code == 5 || code == 8;
+    e.top = code == 3 || code == 4 || code == 5;
+    e.bottom = code == 6 || code == 7 || code == 8;
+    return e;
+}
+
+// Moves or sizes a child window with the mouse until the button goes up (Escape puts it back),
+// in a loop of the mouse's own (run as a menu's is) as the desktop's window frames do; the parent's
+// client coordinates.
+void trackMoveSize(HWND h, WPARAM command, POINT start) {
+    const bool move = (command & 0xFFF0) == SC_MOVE;
+    const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+    if (!(style & WS_CHILD) || IsZoomed(h) || IsIconic(h) || (!move && !(style & WS_THICKFRAME))) return;
+    const Edges edges = edgesOf(static_cast<unsigned>(command & 0x0F));
+    if (!move && !edges.left && !edges.right && !edges.top && !edges.bottom) return;
+    HWND parent = GetParent(h);
+    RECT original{};
+    GetWindowRect(h, &original);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&original), 2);
+    MINMAXINFO limits{};
+    limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    limits.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+    SendMessage(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    if (!IsWindow(h)) return;
+    SendMessage(h, WM_ENTERSIZEMOVE, 0, 0);
+    SetCapture(h);
+    bool done = false;
+    auto place = [&](const RECT& r) {
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (move ? SWP_NOSIZE : 0u));
+    };
+    auto follow = [&](POINT at) {
+        const int dx = at.x - start.x, dy = at.y - start.y;
+        RECT r = original;
+        if (move) {
+            OffsetRect(&r, dx, dy);
+        } else {
+            if (edges.left) r.left = std::min<LONG>(r.left + dx, r.right - limits.ptMinTrackSize.x);
+            if (edges.right) r.right = std::max<LONG>(r.right + dx, r.left + limits.ptMinTrackSize.x);
+            if (edges.top) r.top = std::min<LONG>(r.top + dy, r.bottom - limits.ptMinTrackSize.y);
+            if (edges.bottom) r.bottom = std::max<LONG>(r.bottom + dy, r.top + limits.ptMinTrackSize.y);
+            if (r.right - r.left > limits.ptMaxTrackSize.x) {
+                if (edges.left) r.left = r.right - limits.ptMaxTrackSize.x;
+                else r.right = r.left + limits.ptMaxTrackSize.x;
+            }
+            if (r.bottom - r.top > limits.ptMaxTrackSize.y) {
+                if (edges.top) r.top = r.bottom - limits.ptMaxTrackSize.y;
+                else r.bottom = r.top + limits.ptMaxTrackSize.y;
+            }
+        }
+        place(r);
+    };
+    rz::runModalLoop(rz::ModalKind::Menu, h, [&] { return done || GetCapture() != h; }, [&](MSG& m) {
+        switch (m.message) {
+        case WM_MOUSEMOVE:
+        case WM_NCMOUSEMOVE: follow(m.pt); return true;
+        case WM_LBUTTONUP:
+        case WM_NCLBUTTONUP:
+            follow(m.pt);
+            done = true;
+            return true;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: return true;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (m.wParam == VK_ESCAPE) {
+                place(original);
+                done = true;
+            } else if (m.wParam == VK_RETURN) {
+                done = true;
+            }
+            return true;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+        case WM_CHAR:
+        case WM_SYSCHAR: return true;
+        default: return false;
+        }
+    });
+    if (GetCapture() == h) ReleaseCapture();
+    if (IsWindow(h)) SendMessage(h, WM_EXITSIZEMOVE, 0, 0);
+}
+
+// A window's own scroll bar under the mouse until the button goes up: an arrow or the trough asks
+// the window to scroll once, the thumb follows the mouse (SB_THUMBTRACK, then SB_THUMBPOSITION),
+// and SB_ENDSCROLL ends it, as the scroll bar control asks its parent.
+void trackScrollBar(HWND h, bool vertical, POINT screen) {
+    NonClient n;
+    if (!nonClientOf(h, n)) return;
+    const RECT bar = vertical ? n.vscroll : n.hscroll;
+    RECT wr{};
+    GetWindowRect(h, &wr);
+    const POINT p{screen.x - wr.left, screen.y - wr.top};
+    const int bars = vertical ? SB_VERT : SB_HORZ;
+    const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(h, bars, &info);
+    const ScrollParts parts = scrollParts(bar, info, vertical);
+    int part = -1, grab = 0;
+    if (inside(parts.first, p)) part = SB_LINEUP;
+    else if (inside(parts.last, p)) part = SB_LINEDOWN;
+    else if (parts.hasThumb && inside(parts.thumb, p)) {
+        part = SB_THUMBTRACK;
+        grab = vertical ? p.y - parts.thumb.top : p.x - parts.thumb.left;
+    } else if (parts.hasThumb && inside(parts.trough, p)) {
+        part = (vertical ? p.y < parts.thumb.top : p.x < parts.thumb.left) ? SB_PAGEUP : SB_PAGEDOWN;
+    }
+    if (part < 0) return;
+    auto ask = [&](int code, int pos) { SendMessage(h, message, MAKEWPARAM(code, pos), 0); };
+    if (part != SB_THUMBTRACK) {
+        ask(part, 0);
+        if (IsWindow(h)) ask(SB_ENDSCROLL, 0);
+        return;
+    }
+    auto positionAt = [&](POINT at) {
+        RECT now{};
+        GetWindowRect(h, &now);
+        const int edge = vertical ? at.y - now.top - grab - parts.trough.top : at.x - now.left - grab - parts.trough.left;
+        if (parts.travel <= 0) return static_cast<int>(info.nMin);
+        return static_cast<int>(info.nMin + static_cast<long long>(std::clamp(edge, 0, parts.travel)) * parts.span / parts.travel);
+    };
+    SetCapture(h);
+    bool done = false;
+    rz::runModalLoop(rz::ModalKind::Menu, h, [&] { return done || GetCapture() != h; }, [&](MSG& m) {
+        switch (m.message) {
+        case WM_MOUSEMOVE:
+        case WM_NCMOUSEMOVE: ask(SB_THUMBTRACK, positionAt(m.pt)); return true;
+        case WM_LBUTTONUP:
+        case WM_NCLBUTTONUP:
+            ask(SB_THUMBPOSITION, positionAt(m.pt));
+            done = true;
+            return true;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (m.wParam == VK_ESCAPE) done = true;
+            return true;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+        case WM_CHAR: return true;
+        default: return false;
+        }
+    });
+    if (GetCapture() == h) ReleaseCapture();
+    if (IsWindow(h)) ask(SB_ENDSCROLL, 0);
+}
+
+}  // namespace
+
 LRESULT defaultSysCommand(HWND h, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
+    case SC_MOVE:
+    case SC_SIZE: {
+        // from the mouse: where it was pressed; from the menu: where it is
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (lParam == 0) GetCursorPos(&at);
+        trackMoveSize(h, command, at);
+        return 0;
+    }
     case SC_CLOSE:
         // a window whose system menu lost its Close command cannot be closed from its frame
         if (!(GetClassLongPtr(h, GCL_STYLE) & CS_NOCLOSE) && !closeRemovedFromSystemMenu(h))

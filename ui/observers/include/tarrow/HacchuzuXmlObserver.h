@@ -146,7 +146,7 @@ protected:
     // A column's input form (its column data; 0 without).
     long inputFormOf(long column);
     HWND clipboardOwner();
-    // The last row a paste writes into: the last shown one.
+    // The last row a paste writes into: the grid's last.
     virtual long lastPasteRow();
     bool isMovable(bool selectedAtEnd);
 

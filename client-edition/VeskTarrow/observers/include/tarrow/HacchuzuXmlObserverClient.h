@@ -23,5 +23,4 @@ public:
 
 protected:
     long moveRow(long from, long to, long bottom) override;
-    long lastPasteRow() override;
 };
