@@ -835,7 +835,9 @@ TEST_F(ShippedMaster, ReportAndPhotoMastersDescribeTheirFilesAndFolders) {
             const unsigned int kind = static_cast<unsigned int>(std::stoul(record.second[1]));
             const unsigned int holder = static_cast<unsigned int>(std::stoul(record.second[3]));
             EXPECT_EQ(kinds.getSchemaSectionID(kind), record.first);
-            EXPECT_EQ(kinds.getRoleType(kind), 0x1u | 0x20u | 0x10000u);
+            // photographs and the reference drawings their records name are related both ways
+            const unsigned int related = std::string(file.dtd).rfind("PHOTO", 0) == 0 ? 0x40u : 0u;
+            EXPECT_EQ(kinds.getRoleType(kind), 0x1u | 0x20u | 0x10000u | related);
             EXPECT_EQ(kinds.getParentID(kind), holder);
             EXPECT_EQ(kinds.getRoleType(holder), 0x100u | 0x80u);
         }
