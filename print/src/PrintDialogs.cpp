@@ -19,6 +19,7 @@
 #include <win32/dialog.h>
 #include <win32/modal.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/osversion.h>
 #include <win32/printer.h>
 
@@ -64,17 +65,13 @@ IMaster* commonMaster() {
 // The operating system's major version as "ntdll.dll" tells it: 0 when the library cannot be
 // loaded, -1 when it has no RtlGetVersion.
 int systemMajorVersion() {
-    HMODULE ntdll = LoadLibrary("ntdll.dll");
-    if (ntdll == nullptr) return 0;
-    auto proc = reinterpret_cast<RtlGetVersionProc>(GetProcAddress(ntdll, "RtlGetVersion"));
-    if (proc == nullptr) {
-        FreeLibrary(ntdll);
-        return -1;
-    }
+    const rz::OwnedModule ntdll("ntdll.dll");
+    if (!ntdll) return 0;
+    const auto proc = ntdll.function<RtlGetVersionProc>("RtlGetVersion");
+    if (proc == nullptr) return -1;
     OSVERSIONINFOEXW info{};
     info.dwOSVersionInfoSize = sizeof info;
     proc(reinterpret_cast<RTL_OSVERSIONINFOW*>(&info));
-    FreeLibrary(ntdll);
     return int(info.dwMajorVersion);
 }
 

@@ -23,6 +23,7 @@
 #include <mapi/mapi.h>
 #include <mfc/winapp.h>
 #include <win32/module.h>
+#include <win32/ownedmodule.h>
 #include <win32/path.h>
 #include <win32/progress.h>
 
@@ -159,11 +160,10 @@ bool InspectionOutputWndController::onOpenFile() {
 bool InspectionOutputWndController::sendMail() {
     auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
     if (subject == nullptr || !subject->isSendMail()) return true;
-    HMODULE library = LoadLibrary("MAPI32.DLL");
-    auto send = library != nullptr ? reinterpret_cast<LPMAPISENDMAIL>(GetProcAddress(library, "MAPISendMail")) : nullptr;
+    const rz::OwnedModule library("MAPI32.DLL");
+    // a library without its entry is as good as none
+    const auto send = library.function<LPMAPISENDMAIL>("MAPISendMail");
     if (send == nullptr) {
-        // a library without its entry is as good as none
-        if (library != nullptr) FreeLibrary(library);
         CommonFunction::errorLogging(kNoMailProgram);
         AfxMessageBox(kNoMailProgram, MB_OK | MB_ICONWARNING);
         return false;
@@ -186,7 +186,6 @@ bool InspectionOutputWndController::sendMail() {
     mail.lpFiles = files.data();
     const HWND owner = m_pWnd != nullptr ? m_pWnd->GetSafeHwnd() : mainWindow();
     const ULONG result = send(0, reinterpret_cast<ULONG_PTR>(owner), &mail, MAPI_LOGON_UI | MAPI_DIALOG, 0);
-    FreeLibrary(library);
     if (result == SUCCESS_SUCCESS || result == MAPI_USER_ABORT || result == 3) return true;
     CommonFunction::errorLogging("MAPISendMailがエラーを返しました。[エラー]" + std::to_string(result));
     AfxMessageBox(kMailFailed, MB_OK | MB_ICONWARNING);
