@@ -991,6 +991,13 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         hitTest(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), r, c);
         m_mouseRow = r;
         m_mouseCol = c;
+        // rows that moved under the mouse between the presses (a scroll by a key or the wheel) put
+        // another cell there: the second press makes it current as any press does, so the double
+        // click is that cell's and not the one the first press made current
+        if (r >= m_model.fixedRows() && c >= m_model.fixedCols() && (r != m_model.curRow || c != m_model.curCol)) {
+            moveTo(r, c, (wParam & MK_SHIFT) != 0);
+            if (m_model.curRow != r || m_model.curCol != c) return true;
+        }
         // a check box takes each press, the second of a double click too
         if (r == m_model.curRow && c == m_model.curCol && isCheckCell(r, c)) toggleCheck();
         fire(kDblClick, {});

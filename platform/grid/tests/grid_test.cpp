@@ -501,6 +501,30 @@ TEST_F(Grid, EveryEditingHabitOpensTheEditorOfAnEditableCell) {
     EXPECT_EQ(std::string(grid.GetTextMatrix(1, 3)), "x") << "the edit begins with the old text selected";
 }
 
+// Rows scrolled between the two presses of a double click put another row under the mouse: the
+// double click belongs to that row's cell, which becomes current, and an edit the sink begins
+// there takes the typed text; the row the first press made current keeps its own.
+TEST_F(Grid, ADoubleClickOverRowsThatMovedEditsTheCellUnderTheMouse) {
+    fill(200, 4);
+    grid.SetEditable(1);
+    parent.react = [&](DISPID event, const std::vector<COleVariant>&) {
+        if (event == kDblClick && grid.GetMouseRow() >= 1 && grid.GetMouseCol() == 2) grid.EditCell();
+    };
+    const POINT point = at(3, 2);
+    click(grid.GetSafeHwnd(), point);
+    ASSERT_EQ(grid.GetRow(), 3);
+    grid.SetTopRow(grid.GetTopRow() + 1);
+    click(grid.GetSafeHwnd(), point);
+    ASSERT_NE(parent.find(kDblClick), nullptr) << "the second press at the same point is a double click";
+    EXPECT_EQ(grid.GetMouseRow(), 4);
+    EXPECT_EQ(grid.GetRow(), 4);
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    type("y");
+    key(VK_RETURN);
+    EXPECT_EQ(std::string(grid.GetTextMatrix(4, 2)), "y");
+    EXPECT_EQ(std::string(grid.GetTextMatrix(3, 2)), "r3c2");
+}
+
 // Japanese typed on the current cell, through the input method or as the bytes of its characters,
 // starts the edit with the whole text: what the cell shows afterwards is what it stores.
 TEST_F(Grid, JapaneseTypedOnACellArrivesWhole) {

@@ -173,8 +173,14 @@ bool HacchuzuXmlObserver::initList() {
     m_pGrid = dlg->getGridInterface();
     if (m_pGrid == nullptr) return false;
     if (!initGrid()) return false;
-    if (!updateList()) return false;
-    m_pGrid->AutoSize(0, m_pGrid->GetCols() - 1);
+    // the rows are filled and the columns sized before the grid fits its scroll bars again: a
+    // horizontal bar that only the columns' first widths need would take a row off the page the
+    // fill measures, and the page the register shows afterwards would look short of filled rows
+    m_pGrid->SetRedraw(FALSE);
+    const bool filled = updateList();
+    if (filled) m_pGrid->AutoSize(0, m_pGrid->GetCols() - 1);
+    m_pGrid->SetRedraw(TRUE);
+    if (!filled) return false;
     // the ticks are those updateList set from the save list
     const long hidden = m_pGrid->GetCols();
     m_pGrid->SetCols(hidden + 1);
