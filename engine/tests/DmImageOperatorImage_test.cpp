@@ -529,11 +529,23 @@ TEST_F(DmImageRun, CancelOfAMediumOfManyDisksLeavesNothing) {
 TEST_F(DmImageRun, CancelBeforeTheCopyWritesNoDisk) {
     placeOnMedia(2);
     newDriver("");
-    driver->CreateCancel();
+    EXPECT_TRUE(driver->CreateCancel()) << "in time: nothing is placed";
     ScriptedThread thread;
     EXPECT_EQ(run(thread), 3);
     EXPECT_FALSE(rz::pathExists(disk(1)));
     EXPECT_TRUE(leftTemporaries().empty());
+}
+
+// A cancel once the medium is in place comes too late, and says so: the medium stays whole.
+TEST_F(DmImageRun, CancelAfterTheMediumIsPlacedSaysItCameTooLate) {
+    placeOnMedia(2);
+    newDriver("");
+    ScriptedThread thread;
+    ASSERT_EQ(run(thread), 2) << ::testing::PrintToString(messages());
+    const auto placed = contents(create);
+    EXPECT_FALSE(driver->CreateCancel());
+    EXPECT_EQ(contents(create), placed);
+    EXPECT_TRUE(rz::pathExists(disk(1)));
 }
 
 // A destination that cannot take the medium: one no one may write in, and a disk that fills while

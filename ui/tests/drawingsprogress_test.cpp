@@ -53,6 +53,8 @@ public:
     DrawingsProgressJob() : DmImageOperator(&spec(), &spec(), &spec(), properties()) {}
     bool stopAsked() { return isCancel(); }
     void fail(const std::string& text) { noteFailure(text); }
+    // the new medium is in place, as the run's commit leaves it
+    void placed() { m_committed = true; }
 
 private:
     static SPEC_INFO& spec() {
@@ -224,6 +226,22 @@ TEST_F(DrawingsProgress, CancelStopsTheJobBeforeTheMessageIsShown) {
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(sawRequestBeforeAnswer);
     EXPECT_EQ(boxes, std::vector<std::string>{"イメージ作成処理を中止します。"});
+}
+
+// A cancel once the medium is in place comes too late: no stop is told, and the making ends
+// as one that ended well.
+TEST_F(DrawingsProgress, ACancelAfterTheMediumIsPlacedTellsNoStop) {
+    DrawingsProgressJob job;
+    job.placed();
+    const INT_PTR result = run(
+        [&](IThread* thread) {
+            waitFor([&] { return shown != nullptr && shown->isCancelRequested(); });
+            thread->notify(2);
+            return 2;
+        },
+        {[&](HWND d) { postClick(d, IDCANCEL); }}, &job, 1);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
 }
 
 // A run that fails is not told as a cancel: the message says the documents were not made, what

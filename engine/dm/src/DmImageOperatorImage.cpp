@@ -148,9 +148,10 @@ int DmImageOperator::createImage(IThread* thread) {
     return result;
 }
 
-void DmImageOperator::CreateCancel() {
+bool DmImageOperator::CreateCancel() {
     std::lock_guard<std::mutex> guard(m_commitLock);
     cancel();
+    return !m_committed;
 }
 
 std::string DmImageOperator::shownPath(const std::string& path) const {

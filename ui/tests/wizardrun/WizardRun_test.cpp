@@ -2968,13 +2968,23 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         return registerLeft;
     };
     // the making's progress after page 15: Cancel once its first medium is being written, and
-    // how long the job takes to stop after it
+    // how long the job takes to stop after it. Being written is a medium's folder made in the
+    // folder the medium is made in (".rzmedium-" in the destination), never the medium once it is
+    // in place: a cancel after that comes too late and proves nothing.
     bool onFifteen = false;
     DWORD cancelledAt = 0, stoppedAt = 0;
     HWND progressWindow = nullptr;
     auto beingWritten = [&destination] {
-        for (const auto& entry : fs::recursive_directory_iterator(rz::osPath(destination)))
-            if (entry.is_regular_file() && entry.path().parent_path().filename() == "DRAWINGS") return true;
+        std::error_code failed;
+        for (fs::recursive_directory_iterator entry(rz::osPath(destination), failed), end; !failed && entry != end;
+             entry.increment(failed)) {
+            const fs::path relative = fs::relative(entry->path(), rz::osPath(destination), failed);
+            if (failed || relative.begin() == relative.end()) continue;
+            const std::string top = relative.begin()->string();
+            if (top.rfind(".rzmedium-", 0) == 0 && top.rfind(".rzmedium-old-", 0) != 0 &&
+                entry->path().parent_path().filename().string().rfind("DISK", 0) == 0)
+                return true;
+        }
         return false;
     };
     // the work folder after the sheet closed
@@ -3065,7 +3075,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             char title[64] = {};
             GetWindowText(event.window, title, sizeof title);
             if (std::string(title) != "発注図書作成") return;
-            if (event.phase == rz::ModalPhase::Idle && cancelledAt == 0 && beingWritten()) {
+            if ((event.phase == rz::ModalPhase::Started || event.phase == rz::ModalPhase::Idle) && cancelledAt == 0 &&
+                beingWritten()) {
                 cancelledAt = GetTickCount();
                 progressWindow = event.window;
                 PostMessage(event.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

@@ -7,8 +7,9 @@
 // IDCANCEL, after saying what failed and why ("発注図書を作成できませんでした。作成先は元のままです。"
 // or "発注図書を読み込めませんでした。" with the job's failure). Cancel asks the job to stop, tells
 // "発注図書の読込み処理を中止します。" (or "イメージ作成処理を中止します。"), disables itself and ends
-// the dialog with IDCANCEL once the job says it stopped (2, 3, 1130 or 1131). The worker only
-// posts to the window.
+// the dialog with IDCANCEL once the job says it stopped (2, 3, 1130 or 1131); a making whose
+// medium is in place already announces no stop and ends as a making that ended well. The worker
+// only posts to the window.
 #pragma once
 
 #include "CProgressCtrls.h"

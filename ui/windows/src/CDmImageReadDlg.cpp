@@ -86,7 +86,9 @@ void CDmImageReadDlg::OnCancel() {
     // the job stops first: it must not go on while the person reads the message
     if (m_pOperator != nullptr) {
         if (m_create != 0) {
-            m_pOperator->CreateCancel();
+            // a medium already in place is made: no stop is announced, the job's end closes
+            // the dialog as a making that ended well
+            if (!m_pOperator->CreateCancel() && m_pThread != nullptr) return;
         } else {
             m_pOperator->ReadCancel();
         }

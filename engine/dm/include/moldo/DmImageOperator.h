@@ -81,8 +81,9 @@ public:
     // The medium image on the calling (worker) thread: 2 on success, 3 on failure or cancel.
     int createImage(IThread* thread);
     // From the user interface's thread: asks the run to stop. Once it returns, the new medium is
-    // either in place already or never will be; the worker removes what it wrote.
-    void CreateCancel();
+    // either in place already or never will be; the worker removes what it wrote. False when the
+    // cancel came too late: the medium is in place and the run ends well.
+    bool CreateCancel();
     // Why the run failed, for a person: what could not be done, naming the file, and the
     // system's reason; empty while the run has not failed (also after a cancel).
     std::string getFailure() const;
