@@ -98,6 +98,22 @@ gboolean onLeave(GtkWidget* widget, GdkEventCrossing* e, gpointer) {
 // Keys go to the input method first; a key that it only passes on (its own character
 // committed at once, nothing composed) is an ordinary key.
 thread_local bool t_inKey = false;
+
+bool isModifier(UINT vk) {
+    switch (vk) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU: return true;
+    default: return false;
+    }
+}
+
 thread_local std::string t_committed;
 
 gboolean onKey(GtkWidget* widget, GdkEventKey* e, gpointer) {
@@ -117,6 +133,12 @@ gboolean onKey(GtkWidget* widget, GdkEventKey* e, gpointer) {
             bool ordinary = !t_committed.empty() && t_committed == own;
             if (!ordinary) {
                 if (!t_committed.empty()) rz::input::imeCommit(t->h, t_committed);
+                // a modifier let go while the input method composes (its Ctrl+Shift+U) is up all the
+                // same: else the keyboard's state keeps it held, and later typing is Ctrl+ letters
+                if (!down && isModifier(vk)) {
+                    rz::input::setEventTime(e->time);
+                    rz::input::key(vk, false, 0);
+                }
                 return TRUE;
             }
         }

@@ -190,6 +190,7 @@ TEST_F(IndexPageOnScreen, AnAlreadyCurrentFullWidthCellEditsWithTheInputMethodOn
     SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     tarrow::ResourceHandleGuard resources;
     bool switchedOn = false;
+    bool releasedModifiers = false;
     std::string shown;
     open(12, {[&](HWND d) {
                   ui::pumpUntilIdle();
@@ -206,10 +207,14 @@ TEST_F(IndexPageOnScreen, AnAlreadyCurrentFullWidthCellEditsWithTheInputMethodOn
                   ui::pumpUntilIdle();
                   POINT at{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)};
                   ::ClientToScreen(grid->GetSafeHwnd(), &at);
+                  // the pointer is moved beside the cell first: a synchronous move to where it already is
+                  // waits long for a motion that never comes
                   auto clickCell = [&] {
-                      EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(at.x),
-                                                      std::to_string(at.y), "click", "1"}),
-                                0);
+                      EXPECT_EQ(
+                          rz::test::runProcess({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(at.x + 1),
+                                                std::to_string(at.y), "mousemove", "--sync", std::to_string(at.x),
+                                                std::to_string(at.y), "click", "1"}),
+                          0);
                       ui::pumpUntilIdle();
                   };
                   // the first click makes the cell current; the input method is then off, as when
@@ -234,6 +239,8 @@ TEST_F(IndexPageOnScreen, AnAlreadyCurrentFullWidthCellEditsWithTheInputMethodOn
                       EXPECT_EQ(rz::test::runProcess(keys), 0);
                       ui::pumpUntilIdle();
                   }
+                  // Ctrl and Shift, let go while the input method took the keys, are up again
+                  releasedModifiers = (GetKeyState(VK_CONTROL) & 0x8000) == 0 && (GetKeyState(VK_SHIFT) & 0x8000) == 0;
                   ImmSetOpenStatus(context, FALSE);
                   ImmReleaseContext(d, context);
                   EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--clearmodifiers", "Return"}), 0);
@@ -242,6 +249,7 @@ TEST_F(IndexPageOnScreen, AnAlreadyCurrentFullWidthCellEditsWithTheInputMethodOn
               },
               cancelled()});
     EXPECT_TRUE(switchedOn) << "the input method is on for the full-width cell";
+    EXPECT_TRUE(releasedModifiers) << "Ctrl and Shift of the composed keys are not held after them";
     EXPECT_EQ(data->getData("工事名称"), "石狩");
     EXPECT_EQ(shown, data->getData("工事名称")) << "shown as stored";
 }
