@@ -7,6 +7,8 @@
 //
 // ROROZ_KILL_ROUNDS gives the kills per product (default 20; a reading that ended before its kill
 // does not count), ROROZ_KILL_SEED the random seed.
+#include "KillRounds.h"
+
 #include <garnox/MediaInfoIterator.h>
 #include <garnox/MediaInfoManager.h>
 
@@ -44,25 +46,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-unsigned rounds() {
-    const std::string text = env("ROROZ_KILL_ROUNDS");
-    return text.empty() ? 20u : static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
-}
-
-std::mt19937& randomEngine() {
-    static std::mt19937 engine = [] {
-        const std::string text = env("ROROZ_KILL_SEED");
-        const unsigned seed = text.empty() ? std::random_device()() : static_cast<unsigned>(std::stoul(text));
-        std::printf("kill-while-reading: ROROZ_KILL_SEED=%u\n", seed);
-        return std::mt19937(seed);
-    }();
-    return engine;
-}
+using killtest::env;
+using killtest::randomEngine;
+using killtest::rounds;
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

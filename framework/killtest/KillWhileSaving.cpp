@@ -8,6 +8,7 @@
 // ROROZ_KILL_ROUNDS gives the rounds per set (default 20), ROROZ_KILL_SEED the random seed (it is
 // printed, so a run can be repeated).
 #include "WorkAreaFilesFixture.h"
+#include "KillRounds.h"
 #include "child_process.h"
 
 #include <garnox/Category.h>
@@ -42,25 +43,9 @@ namespace {
 
 const char kChildRole[] = "kill-while-saving";
 
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-unsigned rounds() {
-    const std::string text = env("ROROZ_KILL_ROUNDS");
-    return text.empty() ? 20u : static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
-}
-
-std::mt19937& randomEngine() {
-    static std::mt19937 engine = [] {
-        const std::string text = env("ROROZ_KILL_SEED");
-        const unsigned seed = text.empty() ? std::random_device()() : static_cast<unsigned>(std::stoul(text));
-        std::printf("kill-while-saving: ROROZ_KILL_SEED=%u\n", seed);
-        return std::mt19937(seed);
-    }();
-    return engine;
-}
+using killtest::env;
+using killtest::randomEngine;
+using killtest::rounds;
 
 // One file set: how a state is saved and how the files on disk are checked.
 class SavedSet {
