@@ -111,11 +111,8 @@ public:
         : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {
         ++alive;
     }
-    // the request was never handed to a work area: the reader of the test frees it
-    ~ScriptedReader() override {
-        delete m_request;
-        --alive;
-    }
+    // the request was never handed to a work area: the job frees it as it goes
+    ~ScriptedReader() override { --alive; }
     int readImage(IThread* thread) override { return m_script(thread); }
     void cancel() override {
         *m_cancelled = true;

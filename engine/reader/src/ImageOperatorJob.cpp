@@ -166,10 +166,21 @@ bool ImageOperator::initOperation() {
     if (m_properties == nullptr) return false;
     CommonFunction::normalLogging("媒体読込プロパティ", m_properties);
     // a record the work area holds already would be freed by its own re-initialisation
-    if (m_workAreaManager->isProperties() && &m_workAreaManager->getProperties() == m_properties) {
+    if (heldByWorkArea(m_properties)) {
         m_properties = new Properties(*m_properties);
     }
-    return m_workAreaManager->initWorkArea(m_properties);
+    const bool initialised = m_workAreaManager->initWorkArea(m_properties);
+    m_propertiesHanded = heldByWorkArea(m_properties);
+    return initialised;
+}
+
+bool ImageOperator::heldByWorkArea(const Properties* record) const {
+    try {
+        return m_workAreaManager != nullptr && m_workAreaManager->isProperties() &&
+               &m_workAreaManager->getProperties() == record;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool ImageOperator::actionProcess() {

@@ -191,8 +191,12 @@ bool MediaReadMidstPageObserver::imageRead() {
 
 bool MediaReadMidstPageObserver::beginMediaReadThread() {
     std::unique_ptr<tarrow::ReadOperator> job;
+    bool jobOwnsRequest = false;
     try {
         job.reset(createImageOperator(m_pProperties));
+        // a reading stopped before the work area took the request frees it with the job
+        job->ownRecord();
+        jobOwnsRequest = true;
         auto* worker = new ImageReadThread(job.get(), &ImageOperator::readImage, this,
                                            &MediaReadMidstPageObserver::onReadMedia, true);
         ImageOperator* reader = job.release();
@@ -213,13 +217,14 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
         worker->start();
         return true;
     } catch (const std::exception&) {
-        // no reading runs: nobody else takes the request
+        // no reading runs: the job that owns the request frees it as it goes; without a job
+        // nobody else takes it
         if (job) {
             job.reset();
         }
         Properties* request = m_pProperties;
         cancelProc();
-        {
+        if (!jobOwnsRequest) {
             std::lock_guard<std::mutex> guard(m_lock);
             if (m_pThread == nullptr) delete request;
         }

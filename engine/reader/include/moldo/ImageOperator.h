@@ -55,6 +55,9 @@ public:
     ~ImageOperator() override;
     ImageOperator(const ImageOperator&) = delete;
     ImageOperator& operator=(const ImageOperator&) = delete;
+    // The caller gives the record up to the job: a reading stopped or failed before the work area
+    // took it frees it with the job.
+    void ownRecord() { m_ownsRecord = true; }
 
     // Progress goes to the reading's worker thread, which the job sets; without one nothing is shown.
     void step(unsigned long itemNumber) override;
@@ -184,10 +187,15 @@ protected:
     // Throws ImageReadCancelException when a cancel is requested.
     void cancelTest();
     bool workProperty(const char* key);
+    // Whether the work area keeps this record as its own.
+    bool heldByWorkArea(const Properties* record) const;
 
     std::vector<SPEC_INFO> m_mySpecs;
     SpecOperator* m_specOperator;
+    // The reading's record, handed to the work area, which keeps it, when the reading starts.
     Properties* m_properties;
+    bool m_propertiesHanded = false;
+    bool m_ownsRecord = false;
     std::string m_specClass;
     std::string m_specKey;
     std::string m_imagePath;

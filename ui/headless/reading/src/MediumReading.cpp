@@ -426,6 +426,7 @@ bool readMedia(const ReadRequest& request, ReadResult& result) {
         job.reset(CoreMain::IsVeskChksys() ? new VeskImageOperator(properties.get())
                                            : new ImageOperator(properties.get()));
         // the reading hands the record on to the work area, which keeps it
+        job->ownRecord();
         properties.release();
     } catch (const std::exception& e) {
         console::fail(e.what());
