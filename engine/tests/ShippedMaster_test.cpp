@@ -462,6 +462,72 @@ TEST_F(ShippedMaster, TheClientClassResolvesItsIndexAndDrawingGuidelines) {
     for (unsigned int kind : {3007u, 3008u, 3009u, 3010u}) EXPECT_FALSE(kinds.getName(kind).empty()) << kind;
 }
 
+// The thumbnail items of each drawing guideline (master 119), which a printed file carries as its
+// attributes beside its name: the drawing management file names items of its own, and every item
+// is one of the schema master's in the section of the kind it is named for.
+TEST_F(ShippedMaster, DrawingThumbnailItemsNameTheManagementFilesOwnItems) {
+    const std::vector<std::string> common = {"適用要領基準", "対象工種-数値"};
+    const struct {
+        const char* specClass;
+        const char* key;
+        const char* ruleID;
+        std::vector<std::string> managementItems;
+    } guidelines[] = {
+        {kDesignClass, "H15_07", "2", {"適用要領基準"}},
+        {kDesignClass, "H16_06", "2", common},
+        {kDesignClass, "H20_05", "2", common},
+        {kDesignClass, "H29_03", "2", common},
+        {kClientClass, "H19_04", "2", common},
+        {kClientClass, "H21_04", "2", common},
+        {kClientClass, "H30_04", "2", common},
+    };
+    for (const auto& guideline : guidelines) {
+        SCOPED_TRACE(std::string(guideline.specClass) + " " + guideline.key);
+        SpecOperator specs;
+        ASSERT_TRUE(specs.setClassPath(guideline.specClass));
+        std::vector<MasterInfoData> files;
+        ASSERT_TRUE(specs.getMasterFilesByKey("DRAWING.XML", guideline.key, guideline.ruleID, files));
+        std::map<unsigned int, std::string> named;
+        for (const MasterInfoData& file : files) named[file.m_id] = file.m_file;
+        ASSERT_EQ(named.count(MASTER_SCHEMA) + named.count(MASTER_STRUCT) + named.count(MASTER_THUMBNAIL_ITEM), 3u);
+        SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});
+        ASSERT_TRUE(master.load(rz::join(masterFolder, named[MASTER_SCHEMA]), true));
+        SchemaMasterOperator schema(&master, false);
+        ASSERT_TRUE(schema.initData());
+        std::map<std::string, std::set<unsigned int>> sections;
+        for (unsigned int i = 1; i <= schema.getCount(); ++i) {
+            const MasterData record = schema.indexOf(i);
+            sections[record.getParam(SchemaMasterOperator::SCM_NAME).toString()].insert(
+                record.getParam(SchemaMasterOperator::SCM_SECTION).toUInt());
+        }
+        IMaster structure(MASTER_TYPE{product, MASTER_STRUCT});
+        ASSERT_TRUE(structure.load(rz::join(masterFolder, named[MASTER_STRUCT]), true));
+        StructMasterOperator kinds(&structure, false);
+        ASSERT_TRUE(kinds.initData());
+        unsigned int control = 0;
+        for (unsigned int i = 1; i <= kinds.getCount(); ++i) {
+            const unsigned int kind = kinds.indexOf(i).getParam(StructMasterOperator::DRT_DENNOID).toUInt();
+            if ((kinds.getRoleType(kind) & 0x4u) != 0) control = kind;
+        }
+        ASSERT_NE(control, 0u);
+
+        IMaster items(MASTER_TYPE{product, MASTER_THUMBNAIL_ITEM});
+        ASSERT_TRUE(items.load(rz::join(masterFolder, named[MASTER_THUMBNAIL_ITEM]), true));
+        CommonMasterOperator records(&items, false);
+        ASSERT_TRUE(records.initData());
+        std::vector<std::string> own;
+        for (unsigned int i = 1; i <= records.getCount(); ++i) {
+            const MasterData record = records.indexOf(i);
+            const unsigned int kind = record.getParam(CommonMasterOperator::DRT_CONDITION).toUInt();
+            const std::string item = record.getParam(CommonMasterOperator::DRT_TARGET).toString();
+            EXPECT_FALSE(kinds.getName(kind).empty()) << kind;
+            EXPECT_EQ(sections[item].count(kinds.getSchemaSectionID(kind)), 1u) << item << " of " << kind;
+            if (kind == control) own.push_back(item);
+        }
+        EXPECT_EQ(own, guideline.managementItems);
+    }
+}
+
 // The places a DTD declares, in document order (the tree walked from the first declared element):
 // each element at each place its parents' content names it, with its parent and occurrence mark,
 // each attribute after its element. An element that two parents name (測地系 of the place and of

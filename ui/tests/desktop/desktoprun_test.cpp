@@ -303,8 +303,8 @@ TEST(DesktopRun, TheClientsCheckResultsPrintFromTheirWindow) {
 
 // A management file of the client's reading on the screen: a double click on its node of the 検査
 // tree previews it as the page its style sheet makes of it (the reading converted nothing); 印刷 and
-// Return print its one page, whose name poppler reads; 詳細一覧 stays off, as the file's node lies
-// at the tree's top, where no list holds it.
+// Return print its one page, whose name and management items poppler reads; 詳細一覧 stays off, as
+// the file's node lies at the tree's top, where no list holds it.
 TEST(DesktopRun, TheClientsManagementFilePreviewsAndPrints) {
     ASSERT_TRUE(ui::startScreen());
     ShellSession session;
@@ -343,6 +343,9 @@ TEST(DesktopRun, TheClientsManagementFilePreviewsAndPrints) {
         std::string out, err;
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", pdf, "-"}, out, err), 0) << err;
         EXPECT_NE(out.find(u8"[ファイル名]DRAWING.XML"), std::string::npos) << out;
+        // its items beside the name: the management file's own, as its kind's thumbnail items name them
+        EXPECT_NE(out.find(u8"[適用要領基準]土木200406-01"), std::string::npos) << out;
+        EXPECT_NE(out.find(u8"[対象工種-数値]3"), std::string::npos) << out;
     }
     session.finish(frame);
 }

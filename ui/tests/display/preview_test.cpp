@@ -9,6 +9,7 @@
 #include <tarrow/PreviewPanes.h>
 #include <tarrow/PreviewViewController.h>
 #include <tarrow/PreviewWndFactory.h>
+#include <tarrow/TarrowExtension.h>
 #include <tarrow/WndType.h>
 #include <SplitterWndEx.h>
 
@@ -21,11 +22,16 @@
 #include <testkit/uidriver.h>
 #include <win32/fileapi.h>
 
+#include <mfc/toolbar.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 namespace ui = rz::test::ui;
+
+extern "C" IExtension* getExtension();
+extern "C" CWnd* createToolBar(unsigned int type, unsigned int kind, CWnd* parent, Subject* subject);
 
 namespace {
 
@@ -55,6 +61,8 @@ protected:
         const std::string page = rz::join(folder, "PAGE.PNG.EMF(P1)");
         ASSERT_TRUE(rz::image::writePng(page, rzimage_samples::halves(240, 160)));
         rz::test::writeFile(rz::join(folder, "PAGE.PNG"), tarrow_test::pngBytes());
+        beforeOpening();
+        if (HasFatalFailure()) return;
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(Command::FilePreview));
         command->setParameter(bag(Command::FilePreview, file->getID()).release());
         ASSERT_TRUE(tarrowFactory->inProcessCommand(command.get()));
@@ -69,6 +77,9 @@ protected:
         child->MoveWindow(0, 0, 1000, 700);
         ui::pumpUntilIdle();
     }
+    // What a test adds before the preview of `file` opens.
+    virtual void beforeOpening() {}
+
     void TearDown() override {
         windows->destroyAllWnd();
         app.m_pMainWnd = nullptr;
@@ -216,6 +227,100 @@ TEST_F(PreviewOnScreen, RealInputMarksTheFileSavesTheNoteAndDrawsThePen) {
     };
     EXPECT_TRUE(near(read.front(), from)) << svg;
     EXPECT_TRUE(near(read.back(), to)) << svg;
+}
+
+// The preview with its tool bars, of a file whose lower file is a second file (a cascade): the
+// bars' 下位ファイル and 上位ファイル, clicked through the X server, move the preview down to the
+// lower file and up again; each button is on only while the shown file has a file that way.
+class PreviewBarsOnScreen : public PreviewOnScreen {
+protected:
+    void beforeOpening() override {
+        // the frame's main tool bar first, as the program makes it: its font is every later bar's
+        std::unique_ptr<CWnd> main(createToolBar(0, 128, mainFrame, nullptr));
+        ASSERT_NE(main, nullptr);
+        main->DestroyWindow();
+        const HMODULE module = getExtension()->getModuleHandle();
+        ASSERT_TRUE(resources->setToolBar(4, 4, module));
+        ASSERT_TRUE(resources->setToolBar(4, 5, module));
+        lower = realFile("LOWER.PNG", 1);
+        ASSERT_TRUE(rz::image::writePng(rz::join(folder, "LOWER.PNG.EMF(P1)"), rzimage_samples::halves(160, 240)));
+        rz::test::writeFile(rz::join(folder, "LOWER.PNG"), tarrow_test::pngBytes());
+        dynamic_cast<RorozCascadeFile&>(file->getRole(ROLE_CASCADEFILE)).appendLowerFile(lower);
+        dynamic_cast<RorozCascadeFile&>(lower->getRole(ROLE_CASCADEFILE)).appendHigherFile(file);
+    }
+
+    // The preview's tool bar that holds `command`, found among the frame's windows.
+    CToolBar* barOf(unsigned int command) {
+        std::vector<HWND> open = {child->GetSafeHwnd()};
+        while (!open.empty()) {
+            HWND at = open.back();
+            open.pop_back();
+            if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(at));
+                bar != nullptr && bar->CommandToIndex(command) >= 0)
+                return bar;
+            for (HWND inner = ::GetWindow(at, GW_CHILD); inner != nullptr; inner = ::GetWindow(inner, GW_HWNDNEXT))
+                open.push_back(inner);
+        }
+        return nullptr;
+    }
+    // the bars' states as the idle pass of the message loop sets them
+    bool enabled(unsigned int command) {
+        ui::pumpUntilIdle();
+        app.OnIdle(0);
+        ui::pumpUntilIdle();
+        CToolBar* bar = barOf(command);
+        return bar != nullptr && bar->GetToolBarCtrl().IsButtonEnabled(static_cast<int>(command));
+    }
+    void clickOn(unsigned int command) {
+        CToolBar* bar = barOf(command);
+        ASSERT_NE(bar, nullptr) << command;
+        RECT item{};
+        bar->GetItemRect(bar->CommandToIndex(command), &item);
+        ui::click(bar->GetSafeHwnd(), POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+        ui::pumpUntilIdle();
+    }
+    unsigned int shown() { return previewController->getShownObjectID(); }
+    // the pointer off the bars, so that no button shows as hovered in a picture
+    void pointerAway() {
+        ui::move(attribPane->GetSafeHwnd(), POINT{40, 300});
+        ui::pumpUntilIdle();
+    }
+
+    IRoroz* lower = nullptr;
+    static constexpr unsigned int kUpper = 41227, kLower = 41228;
+};
+
+TEST_F(PreviewBarsOnScreen, TheLowerAndUpperFileButtonsMoveAlongTheCascade) {
+    // the attribute pane narrow, so that the pictures show no path or time of the run
+    auto* splitter = dynamic_cast<SplitterWndEx*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(splitter, nullptr);
+    splitter->SetColumnInfo(0, 900, 0);
+    splitter->RecalcLayout();
+    ui::pumpUntilIdle();
+    ASSERT_EQ(shown(), file->getID());
+    pointerAway();
+    EXPECT_TRUE(enabled(kLower)) << "the file has a lower file";
+    EXPECT_FALSE(enabled(kUpper)) << "the file has no upper file";
+    EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/preview_cascade_top.png"));
+
+    clickOn(kLower);
+    EXPECT_EQ(shown(), lower->getID()) << "下位ファイル shows the lower file";
+    EXPECT_TRUE(enabled(kUpper));
+    pointerAway();
+    EXPECT_FALSE(enabled(kLower)) << "the lower file has none below it";
+    EXPECT_TRUE(ui::matchesReference(ui::capture(mainFrame->GetSafeHwnd()),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/preview_cascade_lower.png"));
+    EXPECT_TRUE(ui::matchesFullRepaint(mainFrame->GetSafeHwnd(), "preview_cascade_lower"));
+
+    // a click on the greyed 下位ファイル changes nothing
+    clickOn(kLower);
+    EXPECT_EQ(shown(), lower->getID());
+
+    clickOn(kUpper);
+    EXPECT_EQ(shown(), file->getID()) << "上位ファイル shows the upper file again";
+    EXPECT_TRUE(enabled(kLower));
+    EXPECT_FALSE(enabled(kUpper));
 }
 
 }  // namespace
