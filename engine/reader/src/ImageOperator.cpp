@@ -124,10 +124,7 @@ ImageOperator::~ImageOperator() {
         }
         if (!completed) rollback();
     }
-    // a reading stopped or failed before the work area took its record frees it; the work area's
-    // own record (a later medium of the same work) stays with the work area
-    if (m_ownsRecord && !m_propertiesHanded && m_properties != nullptr && !heldByWorkArea(m_properties))
-        delete m_properties;
+    dropRecord();
     delete m_ngMasterOperator;
     delete m_ngMaster;
     delete m_specOperator;

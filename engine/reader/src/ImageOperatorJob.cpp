@@ -174,6 +174,13 @@ bool ImageOperator::initOperation() {
     return initialised;
 }
 
+void ImageOperator::dropRecord() {
+    // a record the work area never took (a reading stopped before it started) goes with the job
+    if (m_ownsRecord && !m_propertiesHanded && m_properties != nullptr && !heldByWorkArea(m_properties))
+        delete m_properties;
+    m_properties = nullptr;
+}
+
 bool ImageOperator::heldByWorkArea(const Properties* record) const {
     try {
         return m_workAreaManager != nullptr && m_workAreaManager->isProperties() &&
@@ -355,7 +362,7 @@ void ImageOperator::rollback() {
     DiskLastCheckerOperator::discardRegister();
     LastCheckerOperator::discardRegister();
     // the work area frees the properties record with its own re-initialisation
-    m_properties = nullptr;
+    dropRecord();
     CoreMain::reInitialize(brume::activeProductID());
     // nothing is left for the destructor to undo
     m_started = false;

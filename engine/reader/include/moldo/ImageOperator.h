@@ -189,6 +189,8 @@ protected:
     bool workProperty(const char* key);
     // Whether the work area keeps this record as its own.
     bool heldByWorkArea(const Properties* record) const;
+    // Lets the record go: freed when the job owns it and the work area never took it.
+    void dropRecord();
 
     std::vector<SPEC_INFO> m_mySpecs;
     SpecOperator* m_specOperator;
