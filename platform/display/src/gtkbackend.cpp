@@ -190,10 +190,20 @@ GdkFilterReturn onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data) {
     if (t->away) return GDK_FILTER_CONTINUE;
     GdkWindow* w = gtk_widget_get_window(t->window);
     const int scale = w ? std::max(1, gdk_window_get_scale_factor(w)) : 1;
-    // a manager's notice (sent) gives the place on the screen; the server's own gives it only
-    // for a window straight on the screen, and for a framed one its size alone
-    if (x->xconfigure.send_event || !t->framed) t->at = POINT{x->xconfigure.x / scale, x->xconfigure.y / scale};
     const int width = x->xconfigure.width / scale, height = x->xconfigure.height / scale;
+    // A manager's notice (sent) gives the place on the screen, and so does the server's own for
+    // a window straight on the screen. For a framed window the server's notice is the manager
+    // sizing it: framing leaves the size as it was, and the place stays where it was; a new size
+    // may come with a new place that some managers give no notice of, and then only asking the
+    // server tells it.
+    if (x->xconfigure.send_event || !t->framed) {
+        t->at = POINT{x->xconfigure.x / scale, x->xconfigure.y / scale};
+    } else if (w && (width != t->size.cx || height != t->size.cy)) {
+        int ox = t->at.x, oy = t->at.y;
+        gdk_window_get_origin(w, &ox, &oy);
+        t->at = POINT{ox, oy};
+    }
+    t->size = SIZE{width, height};
     rz::input::configured(t->h, RECT{t->at.x, t->at.y, t->at.x + width, t->at.y + height});
     return GDK_FILTER_CONTINUE;
 }
@@ -521,6 +531,7 @@ void GtkBackend::place(HWND top, const RECT& r) {
     if (!t) return;
     t->rect = r;
     t->at = POINT{r.left, r.top};
+    t->size = SIZE{std::max<int>(1, r.right - r.left), std::max<int>(1, r.bottom - r.top)};
     RECT screen{}, work{};
     desktop(screen, work);
     const bool away = r.right > r.left && r.bottom > r.top && !overlaps(r, screen);
