@@ -173,13 +173,48 @@ void onPreedit(GtkIMContext* im, gpointer data) {
     rz::input::imePreedit(h, text);
 }
 
+// On X the window's notices are read as they come from the server, in their order. Asking the
+// server where the window is now (as GDK's configure event does) races with a window manager
+// that is still framing and placing it, and gives the place of a frame not yet moved; asking
+// where the drawing area is gives a pixel less each way until GTK has laid the area out.
+GdkFilterReturn onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data) {
+    auto* x = static_cast<XEvent*>(xevent);
+    TopLevel* t = g_backend ? g_backend->topLevel(static_cast<HWND>(data)) : nullptr;
+    if (!t) return GDK_FILTER_CONTINUE;
+    if (x->type == ReparentNotify && x->xreparent.window == x->xreparent.event) {
+        t->framed = x->xreparent.parent != GDK_ROOT_WINDOW();
+        return GDK_FILTER_CONTINUE;
+    }
+    if (x->type != ConfigureNotify || x->xconfigure.window != x->xconfigure.event) return GDK_FILTER_CONTINUE;
+    // while the window is kept off the screen, what the desktop last knew of it is stale
+    if (t->away) return GDK_FILTER_CONTINUE;
+    GdkWindow* w = gtk_widget_get_window(t->window);
+    const int scale = w ? std::max(1, gdk_window_get_scale_factor(w)) : 1;
+    const int width = x->xconfigure.width / scale, height = x->xconfigure.height / scale;
+    // A manager's notice (sent) gives the place on the screen, and so does the server's own for
+    // a window straight on the screen. For a framed window the server's notice is the manager
+    // sizing it: framing leaves the size as it was, and the place stays where it was; a new size
+    // may come with a new place that some managers give no notice of, and then only asking the
+    // server tells it.
+    if (x->xconfigure.send_event || !t->framed) {
+        t->at = POINT{x->xconfigure.x / scale, x->xconfigure.y / scale};
+    } else if (w && (width != t->size.cx || height != t->size.cy)) {
+        int ox = t->at.x, oy = t->at.y;
+        gdk_window_get_origin(w, &ox, &oy);
+        t->at = POINT{ox, oy};
+    }
+    t->size = SIZE{width, height};
+    rz::input::configured(t->h, RECT{t->at.x, t->at.y, t->at.x + width, t->at.y + height});
+    return GDK_FILTER_CONTINUE;
+}
+
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer) {
     TopLevel* t = topFor(widget);
     // while the window is kept off the screen, what the desktop last knew of it is stale
     if (!t || t->away) return FALSE;
-    int x = e->x, y = e->y;
-    if (GdkWindow* w = gtk_widget_get_window(t->area)) gdk_window_get_origin(w, &x, &y);
-    rz::input::configured(t->h, RECT{x, y, x + e->width, y + e->height});
+    // on X the window's own notices came through onXEvent
+    if (GDK_IS_X11_WINDOW(gtk_widget_get_window(widget))) return FALSE;
+    rz::input::configured(t->h, RECT{e->x, e->y, e->x + e->width, e->y + e->height});
     return FALSE;
 }
 
@@ -232,7 +267,11 @@ void onRealize(GtkWidget* widget, gpointer) {
     if (t && t->im) gtk_im_context_set_client_window(t->im, gtk_widget_get_window(t->area));
 }
 
-void onTopRealize(GtkWidget* widget, gpointer) { faceBackground(widget); }
+void onTopRealize(GtkWidget* widget, gpointer top) {
+    faceBackground(widget);
+    GdkWindow* w = gtk_widget_get_window(widget);
+    if (w && GDK_IS_X11_WINDOW(w)) gdk_window_add_filter(w, onXEvent, top);
+}
 
 gboolean placeWebView(GtkOverlay*, GtkWidget* child, GdkRectangle* allocation, gpointer) {
     if (!g_backend) return FALSE;
@@ -369,7 +408,7 @@ void GtkBackend::create(HWND top, const TopLevelInfo& info) {
     t.owner = info.owner;
     t.popup = info.popup;
     t.window = gtk_window_new(info.popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
-    g_signal_connect(t.window, "realize", G_CALLBACK(onTopRealize), nullptr);
+    g_signal_connect(t.window, "realize", G_CALLBACK(onTopRealize), top);
     gtk_window_set_title(GTK_WINDOW(t.window), info.titleUtf8.c_str());
     // the tree's rectangle is the drawn area's: a window manager's frame goes around it, so the
     // window comes back where it was however often it is placed
@@ -491,6 +530,8 @@ void GtkBackend::place(HWND top, const RECT& r) {
     TopLevel* t = topLevel(top);
     if (!t) return;
     t->rect = r;
+    t->at = POINT{r.left, r.top};
+    t->size = SIZE{std::max<int>(1, r.right - r.left), std::max<int>(1, r.bottom - r.top)};
     RECT screen{}, work{};
     desktop(screen, work);
     const bool away = r.right > r.left && r.bottom > r.top && !overlaps(r, screen);

@@ -29,6 +29,13 @@ struct TopLevel {
     bool away = false;
     bool minimised = false;  // as the tree last asked, before the window manager answers
     RECT rect{0, 0, 0, 0};
+    // Where the drawn area last was on the screen and its size, as the tree put it or the desktop
+    // reported it, and whether a window manager holds the window in a frame of its own: then the
+    // X server's own notices of it give places inside that frame, and only the manager's notices
+    // give the place on the screen.
+    POINT at{0, 0};
+    SIZE size{0, 0};
+    bool framed = false;
     std::string testPreedit;  // a test's composition, standing for the input method's
     bool hasTestPreedit = false;
 };

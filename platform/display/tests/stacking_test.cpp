@@ -506,12 +506,9 @@ TEST_F(Stacking, ABoxWhoseOwnerIsAwayOrMinimisedIsCentredInTheWorkArea) {
         rz::setModalHook(nullptr);
         EXPECT_GE(box.left, work.left) << c.name;
         EXPECT_GE(box.top, work.top) << c.name;
-        // Known: under a window manager a box whose owner lends no place is now and then put by
-        // the manager's own placement (more often on a loaded machine), so there only its reach
-        // is checked.
-        if (ui::windowManagerRunning()) continue;
-        EXPECT_LE(std::abs((box.left + box.right) / 2 - (work.left + work.right) / 2), 2) << c.name;
-        EXPECT_LE(std::abs((box.top + box.bottom) / 2 - (work.top + work.bottom) / 2), 2) << c.name;
+        // centred to the pixel (a side of odd length leaves half a pixel over)
+        EXPECT_LE(std::abs((box.left + box.right) - (work.left + work.right)), 1) << c.name << ": " << box.left;
+        EXPECT_LE(std::abs((box.top + box.bottom) - (work.top + work.bottom)), 1) << c.name << ": " << box.top;
     }
     DestroyWindow(owner);
 }
