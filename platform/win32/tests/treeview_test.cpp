@@ -114,6 +114,8 @@ TEST_F(TreeView, MessagesChangeStateAndNotifyInOrder) {
 TEST_F(TreeView, NavigationHitTestsAndLabelRectangles) {
     EXPECT_EQ(next(TVGN_ROOT), root);
     EXPECT_EQ(next(TVGN_CHILD, root), a);
+    EXPECT_EQ(next(TVGN_CHILD, TVI_ROOT), root) << "the root's first child is the first top-level item";
+    EXPECT_EQ(next(TVGN_CHILD, nullptr), root);
     EXPECT_EQ(next(TVGN_NEXT, a), b);
     EXPECT_EQ(next(TVGN_PREVIOUS, b), a);
     EXPECT_EQ(next(TVGN_PARENT, b), root);

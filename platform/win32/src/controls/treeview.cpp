@@ -348,6 +348,10 @@ HTREEITEM nextItem(HWND h, const Tree& t, UINT how, HTREEITEM item) {
     case TVGN_ROOT: return t.roots.empty() ? nullptr : t.roots.front();
     case TVGN_CARET: return t.selected;
     case TVGN_DROPHILITE: return nullptr;
+    case TVGN_CHILD:
+        // the root's children are the top-level items
+        if (item == nullptr || item == TVI_ROOT) return t.roots.empty() ? nullptr : t.roots.front();
+        break;
     case TVGN_FIRSTVISIBLE: {
         std::vector<HTREEITEM> rows = visibleRows(t);
         return t.top < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(t.top)] : nullptr;
