@@ -843,7 +843,8 @@ TEST_F(ShippedMaster, ReportAndPhotoFilesResolveForEachEditionTheyShipIn) {
                     EXPECT_EQ(rz::parentPath(rz::normaliseSeparators(master.m_file)), std::string("/") + file.folder);
                 }
             }
-            EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 116, 117, 118, 119}));
+            // 115: the version's own extension master, which 拡張子設定 edits
+            EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 116, 117, 118, 119, 115}));
         }
     }
     // the editions without a photograph edition of their own
@@ -1162,7 +1163,7 @@ TEST_F(ShippedMaster, TheDrawingEditionsResolveAndTheirMastersFitTheirDtd) {
             masterFiles[file.m_id] = rz::normaliseSeparators(file.m_file);
             EXPECT_TRUE(rz::fileExists(rz::join(masterFolder, file.m_file))) << file.m_file;
         }
-        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 113, 116, 117, 118, 119}));
+        EXPECT_EQ(ids, (std::vector<unsigned int>{101, 102, 103, 113, 116, 117, 118, 119, 115}));
 
         const std::string folder = rz::join(masterFolder, std::string("DOBOKU/DRAWING/") + edition.key);
         SchemaMaster master(MASTER_TYPE{product, MASTER_SCHEMA});

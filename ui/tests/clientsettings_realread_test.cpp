@@ -435,9 +435,9 @@ TEST(RealReadChild, TheClientsExtensionSettingsOfferTheVersionsWithAnExtensionMa
     SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
-    // the national class's only guideline here is the survey one, whose class master has no grid
-    // in the client edition
-    EXPECT_TRUE(national.empty()) << ::testing::PrintToString(national);
+    // the national class's guidelines with an extension master; not the survey one, whose class
+    // master has no grid in the client edition
+    EXPECT_EQ(national, (std::vector<std::string>{"REPORT.XML", "PHOTO.XML", "DRAWING.XML"}));
     // the versions with an extension master; neither the index file nor "default"
     EXPECT_EQ(client, (std::vector<std::string>{"DRAWING.XML", "ZUMEN.XML"}));
 }

@@ -59,6 +59,19 @@ void click(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// The survey guideline's first version chosen in the guideline tree, which lists it after the
+// reports', photographs' and drawings' versions; false when the tree has none.
+bool showSurveyVersion(CExtSettingDlg& dlg) {
+    CTreeCtrl& versions = dlg.m_folderTree;
+    HTREEITEM survey = versions.GetRootItem();
+    while (survey != nullptr && std::string(versions.GetItemText(survey).GetString()) != "SURVEY.XML")
+        survey = versions.GetNextSiblingItem(survey);
+    if (survey == nullptr) return false;
+    versions.SelectItem(versions.GetChildItem(survey));
+    ui::pumpUntilIdle();
+    return true;
+}
+
 }  // namespace
 
 TEST(RealRead, TheExtensionSettingsOpenFromTheSettingsMenu) {
@@ -77,8 +90,9 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
         boxes.push_back(call.text + "|" + call.caption);
         return call.type & MB_YESNOCANCEL ? answer : IDOK;
     });
-    std::string caption, infoText, header;
-    std::vector<long> surveyGrid;
+    std::string caption, infoText;
+    std::vector<long> folderGrid;
+    std::vector<std::string> folderRows;
     std::vector<std::string> atStart, afterRegister;
     bool openAfterCancel = false;
     ui::driveModal({[&](HWND d) {
@@ -93,9 +107,13 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
                             char info[256] = {};
                             GetDlgItemText(d, 1007, info, sizeof info);
                             infoText = info;
-                            surveyGrid = {dlg->m_grid.GetCols(), dlg->m_grid.GetFixedCols(), dlg->m_grid.GetRows()};
-                            // the client's grid has no survey columns
-                            if (!tarrow::kClientEdition) header = dlg->m_grid.GetTextMatrix(0, 3).GetString();
+                            folderGrid = {dlg->m_grid.GetCols(), dlg->m_grid.GetFixedCols(), dlg->m_grid.GetRows()};
+                            for (int row = 0; row < dlg->m_grid.GetRows(); ++row) {
+                                std::string cells;
+                                for (int col = 0; col < dlg->m_grid.GetCols(); ++col)
+                                    cells += std::string(col ? "|" : "") + dlg->m_grid.GetTextMatrix(row, col).GetString();
+                                folderRows.push_back(cells);
+                            }
                         }
                         // "<新規作成>" chosen, "pdf" typed: registered as PDF, which the list has
                         HWND list = GetDlgItem(d, 1012);
@@ -123,16 +141,12 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
     EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_EQ(caption, "拡張子設定");
-    // the first class's first guideline version: the survey guideline, its classes in five columns
-    // (the client edition lists no survey guideline)
-    if (!tarrow::kClientEdition) {
-        EXPECT_EQ(infoText.rfind(" 要領\t：", 0), 0u) << infoText;
-        ASSERT_EQ(surveyGrid.size(), 3u);
-        EXPECT_EQ(surveyGrid[0], 5);
-        EXPECT_EQ(surveyGrid[1], 3);
-        EXPECT_GT(surveyGrid[2], 1);
-        EXPECT_EQ(header, "フォーマット\n（拡張子）");
-    }
+    // the first class's first guideline version, the reports' of 2001/08: its folder kinds with
+    // their formats from the version's extension master
+    EXPECT_EQ(infoText.rfind(" 要領\t：  2001/08  ", 0), 0u) << infoText;
+    EXPECT_EQ(folderGrid, (std::vector<long>{3, 1, 3}));
+    EXPECT_EQ(folderRows, (std::vector<std::string>{"種類|フォーマット\n（拡張子）|備考", "報告書ファイル|PDF|PDF",
+                                                    "報告書オリジナルファイル|*|協議"}));
     ASSERT_FALSE(atStart.empty());
     EXPECT_EQ(atStart.back(), "<新規作成>");
     EXPECT_EQ(atStart, (std::vector<std::string>{"DM", "DOC", "JPG", "P21", "PDF", "SAF", "SFC", "TIF", "TXT", "XLS",
@@ -183,6 +197,7 @@ TEST(RealReadChild, TheSurveyExtensionsApplyAndResetToTheShippedFile) {
         ASSERT_NE(dlg, nullptr);
         auto* model = dynamic_cast<ExtSettingSubject*>(real.windows->getWndType(dlg).mvc.subject);
         ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(showSurveyVersion(*dlg));
         ASSERT_NE(model->getCurrentMaster(), nullptr);
         path = model->getCurrentMaster()->getPath();
         shipped = rz::test::readFile(tarrow::shippedMasterPath(kProduct, path));
@@ -228,8 +243,9 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
     const std::string conf = rz::join(CoreMain::getMasterPath(kProduct), "CONF");
     const std::string app = rz::test::readFile(rz::join(conf, "APPLICATION.XML"));
     const std::string common = rz::test::readFile(rz::join(conf, "COMMON.XML"));
-    std::string applyText;
+    std::string applyText, firstKind;
     std::vector<int> visible, enabled;
+    std::vector<std::string> guidelines;
     bool closed = false;
     ui::driveModal({[&](HWND d) {
         ui::pumpUntilIdle();
@@ -238,6 +254,15 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
         applyText = text;
         for (int id : {IDOK, IDCANCEL, 1004, 1003}) visible.push_back(IsWindowVisible(GetDlgItem(d, id)));
         for (int id : {1001, 1005, 1044, 1012, 1013, 1014, 1003}) enabled.push_back(IsWindowEnabled(GetDlgItem(d, id)));
+        if (auto* dlg = dynamic_cast<CExtSettingDlg*>(CWnd::FromHandle(d))) {
+            CTreeCtrl& tree = dlg->m_folderTree;
+            for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextSiblingItem(item)) {
+                HTREEITEM version = tree.GetChildItem(item);
+                guidelines.push_back(std::string(tree.GetItemText(item).GetString()) + " " +
+                                     (version != nullptr ? tree.GetItemText(version).GetString() : ""));
+            }
+            firstKind = dlg->m_grid.GetRows() > 1 ? dlg->m_grid.GetTextMatrix(1, 0).GetString() : "";
+        }
         if (tarrow::kClientEdition) {
             // the client's settings stay editable: Cancel leaves them as they are
             click(d, IDCANCEL);
@@ -258,6 +283,10 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
         EXPECT_EQ(applyText, "閉じる");
         EXPECT_TRUE(closed) << "閉じる ends the dialog";
         EXPECT_EQ(visible, (std::vector<int>{0, 0, 0, 1}));
+        // the guidelines of the reading that carry an extension master, each with its version, the
+        // first one's folder kinds in the grid
+        EXPECT_EQ(guidelines, (std::vector<std::string>{"REPORT.XML 2008/05", "PHOTO.XML 2008/05"}));
+        EXPECT_EQ(firstKind, "報告書ファイル");
     }
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "APPLICATION.XML")), app);
     EXPECT_EQ(rz::test::readFile(rz::join(conf, "COMMON.XML")), common);
@@ -284,6 +313,7 @@ TEST(RealReadChild, OnlyNotesAreTypedAndDeleteClearsOne) {
         auto* model = dynamic_cast<ExtSettingSubject*>(record.mvc.subject);
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(showSurveyVersion(*dlg));
         // the survey grid: the extension in column 3, the note in column 4
         auto edit = [&](long col, const std::string& typed, bool& refused) {
             COleVariant cancel = COleVariant::boolean(false);
@@ -362,6 +392,8 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
             ASSERT_NE(top, nullptr);
             tree.SelectItem(tree.GetChildItem(tree.GetChildItem(top)));
             ui::pumpUntilIdle();
+        } else {
+            ASSERT_TRUE(showSurveyVersion(*dlg));
         }
         long anyRow = -1, formatRow = -1;
         for (long row = 1; row < dlg->m_grid.GetRows(); ++row) {
@@ -393,7 +425,7 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
     EXPECT_EQ(states, (std::vector<int>{11, 1, 10}));
 }
 
-// The survey version shown first loses its survey class master file: the grid keeps only its
+// The survey version, once shown, loses its survey class master file: the grid keeps only its
 // header row, nothing is held for the version and Cancel closes without a question.
 TEST(RealRead, AVersionWithoutItsMasterShowsTheHeaderOnly) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the client edition lists no survey guideline";
@@ -422,6 +454,7 @@ TEST(RealReadChild, AVersionWithoutItsMasterShowsTheHeaderOnly) {
             ASSERT_NE(dlg, nullptr);
             auto* model = dynamic_cast<ExtSettingSubject*>(real.windows->getWndType(dlg).mvc.subject);
             ASSERT_NE(model, nullptr);
+            ASSERT_TRUE(showSurveyVersion(*dlg));
             seen.held = model->getCurrentMaster() != nullptr;
             if (seen.held) seen.path = model->getCurrentMaster()->getPath();
             seen.rows = dlg->m_grid.GetRows();
@@ -433,7 +466,7 @@ TEST(RealReadChild, AVersionWithoutItsMasterShowsTheHeaderOnly) {
         return seen;
     };
     const Seen before = open();
-    ASSERT_TRUE(before.held) << "the first version shown is the survey guideline's";
+    ASSERT_TRUE(before.held) << "the survey guideline's version shows its classes";
     ASSERT_GT(before.rows, 1);
     const std::string text = rz::test::readFile(before.path);
     ASSERT_EQ(std::remove(rz::osPath(before.path).c_str()), 0);

@@ -114,6 +114,8 @@ TEST_F(TreeView, MessagesChangeStateAndNotifyInOrder) {
 TEST_F(TreeView, NavigationHitTestsAndLabelRectangles) {
     EXPECT_EQ(next(TVGN_ROOT), root);
     EXPECT_EQ(next(TVGN_CHILD, root), a);
+    EXPECT_EQ(next(TVGN_CHILD, TVI_ROOT), root) << "the root's first child is the first top-level item";
+    EXPECT_EQ(next(TVGN_CHILD, nullptr), root);
     EXPECT_EQ(next(TVGN_NEXT, a), b);
     EXPECT_EQ(next(TVGN_PREVIOUS, b), a);
     EXPECT_EQ(next(TVGN_PARENT, b), root);
@@ -139,6 +141,37 @@ TEST_F(TreeView, NavigationHitTestsAndLabelRectangles) {
 // A label wider than the tree is reached by scrolling sideways, as the desktop's trees do: the
 // range follows the widest shown label and shrinks again when it goes; TVS_NOHSCROLL keeps the
 // tree from it.
+TEST_F(TreeView, MoreRowsThanFitShowTheVerticalBar) {
+    const auto down = [&] {
+        SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
+        GetScrollInfo(tree, SB_VERT, &si);
+        return si;
+    };
+    const auto barShown = [&] { return (GetWindowLong(tree, GWL_STYLE) & WS_VSCROLL) != 0; };
+    EXPECT_FALSE(barShown()) << "one row";
+    std::vector<HTREEITEM> rows;
+    for (int i = 0; i < 20; ++i) rows.push_back(add(a, ("版 " + std::to_string(i)).c_str()));
+    EXPECT_FALSE(barShown()) << "the rows under a closed item are not shown";
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(a));
+    EXPECT_TRUE(barShown()) << "23 rows in 150 pixels";
+    const SCROLLINFO si = down();
+    EXPECT_EQ(si.nMax, 22);
+    EXPECT_LT(static_cast<int>(si.nPage), 23);
+    // the bar takes its width from the client area, and the last row is reached by it
+    RECT client;
+    GetClientRect(tree, &client);
+    EXPECT_LT(client.right, 200);
+    SendMessage(tree, WM_VSCROLL, SB_BOTTOM, 0);
+    RECT last{};
+    std::memcpy(&last, &rows.back(), sizeof rows.back());
+    ASSERT_TRUE(SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&last)));
+    EXPECT_LE(last.bottom, client.bottom) << "the last row whole inside the tree";
+    // folded again: nothing to scroll, and the bar goes
+    SendMessage(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(a));
+    EXPECT_FALSE(barShown());
+}
+
 TEST_F(TreeView, ALabelWiderThanTheTreeScrollsSideways) {
     const auto across = [&](HWND h) {
         SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};

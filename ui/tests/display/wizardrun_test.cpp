@@ -7,7 +7,9 @@
 // reading 検査資料作成 opens from the menu as its reference picture shows it, a click unticks an
 // item's check cell, and キャンセル then asks one question. 検索 opens from the menu as its picture
 // shows it; a file-name search for "PDF" then shows its result window in the frame, whose title
-// names it. After a reading of a design delivery's drawings the tool bar's 発注図書作成 opens the
+// names it. 拡張子設定 opens from the menu with the reading's report and photograph versions and
+// their folders' formats, and its 閉じる closes it. Without a reading 管理項目設定 shows its
+// guideline tree's scroll bar, whose clicks reach the last versions. After a reading of a design delivery's drawings the tool bar's 発注図書作成 opens the
 // ordering-documents pages and reads the drawings; Return on the construction page opens the
 // register of drawings maximised. Everything goes through the X server with xdotool, as the
 // desktop's input would.
@@ -222,6 +224,104 @@ TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
                                                  (tarrow::kClientEdition ? "client" : "general") + ".png"));
         }
         keyInto(frame, "alt+F4");
+    }
+    if (shell) {
+        bool ended = false;
+        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(code, 0u);
+    }
+}
+
+// Where the extension settings' second guideline version (the photographs') and its 閉じる lie in
+// the dialog (its picture).
+const int kExtPhotoVersionX = 240, kExtPhotoVersionY = 95;
+const int kExtCloseX = 877, kExtCloseY = 451;
+
+TEST(WizardReadingOnScreen, TheExtensionSettingsAfterAReadingListTheFoldersOfItsGuidelines) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's settings never turn view-only";
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    Placed frame;
+    const bool read = readThroughTheWizard(shell, frame);
+    if (read) {
+        // 設定(&S), then 拡張子設定(&E): the guideline versions of the reading, the report folder's
+        // kinds with their formats
+        keyInto(frame, "alt+s");
+        xdotool({"key", "e"});
+        Placed dialog;
+        const bool opened = waitForWindow(u8"拡張子設定", dialog, 20, [](const Placed& p) { return p.width > 400; });
+        EXPECT_TRUE(opened) << "no dialog";
+        if (opened) {
+            Sleep(1000);
+            RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
+            const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                             references + "extsetting_shell_report.png"));
+            // the photographs' version: its folder kinds and formats
+            clickAt(dialog, kExtPhotoVersionX, kExtPhotoVersionY);
+            Sleep(500);
+            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                             references + "extsetting_shell_photo.png"));
+            clickAt(dialog, kExtCloseX, kExtCloseY);
+            EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"拡張子設定").empty(); }, 10)) << "still open";
+        }
+        keyInto(frame, "alt+F4");
+    }
+    if (shell) {
+        bool ended = false;
+        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(code, 0u);
+    }
+}
+
+// Where the management-item settings' guideline tree has its scroll bar's lower end (a click
+// there pages down), in the dialog (its picture).
+const int kSchemaTreeBarX = 378, kSchemaTreeBarY = 372;
+
+// 管理項目設定 with no medium read lists every guideline version of the first class, more than
+// its guideline tree holds: the tree shows its scroll bar, and clicks on the bar bring the last
+// versions into view whole.
+TEST(WizardReadingOnScreen, TheSettingsGuidelineTreeScrollsToItsLastVersion) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's guideline tree is the indicated one";
+    ASSERT_TRUE(ui::startScreen());
+    HANDLE shell = nullptr;
+    std::string medium;
+    if (startOnCopy(shell, "design_h20_05_findings", StartOn::Nothing, medium)) {
+        // the wizard at the start: キャンセル, Yes
+        Placed sheet, box, frame;
+        EXPECT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard at the start";
+        Sleep(1500);
+        clickAt(sheet, sheet.width - 57, sheet.height - 23);
+        EXPECT_TRUE(waitForWindow("", box, 20, &isBox)) << "no cancel question";
+        keyInto(box, "Return");
+        const bool back = waitForWindow(u8"Rillow", frame, 60, [](const Placed& p) { return p.width >= 800; });
+        EXPECT_TRUE(back) << "the frame did not come back";
+        if (back) {
+            Sleep(1000);
+            // 設定(&S), then 管理項目設定(&M)
+            keyInto(frame, "alt+s");
+            xdotool({"key", "m"});
+            Placed dialog;
+            const bool opened =
+                waitForWindow(u8"管理項目設定", dialog, 20, [](const Placed& p) { return p.width > 400; });
+            EXPECT_TRUE(opened) << "no dialog";
+            if (opened) {
+                Sleep(1000);
+                RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
+                const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
+                EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                                 references + "schemamst_shell_top.png"));
+                for (int page = 0; page < 6; ++page) clickAt(dialog, kSchemaTreeBarX, kSchemaTreeBarY);
+                Sleep(500);
+                EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                                 references + "schemamst_shell_bottom.png"));
+                keyInto(dialog, "Escape");
+                EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"管理項目設定").empty(); }, 10)) << "still open";
+            }
+            keyInto(frame, "alt+F4");
+        }
     }
     if (shell) {
         bool ended = false;

@@ -225,6 +225,10 @@ void updateScroll(HWND h, Tree& t) {
     t.top = std::clamp(t.top, 0, std::max(0, rows - page));
     SCROLLINFO si{sizeof si, SIF_ALL, 0, std::max(0, rows - 1), static_cast<UINT>(page), t.top, 0};
     SetScrollInfo(h, SB_VERT, &si, TRUE);
+    // more rows than fit: the bar shows, or the rows below the edge are cut off with no way to them
+    // but the keys (its change of the client area comes back here once)
+    const bool tall = rows > page;
+    if (tall != ((styleOf(h) & WS_VSCROLL) != 0)) ShowScrollBar(h, SB_VERT, tall);
     if (styleOf(h) & TVS_NOHSCROLL) return;
     // a label wider than the tree is reached by scrolling sideways, as the desktop's trees do
     int widest = 0;
@@ -348,6 +352,10 @@ HTREEITEM nextItem(HWND h, const Tree& t, UINT how, HTREEITEM item) {
     case TVGN_ROOT: return t.roots.empty() ? nullptr : t.roots.front();
     case TVGN_CARET: return t.selected;
     case TVGN_DROPHILITE: return nullptr;
+    case TVGN_CHILD:
+        // the root's children are the top-level items
+        if (item == nullptr || item == TVI_ROOT) return t.roots.empty() ? nullptr : t.roots.front();
+        break;
     case TVGN_FIRSTVISIBLE: {
         std::vector<HTREEITEM> rows = visibleRows(t);
         return t.top < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(t.top)] : nullptr;
