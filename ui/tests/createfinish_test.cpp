@@ -4,6 +4,8 @@
 #include "support/CreateFinishWizard.h"
 #include "support/TestEdition.h"
 
+#include <garnox/Evaluation.h>
+
 #include <moldo/MoldoUtils.h>
 
 #include <win32/combobox.h>
@@ -425,7 +427,7 @@ TEST_F(TnxSave, AFailedSaveNamesTheFileAndItsReasonAndKeepsTheWorkFolder) {
             EXPECT_EQ(reason, c.reason);
         } else {
             EXPECT_FALSE(reason.empty());
-            EXPECT_EQ(reason.find("エラー"), std::string::npos) << reason;
+            EXPECT_EQ(reason.find(Evaluation::Error), std::string::npos) << reason;
         }
         EXPECT_NE(boxes[0].find("作業フォルダは削除せずに残します：" + workFolder), std::string::npos) << boxes[0];
         EXPECT_TRUE(loggedAt(head, PRIORITY_ERROR));
