@@ -5,8 +5,11 @@
 #include "../../support/TestEdition.h"
 #include <testkit/testkit.h>
 
+#include <win32/thread.h>
+#include <win32/window.h>
 #include <win32/timeapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -106,6 +109,41 @@ inline void keyInto(const Placed& window, const std::string& key) {
     xdotool({"windowfocus", "--sync", window.id});
     xdotool({"key", key});
     Sleep(300);
+}
+
+// A window property as xprop prints it, after the " = " (empty when the window lacks it).
+inline std::string xProperty(const std::string& id, const std::string& name) {
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/xprop", "-id", id, name}, out, err);
+    const size_t at = out.find(" = ");
+    return at == std::string::npos ? std::string() : out.substr(at + 3);
+}
+
+// A top-level window of this program as X knows it: the visible window with a class (a window
+// manager's frame parts have none) whose place on the screen is `r`, the tree's rectangle, within
+// a pixel (the frame may shift it by its border); empty when there is none.
+inline std::string xWindowOf(const RECT& r) {
+    const std::string pid = std::to_string(GetCurrentProcessId());
+    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--pid", pid, ""}))) {
+        const Placed p = placed(id);
+        if (std::abs(p.x - r.left) <= 1 && std::abs(p.y - r.top) <= 1 && p.width == r.right - r.left &&
+            p.height == r.bottom - r.top && !xProperty(id, "WM_CLASS").empty())
+            return id;
+    }
+    return std::string();
+}
+
+// What a window manager's frame adds on each side of a window (_NET_FRAME_EXTENTS); all 0, and
+// `known` false, without a window manager.
+struct FrameExtents {
+    bool known = false;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+inline FrameExtents frameExtents(const std::string& id) {
+    FrameExtents e;
+    const std::string value = xProperty(id, "_NET_FRAME_EXTENTS");
+    e.known = std::sscanf(value.c_str(), "%d, %d, %d, %d", &e.left, &e.right, &e.top, &e.bottom) == 4;
+    return e;
 }
 
 // The wizard's sheet and a message box, told apart from the frame by their size.
