@@ -104,9 +104,9 @@ bool same(const RECT& a, const RECT& b) {
 }
 
 // The wizard's sheet is of one size, as a wizard is: under a window manager its frame offers no
-// maximise, and a double click on its title bar (as openbox maximises a window) leaves it, and
-// the page's grid and buttons, as they were; without one the same click lands on the sheet's
-// header band and changes nothing either.
+// maximise, and a double click on its title bar (as openbox maximises a window) and a click on
+// the frame's maximise box leave it, and the page's grid and buttons, as they were; without one
+// the same double click lands on the sheet's header band and changes nothing either.
 TEST_F(SpecPageOnScreen, ADoubleClickOnTheTitleBarLeavesTheSheetAndItsPageAsTheyWere) {
     SKIP_IN_CLIENT_EDITION("its ordering-documents pages");
     listed(2, "pdf", 1, "/発注図書/特記仕様書");
@@ -143,6 +143,21 @@ TEST_F(SpecPageOnScreen, ADoubleClickOnTheTitleBarLeavesTheSheetAndItsPageAsThey
                                                   "click", "--repeat", "2", "--delay", "80", "1"}),
                             0);
                   ui::pumpUntilIdle(500);
+                  // the frame's maximise box (its title bar holds iconify, maximise and close at
+                  // its right end), clicked
+                  const std::vector<tarrow_screen::Placed> buttons =
+                      tarrow_screen::titleButtons(tarrow_screen::placed(id), extents);
+                  if (extents.known) {
+                      EXPECT_GE(buttons.size(), 3u) << "no maximise box in the title bar";
+                  }
+                  if (buttons.size() >= 3) {
+                      const tarrow_screen::Placed& maximise = buttons[buttons.size() - 2];
+                      EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "mousemove", "--sync",
+                                                      std::to_string(maximise.x + maximise.width / 2),
+                                                      std::to_string(maximise.y + maximise.height / 2), "click", "1"}),
+                                0);
+                      ui::pumpUntilIdle(500);
+                  }
                   GetWindowRect(d, &after);
                   for (int id : ids) {
                       HWND control = GetDlgItem(shown->GetSafeHwnd(), id);

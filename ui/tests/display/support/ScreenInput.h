@@ -9,6 +9,7 @@
 #include <win32/window.h>
 #include <win32/timeapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -144,6 +145,34 @@ inline FrameExtents frameExtents(const std::string& id) {
     const std::string value = xProperty(id, "_NET_FRAME_EXTENTS");
     e.known = std::sscanf(value.c_str(), "%d, %d, %d, %d", &e.left, &e.right, &e.top, &e.bottom) == 4;
     return e;
+}
+
+// The buttons of a window manager's title bar over a window placed at `client`, left to right:
+// the small windows of the frame in the band above the window (none without a frame).
+inline std::vector<Placed> titleButtons(const Placed& client, const FrameExtents& e) {
+    std::vector<Placed> out;
+    if (!e.known) return out;
+    std::string tree, err;
+    rz::test::runProcess({"/usr/bin/xwininfo", "-root", "-tree"}, tree, err);
+    for (const std::string& line : lines(tree)) {
+        // "     0x200061 (has no name): ()  10x10+894+253  +894+253": size, then the absolute place
+        int w = 0, h = 0, x = 0, y = 0;
+        const size_t last = line.rfind("  +");
+        const size_t size = line.rfind("  ", last - 1);
+        if (last == std::string::npos || size == std::string::npos) continue;
+        if (std::sscanf(line.c_str() + size, " %dx%d", &w, &h) != 2) continue;
+        if (std::sscanf(line.c_str() + last, " +%d+%d", &x, &y) != 2) continue;
+        const int cx = x + w / 2, cy = y + h / 2;
+        if (w < 6 || h < 6 || w > 24 || h > 24) continue;
+        if (cy >= client.y || cy < client.y - e.top || cx < client.x + client.width / 2 || cx > client.x + client.width)
+            continue;
+        Placed p;
+        p.id = line.substr(line.find_first_not_of(' '), line.find(' ', line.find_first_not_of(' ')) - line.find_first_not_of(' '));
+        p.x = x, p.y = y, p.width = w, p.height = h, p.mapped = true;
+        out.push_back(p);
+    }
+    std::sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) { return a.x < b.x; });
+    return out;
 }
 
 // The wizard's sheet and a message box, told apart from the frame by their size.
