@@ -111,7 +111,12 @@ bool AttribObserver::showAttributes() {
             appendRow("サイズ", std::to_string(static_cast<long long>(real.getSize())) + "KB");
             appendRow("更新日時", real.getUpdateTime());
         }
-        pane->getAttribList().SetColumnWidth(1, LVSCW_AUTOSIZE);
+        // the names show whole (報告書ファイル日本語名, 写真ファイル日本語名): the name column is as
+        // wide as its longest name and its heading, and never narrower than it starts
+        CListCtrl& list = pane->getAttribList();
+        list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+        if (list.GetColumnWidth(0) < Attrib::kNameColumnWidth) list.SetColumnWidth(0, Attrib::kNameColumnWidth);
+        list.SetColumnWidth(1, LVSCW_AUTOSIZE);
         return true;
     } catch (...) {
         return false;

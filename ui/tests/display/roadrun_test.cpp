@@ -1,6 +1,6 @@
 // The road a person walks through the shell on screen: the design sample read through the
-// wizard, its report opened in the preview from the inspection tree and turned to its second
-// page, the work closed, the drawing
+// wizard, its report opened in the preview from the inspection tree (its attribute list naming
+// each item whole) and turned to its second page, the work closed, the drawing
 // sample read through ファイル→媒体読込 in the same process and its drawings listed by name. Every
 // step goes through the X server with xdotool; each stage is compared with a reference picture.
 #include "../support/TestEdition.h"
@@ -34,6 +34,9 @@ std::string copiedSample(const std::string& name) {
 }
 
 bool isFrame(const Placed& p) { return p.width >= 800; }
+
+// Where the preview's attribute list lies in the frame, its scroll bars left out.
+const RECT kAttributeList{614, 172, 778, 382};
 
 // The design page of an open wizard: "ファイルを指定", the folder typed, Return; then the
 // documents as offered and "開始 >".
@@ -96,6 +99,11 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     doubleClickAt(frame, 346, 154);  // REPORT01.PDF
     Sleep(3000);
     EXPECT_TRUE(frameMatches(frame, "road_report_preview.png"));
+    // the attribute list names each item whole (報告書ファイル日本語名, …ソフトウェア名)
+    RECT attributes{frame.x + kAttributeList.left, frame.y + kAttributeList.top, frame.x + kAttributeList.right,
+                    frame.y + kAttributeList.bottom};
+    EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(attributes),
+                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/road_report_attributes.png"));
     clickAt(frame, 669, 145);  // 次ページ: the report's second page
     Sleep(1500);
     EXPECT_TRUE(frameMatches(frame, "road_report_page2.png"));

@@ -84,7 +84,7 @@ int Attrib::OnCreate(LPCREATESTRUCT lpCreateStruct) {
                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.InsertColumn(0, "項目名", LVCFMT_LEFT, 100);
+    m_list.InsertColumn(0, "項目名", LVCFMT_LEFT, kNameColumnWidth);
     m_list.InsertColumn(1, "データ", LVCFMT_LEFT, 100);
     layout(lpCreateStruct->cx, lpCreateStruct->cy);
     return 0;

@@ -5,8 +5,12 @@
 #include "../../support/TestEdition.h"
 #include <testkit/testkit.h>
 
+#include <win32/thread.h>
+#include <win32/window.h>
 #include <win32/timeapi.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -106,6 +110,69 @@ inline void keyInto(const Placed& window, const std::string& key) {
     xdotool({"windowfocus", "--sync", window.id});
     xdotool({"key", key});
     Sleep(300);
+}
+
+// A window property as xprop prints it, after the " = " (empty when the window lacks it).
+inline std::string xProperty(const std::string& id, const std::string& name) {
+    std::string out, err;
+    rz::test::runProcess({"/usr/bin/xprop", "-id", id, name}, out, err);
+    const size_t at = out.find(" = ");
+    return at == std::string::npos ? std::string() : out.substr(at + 3);
+}
+
+// A top-level window of this program as X knows it: the visible window with a class (a window
+// manager's frame parts have none) whose place on the screen is `r`, the tree's rectangle, within
+// a pixel (the frame may shift it by its border); empty when there is none.
+inline std::string xWindowOf(const RECT& r) {
+    const std::string pid = std::to_string(GetCurrentProcessId());
+    for (const std::string& id : lines(xdotool({"search", "--onlyvisible", "--pid", pid, ""}))) {
+        const Placed p = placed(id);
+        if (std::abs(p.x - r.left) <= 1 && std::abs(p.y - r.top) <= 1 && p.width == r.right - r.left &&
+            p.height == r.bottom - r.top && !xProperty(id, "WM_CLASS").empty())
+            return id;
+    }
+    return std::string();
+}
+
+// What a window manager's frame adds on each side of a window (_NET_FRAME_EXTENTS); all 0, and
+// `known` false, without a window manager.
+struct FrameExtents {
+    bool known = false;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+inline FrameExtents frameExtents(const std::string& id) {
+    FrameExtents e;
+    const std::string value = xProperty(id, "_NET_FRAME_EXTENTS");
+    e.known = std::sscanf(value.c_str(), "%d, %d, %d, %d", &e.left, &e.right, &e.top, &e.bottom) == 4;
+    return e;
+}
+
+// The buttons of a window manager's title bar over a window placed at `client`, left to right:
+// the small windows of the frame in the band above the window (none without a frame).
+inline std::vector<Placed> titleButtons(const Placed& client, const FrameExtents& e) {
+    std::vector<Placed> out;
+    if (!e.known) return out;
+    std::string tree, err;
+    rz::test::runProcess({"/usr/bin/xwininfo", "-root", "-tree"}, tree, err);
+    for (const std::string& line : lines(tree)) {
+        // "     0x200061 (has no name): ()  10x10+894+253  +894+253": size, then the absolute place
+        int w = 0, h = 0, x = 0, y = 0;
+        const size_t last = line.rfind("  +");
+        const size_t size = line.rfind("  ", last - 1);
+        if (last == std::string::npos || size == std::string::npos) continue;
+        if (std::sscanf(line.c_str() + size, " %dx%d", &w, &h) != 2) continue;
+        if (std::sscanf(line.c_str() + last, " +%d+%d", &x, &y) != 2) continue;
+        const int cx = x + w / 2, cy = y + h / 2;
+        if (w < 6 || h < 6 || w > 24 || h > 24) continue;
+        if (cy >= client.y || cy < client.y - e.top || cx < client.x + client.width / 2 || cx > client.x + client.width)
+            continue;
+        Placed p;
+        p.id = line.substr(line.find_first_not_of(' '), line.find(' ', line.find_first_not_of(' ')) - line.find_first_not_of(' '));
+        p.x = x, p.y = y, p.width = w, p.height = h, p.mapped = true;
+        out.push_back(p);
+    }
+    std::sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) { return a.x < b.x; });
+    return out;
 }
 
 // The wizard's sheet and a message box, told apart from the frame by their size.

@@ -74,6 +74,8 @@ class Attrib : public CView, public PreviewPaneState {
     DECLARE_DYNCREATE(Attrib)
 public:
     enum { IDC_ATTRIB_LIST = 1120, IDC_INSPECTED = 1040, IDC_LABEL = 1152 };
+    // The width of the list's name column as it starts; a longer name widens it.
+    static const int kNameColumnWidth = 100;
 
     Attrib();
     ~Attrib() override;
