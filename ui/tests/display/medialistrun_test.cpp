@@ -90,14 +90,6 @@ HBITMAP pictureOf(const Placed& window, std::initializer_list<RECT> hidden) {
     return ui::matchesReference(picture, std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + reference, 24, 0.001);
 }
 
-bool ends(HANDLE shell) {
-    bool ended = false;
-    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(code, 0u);
-    return ended && code == 0;
-}
-
 TEST(MediaListOnScreen, TwoReadingsListedAfterTheNextStartAndTheFirstOpened) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the general product's list of media";
     ASSERT_TRUE(ui::startScreen());
@@ -122,7 +114,7 @@ TEST(MediaListOnScreen, TwoReadingsListedAfterTheNextStartAndTheFirstOpened) {
     Sleep(1000);
     ASSERT_TRUE(readThroughTheWizard(ok, frame)) << "the second reading did not end";
     keyInto(frame, "alt+F4");
-    ASSERT_TRUE(ends(shell));
+    ASSERT_TRUE(shellEnds(shell));
 
     // the next run: its wizard opens on the design page; キャンセル, Yes
     shell = startShell(home);
@@ -158,7 +150,7 @@ TEST(MediaListOnScreen, TwoReadingsListedAfterTheNextStartAndTheFirstOpened) {
     Sleep(3000);
     EXPECT_TRUE(looksLike(pictureOf(frame, {}), "medialist_opened.png"));
     keyInto(frame, "alt+F4");
-    ends(shell);
+    shellEnds(shell);
 }
 
 }  // namespace

@@ -133,10 +133,7 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     EXPECT_TRUE(frameMatches(frame, "road_drawing_list.png"));
 
     keyInto(frame, "alt+F4");
-    bool ended = false;
-    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(code, 0u);
+    shellEnds(shell);
 }
 
 }  // namespace

@@ -180,12 +180,7 @@ TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
         }
         keyInto(frame, "alt+F4");
     }
-    if (shell) {
-        bool ended = false;
-        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-        EXPECT_TRUE(ended);
-        EXPECT_EQ(code, 0u);
-    }
+    if (shell) shellEnds(shell);
 }
 
 TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
@@ -225,12 +220,7 @@ TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
         }
         keyInto(frame, "alt+F4");
     }
-    if (shell) {
-        bool ended = false;
-        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-        EXPECT_TRUE(ended);
-        EXPECT_EQ(code, 0u);
-    }
+    if (shell) shellEnds(shell);
 }
 
 // Where the extension settings' second guideline version (the photographs') and its 閉じる lie in
@@ -268,12 +258,7 @@ TEST(WizardReadingOnScreen, TheExtensionSettingsAfterAReadingListTheFoldersOfIts
         }
         keyInto(frame, "alt+F4");
     }
-    if (shell) {
-        bool ended = false;
-        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-        EXPECT_TRUE(ended);
-        EXPECT_EQ(code, 0u);
-    }
+    if (shell) shellEnds(shell);
 }
 
 // Where the management-item settings' guideline tree has its scroll bar's lower end (a click
@@ -323,12 +308,7 @@ TEST(WizardReadingOnScreen, TheSettingsGuidelineTreeScrollsToItsLastVersion) {
             keyInto(frame, "alt+F4");
         }
     }
-    if (shell) {
-        bool ended = false;
-        const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-        EXPECT_TRUE(ended);
-        EXPECT_EQ(code, 0u);
-    }
+    if (shell) shellEnds(shell);
 }
 
 TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
@@ -349,10 +329,7 @@ TEST(WizardReadingOnScreen, AReadingThroughTheShellEndsInItsFindings) {
         keyInto(frame, "alt+F4");
     }
     ASSERT_TRUE(shell);
-    bool ended = false;
-    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(code, 0u);
+    shellEnds(shell);
 }
 
 // Where the tool bar's 発注図書作成 lies in the frame, and the path cell of the drawing-folder
@@ -411,10 +388,7 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
         keyInto(frame, "alt+F4");
     }
     ASSERT_TRUE(shell);
-    bool ended = false;
-    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(code, 0u);
+    shellEnds(shell);
 }
 
 bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
@@ -543,10 +517,7 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
     if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
     if (!frame.id.empty()) keyInto(frame, "alt+F4");
     ASSERT_TRUE(shell);
-    bool ended = false;
-    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(code, 0u);
+    shellEnds(shell);
 }
 
 // A file of the shell's own master folder below its data folder (one per product), empty when
@@ -712,10 +683,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
     if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
     if (!frame.id.empty()) keyInto(frame, "alt+F4");
     ASSERT_TRUE(shell);
-    bool ended = false;
-    const DWORD code = rz::test::finishProgram(shell, 30000, ended);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(code, 0u);
+    shellEnds(shell);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "../../support/TestEdition.h"
 #include <testkit/testkit.h>
 
+#include <win32/process.h>
 #include <win32/thread.h>
 #include <win32/window.h>
 #include <win32/timeapi.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -177,6 +180,15 @@ inline std::vector<Placed> titleButtons(const Placed& client, const FrameExtents
 
 // The wizard's sheet and a message box, told apart from the frame by their size.
 // The reading wizard's sheet (the client's, without a step display, is the lower one).
+// The shell ends within `ms` with status 0; true when it did.
+inline bool shellEnds(HANDLE shell, DWORD ms = 30000) {
+    bool ended = false;
+    const DWORD code = rz::test::finishProgram(shell, ms, ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u);
+    return ended && code == 0;
+}
+
 inline bool isSheet(const Placed& p) { return p.width > 500 && p.height > 400 && p.width < 700; }
 inline bool isBox(const Placed& p) { return p.width < 500 && p.height < 200; }
 
