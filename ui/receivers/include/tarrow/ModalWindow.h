@@ -4,11 +4,14 @@
 
 #include <tarrow/ResourceHandleGuard.h>
 
+#include <brume/BrumeException.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/WindowManager.h>
+#include <garnox/CommonFunction.h>
 #include <garnox/RorozNumbers.h>
 
 #include <mfc/dialog.h>
+#include <win32/modal.h>
 
 namespace tarrow {
 
@@ -46,6 +49,22 @@ bool runModalWindow(unsigned int type, INT_PTR& answer) {
     ResourceHandleGuard resources;
     answer = shown.get()->DoModal();
     return true;
+}
+
+// A settings dialog run by its command: a dialog whose model cannot be made (its BrumeException
+// names what is missing) is logged and told in a box under `caption`, and false comes back.
+// BrumeException without a window manager.
+template <class D>
+bool runSettingsWindow(unsigned int type, const char* caption) {
+    brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    INT_PTR answer = 0;
+    try {
+        return runModalWindow<D>(type, answer);
+    } catch (const BrumeException& e) {
+        CommonFunction::errorLogging(e.what());
+        ::MessageBox(nullptr, e.what(), caption, MB_OK | MB_ICONWARNING);
+        return false;
+    }
 }
 
 }  // namespace tarrow
