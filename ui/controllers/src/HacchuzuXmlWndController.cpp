@@ -114,7 +114,6 @@ const char kNoWorkFolder[] = "作業フォルダが見つかりません。\n中
 const int kAscendingIcon = 272, kUnsortedIcon = 273, kDescendingIcon = 274, kHeadingIconSize = 17;
 const auto kSubFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
 const unsigned int kDrawingKind = 2003;
-const int kFolderPage = 10;
 // the open dialog's buffer for the chosen names
 const size_t kChosenNamesSize = 52000;
 
@@ -1262,17 +1261,7 @@ bool HacchuzuXmlWndController::getWorkFolderPath(std::string& path) {
 }
 
 DmDSelectPageSubject* HacchuzuXmlWndController::orderingPageSubject() {
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    for (const WindowManager::WindowType& open : windows.getWndList()) {
-        if (open.type != WndType::MediaRead) continue;
-        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
-        if (sheet == nullptr) return nullptr;
-        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
-        auto page10 = pages.find(kFolderPage);
-        if (page10 == pages.end()) return nullptr;
-        return dynamic_cast<DmDSelectPageSubject*>(page10->second.mvc.subject);
-    }
-    return nullptr;
+    return dynamic_cast<DmDSelectPageSubject*>(MediaReadSheetWndController::openPageSubject(WizardPage::DmDrawingSelect));
 }
 
 bool HacchuzuXmlWndController::saveIntermediateFile() {

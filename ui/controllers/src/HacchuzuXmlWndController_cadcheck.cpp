@@ -43,7 +43,6 @@
 namespace {
 
 const unsigned int kCadDefinition = 113;
-const int kFolderPage = 10;
 // the guideline kind of the ordering documents in the guideline definitions
 const unsigned int kOrderingSpec = 2;
 const char kCheckQuestion[] = "データチェックを行います。";
@@ -52,17 +51,7 @@ const char kNoMasterFile[] = "要領マスタが以下のマスタが定義さ�
 
 // The drawing-folder page of the open ordering-documents wizard; null without one.
 DmDSelectPageSubject* folderPageOfWizard() {
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    for (const WindowManager::WindowType& open : windows.getWndList()) {
-        if (open.type != WndType::MediaRead) continue;
-        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
-        if (sheet == nullptr) return nullptr;
-        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
-        auto page = pages.find(kFolderPage);
-        if (page == pages.end()) return nullptr;
-        return dynamic_cast<DmDSelectPageSubject*>(page->second.mvc.subject);
-    }
-    return nullptr;
+    return dynamic_cast<DmDSelectPageSubject*>(MediaReadSheetWndController::openPageSubject(WizardPage::DmDrawingSelect));
 }
 
 }  // namespace

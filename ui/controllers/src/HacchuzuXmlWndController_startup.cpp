@@ -29,7 +29,6 @@
 
 namespace {
 
-const int kFolderPage = 10;
 const UINT kCheckItems = 1058;
 const char kSaveNotice[] = "中間ファイルの保存を行います。";
 
@@ -47,18 +46,8 @@ bool HacchuzuXmlWndController::initUpdate() {
     const bool started = subject != nullptr && subject->initUpdate();
     if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
 
-    DmDSelectPageSubject* folderPage = nullptr;
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    for (const WindowManager::WindowType& open : windows.getWndList()) {
-        if (open.type != WndType::MediaRead) continue;
-        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
-        if (sheet == nullptr) return false;
-        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
-        auto page = pages.find(kFolderPage);
-        if (page == pages.end()) return false;
-        folderPage = dynamic_cast<DmDSelectPageSubject*>(page->second.mvc.subject);
-        break;
-    }
+    auto* folderPage =
+        dynamic_cast<DmDSelectPageSubject*>(MediaReadSheetWndController::openPageSubject(WizardPage::DmDrawingSelect));
     if (folderPage == nullptr) return false;
     const SPEC_INFO create = folderPage->getCreateSpecInfo();
     m_drawingNameNewType = tarrow::isDrawingNameNewType(create);

@@ -4,6 +4,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/WIZ_PARAM.h>
+#include <tarrow/WndType.h>
 
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
@@ -126,6 +127,18 @@ void MediaReadSheetWndController::setPageList(std::map<int, WindowManager::Windo
 
 std::map<int, WindowManager::WindowType> MediaReadSheetWndController::getPageList() const {
     return m_pageList;
+}
+
+Subject* MediaReadSheetWndController::openPageSubject(int page) {
+    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
+    for (const WindowManager::WindowType& open : windows.getWndList()) {
+        if (open.type != WndType::MediaRead) continue;
+        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
+        if (sheet == nullptr) return nullptr;
+        const auto found = sheet->m_pageList.find(page);
+        return found == sheet->m_pageList.end() ? nullptr : found->second.mvc.subject;
+    }
+    return nullptr;
 }
 
 unsigned int MediaReadSheetWndController::getActiveIndex() {

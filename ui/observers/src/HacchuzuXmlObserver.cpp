@@ -699,18 +699,8 @@ void HacchuzuXmlObserver::showFileNames(const std::string& source, const std::st
 }
 
 bool HacchuzuXmlObserver::isDrawingNameNewType() {
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    DmDSelectPageSubject* folder = nullptr;
-    for (const WindowManager::WindowType& open : windows.getWndList()) {
-        if (open.type != WndType::MediaRead) continue;
-        auto* sheet = dynamic_cast<MediaReadSheetWndController*>(open.mvc.controller);
-        if (sheet == nullptr) return false;
-        const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
-        auto page10 = pages.find(10);
-        if (page10 == pages.end()) return false;
-        folder = dynamic_cast<DmDSelectPageSubject*>(page10->second.mvc.subject);
-        break;
-    }
+    auto* folder =
+        dynamic_cast<DmDSelectPageSubject*>(MediaReadSheetWndController::openPageSubject(WizardPage::DmDrawingSelect));
     if (folder == nullptr) return false;
     return tarrow::isDrawingNameNewType(folder->getCreateSpecInfo());
 }

@@ -45,6 +45,9 @@ public:
 
     void setPageList(std::map<int, WindowManager::WindowType> pages);
     std::map<int, WindowManager::WindowType> getPageList() const;
+    // The subject of the page `page` of the open reading wizard; null without a wizard or that
+    // page.
+    static Subject* openPageSubject(int page);
     unsigned int getActiveIndex();
     void setActiveIndex(unsigned int index);
 
