@@ -373,12 +373,7 @@ bool DmIndexPageController::clearCellValues(long firstRow, long lastRow, long fi
                 bag->setParameter("IRoroz", new TParameter<IRoroz*>(objectOfRow(row)));
                 bag->setParameter("ElementName", new TParameter<std::string>(std::string(flex->GetTextMatrix(row, 0))));
                 bag->setParameter("ElementData", new TParameter<std::string>(std::string()));
-                ICommand* command = createCommandWithParameter(Command::XmlUpdate, bag);
-                if (command == nullptr) {
-                    delete bag;
-                    continue;
-                }
-                macro->appendCommand(command);
+                appendCommandWithParameter(*macro, Command::XmlUpdate, bag);
             }
         }
         runInProcessCommand(macro.get());

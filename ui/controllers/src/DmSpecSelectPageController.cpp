@@ -51,14 +51,7 @@ bool runMacro(unsigned int id, const std::vector<CommandParameter*>& bags) {
         for (CommandParameter* bag : bags) delete bag;
         return false;
     }
-    for (CommandParameter* bag : bags) {
-        ICommand* command = createCommandWithParameter(id, bag);
-        if (command == nullptr) {
-            delete bag;
-            continue;
-        }
-        macro->appendCommand(command);
-    }
+    for (CommandParameter* bag : bags) appendCommandWithParameter(*macro, id, bag);
     runInProcessCommand(macro.get());
     return true;
 }

@@ -168,9 +168,7 @@ bool FileListCtrlController::setCheckForSelection(bool check) {
         any = true;
         m_pWnd->SetCheck(row, check);
         CommandParameter* parameter = checkBag(m_productID, check, static_cast<unsigned int>(m_pWnd->GetItemData(row)));
-        ICommand* command = createCommandWithParameter(Command::CheckItem, parameter);
-        if (command == nullptr) delete parameter;
-        else macro->appendCommand(command);
+        appendCommandWithParameter(*macro, Command::CheckItem, parameter);
     }
     if (o != nullptr) o->setUpdating(was);
     if (any) factory.inProcessCommand(macro.get());

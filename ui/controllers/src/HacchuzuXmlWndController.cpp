@@ -808,12 +808,7 @@ bool HacchuzuXmlWndController::setElementOnAllDrawings(const std::string& name, 
         bag->setParameter("IRoroz", new TParameter<IRoroz*>(file));
         bag->setParameter("ElementName", new TParameter<std::string>(name));
         bag->setParameter("ElementData", new TParameter<std::string>(value));
-        ICommand* command = createCommandWithParameter(Command::XmlUpdate, bag);
-        if (command == nullptr) {
-            delete bag;
-            continue;
-        }
-        macro->appendCommand(command);
+        appendCommandWithParameter(*macro, Command::XmlUpdate, bag);
     }
     runInProcessCommand(macro.get());
     return true;
@@ -998,12 +993,7 @@ bool HacchuzuXmlWndController::onFileRemove() {
         for (IRoroz* file : files) {
             auto* bag = new CommandParameter(macro->getType());
             bag->setParameter("IRoroz", new TParameter<IRoroz*>(file));
-            ICommand* command = createCommandWithParameter(Command::FileRemove, bag);
-            if (command == nullptr) {
-                delete bag;
-                continue;
-            }
-            macro->appendCommand(command);
+            appendCommandWithParameter(*macro, Command::FileRemove, bag);
         }
         if (runInProcessCommand(macro.get())) saveCheckList();
     } catch (const std::exception& error) {
@@ -1174,12 +1164,7 @@ bool HacchuzuXmlWndController::moveFiles(int direction) {
         auto* bag = new CommandParameter(macro->getType());
         bag->setParameter("IRoroz", new TParameter<IRoroz*>(objects.getIRoroz(id)));
         if (target != nullptr) bag->setParameter("RorozObjectID", new TParameter<unsigned int>(target->getID()));
-        ICommand* command = createCommandWithParameter(Command::FileMove, bag);
-        if (command == nullptr) {
-            delete bag;
-            continue;
-        }
-        macro->appendCommand(command);
+        appendCommandWithParameter(*macro, Command::FileMove, bag);
     }
     runInProcessCommand(macro.get());
     return true;

@@ -318,12 +318,7 @@ bool MediaReadControlPageController::OnMediaDelete() {
         requested.emplace_back(id, item.folder);
         auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::MediaInfoDelete, 0});
         parameter->setParameter("GeneralUint", new TParameter<unsigned int>(id));
-        ICommand* command = createCommandWithParameter(Command::MediaInfoDelete, parameter);
-        if (command == nullptr) {
-            delete parameter;
-            continue;
-        }
-        macro->appendCommand(command);
+        appendCommandWithParameter(*macro, Command::MediaInfoDelete, parameter);
     }
     bool done = false;
     try {

@@ -231,12 +231,7 @@ bool ThumbNailViewController::setCheckForSelection(bool check) {
         parameter->setParameter("Generalbool", new TParameter<bool>(check));
         parameter->setParameter("GeneralInt", new TParameter<int>(index));
         parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(item->objectID));
-        ICommand* command = createCommandWithParameter(Command::CheckItem, parameter);
-        if (command == nullptr) {
-            delete parameter;
-            return false;
-        }
-        macro->appendCommand(command);
+        if (!appendCommandWithParameter(*macro, Command::CheckItem, parameter)) return false;
     }
     runInProcessCommand(macro);
     return true;

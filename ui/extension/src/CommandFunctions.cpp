@@ -55,6 +55,16 @@ MacroCommand* createMacroCommandWithParameter(unsigned int id, bool flag) {
     return macro;
 }
 
+bool appendCommandWithParameter(MacroCommand& macro, unsigned int id, CommandParameter* parameter) {
+    ICommand* command = createCommandWithParameter(id, parameter);
+    if (command == nullptr) {
+        delete parameter;
+        return false;
+    }
+    macro.appendCommand(command);
+    return true;
+}
+
 bool runInProcessCommand(ICommand* command) {
     if (command == nullptr) return false;
     return factory().inProcessCommand(command);

@@ -31,12 +31,7 @@ void appendUpdate(MacroCommand* macro, const XmlElementItem& item, const std::st
     parameter->setParameter("ElementData", new TParameter<std::string>(data));
     const int repeat = occurrence ? findRepeatIndex(item.objectID, item.elementName, item.elementValue) : -1;
     if (repeat != -1) parameter->setParameter("GeneralInt", new TParameter<int>(repeat));
-    ICommand* command = createCommandWithParameter(kXmlUpdate, parameter);
-    if (command == nullptr) {
-        delete parameter;
-        return;
-    }
-    macro->appendCommand(command);
+    appendCommandWithParameter(*macro, kXmlUpdate, parameter);
 }
 
 }  // namespace

@@ -50,12 +50,7 @@ void changeGroups(unsigned int id, unsigned int count, IRoroz* object, const std
         auto* bag = new CommandParameter(macro->getType());
         bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
         bag->setParameter("RepeatParent", new TParameter<std::string>(group));
-        ICommand* command = createCommandWithParameter(id, bag);
-        if (command == nullptr) {
-            delete bag;
-            continue;
-        }
-        macro->appendCommand(command);
+        appendCommandWithParameter(*macro, id, bag);
     }
     if (!runInProcessCommand(macro.get()))
         CommonFunction::errorLogging(formatString("対象工種の繰り返し項目を変更できませんでした。[%s]", group.c_str()));

@@ -23,6 +23,9 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 // An empty macro whose bag carries the macro's own type; null when the factory makes none.
 MacroCommand* createMacroCommandWithParameter(unsigned int id, bool flag);
+// Appends to the macro the command of the number made with the bag, which the command then owns;
+// a bag the factory makes no command of is deleted here, and false comes back.
+bool appendCommandWithParameter(MacroCommand& macro, unsigned int id, CommandParameter* parameter);
 // Makes, runs and deletes the command of the number; false when there is none (the bag is then
 // deleted here). An exception of the command passes to the caller.
 bool executeCommand(unsigned int id, CommandParameter* parameter);
