@@ -100,14 +100,17 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
         ADD_FAILURE() << "no wizard";
         return false;
     }
+    // a person waits for the page to be drawn before pointing at it: a slow start (a sanitizer's
+    // build, a loaded machine) maps the sheet before its page takes the clicks
+    Sleep(2000);
     clickAt(sheet, 31, 252);
     clickAt(sheet, 250, 273);
     xdotool({"type", "--delay", "5", medium});
     xdotool({"key", "Return"});
     // the general product has the national guideline alone and goes on to the documents
-    Sleep(1000);
+    Sleep(2000);
     keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
+    Sleep(2000);
     keyInto(sheet, "Return");  // "開始 >"
     if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
         ADD_FAILURE() << "the frame did not come back";
