@@ -3979,12 +3979,13 @@ TEST_P(OrderSourceWizardRun, TheSourceIsReadAsItIsOrRefusedWithItsReason) {
     if (kind == "plain" || kind == "cancelled") {
         fs::remove(rz::osPath(rz::join(drawings, "DRAWINGS.XML")));
         fs::remove(rz::osPath(rz::join(drawings, "DRAWS04.DTD")));
-        // five drawings, or 300 of 500 kB for a reading cancelled while it runs
+        // five drawings, or 1,000 of 500 kB for a reading cancelled while it runs (fewer were
+        // read whole on a quick machine before the cancel's question was answered)
         if (kind == "cancelled") {
             const std::string first = rz::join(drawings, "D0PL001Z.P21");
             rz::test::writeFile(first, rz::test::readFile(first) + std::string(500000, '\n'));
         }
-        for (int n = 4; n <= (kind == "plain" ? 5 : 300); ++n)
+        for (int n = 4; n <= (kind == "plain" ? 5 : 1000); ++n)
             fs::copy_file(rz::osPath(rz::join(drawings, "D0PL001Z.P21")),
                           rz::osPath(rz::join(drawings, formatString("D0PL%03dZ.P21", n))));
     } else {
