@@ -1,5 +1,5 @@
-// Page 14 of the ordering-documents wizard, the 特記仕様書: the list of the SPEC
-// folder's files with the names they get, adding within the limit of 359, moving and removing the
+// The ordering-documents wizard's 特記仕様書 page: the files of the medium's 特記仕様書 folder
+// with the names they get, adding within the limit of 359, moving and removing the
 // selection as one macro each, the lazy filling of the rows and the files beyond the limit.
 #include "support/TestEdition.h"
 #include "support/SpecPageWizard.h"

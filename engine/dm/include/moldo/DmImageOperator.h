@@ -57,7 +57,7 @@ public:
     // The three spec records (active, creation, index) and the properties must outlive the
     // operator; none is owned.
     DmImageOperator(SPEC_INFO* activeSpec, SPEC_INFO* createSpec, SPEC_INFO* indexSpec, Properties* properties);
-    // Deletes the tree, the spec operator and the two documents it parsed.
+    // Deletes the tree, the guideline operator and the two documents it parsed.
     ~DmImageOperator() override;
     DmImageOperator(const DmImageOperator&) = delete;
     DmImageOperator& operator=(const DmImageOperator&) = delete;
