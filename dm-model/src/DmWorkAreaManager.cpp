@@ -249,7 +249,7 @@ bool DmWorkAreaManager::copyOne(const stCopy& copy, const std::string& workRoot)
     return copied;
 }
 
-bool DmWorkAreaManager::actionCopy() {
+bool DmWorkAreaManager::actionCopy(const std::function<bool()>& stopRequested) {
     std::string workRoot;
     if (isProperties() && getProperties().isExistPropety("WorkPath")) {
         workRoot = getProperties().getProperty("WorkPath").toString();
@@ -260,6 +260,7 @@ bool DmWorkAreaManager::actionCopy() {
     }
     bool allCopied = true;
     for (const stCopy& copy : m_copyList) {
+        if (stopRequested && stopRequested()) return false;
         try {
             allCopied = copyOne(copy, workRoot) && allCopied;
         } catch (...) {

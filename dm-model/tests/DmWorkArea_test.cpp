@@ -354,6 +354,25 @@ TEST_F(TholmDmWorkArea, EveryCopyIsTriedAndAnyFailureMakesTheResultFalse) {
     EXPECT_TRUE(workArea->actionCopy()) << "nothing queued";
 }
 
+TEST_F(TholmDmWorkArea, AStopAskedForEndsTheCopyingBeforeTheNextFile) {
+    const std::string medium = makeMedium();
+    startReading(medium);
+    std::list<std::string> files = controlFiles();
+    ASSERT_TRUE(workArea->constructWorkArea(files));
+    const std::string disk = workPath() + "/WORK/DISK1";
+    workArea->resetCopyList();
+    workArea->pushCopyList(medium + "/INDEX_D.XML", disk + "/FIRST.XML");
+    workArea->pushCopyList(medium + "/INDEX_D.XML", disk + "/SECOND.XML");
+    workArea->pushCopyList(medium + "/INDEX_D.XML", disk + "/THIRD.XML");
+    int asked = 0;
+    EXPECT_FALSE(workArea->actionCopy([&asked] { return ++asked == 2; }));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(rz::pathExists(disk + "/FIRST.XML"));
+    EXPECT_FALSE(rz::pathExists(disk + "/SECOND.XML"));
+    EXPECT_FALSE(rz::pathExists(disk + "/THIRD.XML"));
+    EXPECT_TRUE(logLinesWith("のコピーに失敗しています。").empty()) << "a stop is no failed copy";
+}
+
 TEST_F(TholmDmWorkArea, ACopyNeverWritesThroughALinkInTheWorkFolder) {
     const std::string medium = makeMedium();
     startReading(medium);

@@ -9,6 +9,7 @@
 
 #include <garnox/WorkAreaManager.h>
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -71,8 +72,9 @@ public:
     int eraseSaveList(unsigned int id);
     // Carries out every queued copy (overwriting), making each copy writable; a copy that fails
     // or whose destination lies outside the work folder is logged and the rest still done.
-    // False when any copy failed. The list is kept.
-    bool actionCopy();
+    // False when any copy failed, or when `stopRequested` (asked before each copy) said stop:
+    // a cancelled reading does not wait for the rest of a medium to be copied. The list is kept.
+    bool actionCopy(const std::function<bool()>& stopRequested = nullptr);
 
 protected:
     void deleteData() override;

@@ -315,7 +315,8 @@ bool DmImageOperator::createWorkArea(std::vector<std::string>& names) {
     imageRead(kCopying, PRIORITY_INFO);
     std::list<std::string> controls(names.begin(), names.end());
     if (m_workAreaManager->constructWorkArea(controls)) {
-        m_workAreaManager->actionCopy();
+        // a cancel stops the copying between two files; the caller's next test ends the reading
+        m_workAreaManager->actionCopy([this] { return isCancel(); });
         return true;
     }
     imageRead(formatString("メディア番号[%d]の作業環境の整備に失敗しました。", static_cast<int>(m_mediaNum)),
