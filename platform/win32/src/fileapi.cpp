@@ -971,7 +971,23 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     return true;
 }
 
+namespace {
+std::mutex copyHookLock;
+std::function<void(const std::string&, const std::string&)> copyHook;
+}  // namespace
+
+void setCopyHook(std::function<void(const std::string& from, const std::string& to)> hook) {
+    std::lock_guard<std::mutex> guard(copyHookLock);
+    copyHook = std::move(hook);
+}
+
 bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists, bool writable) {
+    std::function<void(const std::string&, const std::string&)> hook;
+    {
+        std::lock_guard<std::mutex> guard(copyHookLock);
+        hook = copyHook;
+    }
+    if (hook) hook(from, to);
     return copyFileOs(osPath(from), osPath(to), failIfExists, true, writable) != FALSE;
 }
 

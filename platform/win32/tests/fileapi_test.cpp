@@ -168,6 +168,22 @@ TEST_F(Files, CopiesAndAttributeChangesForOwnedFoldersNeverFollowALink) {
     ASSERT_EQ(::chmod(rz::toUtf8(p("outside.txt")).c_str(), 0644), 0);
 }
 
+TEST_F(Files, ACopyHookHearsEachOwnedCopyBeforeItIsMade) {
+    write("held.txt", "held");
+    std::vector<std::string> heard;
+    bool madeBefore = true;
+    rz::setCopyHook([&](const std::string& from, const std::string& to) {
+        heard.push_back(from + " > " + to);
+        madeBefore = exists("copy.txt");
+    });
+    EXPECT_TRUE(rz::copyFileNoFollow(p("held.txt"), p("copy.txt"), false));
+    rz::setCopyHook(nullptr);
+    EXPECT_TRUE(rz::copyFileNoFollow(p("held.txt"), p("again.txt"), false));
+    EXPECT_EQ(heard, std::vector<std::string>{p("held.txt") + " > " + p("copy.txt")});
+    EXPECT_FALSE(madeBefore);
+    EXPECT_EQ(read("copy.txt"), "held");
+}
+
 TEST_F(Files, ReadOnlyAttributeGuardsDeletion) {
     write("f.txt");
     EXPECT_EQ(GetFileAttributes(p("F.TXT").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));

@@ -128,6 +128,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -2974,6 +2975,35 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     bool onFifteen = false;
     DWORD cancelledAt = 0, stoppedAt = 0;
     HWND progressWindow = nullptr;
+    // the first drawing copied into a medium being made is held until Cancel was pressed: a
+    // making of a few files takes less time than a loaded machine takes to run the dialog's loop
+    std::mutex holdLock;
+    std::condition_variable holdChanged;
+    bool drawingHeld = false, drawingReleased = false;
+    std::atomic<HWND> progressShown{nullptr};
+    auto release = [&] {
+        std::lock_guard<std::mutex> guard(holdLock);
+        drawingReleased = true;
+        holdChanged.notify_all();
+    };
+    if (cancelWriting) {
+        rz::setCopyHook([&](const std::string&, const std::string& to) {
+            const std::string name = rz::fileName(to);
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".P21") != 0 ||
+                !rz::isSameOrInside(to, destination))
+                return;
+            std::unique_lock<std::mutex> guard(holdLock);
+            if (drawingHeld) return;
+            drawingHeld = true;
+            // the dialog's loop is woken to see it
+            if (HWND shown = progressShown) PostMessage(shown, WM_NULL, 0, 0);
+            holdChanged.wait_for(guard, std::chrono::seconds(60), [&] { return drawingReleased; });
+        });
+    }
+    auto drawingIsHeld = [&] {
+        std::lock_guard<std::mutex> guard(holdLock);
+        return drawingHeld;
+    };
     auto beingWritten = [&destination] {
         std::error_code failed;
         for (fs::recursive_directory_iterator entry(rz::osPath(destination), failed), end; !failed && entry != end;
@@ -3075,11 +3105,14 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
             char title[64] = {};
             GetWindowText(event.window, title, sizeof title);
             if (std::string(title) != "発注図書作成") return;
+            if (event.phase == rz::ModalPhase::Started) progressShown = event.window;
             if ((event.phase == rz::ModalPhase::Started || event.phase == rz::ModalPhase::Idle) && cancelledAt == 0 &&
-                beingWritten()) {
+                drawingIsHeld()) {
+                EXPECT_TRUE(beingWritten()) << "held while its medium is written";
                 cancelledAt = GetTickCount();
                 progressWindow = event.window;
-                PostMessage(event.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                press(event.window, IDCANCEL);
+                release();
             }
             return;
         }
@@ -3317,6 +3350,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
     rz::setModalHook(nullptr);
+    rz::setCopyHook(nullptr);
+    release();
     workKept = !workPath.empty() && rz::folderExists(workPath);
     EXPECT_TRUE(registerShown);
     EXPECT_EQ(replaceAsked, keptMedium || replacedMedium);

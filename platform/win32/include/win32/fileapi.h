@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -231,6 +232,10 @@ void removeStaleSaveTemporariesOfFolder(const std::string& osFolder);
 // `writable` the copy is also made writable by its owner (SetFileAttributes with
 // FILE_ATTRIBUTE_NORMAL) as it is made, not by a second call on the path.
 bool copyFileNoFollow(const std::string& from, const std::string& to, bool failIfExists, bool writable = false);
+// A test's hook: hears each copyFileNoFollow on the thread that copies, before anything is
+// written, and may hold the copy there to act while a job is in the middle of its work. An empty
+// function removes it.
+void setCopyHook(std::function<void(const std::string& from, const std::string& to)> hook);
 bool setFileAttributesNoFollow(const std::string& path, DWORD attributes);
 // Copies files of one folder into another, each as copyFileNoFollow(join(from, name),
 // join(to, name), ...) would, with both folders opened once: a name is opened below its folder,
