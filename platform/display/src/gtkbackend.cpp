@@ -514,6 +514,9 @@ void GtkBackend::apply(TopLevel& t, int command) {
     case SW_RESTORE:
         gtk_window_deiconify(w);
         gtk_window_unmaximize(w);
+        // where the tree has the restored window, also when the manager kept another rectangle
+        gtk_window_move(w, t.at.x, t.at.y);
+        gtk_window_resize(w, std::max<int>(1, t.size.cx), std::max<int>(1, t.size.cy));
         gtk_widget_show(t.window);
         return;
     case SW_SHOWNA:
@@ -526,9 +529,25 @@ void GtkBackend::apply(TopLevel& t, int command) {
     }
 }
 
+namespace {
+
+// A window manager that maximises windows keeps a maximised window's rectangle, and the one it
+// had before, to give back on restore: a move of ours while it is maximised would become that.
+bool managerMaximises() {
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen != nullptr && GDK_IS_X11_SCREEN(screen) &&
+           gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_VERT"));
+}
+
+}  // namespace
+
 void GtkBackend::place(HWND top, const RECT& r) {
     TopLevel* t = topLevel(top);
     if (!t) return;
+    if ((GetWindowLong(top, GWL_STYLE) & WS_MAXIMIZE) != 0 && managerMaximises()) {
+        t->rect = r;
+        return;
+    }
     t->rect = r;
     t->at = POINT{r.left, r.top};
     t->size = SIZE{std::max<int>(1, r.right - r.left), std::max<int>(1, r.bottom - r.top)};

@@ -539,6 +539,57 @@ TEST_F(Stacking, AWindowPutOffTheScreenShowsNothingThereAndComesBackWhereItWas) 
     DestroyWindow(w);
 }
 
+// A top-level window maximised by the program (its system menu, a saved placement) and restored
+// comes back where it was, with a window manager as without; one shown maximised first comes
+// back to the rectangle it was made with. The screen is read, not the tree.
+TEST_F(Stacking, AWindowMaximisedAndRestoredComesBackWhereItWas) {
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    for (const bool shownFirst : {true, false}) {
+        const RECT made{120, 110, 420, 330};
+        HWND w = colourWindow(WS_OVERLAPPEDWINDOW, made, nullptr, kRed, "restored");
+        ShowWindow(w, shownFirst ? SW_SHOW : SW_SHOWMAXIMIZED);
+        ui::pumpUntil([&] { return rz::display::presentedFrames(w) > 0; });
+        ui::pumpUntilIdle(300);
+        RECT before{};
+        GetWindowRect(w, &before);
+        if (shownFirst) {
+            ShowWindow(w, SW_SHOWMAXIMIZED);
+            ui::pumpUntilIdle(300);
+        }
+        // maximised: the work area's far corner shows the window
+        EXPECT_TRUE(ui::pumpUntil([&] { return IsZoomed(w) && shownAt(w, POINT{2, 2}) == kRed; }, 3000));
+        RECT maximised{};
+        GetWindowRect(w, &maximised);
+        EXPECT_GE(maximised.right - maximised.left, (work.right - work.left) * 9 / 10) << shownFirst;
+        ShowWindow(w, SW_RESTORE);
+        ui::pumpUntilIdle(300);
+        const RECT& expected = shownFirst ? before : made;
+        RECT client{};
+        GetClientRect(w, &client);
+        EXPECT_TRUE(ui::pumpUntil(
+            [&] {
+                RECT now{};
+                GetWindowRect(w, &now);
+                return EqualRect(&now, &expected) != FALSE;
+            },
+            3000))
+            << "shown first " << shownFirst;
+        RECT after{};
+        GetWindowRect(w, &after);
+        EXPECT_EQ(after.left, expected.left) << "shown first " << shownFirst;
+        EXPECT_EQ(after.top, expected.top) << "shown first " << shownFirst;
+        EXPECT_EQ(after.right - after.left, expected.right - expected.left) << "shown first " << shownFirst;
+        // what the screen shows: the window's client where the tree has it, nothing of it at the
+        // work area's corner far from it
+        EXPECT_EQ(shownAt(w, POINT{client.right / 2, client.bottom / 2}), kRed) << "shown first " << shownFirst;
+        EXPECT_NE(pixelsOf(RECT{work.right - 40, work.bottom - 40, work.right - 4, work.bottom - 4}, kRed), 81)
+            << "the restored window still covers the work area, shown first " << shownFirst;
+        DestroyWindow(w);
+        ui::pumpUntilIdle(100);
+    }
+}
+
 // A frame larger than the screen (an 800 x 600 desktop): fifty children tiled in it show what a
 // full repaint shows, and a box over it opens wholly on the work area.
 TEST_F(Stacking, AFrameLargerThanTheScreenTilesItsChildrenAndKeepsItsBoxesInReach) {
