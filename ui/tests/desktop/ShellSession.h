@@ -3,6 +3,7 @@
 // set without a window manager, one with) and with a full repaint of the same state.
 #pragma once
 
+#include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
 #include "../display/support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -68,9 +69,7 @@ public:
         if (!built) return false;
         const std::string app = rz::test::makeTempDir("app") + "/app";
         fs::copy(rz::osPath(built), rz::osPath(app), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        medium_ = rz::test::makeTempDir("medium") + "/" + sample;
-        fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium_),
-                 fs::copy_options::recursive);
+        medium_ = tarrow_test::copiedSample(sample);
         // the file lists show each file's time: one fixed time, whenever the copy was made
         const auto fixed = fs::file_time_type::clock::now() -
                            std::chrono::duration_cast<fs::file_time_type::duration>(
@@ -79,16 +78,8 @@ public:
             fs::last_write_time(entry.path(), fixed);
         }
         home_ = rz::test::makeTempDir("home");
-        const std::string& home = home_;
-        const std::string config = home + "/.config", data = home + "/.local/share";
-        fs::create_directories(rz::osPath(config));
-        fs::create_directories(rz::osPath(data));
-        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
-                                           {"XDG_CONFIG_HOME", config.c_str()},
-                                           {"XDG_DATA_HOME", data.c_str()},
-                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
-                                           {"ROROZ_START_WAIT", "0"},
-                                           {"ROROZ_REPAINT_ON_SIGNAL", "1"}});
+        tarrow_test::ShellHomeEnvironment roots(home_);
+        rz::test::ScopedEnvironment repaint({{"ROROZ_REPAINT_ON_SIGNAL", "1"}});
         if (prepare) prepare();
         std::vector<std::string> command = {app + "/" + tarrow_test::kShell};
         if (onMedium) command.push_back(onMedium(medium_));
@@ -133,5 +124,43 @@ private:
     std::string medium_, home_;
     HANDLE shell_ = nullptr;
 };
+
+// The first file of the folder whose name ends in `extension` (".pdf", ".HTML"), once one is
+// there; empty when none comes within `seconds`.
+inline std::string waitForFileEndingIn(const std::string& folder, const std::string& extension, int seconds = 60) {
+    std::string found;
+    rz::test::waitFor(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(rz::osPath(folder)))
+                if (entry.path().extension() == extension) found = entry.path().string();
+            return !found.empty();
+        },
+        seconds);
+    return found;
+}
+
+// The sample of a started session read through the general edition's wizard as a person does:
+// the storage proposal taken, 媒体チェック, the medium's folder typed, the documents as offered,
+// "開始 >"; the frame once it is back with the findings.
+inline void readTheSample(ShellSession& session, Placed& frame) {
+    Placed storage;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    Placed sheet;
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
+    Sleep(700);
+    clickAt(sheet, 92, 109);
+    Sleep(700);
+    clickAt(sheet, 31, 252);
+    clickAt(sheet, 250, 273);
+    xdotool({"type", "--delay", "5", session.medium()});
+    xdotool({"key", "Return"});
+    Sleep(1500);
+    keyInto(sheet, "Return");  // the documents, as offered
+    Sleep(1000);
+    keyInto(sheet, "Return");  // "開始 >"
+    ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
+    Sleep(3000);
+}
 
 }  // namespace desktop_run

@@ -281,15 +281,8 @@ TEST(DesktopRun, TheClientsCheckResultsPrintFromTheirWindow) {
     ASSERT_TRUE(waitForWindow(u8"印刷", dialog, 30)) << "no report dialog";
     Sleep(500);
     keyInto(dialog, "Return");
-    std::string pdf;
-    EXPECT_TRUE(rz::test::waitFor(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(rz::osPath(reports)))
-                if (entry.path().extension() == ".pdf") pdf = entry.path().string();
-            return !pdf.empty();
-        },
-        60))
-        << "no report written";
+    const std::string pdf = waitForFileEndingIn(reports, ".pdf");
+    EXPECT_FALSE(pdf.empty()) << "no report written";
     if (!pdf.empty()) {
         std::string out, err;
         Sleep(1000);
@@ -329,15 +322,8 @@ TEST(DesktopRun, TheClientsManagementFilePreviewsAndPrints) {
     ASSERT_TRUE(waitForWindow(u8"印刷", dialog, 30)) << "no print dialog; shown: " << described(shown(""));
     Sleep(800);
     keyInto(dialog, "Return");
-    std::string pdf;
-    EXPECT_TRUE(rz::test::waitFor(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(rz::osPath(reports)))
-                if (entry.path().extension() == ".pdf") pdf = entry.path().string();
-            return !pdf.empty();
-        },
-        60))
-        << "nothing printed";
+    const std::string pdf = waitForFileEndingIn(reports, ".pdf");
+    EXPECT_FALSE(pdf.empty()) << "nothing printed";
     if (!pdf.empty()) {
         Sleep(1000);
         std::string out, err;

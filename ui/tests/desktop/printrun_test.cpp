@@ -42,27 +42,9 @@ TEST(PrintRun, TheListTheThumbnailsAndThePreviewPrint) {
     const std::string out = rz::test::makeTempDir("pdf");
     ASSERT_TRUE(session.start("design_h20_05_findings", [&] { ASSERT_TRUE(rz::print::setPdfFolder(out)); }));
 
-    // the storage proposal taken; the wizard: 媒体チェック, the medium's folder typed, the documents
-    // as offered, "開始 >"
-    Placed storage;
-    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
-    keyInto(storage, "Return");
-    Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
-    Sleep(700);
-    clickAt(sheet, 92, 109);
-    Sleep(700);
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", session.medium()});
-    xdotool({"key", "Return"});
-    Sleep(1500);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
-    keyInto(sheet, "Return");  // "開始 >"
     Placed frame;
-    ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
-    Sleep(3000);
+    readTheSample(session, frame);
+    if (HasFatalFailure()) return;
     // the photo finding on XML要素内容 opens its folder's file list, in thumbnails
     clickAt(frame, 420, 135);
     doubleClickAt(frame, 590, 237);  // IMG_0002.JPG
@@ -158,25 +140,9 @@ TEST(PrintRun, TheInspectionDocumentsWriteTheCatalogue) {
     ShellSession session;
     const std::string out = rz::test::makeTempDir("catalogue");
     ASSERT_TRUE(session.start("design_h20_05_findings"));
-    Placed storage;
-    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
-    keyInto(storage, "Return");
-    Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
-    Sleep(700);
-    clickAt(sheet, 92, 109);
-    Sleep(700);
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", session.medium()});
-    xdotool({"key", "Return"});
-    Sleep(1500);
-    keyInto(sheet, "Return");
-    Sleep(1000);
-    keyInto(sheet, "Return");
     Placed frame;
-    ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
-    Sleep(3000);
+    readTheSample(session, frame);
+    if (HasFatalFailure()) return;
     clickAt(frame, 98, 115);  // the side bar's 検査資料作成
     Sleep(1000);
     clickAt(frame, 98, 150);  // its item
@@ -191,17 +157,12 @@ TEST(PrintRun, TheInspectionDocumentsWriteTheCatalogue) {
     Sleep(500);
     xdotool({"type", "--delay", "5", out + "/MOKUROKU"});
     xdotool({"key", "Return"});
-    std::string page;
-    EXPECT_TRUE(rz::test::waitFor(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(rz::osPath(out)))
-                if (entry.path().extension() == ".HTML") page = entry.path().string();
-            return !page.empty();
-        },
-        60))
-        << "no catalogue written";
+    const std::string page = waitForFileEndingIn(out, ".HTML");
+    EXPECT_FALSE(page.empty()) << "no catalogue written";
     EXPECT_EQ(page.find(".."), std::string::npos) << page;
-    if (!page.empty()) EXPECT_NE(rz::test::readFile(rz::programPath(page)).find("REPORT01.PDF"), std::string::npos);
+    if (!page.empty()) {
+        EXPECT_NE(rz::test::readFile(rz::programPath(page)).find("REPORT01.PDF"), std::string::npos);
+    }
     session.finish(frame);
 }
 

@@ -4,6 +4,7 @@
 // shell names the file in a question of its own before anything else; Return (はい) restores it
 // from the shipped master, the broken file kept aside beside it. Every step goes through the X
 // server with xdotool.
+#include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -26,17 +27,7 @@ namespace ui = rz::test::ui;
 using namespace tarrow_screen;
 
 // The shell of one run on the home given, as the run command starts it.
-HANDLE startShell(const std::string& home) {
-    const std::string config = home + "/.config", data = home + "/.local/share";
-    fs::create_directories(rz::osPath(config));
-    fs::create_directories(rz::osPath(data));
-    rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
-                                       {"XDG_CONFIG_HOME", config.c_str()},
-                                       {"XDG_DATA_HOME", data.c_str()},
-                                       {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
-                                       {"ROROZ_START_WAIT", "0"}});
-    return rz::startHiddenProgram({std::string(std::getenv("ROROZ_APP_DIR")) + "/" + tarrow_test::kShell});
-}
+HANDLE startShell(const std::string& home) { return tarrow_test::startShellOnHome(home); }
 
 void stop(HANDLE shell) {
     TerminateProcess(shell, 1);

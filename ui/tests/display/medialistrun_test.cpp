@@ -6,6 +6,7 @@
 // media on the services tab, with their names and dates, as the reference picture does once a
 // click on the 業務名称 heading has sorted them. A click on the first row and Return open that medium: the frame shows its check results.
 // Alt+F4 then ends the shell with 0. Every step goes through the X server with xdotool.
+#include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -31,26 +32,12 @@ namespace fs = std::filesystem;
 namespace ui = rz::test::ui;
 using namespace tarrow_screen;
 
-std::string copiedSample(const std::string& name) {
-    const std::string medium = rz::test::makeTempDir("medium") + "/" + name;
-    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + name), rz::osPath(medium), fs::copy_options::recursive);
-    return medium;
-}
+using tarrow_test::copiedSample;
 
 bool isFrame(const Placed& p) { return p.width >= 800; }
 
 // The shell of one run on the home given, as the run command starts it.
-HANDLE startShell(const std::string& home) {
-    const std::string config = home + "/.config", data = home + "/.local/share";
-    fs::create_directories(rz::osPath(config));
-    fs::create_directories(rz::osPath(data));
-    rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
-                                       {"XDG_CONFIG_HOME", config.c_str()},
-                                       {"XDG_DATA_HOME", data.c_str()},
-                                       {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
-                                       {"ROROZ_START_WAIT", "0"}});
-    return rz::startHiddenProgram({std::string(std::getenv("ROROZ_APP_DIR")) + "/" + tarrow_test::kShell});
-}
+HANDLE startShell(const std::string& home) { return tarrow_test::startShellOnHome(home); }
 
 // The design page of an open wizard: "ファイルを指定", the folder typed, Return; then the
 // documents as offered and "開始 >"; true once the frame is back with the results.

@@ -3,6 +3,7 @@
 // each item whole) and turned to its second page, the work closed, the drawing
 // sample read through ファイル→媒体読込 in the same process and its drawings listed by name. Every
 // step goes through the X server with xdotool; each stage is compared with a reference picture.
+#include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -27,11 +28,7 @@ namespace fs = std::filesystem;
 namespace ui = rz::test::ui;
 using namespace tarrow_screen;
 
-std::string copiedSample(const std::string& name) {
-    const std::string medium = rz::test::makeTempDir("medium") + "/" + name;
-    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + name), rz::osPath(medium), fs::copy_options::recursive);
-    return medium;
-}
+using tarrow_test::copiedSample;
 
 bool isFrame(const Placed& p) { return p.width >= 800; }
 
@@ -66,19 +63,7 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     ASSERT_TRUE(built);
     const std::string design = copiedSample("design_h20_05_findings");
     const std::string drawings = copiedSample("drawing_h20_05_findings");
-    const std::string home = rz::test::makeTempDir("home");
-    const std::string config = home + "/.config", data = home + "/.local/share";
-    fs::create_directories(rz::osPath(config));
-    fs::create_directories(rz::osPath(data));
-    HANDLE shell = nullptr;
-    {
-        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
-                                           {"XDG_CONFIG_HOME", config.c_str()},
-                                           {"XDG_DATA_HOME", data.c_str()},
-                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
-                                           {"ROROZ_START_WAIT", "0"}});
-        shell = rz::startHiddenProgram({std::string(built) + "/" + tarrow_test::kShell});
-    }
+    HANDLE shell = tarrow_test::startShellOnHome(rz::test::makeTempDir("home"));
     ASSERT_TRUE(shell);
 
     Placed storage;

@@ -13,6 +13,7 @@
 // ordering-documents pages and reads the drawings; Return on the construction page opens the
 // register of drawings maximised. Everything goes through the X server with xdotool, as the
 // desktop's input would.
+#include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
 #include "support/ScreenInput.h"
 #include <testkit/testkit.h>
@@ -30,6 +31,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,30 +52,16 @@ const int kSearchTextX = 175, kSearchTextY = 224;
 enum class StartOn { Nothing, IndexFile, Folder };
 bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::string& medium,
                  std::string* homeOut = nullptr) {
-    const char* built = std::getenv("ROROZ_APP_DIR");
-    if (built == nullptr) {
+    if (std::getenv("ROROZ_APP_DIR") == nullptr) {
         ADD_FAILURE() << "no application folder";
         return false;
     }
-    medium = rz::test::makeTempDir("medium") + "/" + sample;
-    fs::copy(rz::osPath(std::string(ROROZ_SAMPLES_DIR) + "/" + sample), rz::osPath(medium),
-             fs::copy_options::recursive);
+    medium = tarrow_test::copiedSample(sample);
     const std::string home = rz::test::makeTempDir("home");
     if (homeOut != nullptr) *homeOut = home;
-    const std::string config = home + "/.config", data = home + "/.local/share";
-    fs::create_directories(rz::osPath(config));
-    fs::create_directories(rz::osPath(data));
-    {
-        rz::test::ScopedEnvironment roots({{"HOME", home.c_str()},
-                                           {"XDG_CONFIG_HOME", config.c_str()},
-                                           {"XDG_DATA_HOME", data.c_str()},
-                                           {"TMPDIR", rz::test::makeTempDir("tmp").c_str()},
-                                           {"ROROZ_START_WAIT", "0"}});
-        std::vector<std::string> command = {std::string(built) + "/" + tarrow_test::kShell};
-        if (on == StartOn::IndexFile) command.push_back(medium + "/INDEX_D.XML");
-        if (on == StartOn::Folder) command.push_back(medium);
-        shell = rz::startHiddenProgram(command);
-    }
+    shell = tarrow_test::startShellOnHome(home, on == StartOn::IndexFile ? std::vector<std::string>{medium + "/INDEX_D.XML"}
+                                                : on == StartOn::Folder  ? std::vector<std::string>{medium}
+                                                                         : std::vector<std::string>{});
     if (!shell) {
         ADD_FAILURE() << "the shell did not start";
         return false;
@@ -150,25 +138,50 @@ bool readThroughTheClientWizard(HANDLE& shell, Placed& frame, const std::string&
     return true;
 }
 
+// A reading through the wizard (of the sample given), `use` of the frame it ends in, and Alt+F4,
+// which ends the shell.
+void afterAReading(const std::function<void(const Placed& frame)>& use,
+                   const std::string& sample = "design_h20_05_findings") {
+    HANDLE shell = nullptr;
+    Placed frame;
+    if (readThroughTheWizard(shell, frame, sample)) {
+        use(frame);
+        keyInto(frame, "alt+F4");
+    }
+    EXPECT_TRUE(shell);
+    if (shell) shellEnds(shell);
+}
+
+// The dialog `title` that a menu item opens over the frame, by the menu's and the item's access
+// keys, given a second to paint; false, with a failure, when none opens.
+bool openFromMenu(const Placed& frame, const char* menu, const char* item, const std::string& title, Placed& dialog) {
+    keyInto(frame, menu);
+    xdotool({"key", item});
+    const bool opened = waitForWindow(title, dialog, 20, [](const Placed& p) { return p.width > 400; });
+    EXPECT_TRUE(opened) << "no dialog " << title;
+    if (opened) Sleep(1000);
+    return opened;
+}
+
+// Whether the screen shows the placed window as the reference picture `name` does.
+bool showsPicture(const Placed& window, const std::string& name) {
+    const RECT area{window.x, window.y, window.x + window.width, window.y + window.height};
+    return ui::matchesReference(rz::display::screenshotOfScreen(area),
+                                std::string(ROROZ_TEST_SOURCE_DIR) + "/references/" + name);
+}
+
+std::string editionPicture(const std::string& stem) {
+    return stem + (tarrow::kClientEdition ? "client" : "general") + ".png";
+}
+
 TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the client's 検査 menu holds no 検査資料作成";
     ASSERT_TRUE(ui::startScreen());
-    HANDLE shell = nullptr;
-    Placed frame;
-    const bool read = readThroughTheWizard(shell, frame);
-    if (read) {
+    afterAReading([](const Placed& frame) {
         // 検査(&C), then 検査資料作成(&M)
-        keyInto(frame, "alt+c");
-        xdotool({"key", "m"});
         Placed dialog;
-        const bool opened = waitForWindow(u8"検査資料作成", dialog, 20, [](const Placed& p) { return p.width > 400; });
-        EXPECT_TRUE(opened) << "no dialog";
-        if (opened) {
-            Sleep(1000);
-            RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
-            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                             std::string(ROROZ_TEST_SOURCE_DIR) + "/references/inspectionmake_shell_" +
-                                                 (tarrow::kClientEdition ? "client" : "general") + ".png"));
+        if (openFromMenu(frame, "alt+c", "m", u8"検査資料作成", dialog)) {
+            EXPECT_TRUE(showsPicture(dialog, editionPicture("inspectionmake_shell_")));
             // the second item's check cell, then キャンセル: the change is asked about
             clickAt(dialog, 42, 286);
             clickAt(dialog, 520, 466);
@@ -181,30 +194,17 @@ TEST(WizardReadingOnScreen, TheInspectionDocumentDialogOpensFromTheMenu) {
             }
             EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"検査資料作成").empty(); }, 10)) << "still open";
         }
-        keyInto(frame, "alt+F4");
-    }
-    if (shell) shellEnds(shell);
+    });
 }
 
 TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the client's 検査 menu holds no 検索";
     ASSERT_TRUE(ui::startScreen());
-    HANDLE shell = nullptr;
-    Placed frame;
-    const bool read = readThroughTheWizard(shell, frame);
-    if (read) {
+    afterAReading([](const Placed& frame) {
         // 検査(&C), then 検索(&F)
-        keyInto(frame, "alt+c");
-        xdotool({"key", "f"});
         Placed dialog;
-        const bool opened = waitForWindow(u8"ファイル検索", dialog, 20, [](const Placed& p) { return p.width > 400; });
-        EXPECT_TRUE(opened) << "no dialog";
-        if (opened) {
-            Sleep(1000);
-            RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
-            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                             std::string(ROROZ_TEST_SOURCE_DIR) + "/references/reference_search_" +
-                                                 (tarrow::kClientEdition ? "client" : "general") + ".png"));
+        if (openFromMenu(frame, "alt+c", "f", u8"ファイル検索", dialog)) {
+            EXPECT_TRUE(showsPicture(dialog, editionPicture("reference_search_")));
             // "ファイル名(&N)", then "PDF" into the search text and Return (the default button 検索(&F))
             clickAt(dialog, kFileNameX, kFileNameY);
             clickAt(dialog, kSearchTextX, kSearchTextY);
@@ -216,14 +216,9 @@ TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
                 [&] { return xdotool({"getwindowname", frame.id}).find(u8" - [検索結果 - ") != std::string::npos; }, 20))
                 << xdotool({"getwindowname", frame.id});
             Sleep(2000);
-            RECT whole{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
-            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(whole),
-                                             std::string(ROROZ_TEST_SOURCE_DIR) + "/references/reference_results_" +
-                                                 (tarrow::kClientEdition ? "client" : "general") + ".png"));
+            EXPECT_TRUE(showsPicture(frame, editionPicture("reference_results_")));
         }
-        keyInto(frame, "alt+F4");
-    }
-    if (shell) shellEnds(shell);
+    });
 }
 
 // Where the extension settings' second guideline version (the photographs') and its 閉じる lie in
@@ -234,34 +229,20 @@ const int kExtCloseX = 877, kExtCloseY = 451;
 TEST(WizardReadingOnScreen, TheExtensionSettingsAfterAReadingListTheFoldersOfItsGuidelines) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the client's settings never turn view-only";
     ASSERT_TRUE(ui::startScreen());
-    HANDLE shell = nullptr;
-    Placed frame;
-    const bool read = readThroughTheWizard(shell, frame);
-    if (read) {
+    afterAReading([](const Placed& frame) {
         // 設定(&S), then 拡張子設定(&E): the guideline versions of the reading, the report folder's
         // kinds with their formats
-        keyInto(frame, "alt+s");
-        xdotool({"key", "e"});
         Placed dialog;
-        const bool opened = waitForWindow(u8"拡張子設定", dialog, 20, [](const Placed& p) { return p.width > 400; });
-        EXPECT_TRUE(opened) << "no dialog";
-        if (opened) {
-            Sleep(1000);
-            RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
-            const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
-            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                             references + "extsetting_shell_report.png"));
+        if (openFromMenu(frame, "alt+s", "e", u8"拡張子設定", dialog)) {
+            EXPECT_TRUE(showsPicture(dialog, "extsetting_shell_report.png"));
             // the photographs' version: its folder kinds and formats
             clickAt(dialog, kExtPhotoVersionX, kExtPhotoVersionY);
             Sleep(500);
-            EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                             references + "extsetting_shell_photo.png"));
+            EXPECT_TRUE(showsPicture(dialog, "extsetting_shell_photo.png"));
             clickAt(dialog, kExtCloseX, kExtCloseY);
             EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"拡張子設定").empty(); }, 10)) << "still open";
         }
-        keyInto(frame, "alt+F4");
-    }
-    if (shell) shellEnds(shell);
+    });
 }
 
 // Where the management-item settings' guideline tree has its scroll bar's lower end (a click
@@ -289,22 +270,12 @@ TEST(WizardReadingOnScreen, TheSettingsGuidelineTreeScrollsToItsLastVersion) {
         if (back) {
             Sleep(1000);
             // 設定(&S), then 管理項目設定(&M)
-            keyInto(frame, "alt+s");
-            xdotool({"key", "m"});
             Placed dialog;
-            const bool opened =
-                waitForWindow(u8"管理項目設定", dialog, 20, [](const Placed& p) { return p.width > 400; });
-            EXPECT_TRUE(opened) << "no dialog";
-            if (opened) {
-                Sleep(1000);
-                RECT area{dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height};
-                const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
-                EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                                 references + "schemamst_shell_top.png"));
+            if (openFromMenu(frame, "alt+s", "m", u8"管理項目設定", dialog)) {
+                EXPECT_TRUE(showsPicture(dialog, "schemamst_shell_top.png"));
                 for (int page = 0; page < 6; ++page) clickAt(dialog, kSchemaTreeBarX, kSchemaTreeBarY);
                 Sleep(500);
-                EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                                 references + "schemamst_shell_bottom.png"));
+                EXPECT_TRUE(showsPicture(dialog, "schemamst_shell_bottom.png"));
                 keyInto(dialog, "Escape");
                 EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"管理項目設定").empty(); }, 10)) << "still open";
             }
@@ -364,9 +335,7 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
     // the button's place is taken from the general edition's frame
     if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
     ASSERT_TRUE(ui::startScreen());
-    HANDLE shell = nullptr;
-    Placed frame;
-    if (readThroughTheWizard(shell, frame, "drawing_h20_05_order")) {
+    afterAReading([](const Placed& frame) {
         clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
         Placed sheet;
         const bool opened = waitForWindow(u8"発注図書作成", sheet, 20, &isSheet);
@@ -379,19 +348,13 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
             keyInto(sheet, "Return");
             // the reading ends on page 13, the construction information
             Sleep(4000);
-            RECT area{sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height};
-            EXPECT_TRUE(
-                ui::matchesReference(rz::display::screenshotOfScreen(area),
-                                     std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_drawings_index.png"));
+            EXPECT_TRUE(showsPicture(sheet, "wizard_drawings_index.png"));
             clickAt(sheet, kSheetCancelX, kSheetCancelY);
             Placed box;
             if (waitForWindow("", box, 10, &isBox)) keyInto(box, "y");
             EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 10)) << "still open";
         }
-        keyInto(frame, "alt+F4");
-    }
-    ASSERT_TRUE(shell);
-    shellEnds(shell);
+    }, "drawing_h20_05_order");
 }
 
 bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
