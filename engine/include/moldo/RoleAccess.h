@@ -3,6 +3,8 @@
 #pragma once
 
 #include <garnox/IRoroz.h>
+#include <garnox/RorozNumbers.h>
+#include <garnox/RorozXmlData.h>
 
 #include <typeinfo>
 
@@ -15,6 +17,17 @@ T* getRole(IRoroz* object, unsigned int bit) {
         // a role is most often held as the very class asked for: that needs no search of its bases
         if (typeid(role) == typeid(T)) return static_cast<T*>(&role);
         return dynamic_cast<T*>(&role);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// The schema master of the object's management data; null without the role or a master, or when
+// the look-up throws.
+inline SchemaMaster* schemaMasterOf(IRoroz* object) {
+    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
+    try {
+        return data != nullptr ? data->getSchemaMaster() : nullptr;
     } catch (...) {
         return nullptr;
     }

@@ -154,13 +154,7 @@ bool XmlPreviewCreaterImpl::action() {
 }
 
 bool XmlPreviewCreaterImpl::copyRorozFiles(IRoroz* object, std::string& xslCopy, std::string& schemaCopy) {
-    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
-    SchemaMaster* schema = nullptr;
-    try {
-        schema = data != nullptr ? data->getSchemaMaster() : nullptr;
-    } catch (...) {
-        schema = nullptr;
-    }
+    SchemaMaster* schema = schemaMasterOf(object);
     if (schema == nullptr) return false;
     const std::string folder = FileInfoGetter::getParentPath(schema->getPath());
     const std::string xslSource = CommonFunction::getJoinPath(folder, schema->getXSLName());

@@ -67,13 +67,7 @@ const char* const kBarInfo = "RedBarInfo";
 // beside it, anew each time. A page that cannot be made leaves the copy as it is.
 std::string renderedPage(IRoroz* object, const std::string& path) {
     if (path.empty() || _mbsicmp(FileInfoGetter::getExt(path).c_str(), "XML") != 0) return path;
-    auto* data = getRole<RorozXmlData>(object, ROLE_XMLDATA);
-    SchemaMaster* schema = nullptr;
-    try {
-        schema = data != nullptr ? data->getSchemaMaster() : nullptr;
-    } catch (...) {
-        schema = nullptr;
-    }
+    SchemaMaster* schema = schemaMasterOf(object);
     if (schema == nullptr || schema->getXSLName().empty()) return path;
     const std::string page = path + ".html";
     std::list<std::string> messages;
