@@ -12,6 +12,7 @@
 
 #include <sxf/SxfFixtures.h>
 
+#include <testkit/processes.h>
 #include <testkit/testkit.h>
 
 #include <win32/emfwriter.h>
@@ -268,11 +269,8 @@ TEST(KilledClientChild, ChildSide) {
 }
 
 bool alive(DWORD pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+    const rz::test::ProcessState state = rz::test::processState(static_cast<int>(pid));
+    return state == rz::test::ProcessState::Running || state == rz::test::ProcessState::Stopped;
 }
 
 TEST(Morphex, AWorkerWhoseClientWasKilledEndsAfterItsPage) {

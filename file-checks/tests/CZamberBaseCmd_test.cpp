@@ -5,6 +5,8 @@
 
 #include <sentrel/CZamberBaseCmd.h>
 
+#include <testkit/processes.h>
+
 #include <win32/fileapi.h>
 #include <win32/folders.h>
 
@@ -104,10 +106,10 @@ TEST_F(ZamberBaseCmd, ProtocolBySettingsVersionWhileDataChecking) {
         if (c.version3 && c.status == 0) {
             // the destructor ended the program it started
             ASSERT_NE(program, 0u);
-            const std::string proc = "/proc/" + std::to_string(program);
-            for (int i = 0; i < 100 && std::filesystem::exists(proc); ++i)
+            const int id = static_cast<int>(program);
+            for (int i = 0; i < 100 && rz::test::processState(id) != rz::test::ProcessState::Gone; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            EXPECT_FALSE(std::filesystem::exists(proc)) << proc;
+            EXPECT_EQ(rz::test::processState(id), rz::test::ProcessState::Gone) << "process " << id;
         }
     }
 }

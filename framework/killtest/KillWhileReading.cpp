@@ -14,6 +14,7 @@
 
 #include <quenta/XmlDOMDocument.h>
 #include <quenta/XmlDocumentFactory.h>
+#include <testkit/processes.h>
 #include <testkit/testkit.h>
 #include <win32/path.h>
 #include <win32/text.h>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,15 +32,9 @@
 #include <memory>
 #include <random>
 #include <set>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -101,53 +95,32 @@ protected:
             variables.push_back(std::string("ROROZ_KILL_WHEN=") + when);
         }
         if (!trace.empty()) variables.push_back("ROROZ_KILL_TRACE=" + trace);
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string name = std::string(*e).substr(0, std::string(*e).find('='));
+        for (const std::string& e : rz::test::processEnvironment()) {
+            const std::string name = e.substr(0, e.find('='));
             const bool replaced = std::any_of(variables.begin(), variables.end(), [&name](const std::string& v) {
                 return v.compare(0, name.size() + 1, name + "=") == 0;
             });
-            if (!replaced) variables.push_back(*e);
+            if (!replaced) variables.push_back(e);
         }
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& v : variables) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string output = m_control + "/output.txt";
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = 0;
+        rz::test::StartedProgram driver(args, variables, m_control + "/output.txt");
         Ended ended;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            ADD_FAILURE() << "the driver does not start: " << argv[0];
+        if (!driver.started()) {
+            ADD_FAILURE() << "the driver does not start: " << args[0];
             return ended;
         }
-        int status = 0;
         if (after.count() > 0) {
-            const auto deadline = std::chrono::steady_clock::now() + after;
-            while (waitpid(pid, &status, WNOHANG) == 0) {
-                if (std::chrono::steady_clock::now() >= deadline) {
-                    kill(pid, SIGKILL);
-                    waitpid(pid, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
+            if (!driver.waitFor(after)) driver.kill();
         } else {
-            waitpid(pid, &status, 0);
+            driver.wait();
         }
-        ended.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ended.killed = driver.killed();
+        ended.status = driver.exitCode();
         return ended;
     }
 
     // The medium-information root of the product under the runs' temporary folder.
     std::string root(const std::string& product) const {
-        return m_temp + "/roroz-" + std::to_string(::getuid()) + (product == "4001" ? "/_DENORDER_4001" : "/_DENORDER");
+        return m_temp + "/roroz-" + std::to_string(rz::test::userId()) + (product == "4001" ? "/_DENORDER_4001" : "/_DENORDER");
     }
 
     // Empty when the register and its backups load and every folder in the root is one the

@@ -16,6 +16,7 @@
 #include <brume/BrumeException.h>
 #include <brume/CRegistryKey.h>
 
+#include <testkit/processes.h>
 #include <testkit/registry.h>
 #include <testkit/testkit.h>
 
@@ -25,12 +26,10 @@
 #include <win32/text.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 using garnox_test::ObjectModelFixture;
@@ -420,15 +419,14 @@ TEST_F(GarnoxWorkAreaFactory, AFolderAnotherReadingIsMakingIsLeftToIt) {
     const std::string making = root + "/.making-other";
     ASSERT_TRUE(rz::createFolderTree(making));
     rz::test::writeFile(making + "/.incomplete", "");
-    const int held = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_SH), 0);
+    auto held = std::make_unique<rz::test::SharedFolderLock>(root);
+    ASSERT_TRUE(held->held());
     std::list<std::string> names{"INDEX_D.XML"};
     const std::string medium = makeMedium();
     startReading(medium);
     ASSERT_TRUE(workArea->constructWorkArea(names));
     EXPECT_TRUE(rz::test::fileExists(making + "/.incomplete")) << "another reading's folder stays";
-    ::close(held);
+    held.reset();
     ASSERT_TRUE(workArea->destroyWorkArea());
 
     settings = &setUpWorkArea();

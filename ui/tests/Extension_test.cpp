@@ -19,12 +19,13 @@
 #include <brume/StringUtil.h>
 #include <win32/module.h>
 
+#include <testkit/processes.h>
+
 #include <mfc/frame.h>
 #include <mfc/winapp.h>
 
 #include <garnox/LogPriority.h>
 
-#include <fstream>
 #include <string>
 
 using namespace tarrow_test;
@@ -275,8 +276,7 @@ TEST(TarrowEdition, TheOtherEditionsLibraryIsRefusedBesideThisOne) {
     SetLastError(0);
     EXPECT_EQ(LoadLibrary(other.c_str()), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) EXPECT_EQ(line.find("/" + name), std::string::npos) << line;
+    for (const std::string& file : rz::test::mappedFiles()) EXPECT_EQ(file.find("/" + name), std::string::npos) << file;
 }
 
 }  // namespace

@@ -104,52 +104,11 @@ protected:
 };
 
 // The sheet and controller around three test pages (numbers 1 to 3).
-struct ThreePageWizard {
-    ThreePageWizard(unsigned int product, PageLog* log) {
-        sheetSubject = std::make_unique<MediaReadSheetSubject>(product);
-        auto* sheetObserver = new MediaReadSheetObserver;
-        sheetSubject->attachObserver(sheetObserver);
-        sheetController = std::make_unique<MediaReadSheetWndController>(product, sheetObserver);
-        sheet = sheetController->getVisitorWnd();
-        for (unsigned int number = 1; number <= 3; ++number) {
-            auto* subject = new WizardTestSubject(product, number);
-            auto* observer = new WizardTestObserver(number, log);
-            subject->attachObserver(observer);
-            subject->setParentSubject(sheetSubject.get());
-            auto* controller = new MediaReadPageController<WizardTestPage>(product, observer);
-            WizardTestPage* page = controller->getVisitorWnd();
-            page->number = number;
-            HMODULE program = GetModuleHandle(nullptr);
-            HRSRC found = FindResource(program, MAKEINTRESOURCE(910), RT_DIALOG);
-            page->m_psp.dwFlags |= PSP_DLGINDIRECT;
-            page->m_psp.hInstance = program;
-            page->m_psp.pResource = static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(program, found)));
-            sheet->AddPage(page);
-            subjects.emplace_back(subject);
-            controllers.emplace_back(controller);
-            pages.push_back(page);
-            observers.push_back(observer);
-        }
+struct ThreePageWizard : WizardSheet {
+    ThreePageWizard(unsigned int product, PageLog* log) : WizardSheet(product) {
+        makeSheet();
+        for (unsigned int number = 1; number <= 3; ++number) addTestPage(number, log);
     }
-    ~ThreePageWizard() {
-        ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
-        changes.removeSubject(sheetSubject.get());
-        for (auto& subject : subjects) changes.removeSubject(subject.get());
-        if (sheet->GetSafeHwnd() != nullptr) sheet->DestroyWindow();
-        controllers.clear();
-        for (WizardTestPage* page : pages) delete page;
-        delete sheet;
-        sheetController.reset();
-        subjects.clear();
-    }
-
-    std::unique_ptr<MediaReadSheetSubject> sheetSubject;
-    std::unique_ptr<MediaReadSheetWndController> sheetController;
-    MediaReadSheetWndController::VisitorWnd* sheet = nullptr;
-    std::vector<std::unique_ptr<Subject>> subjects;
-    std::vector<std::unique_ptr<Controller>> controllers;
-    std::vector<WizardTestPage*> pages;
-    std::vector<WizardTestObserver*> observers;
 };
 
 // Window type 20 as the three test pages, for the reading command.
@@ -327,7 +286,7 @@ TEST_F(ClientWizard, BackOnTheFirstPageIsOfferedWithTheBootFlagAndEndsTheProgram
         bool shownFirst = !boot, shownSecond = false, shownBack = !boot;
         const INT_PTR result = run(wizard, {[&](HWND d) {
                                                 shownFirst = backShown(d);
-                                                wizard.observers[0]->next = 2;
+                                                wizard.observers[1]->next = 2;
                                                 click(d, ID_WIZNEXT);
                                             },
                                             [&](HWND d) {
@@ -374,8 +333,8 @@ TEST_F(ClientWizard, NextStaysWhereNoPageIsChosenAndTellsAFailingPage) {
         int stayedOn = -1;
         run(wizard, {[&](HWND d) {
                          if (c.fails) {
-                             wizard.observers[0]->next = 2;
-                             wizard.observers[0]->onNextPressed = [] { throw std::runtime_error("page failed"); };
+                             wizard.observers[1]->next = 2;
+                             wizard.observers[1]->onNextPressed = [] { throw std::runtime_error("page failed"); };
                          }
                          click(d, ID_WIZNEXT);
                      },

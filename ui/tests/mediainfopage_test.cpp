@@ -1254,7 +1254,7 @@ TEST_F(TestStorage, ADeleteTakesOnlyFoldersOfTheRootByTheirOwnNames) {
     // a link among the folders: listed like a folder, never deleted through
     const std::string outside = rz::test::makeTempDir("outside");
     ASSERT_TRUE(rz::createFolderTree(outside + "/keep"));
-    ASSERT_EQ(::symlink(rz::osPath(outside).c_str(), rz::osPath(root + "/abcdlink").c_str()), 0);
+    ASSERT_TRUE(rz::test::makeSymlink(rz::osPath(outside), rz::osPath(root + "/abcdlink")));
     open();
     clickTab(2);
     std::vector<int> rows;

@@ -901,63 +901,13 @@ TEST_F(NextMediumDialog, AProgressDialogTakesItsTitleOnlyWithAWorker) {
 #if TARROW_CLIENT_EDITION
 // The client's sheet: its design and guideline-choice pages as test pages (numbers 1 and 2) and
 // the real reading page third (index 2), with the test's observer.
-struct ClientReadingWizard {
-    ClientReadingWizard(unsigned int product, PageLog* log, MediaReadMidstPageObserver* reading) {
-        sheetSubject = std::make_unique<MediaReadSheetSubject>(product);
-        auto* sheetObserver = new MediaReadSheetObserver;
-        sheetSubject->attachObserver(sheetObserver);
-        sheetController = std::make_unique<MediaReadSheetWndController>(product, sheetObserver);
-        sheet = sheetController->getVisitorWnd();
-        for (unsigned int number = 1; number <= 2; ++number) {
-            auto* subject = new WizardTestSubject(product, number);
-            auto* observer = new WizardTestObserver(number, log);
-            subject->attachObserver(observer);
-            subject->setParentSubject(sheetSubject.get());
-            auto* controller = new MediaReadPageController<WizardTestPage>(product, observer);
-            WizardTestPage* page = controller->getVisitorWnd();
-            page->number = number;
-            HMODULE program = GetModuleHandle(nullptr);
-            HRSRC found = FindResource(program, MAKEINTRESOURCE(910), RT_DIALOG);
-            page->m_psp.dwFlags |= PSP_DLGINDIRECT;
-            page->m_psp.hInstance = program;
-            page->m_psp.pResource = static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(program, found)));
-            sheet->AddPage(page);
-            subjects.emplace_back(subject);
-            controllers.emplace_back(controller);
-            pages.push_back(page);
-            observers.push_back(observer);
-        }
-        auto* subject = new MediaReadMidstPageSubject(product);
-        subject->attachObserver(reading);
-        subject->setParentSubject(sheetSubject.get());
-        auto* controller = new MediaReadMidstPageController(product, reading);
-        readingPage = controller->getVisitorWnd();
-        sheet->AddPage(readingPage);
-        subjects.emplace_back(subject);
-        controllers.emplace_back(controller);
-        pages.push_back(readingPage);
+struct ClientReadingWizard : WizardSheet {
+    ClientReadingWizard(unsigned int product, PageLog* log, MediaReadMidstPageObserver* reading)
+        : WizardSheet(product) {
+        makeSheet();
+        for (unsigned int number = 1; number <= 2; ++number) addTestPage(number, log);
+        addReadingPage(3, reading);
     }
-    ~ClientReadingWizard() {
-        ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
-        changes.removeSubject(sheetSubject.get());
-        for (auto& subject : subjects) changes.removeSubject(subject.get());
-        if (sheet->GetSafeHwnd() != nullptr) sheet->DestroyWindow();
-        controllers.clear();
-        for (CPropertyPage* page : pages) delete page;
-        delete sheet;
-        sheetController.reset();
-        subjects.clear();
-    }
-    int activeIndex() const { return sheet->GetActiveIndex(); }
-
-    std::unique_ptr<MediaReadSheetSubject> sheetSubject;
-    std::unique_ptr<MediaReadSheetWndController> sheetController;
-    MediaReadSheetWndController::VisitorWnd* sheet = nullptr;
-    std::vector<std::unique_ptr<Subject>> subjects;
-    std::vector<std::unique_ptr<Controller>> controllers;
-    std::vector<CPropertyPage*> pages;
-    std::vector<WizardTestObserver*> observers;
-    CMediaReadMidstPage* readingPage = nullptr;
 };
 
 // The client's reading page on its own sheet, the reading started by Next on the first page.
@@ -971,7 +921,7 @@ protected:
         observer = reading;
         client = std::make_unique<ClientReadingWizard>(product, &pageLog, reading);
         steps.insert(steps.begin(), [this](HWND d) {
-            client->observers[0]->next = 3;
+            client->observers[1]->next = 3;
             press(d, ID_WIZNEXT);
         });
         for (auto& step : steps) {
@@ -1275,7 +1225,7 @@ TEST_F(ClientReadingPage, CancelWhileReadingShowsOnlyTheEndLineAndAnAbandonedRea
               enabledAgain = IsWindowEnabled(GetDlgItem(d, IDCANCEL)) != FALSE;
               ended = false;
               observer->script = finishing(2);
-              client->observers[0]->next = 3;
+              client->observers[1]->next = 3;
               press(d, ID_WIZNEXT);
           },
           untilEnded(),

@@ -14,6 +14,7 @@
 #include <tarrow/ReferenceWndController.h>
 #include <tarrow/ReferenceWndFactory.h>
 #include <tarrow/TagSettingWndFactory.h>
+#include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/ThumNailSettingWndFactory.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/WndType.h>
@@ -22,6 +23,8 @@
 #include "CTagSettingDlg.h"
 
 #include <fennix/ControllerManager.h>
+#include <fennix/ICommand.h>
+#include <fennix/TParameter.h>
 #include <garnox/ObjectManager.h>
 
 #include <brume/MasterData.h>
@@ -38,7 +41,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace tarrow_test;
 namespace ui = rz::test::ui;
@@ -114,46 +120,89 @@ protected:
     FileCheckListBoxController::VisitorWnd* list = nullptr;
 };
 
+// The search conditions as one line, for comparing what a search was handed.
+std::string describe(const ReferenceCondition& c) {
+    auto list = [](const ReferenceCondition::ITEM_LIST& items) {
+        std::string text;
+        for (const std::string& item : items) text += (text.empty() ? "" : ",") + item;
+        return "[" + text + "]";
+    };
+    return "saved " + std::to_string(c.isSaved()) + " folders " + list(c.getStringCheckedItems()) + " string " +
+           std::to_string(c.getStringSearch()) + " kind " + std::to_string(c.getTargetKind()) + " text '" +
+           c.getSearchText() + "' items " + list(c.getFileNameCheckedItems()) + " inspected " +
+           std::to_string(c.getInspectedTarget()) + "/" + std::to_string(c.getInspectedChecked()) + " red pen " +
+           std::to_string(c.getRedPenTarget()) + "/" + std::to_string(c.getRedPenSet()) + " tag " +
+           std::to_string(c.getTagTarget()) + "/" + std::to_string(c.getTagSet());
+}
+
+// Nothing remembered: the string search on over tag contents, no text, the options off with their
+// first choices ("チェック有", "設定　有", "設定　有").
+const char kDefaults[] =
+    "saved 0 folders [] string 1 kind 3 text '' items [] inspected 0/1 red pen 0/1 tag 0/1";
+
+// The command table with the search dialog left out: each search records the conditions it was
+// handed, and `dialog`, when set, stores into them as the dialog does on 検索.
+class SearchRecorder : public TarrowCommandUtils {
+public:
+    using TarrowCommandUtils::TarrowCommandUtils;
+    bool processCommand(ICommand* command) override {
+        std::unique_ptr<ICommand> owned(command);
+        auto* handed = getTParameter<ReferenceCondition*>(command->getParameter(), "GeneralUint")->getValue();
+        conditions.push_back(handed);
+        seen.push_back(describe(*handed));
+        if (dialog) dialog(*handed);
+        return true;
+    }
+    std::vector<ReferenceCondition*> conditions;
+    std::vector<std::string> seen;
+    std::function<void(ReferenceCondition&)> dialog;
+};
+
+class ReferenceConditions : public TarrowFixture {
+protected:
+    void SetUp() override {
+        TarrowFixture::SetUp();
+        drop(MANAGER_COMMAND_FACTORY);
+        searches = new SearchRecorder(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY});
+        tarrowFactory = searches;
+        add(MANAGER_COMMAND_FACTORY, searches);
+    }
+    SearchRecorder* searches = nullptr;
+};
+
 }  // namespace
 
-TEST(ReferenceConditions, ANewControllerHoldsTheDefaultsAndClearingRestoresThem) {
-    ReferenceController controller(1);
-    ReferenceCondition& condition = controller.getCondition();
-    auto expectDefaults = [&](const char* when) {
-        EXPECT_EQ(condition.isSaved(), 0) << when;
-        EXPECT_EQ(condition.getStringSearch(), 1) << when;
-        EXPECT_EQ(condition.getTargetKind(), 3) << when;
-        EXPECT_EQ(condition.getSearchText(), "") << when;
-        EXPECT_TRUE(condition.getStringCheckedItems().empty()) << when;
-        EXPECT_TRUE(condition.getFileNameCheckedItems().empty()) << when;
-        EXPECT_EQ(condition.getInspectedTarget() + condition.getRedPenTarget() + condition.getTagTarget(), 0) << when;
-        // "チェック有", "設定　有", "設定　有"
-        EXPECT_EQ(condition.getInspectedChecked(), 1) << when;
-        EXPECT_EQ(condition.getRedPenSet(), 1) << when;
-        EXPECT_EQ(condition.getTagSet(), 1) << when;
+// A search shows what the last one stored, whatever else is asked in between, until a medium is
+// read (0x606B): then every field is back to its default.
+TEST_F(ReferenceConditions, ASearchShowsWhatTheLastOneStoredUntilAMediumIsRead) {
+    ReferenceController controller(product);
+    searches->dialog = [](ReferenceCondition& c) {
+        c.setSaved(1);
+        c.setStringCheckedItems({"PHOTO.XML", "REPORT.XML"});
+        c.setStringSearch(0);
+        c.setTargetKind(0);
+        c.setSearchText("PDF");
+        c.setFileNameCheckedItems({"x"});
+        c.setInspectedTarget(1);
+        c.setInspectedChecked(0);
+        c.setRedPenTarget(1);
+        c.setRedPenSet(0);
+        c.setTagTarget(1);
+        c.setTagSet(0);
     };
-    expectDefaults("new");
-
-    condition.setStringCheckedItems({"B", "A", "C"});
-    condition.setStringCheckedItems({"C", "A"});
-    EXPECT_EQ(condition.getStringCheckedItems(), (ReferenceCondition::ITEM_LIST{"C", "A"}));
-    condition.setFileNameCheckedItems({"x"});
-    condition.setFileNameCheckedItems({});
-    EXPECT_TRUE(condition.getFileNameCheckedItems().empty());
-    condition.setFileNameCheckedItems({"x"});
-    condition.setSaved(1);
-    condition.setStringSearch(0);
-    condition.setTargetKind(0);
-    condition.setSearchText("PDF");
-    condition.setInspectedTarget(1);
-    condition.setInspectedChecked(0);
-    condition.setRedPenSet(0);
-    condition.setTagTarget(1);
-    condition.setTagSet(0);
-    // a medium read: the conditions are forgotten
+    const std::string stored =
+        "saved 1 folders [PHOTO.XML,REPORT.XML] string 0 kind 0 text 'PDF' items [x] inspected 1/0 red pen 1/0 tag 1/0";
+    EXPECT_EQ(controller.OnCommand(0x6068, nullptr), 1);
+    searches->dialog = nullptr;
+    EXPECT_EQ(controller.OnCommand(0x6069, nullptr), 0) << "not the search's";
+    EXPECT_EQ(controller.OnCommand(0x6068, nullptr), 1);
     EXPECT_EQ(controller.OnCommand(0x606B, nullptr), 1);
-    expectDefaults("after 0x606B");
-    EXPECT_EQ(controller.OnCommand(0x6069, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(0x6068, nullptr), 1);
+    EXPECT_EQ(searches->seen, (std::vector<std::string>{kDefaults, stored, kDefaults}));
+    ASSERT_EQ(searches->conditions.size(), 3u);
+    EXPECT_EQ(searches->conditions[0], &controller.getCondition()) << "the controller's own, not a copy";
+    EXPECT_EQ(searches->conditions[1], searches->conditions[0]);
+    EXPECT_EQ(searches->conditions[2], searches->conditions[0]);
 }
 
 TEST_F(FolderList, AClickTogglesTheEntryAndTellsTheOwningWindow) {

@@ -255,7 +255,7 @@ TEST_F(WizardEntry, TheFirstOpticalRootWithAMatchGivesTheStartFile) {
 TEST_F(WizardEntry, ARootThatIsALinkOrGoneIsLeftOut) {
     const std::string real = rz::test::makeTempDir("real");
     const std::string link = rz::test::makeTempDir("links") + "/disc";
-    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(rz::test::makeSymlink(real, link));
     setRoots({{"optical1", link}, {"optical2", real + "/gone"}, {"optical3", real}});
     std::vector<std::string> roots;
     for (const rz::MediumRoot& root : rz::mediumRoots()) roots.push_back(root.path);

@@ -128,96 +128,79 @@ struct RealPage {
     CPropertyPage* page = nullptr;
 };
 
-class WizardFactory : public WndFactory {
+// A reading wizard's sheet with its model and controller, and the pages added to it in order
+// (index 0 first); release() takes every subject out of the change manager and deletes the sheet
+// and its pages.
+class WizardSheet {
 public:
-    WizardFactory(unsigned int product, PageLog* log) : product(product), log(log) {}
-    ~WizardFactory() override { release(); }
+    explicit WizardSheet(unsigned int product) : product(product) {}
+    virtual ~WizardSheet() { release(); }
+    WizardSheet(const WizardSheet&) = delete;
+    WizardSheet& operator=(const WizardSheet&) = delete;
 
-    WindowManager::WindowType createWindow(unsigned int key) override {
-        if (key != 0) return WindowManager::WindowType{0, nullptr, 0, MVC_Type()};
+    // A new sheet, without pages; page 0 of the page list is the sheet.
+    void makeSheet() {
         release();
         sheetSubject = std::make_unique<MediaReadSheetSubject>(product);
         auto* sheetObserver = new MediaReadSheetObserver;
         sheetSubject->attachObserver(sheetObserver);
         sheetController = std::make_unique<MediaReadSheetWndController>(product, sheetObserver);
         sheet = sheetController->getVisitorWnd();
-        std::map<int, WindowManager::WindowType> pages;
-        pages[0] = WindowManager::WindowType{20, sheet, 0, MVC_Type(sheetObserver, sheetSubject.get(), sheetController.get())};
-
-        auto* startSubject = new MediaReadStartPageSubject(product);
-        auto* startObserver = new MediaReadStartPageObserver;
-        startSubject->attachObserver(startObserver);
-        startSubject->setParentSubject(sheetSubject.get());
-        auto* startController = new MediaReadStartPageController(product, startObserver);
-        startPage = startController->getVisitorWnd();
-        sheet->AddPage(startPage);
-        subjects.emplace_back(startSubject);
-        controllers.emplace_back(startController);
-        pageWindows.emplace_back(startPage);
-        pages[1] = WindowManager::WindowType{20, startPage, 1, MVC_Type(startObserver, startSubject, startController)};
-
-        for (unsigned int number = 2; number <= 18; ++number) {
-            if (number == 4 && readingObserver) {
-                // the real reading page with the observer the test gives
-                auto* subject = new MediaReadMidstPageSubject(product);
-                MediaReadMidstPageObserver* observer = readingObserver();
-                subject->attachObserver(observer);
-                subject->setParentSubject(sheetSubject.get());
-                auto* controller = new MediaReadMidstPageController(product, observer);
-                readingPage = controller->getVisitorWnd();
-                sheet->AddPage(readingPage);
-                subjects.emplace_back(subject);
-                controllers.emplace_back(controller);
-                pageWindows.emplace_back(readingPage);
-                reading = observer;
-                pages[4] = WindowManager::WindowType{20, readingPage, 4, MVC_Type(observer, subject, controller)};
-                continue;
-            }
-            RealPage real;
-            if (realPage && realPage(number, real)) {
-                real.subject->setParentSubject(sheetSubject.get());
-                sheet->AddPage(real.page);
-                subjects.emplace_back(real.subject);
-                controllers.emplace_back(real.controller);
-                pageWindows.emplace_back(real.page);
-                pages[static_cast<int>(number)] =
-                    WindowManager::WindowType{20, real.page, number, MVC_Type(real.observer, real.subject, real.controller)};
-                continue;
-            }
-            auto* subject = new WizardTestSubject(product, number);
-            auto* observer = new WizardTestObserver(number, log);
-            subject->attachObserver(observer);
-            subject->setParentSubject(sheetSubject.get());
-            auto* controller = new MediaReadPageController<WizardTestPage>(product, observer);
-            WizardTestPage* page = controller->getVisitorWnd();
-            page->number = number;
-            // the test program's template, whichever module gives the wizard's own
-            HMODULE program = GetModuleHandle(nullptr);
-            HRSRC found = FindResource(program, MAKEINTRESOURCE(910), RT_DIALOG);
-            page->m_psp.dwFlags |= PSP_DLGINDIRECT;
-            page->m_psp.hInstance = program;
-            page->m_psp.pResource = static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(program, found)));
-            // the reading page covers the header band
-            if (number == 4) page->m_psp.dwFlags |= PSP_HIDEHEADER;
-            sheet->AddPage(page);
-            subjects.emplace_back(subject);
-            controllers.emplace_back(controller);
-            pageWindows.emplace_back(page);
-            observers[number] = observer;
-            pages[static_cast<int>(number)] = WindowManager::WindowType{20, page, number, MVC_Type(observer, subject, controller)};
-        }
-        sheetController->setPageList(pages);
-        ++made;
-        return pages[0];
-    }
-    WindowManager::WindowType showWindow(unsigned int key) override { return createWindow(key); }
-    bool destroyWindow(WindowManager::WindowType) override {
-        release();
-        ++destroyed;
-        return true;
+        pageTypes.clear();
+        pageTypes[0] = WindowManager::WindowType{20, sheet, 0, MVC_Type(sheetObserver, sheetSubject.get(), sheetController.get())};
     }
 
-    // Takes every subject out of the change manager and deletes the wizard.
+    // The real start page as page `number`.
+    void addStartPage(unsigned int number) {
+        auto* subject = new MediaReadStartPageSubject(product);
+        auto* observer = new MediaReadStartPageObserver;
+        subject->attachObserver(observer);
+        auto* controller = new MediaReadStartPageController(product, observer);
+        startPage = controller->getVisitorWnd();
+        add(number, RealPage{subject, observer, controller, startPage});
+    }
+
+    // The real reading page as page `number`, with the test's observer.
+    void addReadingPage(unsigned int number, MediaReadMidstPageObserver* observer) {
+        auto* subject = new MediaReadMidstPageSubject(product);
+        subject->attachObserver(observer);
+        auto* controller = new MediaReadMidstPageController(product, observer);
+        readingPage = controller->getVisitorWnd();
+        reading = observer;
+        add(number, RealPage{subject, observer, controller, readingPage});
+    }
+
+    // A test page as page `number` (see WizardTestObserver); with `hideHeader` it covers the header band.
+    WizardTestObserver* addTestPage(unsigned int number, PageLog* log, bool hideHeader = false) {
+        auto* subject = new WizardTestSubject(product, number);
+        auto* observer = new WizardTestObserver(number, log);
+        subject->attachObserver(observer);
+        auto* controller = new MediaReadPageController<WizardTestPage>(product, observer);
+        WizardTestPage* page = controller->getVisitorWnd();
+        page->number = number;
+        // the test program's template, whichever module gives the wizard's own
+        HMODULE program = GetModuleHandle(nullptr);
+        HRSRC found = FindResource(program, MAKEINTRESOURCE(910), RT_DIALOG);
+        page->m_psp.dwFlags |= PSP_DLGINDIRECT;
+        page->m_psp.hInstance = program;
+        page->m_psp.pResource = static_cast<LPCDLGTEMPLATE>(LockResource(LoadResource(program, found)));
+        if (hideHeader) page->m_psp.dwFlags |= PSP_HIDEHEADER;
+        add(number, RealPage{subject, observer, controller, page});
+        observers[number] = observer;
+        return observer;
+    }
+
+    // A page the test made, as page `number`: the sheet takes it over.
+    void add(unsigned int number, const RealPage& page) {
+        page.subject->setParentSubject(sheetSubject.get());
+        sheet->AddPage(page.page);
+        subjects.emplace_back(page.subject);
+        controllers.emplace_back(page.controller);
+        pageWindows.emplace_back(page.page);
+        pageTypes[static_cast<int>(number)] =
+            WindowManager::WindowType{20, page.page, number, MVC_Type(page.observer, page.subject, page.controller)};
+    }
+
     void release() {
         if (!sheetSubject) return;
         ChangeManager& changes = brume::activeManager<ChangeManager>(MANAGER_CHANGE);
@@ -236,12 +219,14 @@ public:
         subjects.clear();
         sheetSubject.reset();
         observers.clear();
+        pageTypes.clear();
         reading = nullptr;
         readingPage = nullptr;
     }
 
+    int activeIndex() const { return sheet->GetActiveIndex(); }
+
     unsigned int product;
-    PageLog* log;
     std::unique_ptr<MediaReadSheetSubject> sheetSubject;
     std::unique_ptr<MediaReadSheetWndController> sheetController;
     MediaReadSheetWndController::VisitorWnd* sheet = nullptr;
@@ -251,11 +236,50 @@ public:
     std::vector<CPropertyPage*> pageWindows;
     // Windows of the real pages' controls (their trees), deleted with the pages.
     std::vector<CWnd*> otherWindows;
+    // The test pages' observers by page number.
     std::map<unsigned int, WizardTestObserver*> observers;
-    // When set, page 4 is the real reading page with this observer.
-    std::function<MediaReadMidstPageObserver*()> readingObserver;
+    // The sheet (0) and every page by number, as the sheet's controller takes its page list.
+    std::map<int, WindowManager::WindowType> pageTypes;
     MediaReadMidstPageObserver* reading = nullptr;
     CMediaReadMidstPage* readingPage = nullptr;
+};
+
+class WizardFactory : public WndFactory, public WizardSheet {
+public:
+    WizardFactory(unsigned int product, PageLog* log) : WizardSheet(product), log(log) {}
+    ~WizardFactory() override { release(); }
+
+    WindowManager::WindowType createWindow(unsigned int key) override {
+        if (key != 0) return WindowManager::WindowType{0, nullptr, 0, MVC_Type()};
+        makeSheet();
+        addStartPage(1);
+        for (unsigned int number = 2; number <= 18; ++number) {
+            if (number == 4 && readingObserver) {
+                addReadingPage(4, readingObserver());
+                continue;
+            }
+            RealPage real;
+            if (realPage && realPage(number, real)) {
+                add(number, real);
+                continue;
+            }
+            // the reading page covers the header band
+            addTestPage(number, log, number == 4);
+        }
+        sheetController->setPageList(pageTypes);
+        ++made;
+        return pageTypes[0];
+    }
+    WindowManager::WindowType showWindow(unsigned int key) override { return createWindow(key); }
+    bool destroyWindow(WindowManager::WindowType) override {
+        release();
+        ++destroyed;
+        return true;
+    }
+
+    PageLog* log;
+    // When set, page 4 is the real reading page with this observer.
+    std::function<MediaReadMidstPageObserver*()> readingObserver;
     // Makes page `number` itself (true) rather than a test page.
     std::function<bool(unsigned int number, RealPage& page)> realPage;
     int made = 0;

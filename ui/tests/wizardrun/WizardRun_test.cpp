@@ -92,6 +92,7 @@
 #include <tholm/DmWorkAreaManager.h>
 #include <brume/StringUtil.h>
 
+#include <testkit/processes.h>
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -145,10 +146,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <signal.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 COmbrelApp theApp(tarrow_test::kProduct);
 
@@ -464,20 +461,6 @@ const CancelPhase kCancelPhases[] = {
     {"CancelWhileTheConversionIsAwaited", "納品媒体読込の終了処理を行っています。", true, true},
 };
 
-// The converter programs that this process started, by their process ids.
-std::vector<pid_t> convertersOfThisProcess() {
-    std::vector<pid_t> found;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string pid, command, state;
-        long parent = 0;
-        if (!(stat >> pid >> command >> state >> parent)) continue;
-        if (parent == static_cast<long>(getpid()) && command == "(Morphex)") found.push_back(std::stoi(pid));
-    }
-    return found;
-}
 const CancelPhase* cancelPhase(const std::string& variant) {
     for (const CancelPhase& phase : kCancelPhases)
         if (variant == phase.variant) return &phase;
@@ -512,8 +495,8 @@ protected:
         m_hold->reached = true;
         m_hold->reachedAt = GetTickCount64();
         if (m_stopConverter) {
-            for (pid_t converter : convertersOfThisProcess())
-                if (kill(converter, SIGSTOP) == 0) m_hold->converterStopped = true;
+            for (int converter : rz::test::childProcesses("Morphex"))
+                if (rz::test::stopProcess(converter)) m_hold->converterStopped = true;
             m_hold->changed.notify_all();
             return;
         }
