@@ -6,17 +6,19 @@
 #include <tarrow/HacchuzuXmlSubject.h>
 #include <tarrow/HoverGuidance.h>
 #include <tarrow/DmDSelectPageSubject.h>
-#include <tarrow/IconOperator.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/MediaReadSheetWndController.h>
 #include <tarrow/RegisterRevision.h>
-#include <tarrow/ResourceHandleGuard.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/WndType.h>
 
 #include "CDrawThumnailWnd.h"
 #include "CMediaReadSheet.h"
+#include "RegisterCadChecker.h"
+#include "RegisterHeadingSort.h"
+#include "RegisterRowSelection.h"
+#include "RegisterThumbnails.h"
 
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
@@ -111,7 +113,6 @@ const char kNoFurtherDown[] = "これ以上選択行を下に移動できませ�
 const char kMixedFolders[] = "格納サブフォルダの異なる複数のファイルを一度に移動することはできません。";
 const char kOtherFolder[] = "格納サブフォルダが異なる位置へ移動することはできません。";
 const char kNoWorkFolder[] = "作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。\n作業フォルダ:[%s]";
-const int kAscendingIcon = 272, kUnsortedIcon = 273, kDescendingIcon = 274, kHeadingIconSize = 17;
 const auto kSubFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
 const unsigned int kDrawingKind = 2003;
 // the open dialog's buffer for the chosen names
@@ -224,7 +225,12 @@ BOOL CHacchuzuXmlViewDlgEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDH
 HacchuzuXmlWndController::HacchuzuXmlWndController(unsigned int productID, HacchuzuXmlObserver* observer,
                                                    CHacchuzuXmlViewDlgEx* dialog)
     : DlgController<CHacchuzuXmlViewDlg>(productID, observer, dialog), m_pHacchuzuObserver(observer),
-      m_pDialog(dialog) {
+      m_pDialog(dialog), m_selection(std::make_unique<RegisterRowSelection>()),
+      m_thumbnails(std::make_unique<RegisterThumbnails>(dialog)),
+      m_cadChecker(std::make_unique<RegisterCadChecker>(productID)),
+      m_headingSort(std::make_unique<RegisterHeadingSort>()), m_dragAnchorRow(m_selection->anchorRow()),
+      m_dragSelecting(m_selection->dragging()), m_thumbnailCache(m_thumbnails->items()),
+      m_checkerAbove299(m_cadChecker->isAbove299()) {
     m_pGuidanceCommand = tarrow::createGuidanceCommand(productID);
 }
 
@@ -232,10 +238,8 @@ HacchuzuXmlWndController::HacchuzuXmlWndController(unsigned int productID, Obser
     : HacchuzuXmlWndController(productID, dynamic_cast<HacchuzuXmlObserver*>(observer), new CHacchuzuXmlViewDlgEx) {}
 
 HacchuzuXmlWndController::~HacchuzuXmlWndController() {
-    if (m_pDialog != nullptr) m_pDialog->m_thumbnail.stopConvertThread();
-    for (auto& held : m_thumbnailCache) delete held.second;
-    m_thumbnailCache.clear();
-    if (m_sortPicture != nullptr) ::DestroyIcon(m_sortPicture);
+    // the preview box's worker stops and its items go while the dialog is still there
+    m_thumbnails.reset();
 }
 
 HacchuzuXmlObserver* HacchuzuXmlWndController::observer() { return m_pHacchuzuObserver; }
@@ -329,12 +333,11 @@ bool HacchuzuXmlWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         return false;
     }
     case CDrawThumnailWnd::kConvertStarted:
-        m_thumbnailThreadRunning = true;
+        m_thumbnails->conversionStarted();
         enableNavigation(false);
         return false;
     case CDrawThumnailWnd::kConvertEnded:
-        if (m_pDialog != nullptr) m_pDialog->m_thumbnail.finishConversion();
-        m_thumbnailThreadRunning = false;
+        m_thumbnails->conversionEnded();
         enableNavigation(true);
         setThumbnailBusy(false);
         return false;
@@ -349,14 +352,9 @@ void HacchuzuXmlWndController::enableNavigation(bool enable) {
     }
 }
 
-void HacchuzuXmlWndController::setThumbnailBusy(bool busy) {
-    if (m_pDialog == nullptr) return;
-    CDrawThumnailWnd& window = m_pDialog->m_thumbnail;
-    window.setBusy(busy);
-    if (busy || window.GetSafeHwnd() == nullptr) return;
-    window.Invalidate(TRUE);
-    window.UpdateWindow();
-}
+void HacchuzuXmlWndController::setThumbnailBusy(bool busy) { m_thumbnails->setBusy(busy); }
+
+bool HacchuzuXmlWndController::isThumbnailThreadRunning() const { return m_thumbnails->isConverting(); }
 
 bool HacchuzuXmlWndController::showGuidance(UINT controlID, std::string& text) {
     for (UINT guided : kGuided) {
@@ -508,7 +506,7 @@ void HacchuzuXmlWndController::selectFileNameCell(long row) {
 }
 
 bool HacchuzuXmlWndController::checkBeforeLeave() {
-    if (m_thumbnailThreadRunning) return false;
+    if (m_thumbnails->isConverting()) return false;
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     if (!work.IsXmlChecked() && AfxMessageBox(kXmlStale, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
@@ -534,60 +532,10 @@ bool HacchuzuXmlWndController::checkBeforeLeave() {
 
 // ---- the grid's mouse, row moves and drop-down lists ----------------------------------------
 
-void HacchuzuXmlWndController::onGridMouseDown(short, short, float, float) {
-    m_dragAnchorRow = 0;
-    m_dragSelecting = false;
-    CVSFlexGrid* flex = grid();
-    if (flex == nullptr || flex->GetMouseRow() > flex->GetRows()) return;
-    m_selectedRowsBefore.clear();
-    for (long row = 0; row < flex->GetRows(); ++row) {
-        if (!flex->GetIsSelected(row)) continue;
-        flex->SetIsSelected(row, FALSE);
-        m_selectedRowsBefore.push_back(row);
-    }
-    const long row = flex->GetMouseRow(), column = flex->GetMouseCol();
-    if (row == 0) return;
-    if (row < 0) {
-        m_dragAnchorRow = -1;
-        return;
-    }
-    if (column == 1) {
-        flex->SetIsSelected(row, TRUE);
-        m_dragSelecting = true;
-        m_dragAnchorRow = row;
-    } else if (column == 0) {
-        const bool ticked = flex->GetCell(rz::grid::kCellChecked, row, 0, row, 0).deref().asLong() == rz::grid::kChecked;
-        flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
-                      COleVariant::i4(ticked ? rz::grid::kUnchecked : rz::grid::kChecked));
-    }
-}
+void HacchuzuXmlWndController::onGridMouseDown(short, short, float, float) { m_selection->press(grid()); }
 
 void HacchuzuXmlWndController::onGridMouseUp(short button, short shift, float, float) {
-    CVSFlexGrid* flex = grid();
-    if (!m_dragSelecting || flex == nullptr) return;
-    const long m = flex->GetMouseRow(), column = flex->GetMouseCol(), a = m_dragAnchorRow;
-    auto mark = [&](long from, long to) {
-        for (long row = std::min(from, to); row <= std::max(from, to); ++row)
-            if (row >= 1 && row < flex->GetRows()) flex->SetIsSelected(row, TRUE);
-    };
-    if (m >= 0 && m < a) {
-        mark(m, a);
-    } else if (m == a && shift == 1 && column == 1) {
-        // with nothing selected before there is nothing to extend: the clicked row alone
-        if (m_selectedRowsBefore.empty()) mark(a, a);
-        else mark(m_selectedRowsBefore.front(), std::max(a, flex->GetRow()));
-    } else if (button != 2) {
-        if (a == -1) {
-            for (long row = 1; row < flex->GetRows(); ++row) flex->SetIsSelected(row, FALSE);
-        } else if (shift == 2) {
-            for (long row : m_selectedRowsBefore) flex->SetIsSelected(row, TRUE);
-        } else if (m >= a) {
-            mark(a, m);
-        }
-    }
-    flex->SetRedraw(TRUE);
-    m_dragAnchorRow = 0;
-    m_dragSelecting = false;
+    m_selection->release(grid(), button, shift);
 }
 
 int HacchuzuXmlWndController::countSelectedRows() {
@@ -602,19 +550,7 @@ int HacchuzuXmlWndController::countSelectedRows() {
 }
 
 void HacchuzuXmlWndController::onGridBeforeMoveRow(long row, long& position) {
-    CVSFlexGrid* flex = grid();
-    if (flex == nullptr) return;
-    const long n = flex->GetSelectedRows();
-    if (n <= 1) return;
-    const long last = flex->GetRows() - 1;
-    for (long i = 0; i < n; ++i) {
-        const long selected = flex->GetSelectedRow(0);
-        flex->SetRowPosition(selected, last);
-        if (selected < position) --position;
-    }
-    if (position > row) ++position;
-    for (long i = 0; i < n; ++i) flex->SetRowPosition(last, position);
-    position = row;
+    RegisterRowSelection::moveAsBlock(grid(), row, position);
 }
 
 void HacchuzuXmlWndController::onGridComboDropDown(long row, long col) {
@@ -764,29 +700,7 @@ void HacchuzuXmlWndController::onGridBeforeMouseDown(short, short, float, float,
         bag.setParameter("ElementName", new TParameter<std::string>(element));
         held->update(&bag);
     }
-    const int pictures[3] = {kUnsortedIcon, kAscendingIcon, kDescendingIcon};
-    if (state < 0 || state > 2) return;
-    HICON picture = nullptr, unsorted = nullptr;
-    {
-        tarrow::ResourceHandleGuard resources;
-        HINSTANCE module = AfxGetResourceHandle();
-        picture = static_cast<HICON>(
-            ::LoadImage(module, MAKEINTRESOURCE(pictures[state]), IMAGE_ICON, kHeadingIconSize, kHeadingIconSize, 0));
-        unsorted = static_cast<HICON>(::LoadImage(module, MAKEINTRESOURCE(kUnsortedIcon), IMAGE_ICON, kHeadingIconSize,
-                                                  kHeadingIconSize, LR_SHARED));
-    }
-    if (picture == nullptr || unsorted == nullptr) {
-        if (picture != nullptr) ::DestroyIcon(picture);
-        return;
-    }
-    // the grid keeps the handles it shows: the state picture stays until the next sort
-    if (m_sortPicture != nullptr) ::DestroyIcon(m_sortPicture);
-    m_sortPicture = picture;
-    for (long c = 0; c < flex->GetCols(); ++c) {
-        HICON shown = c == column ? picture : unsorted;
-        flex->SetCell(rz::grid::kCellPicture, 0, c, 0, c,
-                      COleVariant::i4(static_cast<long>(reinterpret_cast<intptr_t>(shown))));
-    }
+    if (!m_headingSort->showPictures(*flex, column, state)) return;
     if (endRow >= 0 && endRow < flex->GetRows()) flex->SetRow(endRow);
     if (endCol >= 0 && endCol < flex->GetCols()) flex->SetCol(endCol);
     if (top >= 0 && top < flex->GetRows()) flex->SetTopRow(top);
@@ -1246,7 +1160,7 @@ bool HacchuzuXmlWndController::getWorkFolderPath(std::string& path) {
 }
 
 DmDSelectPageSubject* HacchuzuXmlWndController::orderingPageSubject() {
-    return dynamic_cast<DmDSelectPageSubject*>(MediaReadSheetWndController::openPageSubject(WizardPage::DmDrawingSelect));
+    return MediaReadSheetWndController::openDrawingSelectPage();
 }
 
 bool HacchuzuXmlWndController::saveIntermediateFile() {
@@ -1278,30 +1192,4 @@ bool HacchuzuXmlWndController::saveIntermediateFile() {
 
 // ---- the thumbnail of the current drawing ---------------------------------------------------
 
-bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) {
-    try {
-        DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-        if (m_pDialog == nullptr || drawing == nullptr) return false;
-        CDrawThumnailWnd& window = m_pDialog->m_thumbnail;
-        DrawingThumbnailItem*& item = m_thumbnailCache[drawing->getID()];
-        if (item == nullptr) item = new DrawingThumbnailItem(drawing, work.getPreviewMode());
-        item->setConvert(work.getPreviewMode());
-        std::string path;
-        if (item->setFile(drawing, path) && !path.empty() && item->getThumbnailPath().empty()) {
-            IconOperator icons;
-            window.setIcon(icons.getHicon(rz::extension(path)));
-        }
-        window.setCurrentItem(item);
-        item->createThumbnailBitmap(window.getScale());
-        window.Invalidate();
-        if (m_thumbnailThreadRunning) {
-            setThumbnailBusy(true);
-            return true;
-        }
-        window.setNotifyWindow(m_pDialog->GetSafeHwnd());
-        window.startConvertThread();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
+bool HacchuzuXmlWndController::showDrawingThumbnail(IRoroz* drawing) { return m_thumbnails->show(drawing); }

@@ -151,9 +151,7 @@ void HacchuzuXmlWndController::onGridDblClick() {
             AfxMessageBox(kDiscardedRefused, MB_OK);
             return;
         }
-        if (AfxMessageBox(kTakeBackQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-        drawing->eraseRole(ROLE_DM_CANCELDRAWINGFILE);
-        if (observer() != nullptr) observer()->setRowForeColor(r, kOrdinaryColour);
+        takeBackDiscarded(r, drawing);
         return;
     }
     if (c <= 1) return;
@@ -161,63 +159,81 @@ void HacchuzuXmlWndController::onGridDblClick() {
     const std::string element(flex->GetTextMatrix(0, c));
     bool inObject = false;
     if (isRepeatElementColumn(inObject)) {
-        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlRepeatElementEdit, 0});
-        bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
-        bag->setParameter("GeneralStr", new TParameter<std::string>(element));
-        bag->setParameter("GeneralInt", new TParameter<int>(0));
-        executeCommand(Command::XmlRepeatElementEdit, bag);
+        editRepeatElement(drawing, element);
+    } else if (namesSpecial(element, drawing, kWorkType) || namesSpecial(element, drawing, kOlderWorkType)) {
+        editWorkType(r, c, drawing, element);
+    } else {
+        editInPlace(drawing, element);
+    }
+}
+
+void HacchuzuXmlWndController::takeBackDiscarded(long row, IRoroz* drawing) {
+    if (AfxMessageBox(kTakeBackQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    drawing->eraseRole(ROLE_DM_CANCELDRAWINGFILE);
+    if (observer() != nullptr) observer()->setRowForeColor(row, kOrdinaryColour);
+}
+
+void HacchuzuXmlWndController::editRepeatElement(IRoroz* drawing, const std::string& element) {
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlRepeatElementEdit, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    bag->setParameter("GeneralStr", new TParameter<std::string>(element));
+    bag->setParameter("GeneralInt", new TParameter<int>(0));
+    executeCommand(Command::XmlRepeatElementEdit, bag);
+}
+
+void HacchuzuXmlWndController::editWorkType(long row, long col, IRoroz* drawing, const std::string& element) {
+    CVSFlexGrid* flex = grid();
+    if (m_pDialog == nullptr) return;
+    auto* subject = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::HacchuzuKoshu, 0});
+    bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    bag->setParameter("GeneralStr", new TParameter<std::string>(std::string(flex->GetTextMatrix(row, col))));
+    bag->setParameter("GeneralDWORD", new TParameter<HacchuzuXmlSubject*>(subject));
+    bag->setParameter("GeneralUint", new TParameter<CHacchuzuXmlViewDlg*>(m_pDialog));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(Command::HacchuzuKoshu, bag));
+    if (command == nullptr) {
+        delete bag;
         return;
     }
+    if (!runInProcessCommand(command.get())) return;
+    const std::vector<std::string> chosen = stringParameters(bag, "GeneralStr");
+    if (!chosen.empty()) writeChosenWorkType(drawing, element, chosen.front());
+    m_removedWorkTypes.clear();
+    if (bag->isExistParameter("GeneralLong"))
+        for (Parameter* entry : *bag->getParameter("GeneralLong"))
+            if (auto* code = dynamic_cast<TParameter<long>*>(entry)) m_removedWorkTypes.push_back(code->getValue());
+    if (!m_removedWorkTypes.empty()) clearWorkTypeOfRows();
+}
 
-    if (namesSpecial(element, drawing, kWorkType) || namesSpecial(element, drawing, kOlderWorkType)) {
-        if (m_pDialog == nullptr) return;
-        auto* subject = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-        auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::HacchuzuKoshu, 0});
-        bag->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
-        bag->setParameter("GeneralStr", new TParameter<std::string>(std::string(flex->GetTextMatrix(r, c))));
-        bag->setParameter("GeneralDWORD", new TParameter<HacchuzuXmlSubject*>(subject));
-        bag->setParameter("GeneralUint", new TParameter<CHacchuzuXmlViewDlg*>(m_pDialog));
-        std::unique_ptr<ICommand> command(createCommandWithParameter(Command::HacchuzuKoshu, bag));
-        if (command == nullptr) {
-            delete bag;
-            return;
+// A changed work type written into the drawing and added to the register's list of used ones.
+void HacchuzuXmlWndController::writeChosenWorkType(IRoroz* drawing, const std::string& element,
+                                                   const std::string& fresh) {
+    auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
+    const std::string present = data != nullptr ? data->getData(element) : std::string();
+    if (fresh.size() == present.size() && _mbsicmp(fresh, present) == 0) return;
+    auto* update = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlUpdate, 0});
+    update->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
+    update->setParameter("ElementName", new TParameter<std::string>(element));
+    update->setParameter("ElementData", new TParameter<std::string>(fresh));
+    executeCommand(Command::XmlUpdate, update);
+    auto* subject = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    IRoroz* registerObject = subject != nullptr ? subject->getRegisterObject() : nullptr;
+    if (auto* listed = getRole<DmRorozXmlData>(registerObject, ROLE_XMLDATA)) {
+        std::list<std::string> used;
+        listed->getData(element, used);
+        if (std::find(used.begin(), used.end(), fresh) == used.end()) {
+            used.push_back(fresh);
+            listed->setData(element, used);
         }
-        if (!runInProcessCommand(command.get())) return;
-        const std::vector<std::string> chosen = stringParameters(bag, "GeneralStr");
-        if (!chosen.empty()) {
-            const std::string& fresh = chosen.front();
-            auto* data = getRole<DmRorozXmlData>(drawing, ROLE_XMLDATA);
-            const std::string present = data != nullptr ? data->getData(element) : std::string();
-            if (fresh.size() != present.size() || _mbsicmp(fresh, present) != 0) {
-                auto* update = new CommandParameter(COMMAND_TYPE{m_productID, Command::XmlUpdate, 0});
-                update->setParameter("IRoroz", new TParameter<IRoroz*>(drawing));
-                update->setParameter("ElementName", new TParameter<std::string>(element));
-                update->setParameter("ElementData", new TParameter<std::string>(fresh));
-                executeCommand(Command::XmlUpdate, update);
-                IRoroz* registerObject = subject != nullptr ? subject->getRegisterObject() : nullptr;
-                if (auto* listed = getRole<DmRorozXmlData>(registerObject, ROLE_XMLDATA)) {
-                    std::list<std::string> used;
-                    listed->getData(element, used);
-                    if (std::find(used.begin(), used.end(), fresh) == used.end()) {
-                        used.push_back(fresh);
-                        listed->setData(element, used);
-                    }
-                }
-            }
-        }
-        m_removedWorkTypes.clear();
-        if (bag->isExistParameter("GeneralLong"))
-            for (Parameter* entry : *bag->getParameter("GeneralLong"))
-                if (auto* code = dynamic_cast<TParameter<long>*>(entry)) m_removedWorkTypes.push_back(code->getValue());
-        if (!m_removedWorkTypes.empty()) clearWorkTypeOfRows();
-        return;
     }
+}
 
+void HacchuzuXmlWndController::editInPlace(IRoroz* drawing, const std::string& element) {
     unsigned int form = 2;
     if (!inputRule(m_productID, drawing, element, form)) return;
     const bool typed = form == 0 || form == 3 || namesSpecial(element, drawing, kDrawingKind) ||
                        namesSpecial(element, drawing, kFreeText);
-    if (typed && !namesSpecial(element, drawing, kFileName)) flex->EditCell();
+    if (typed && !namesSpecial(element, drawing, kFileName)) grid()->EditCell();
 }
 
 bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {

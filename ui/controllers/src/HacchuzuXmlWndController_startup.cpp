@@ -9,13 +9,12 @@
 #include <tarrow/DrawingNaming.h>
 #include <tarrow/HacchuzuXmlObserver.h>
 #include <tarrow/MediaReadSheetWndController.h>
-#include <tarrow/WndType.h>
+
+#include "RegisterCadChecker.h"
 
 #include <brume/ManagerAccess.h>
 #include <fennix/ChangeManager.h>
 #include <fennix/Subject.h>
-#include <fennix/WindowManager.h>
-#include <garnox/BrastelFolder.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/SPEC_INFO.h>
 #include <garnox/SpecOperator.h>
@@ -39,15 +38,14 @@ bool HacchuzuXmlWndController::initUpdate() {
     brume::activeManager<ChangeManager>(MANAGER_CHANGE).appendSubject(subject);
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
     // the checker's own folder only: a folder named by the work area is logged and ignored
-    m_checkerAbove299 = garnox::readCheckerSettings(garnox::brastelSettingsPath(&work)).version3;
+    m_cadChecker->noteCheckerVersion(work);
     // チェック項目設定 opens the checker's own settings: greyed when it has none to show
     if (m_pDialog != nullptr)
         if (CWnd* items = m_pDialog->GetDlgItem(kCheckItems)) items->EnableWindow(CZamberBaseCmd::HasCheckDataSetting());
     const bool started = subject != nullptr && subject->initUpdate();
     if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
 
-    auto* folderPage =
-        dynamic_cast<DmDSelectPageSubject*>(MediaReadSheetWndController::openPageSubject(WizardPage::DmDrawingSelect));
+    DmDSelectPageSubject* folderPage = MediaReadSheetWndController::openDrawingSelectPage();
     if (folderPage == nullptr) return false;
     const SPEC_INFO create = folderPage->getCreateSpecInfo();
     m_drawingNameNewType = tarrow::isDrawingNameNewType(create);

@@ -2,6 +2,7 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/DmDSelectPageSubject.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/WIZ_PARAM.h>
 #include <tarrow/WndType.h>
@@ -139,6 +140,10 @@ Subject* MediaReadSheetWndController::openPageSubject(int page) {
         return found == sheet->m_pageList.end() ? nullptr : found->second.mvc.subject;
     }
     return nullptr;
+}
+
+DmDSelectPageSubject* MediaReadSheetWndController::openDrawingSelectPage() {
+    return dynamic_cast<DmDSelectPageSubject*>(openPageSubject(WizardPage::DmDrawingSelect));
 }
 
 unsigned int MediaReadSheetWndController::getActiveIndex() {

@@ -1,16 +1,9 @@
 // The controller of the order-drawing register editor (dialog 216): every button, tool-bar
-// command, key, grid event and private message of the dialog reaches one of its operations.
-// Built here: the dispatch, the keys, the tool bar's routing, hover guidance for eleven controls
-// (common master 8, condition 216), the thumbnail worker's start and end (kConvertStarted and
-// kConvertEnded disable and enable Back, Next and Cancel), the start-up and the step navigation
-// with its leave checks, whole-row selection with the mouse (drag, Shift, Ctrl) and the tick of
-// column 0, several dragged rows moved as one block, the drop-down list opened at the cell's
-// stored value, the editor of a cell chosen with the mouse and the thumbnail of its drawing;
-// sorting by a heading with the heading pictures 272-274; the six drawing-information sub-steps
-// (one value for all drawings, files added, the drawing-number reminder, the XML check);
-// drawing files added, removed and opened; rows moved up and down, all ticked or unticked, the
-// preview switch, the jump from a finding to its cell; the work saved into the intermediate file.
-// The other operations keep their places and change nothing yet.
+// command, key, grid event and private message of the dialog reaches one of its operations. It
+// edits the drawings' values, moves, adds and removes drawing files, runs the XML check, leads
+// through the wizard's steps and saves the work into the intermediate file; the mouse selection
+// of rows, the preview box's thumbnails, the heading pictures of a sort, the CAD checker and each
+// revised drawing are handed to collaborators of their own.
 // CHacchuzuXmlViewDlgEx is the dialog as the factory makes it, with the grid's events routed here.
 #pragma once
 
@@ -20,6 +13,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +22,11 @@ class DrawingThumbnailItem;
 class HacchuzuXmlObserver;
 class HacchuzuXmlWndController;
 class IRoroz;
+class RegisterCadChecker;
+class RegisterHeadingSort;
+class RegisterRevisionAddition;
+class RegisterRowSelection;
+class RegisterThumbnails;
 
 class CHacchuzuXmlViewDlgEx : public DlgController<CHacchuzuXmlViewDlg>::VisitorWnd {
     DECLARE_DYNCREATE(CHacchuzuXmlViewDlgEx)
@@ -44,6 +43,8 @@ private:
 };
 
 class HacchuzuXmlWndController : public DlgController<CHacchuzuXmlViewDlg> {
+    friend class RegisterRevisionAddition;
+
 public:
     // BrumeException without the command factory.
     HacchuzuXmlWndController(unsigned int productID, HacchuzuXmlObserver* observer, CHacchuzuXmlViewDlgEx* dialog);
@@ -169,7 +170,7 @@ public:
     void enableNavigation(bool enable);
     void setThumbnailBusy(bool busy);
 
-    bool isThumbnailThreadRunning() const { return m_thumbnailThreadRunning; }
+    bool isThumbnailThreadRunning() const;
     bool isDrawingNameNewType() const { return m_drawingNameNewType; }
     void setDrawingNameNewType(bool fresh) { m_drawingNameNewType = fresh; }
 
@@ -211,14 +212,24 @@ protected:
     HacchuzuXmlObserver* m_pHacchuzuObserver = nullptr;
     CHacchuzuXmlViewDlgEx* m_pDialog = nullptr;
     std::list<long> m_removedWorkTypes;
-    std::vector<long> m_selectedRowsBefore;
-    long m_dragAnchorRow = 0;
-    bool m_dragSelecting = false;
     bool m_dropDownOpened = false;
-    bool m_thumbnailThreadRunning = false;
-    std::map<unsigned int, DrawingThumbnailItem*> m_thumbnailCache;
-    bool m_checkerAbove299 = false;
     bool m_drawingNameNewType = false;
-    // the heading picture of the sorted column, which the grid shows until the next sort
-    HICON m_sortPicture = nullptr;
+    std::unique_ptr<RegisterRowSelection> m_selection;
+    std::unique_ptr<RegisterThumbnails> m_thumbnails;
+    std::unique_ptr<RegisterCadChecker> m_cadChecker;
+    std::unique_ptr<RegisterHeadingSort> m_headingSort;
+    // the collaborators' state as the editions' controllers and the tests see it
+    long& m_dragAnchorRow;
+    bool& m_dragSelecting;
+    const std::map<unsigned int, DrawingThumbnailItem*>& m_thumbnailCache;
+    const bool& m_checkerAbove299;
+
+private:
+    // The double-click's cases: a discarded copy taken back, the repeating-element dialog, the
+    // work-type dialog (its choice written, the removed work types cleared) and in-place editing.
+    void takeBackDiscarded(long row, IRoroz* drawing);
+    void editRepeatElement(IRoroz* drawing, const std::string& element);
+    void editWorkType(long row, long col, IRoroz* drawing, const std::string& element);
+    void writeChosenWorkType(IRoroz* drawing, const std::string& element, const std::string& fresh);
+    void editInPlace(IRoroz* drawing, const std::string& element);
 };

@@ -18,6 +18,8 @@
 
 #include <map>
 
+class DmDSelectPageSubject;
+
 class MediaReadSheetWndController : public DlgController<CMediaReadSheet> {
 public:
     MediaReadSheetWndController(unsigned int productID, Observer* observer);
@@ -48,6 +50,8 @@ public:
     // The subject of the page `page` of the open reading wizard; null without a wizard or that
     // page.
     static Subject* openPageSubject(int page);
+    // The open wizard's drawing-folder page of the ordering documents; null without one.
+    static DmDSelectPageSubject* openDrawingSelectPage();
     unsigned int getActiveIndex();
     void setActiveIndex(unsigned int index);
 

@@ -19,6 +19,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <unordered_map>
@@ -27,11 +28,13 @@
 class CHacchuzuXmlViewDlg;
 class CVSFlexGrid;
 class CommandParameter;
+class DrawingFileNameComposer;
 class DmRorozXmlData;
 class HacchuzuXmlSubject;
 class IMaster;
 class IRoroz;
 class IRule;
+class SpecialElementNames;
 class StringTokenizer;
 
 class HacchuzuXmlObserver : public Observer {
@@ -176,14 +179,8 @@ private:
     // the rows found them (every change of the listed drawings fills the rows again)
     std::map<unsigned int, std::vector<unsigned int>> m_copiesOf;
     std::unordered_map<unsigned int, long> m_rowOf;
-    std::map<std::pair<const void*, std::pair<unsigned int, unsigned int>>, std::string> m_specialNames;
-    // the names a file name is composed of, then the name of its own element, for the name type
-    // and element they were built for
-    std::vector<std::string> m_fileNameParts;
-    bool m_partsNewType = false;
-    // the texts of the parts and the name composed from them, kept from one file name to the next
-    std::vector<std::string> m_partTexts;
-    std::string m_composedName;
+    std::unique_ptr<SpecialElementNames> m_specialNames;
+    std::unique_ptr<DrawingFileNameComposer> m_fileNames;
 
     // specialElementsOf into names[0], names[1], … (one per id), nothing allocated for the answer
     void specialElementsInto(IRoroz* object, std::initializer_list<unsigned int> ids, std::string* names);
