@@ -44,7 +44,6 @@
 
 namespace {
 
-const unsigned int kCommonMaster = 1;
 const size_t kLongestRoot = 60;
 
 #if !TARROW_CLIENT_EDITION
@@ -204,7 +203,7 @@ std::string MediaReadReceiver::getMediumIndexFile() { return tarrow::findIndexFi
 std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
     std::vector<MasterData> switches, names;
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(kCommonMaster), false);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
         if (!common.initData()) return std::string();
         if (common.getData(switches, "詳細設定", "1") == 0 ||
             std::atoi(switches.front().getParam(CommonMasterOperator::DRT_DATA).toString().c_str()) == 0)

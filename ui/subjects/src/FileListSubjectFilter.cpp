@@ -288,7 +288,7 @@ bool FileListSubjectFilter::updateView() {
 
 bool FileListSubjectFilter::initFileListSort(unsigned int rorozID) {
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
-    IMaster* elements = tarrow::ruleMaster(rule, 118);
+    IMaster* elements = tarrow::ruleMaster(rule, MASTER_INSPECT_ELEMENT);
     if (elements == nullptr) return true;
     try {
         InspectElementMasterOperator reader(elements, false);

@@ -124,7 +124,7 @@ IMaster* ruleMaster(IRule* rule, unsigned int number) {
 IRoroz* findRelatedRealFileOf(IRoroz* object) {
     if (object == nullptr || getRole<RorozRelate>(object, ROLE_RELATE) == nullptr) return nullptr;
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(object->getType().rorozID);
-    IMaster* structure = ruleMaster(rule, 102);
+    IMaster* structure = ruleMaster(rule, MASTER_STRUCT);
     if (structure == nullptr) return nullptr;
     RelateMasterOperator relations(structure);
     if (!relations.initData()) return nullptr;
