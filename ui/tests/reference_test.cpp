@@ -151,9 +151,9 @@ TEST(ReferenceConditions, ANewControllerHoldsTheDefaultsAndClearingRestoresThem)
     condition.setTagTarget(1);
     condition.setTagSet(0);
     // a medium read: the conditions are forgotten
-    EXPECT_EQ(controller.OnCommand(0x606B, nullptr), 1);
-    expectDefaults("after 0x606B");
-    EXPECT_EQ(controller.OnCommand(0x6069, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::ReferenceConditionClear, nullptr), 1);
+    expectDefaults("after MenuCommand::ReferenceConditionClear");
+    EXPECT_EQ(controller.OnCommand(MenuCommand::AllUpdate, nullptr), 0);
 }
 
 TEST_F(FolderList, AClickTogglesTheEntryAndTellsTheOwningWindow) {

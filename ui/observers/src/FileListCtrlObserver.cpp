@@ -151,7 +151,7 @@ FileListViewSubject* FileListCtrlObserver::fileList() {
 bool FileListCtrlObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069: return reload();
+    case MenuCommand::AllUpdate: return reload();
     case Command::SortByColumn:
         try {
             setSortMark(getTParameter<SORT_DIRECTION>(parameter, "SortDirection")->getValue(),

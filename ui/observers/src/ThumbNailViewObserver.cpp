@@ -52,7 +52,7 @@ int ThumbNailViewObserver::findItem(unsigned int objectID) {
 bool ThumbNailViewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069:
+    case MenuCommand::AllUpdate:
     case Command::ShowThumbnails: return redrawThumbnails();
     case Command::FilePreviewLabelSave:
     case Command::RedInfoUpdate: return updateItemMarks(parameter);

@@ -159,7 +159,7 @@ FilePaneSubjectFilter::~FilePaneSubjectFilter() = default;
 
 bool FilePaneSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    if (parameter->getType().commandID == 0x6069) return true;
+    if (parameter->getType().commandID == MenuCommand::AllUpdate) return true;
     return parameter->isExistParameter("RorozObjectID");
 }
 
@@ -500,7 +500,7 @@ FilePreviewSubjectFilter::~FilePreviewSubjectFilter() = default;
 bool FilePreviewSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || !isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069: return true;
+    case MenuCommand::AllUpdate: return true;
     case Command::FilePreview: return showFile(parameter);
     case Command::FilePreviewLabelSave: return setLabel(parameter);
     case Command::RedPenMode: return toggleRedPenMode();
