@@ -22,7 +22,6 @@
 
 namespace {
 const char* const kCopyFailed = "%s から %s のコピーに失敗しています。";
-const SchemaDefsType::SPECIALDATA_ELM kDrawingFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
 }  // namespace
 
 DmWorkAreaManager::DmWorkAreaManager(MANAGER_TYPE type)
@@ -166,7 +165,8 @@ int DmWorkAreaManager::eraseSaveList(unsigned int id) {
 bool DmWorkAreaManager::IsSaveListSubFolder(std::string name) {
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     for (unsigned int id : m_saveList) {
-        const std::string folder = DmCommonFunction::getXMLSpecialData(objects.getIRoroz(id), kDrawingFolderElement);
+        const std::string folder =
+            DmCommonFunction::getXMLSpecialData(objects.getIRoroz(id), SchemaDefsType::SPECIAL_STORAGE_FOLDER);
         if (rz::mbEqualsNoCase(folder, name)) {
             return true;
         }

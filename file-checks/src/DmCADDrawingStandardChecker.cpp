@@ -36,11 +36,6 @@ namespace {
 
 using Members = sentrel::CADCheckerMembers<DmCADDrawingStandardChecker>;
 
-// the drawing's work type in the newer and the older drawing schemas
-const auto kWorkType = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1211);
-const auto kOlderWorkType = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1001);
-
-
 std::string completedLine(const std::string& drawing) {
     return formatString("[%s]のチェックが完了しました。(0x%X)", drawing.c_str(), 1004u);
 }
@@ -176,7 +171,7 @@ DmCADDrawingStandardChecker::RED_SETTING_CREATE_RET DmCADDrawingStandardChecker:
     CADDefMasterOperator* master = getCADDefMasterOperator();
     const int selected = sentrel::commonConstKindOf(master, kinds);
     if (selected != 0 || master == nullptr || m_pTarget == nullptr) return static_cast<RED_SETTING_CREATE_RET>(selected);
-    for (const auto special : {kWorkType, kOlderWorkType}) {
+    for (const auto special : {SchemaDefsType::SPECIAL_WORK_TYPE, SchemaDefsType::SPECIAL_WORK_TYPE_OLD}) {
         const std::string own = DmCommonFunction::getXMLSpecialData(m_pTarget, special);
         if (own.empty()) continue;
         kinds.push_back(own);

@@ -1,7 +1,7 @@
 // The application's own commands: start and end of a run (with the work area used last, a
 // running conversion, the print preview and the outside CAD checker's traces), the menu states,
 // help, the FAQ page and the version dialog. Commands whose receivers belong elsewhere (the
-// reading wizard 0x6001, closing the medium 0x6002) are recorded by the test's command factory.
+// reading wizard MenuCommand::MediaRead, closing the medium MenuCommand::FileClose) are recorded by the test's command factory.
 #include "support/ScriptedBoxes.h"
 #include "TarrowFixture.h"
 
@@ -111,7 +111,7 @@ public:
         if (recorded.count(id)) return new VirtualCommand<RecordingReceiver>(COMMAND_TYPE{getType().productID, id, 0});
         return TarrowCommandUtils::createCommand(id);
     }
-    std::set<unsigned int> recorded = {0x6001, 0x6002};
+    std::set<unsigned int> recorded = {MenuCommand::MediaRead, MenuCommand::FileClose};
     std::set<unsigned int> fail;
     std::vector<Ran> ran;
     std::function<void(unsigned int)> onRun;  // what the command does besides being recorded
@@ -186,8 +186,8 @@ public:
     using RecordingCommandUtils::RecordingCommandUtils;
     ICommand* createCommand(unsigned int id) override {
         const COMMAND_TYPE type{getType().productID, id, 0};
-        if (id == 0x8101) return new VirtualCommand<TestStartReceiver>(type);
-        if (id == 0x8102) return new VirtualCommand<TestEndReceiver>(type);
+        if (id == AppCommand::AppStart) return new VirtualCommand<TestStartReceiver>(type);
+        if (id == AppCommand::AppEnd) return new VirtualCommand<TestEndReceiver>(type);
         return RecordingCommandUtils::createCommand(id);
     }
 };
@@ -314,21 +314,21 @@ TEST_F(AppCommands, StartSendsTheWizardTheFileAndTheMode) {
         std::map<std::string, std::string> sent;
         tarrow::Editions editions;
     } cases[] = {
-        {0x8101, "", false, {{"GeneralInt", "1"}}, tarrow::General},
-        {0x8101, "A.XML", false, {{"GeneralStr", "A.XML"}, {"GeneralInt", "1"}}, tarrow::General},
-        {0x8101, "A.XML", true, {{"GeneralStr", "A.XML"}}, tarrow::BothEditions},
-        {0x8101, "", true, {}, tarrow::BothEditions},
-        {0x8103, "", true, {{"GeneralInt", "1"}}, tarrow::General},
+        {AppCommand::AppStart, "", false, {{"GeneralInt", "1"}}, tarrow::General},
+        {AppCommand::AppStart, "A.XML", false, {{"GeneralStr", "A.XML"}, {"GeneralInt", "1"}}, tarrow::General},
+        {AppCommand::AppStart, "A.XML", true, {{"GeneralStr", "A.XML"}}, tarrow::BothEditions},
+        {AppCommand::AppStart, "", true, {}, tarrow::BothEditions},
+        {AppCommand::AppStartChecker, "", true, {{"GeneralInt", "1"}}, tarrow::General},
         // the client's start carries no start mode
-        {0x8101, "", false, {}, tarrow::Client},
-        {0x8101, "A.XML", false, {{"GeneralStr", "A.XML"}}, tarrow::Client},
+        {AppCommand::AppStart, "", false, {}, tarrow::Client},
+        {AppCommand::AppStart, "A.XML", false, {{"GeneralStr", "A.XML"}}, tarrow::Client},
     };
     for (const Case& c : cases) {
         if (!tarrow::inThisEdition(c.editions)) continue;
         factory->ran.clear();
         app.setFirstPassDone(c.firstPassDone);
         EXPECT_EQ(controller->OnCommand(c.command, const_cast<char*>(c.file)), 1);
-        ASSERT_EQ(ranIds(), std::vector<unsigned int>{0x6001}) << c.file;
+        ASSERT_EQ(ranIds(), std::vector<unsigned int>{MenuCommand::MediaRead}) << c.file;
         EXPECT_EQ(factory->ran[0].values, c.sent) << std::hex << c.command << " " << c.file << " " << c.firstPassDone;
     }
     if (tarrow::kClientEdition) {
@@ -339,8 +339,8 @@ TEST_F(AppCommands, StartSendsTheWizardTheFileAndTheMode) {
         EXPECT_TRUE(factory->ran.empty());
     }
     // the wizard's own answer does not matter to the start
-    factory->fail.insert(0x6001);
-    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    factory->fail.insert(MenuCommand::MediaRead);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppStart, const_cast<char*>("")), 1);
 }
 
 // The start's dialogs come before the frame first idles: its bars are brought up to date first,
@@ -365,7 +365,7 @@ TEST_F(AppCommands, StartUpdatesTheBarsBeforeTheWizard) {
     std::vector<size_t> ranWhenUpdated;
     bar.updated = [&] { ranWhenUpdated.push_back(factory->ran.size()); };
     app.m_pMainWnd = &frame;
-    // the client edition has no start from the checker (0x8103)
+    // the client edition has no start from the checker (AppCommand::AppStartChecker)
     const std::vector<unsigned int> starts =
         tarrow::kClientEdition ? std::vector<unsigned int>{0x8101u} : std::vector<unsigned int>{0x8101u, 0x8103u};
     for (unsigned int command : starts) {
@@ -373,7 +373,7 @@ TEST_F(AppCommands, StartUpdatesTheBarsBeforeTheWizard) {
         ranWhenUpdated.clear();
         EXPECT_EQ(controller->OnCommand(command, const_cast<char*>("")), 1);
         EXPECT_EQ(ranWhenUpdated, std::vector<size_t>{0}) << std::hex << command << ": once, before the wizard";
-        EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+        EXPECT_EQ(ranIds(), std::vector<unsigned int>{MenuCommand::MediaRead});
     }
     app.m_pMainWnd = main;
     bar.DestroyWindow();
@@ -386,9 +386,9 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
 
     // a work area that restores: the wizard starts, then the windows hear of the work area
     user.SetValue("ResentWorkArea", saved.c_str());
-    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppStart, const_cast<char*>("")), 1);
     EXPECT_EQ(s_serialize.restoreCalls, 1);
-    EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+    EXPECT_EQ(ranIds(), std::vector<unsigned int>{MenuCommand::MediaRead});
     EXPECT_EQ(factory->ran[0].restoresBefore, 0) << "the wizard's list may delete the medium: none is open";
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].code, 0xA04Au) << "the windows hear of the work area";
@@ -398,7 +398,7 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     factory->ran.clear();
     workArea->getProperties().setProperty("MediaReadCompleted", MasterItem("1"));
     ASSERT_TRUE(workArea->isCompleted());
-    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppStart, const_cast<char*>("")), 1);
     EXPECT_EQ(s_serialize.restoreCalls, 1);
     EXPECT_EQ(seen.size(), 1u);
     workArea->getProperties().removeProperty("MediaReadCompleted");
@@ -410,9 +410,9 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
         SCOPED_TRACE(during);
         factory->ran.clear();
         factory->onRun = [&](unsigned int id) {
-            if (id == 0x6001) user.SetValue("ResentWorkArea", during.c_str());
+            if (id == MenuCommand::MediaRead) user.SetValue("ResentWorkArea", during.c_str());
         };
-        EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+        EXPECT_EQ(controller->OnCommand(AppCommand::AppStart, const_cast<char*>("")), 1);
         factory->onRun = nullptr;
         EXPECT_EQ(s_serialize.restoreCalls, 2);
         EXPECT_EQ(user.QueryValue("ResentWorkArea").AsString(), saved);
@@ -424,9 +424,9 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     // a folder that is gone: nothing restored, nothing said
     factory->ran.clear();
     user.SetValue("ResentWorkArea", (saved + "/gone").c_str());
-    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppStart, const_cast<char*>("")), 1);
     EXPECT_EQ(s_serialize.restoreCalls, 1);
-    EXPECT_EQ(ranIds(), std::vector<unsigned int>{0x6001});
+    EXPECT_EQ(ranIds(), std::vector<unsigned int>{MenuCommand::MediaRead});
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_TRUE(boxes.empty());
 
@@ -434,14 +434,14 @@ TEST_F(AppCommands, StartReopensTheWorkAreaUsedLast) {
     factory->ran.clear();
     s_serialize.restores = false;
     user.SetValue("ResentWorkArea", saved.c_str());
-    EXPECT_EQ(controller->OnCommand(0x8101, const_cast<char*>("")), 1);
-    EXPECT_EQ(ranIds(), (std::vector<unsigned int>{0x6001, 0x6002}));
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppStart, const_cast<char*>("")), 1);
+    EXPECT_EQ(ranIds(), (std::vector<unsigned int>{MenuCommand::MediaRead, MenuCommand::FileClose}));
     EXPECT_EQ(boxes, std::vector<std::string>{"前回読込んだ情報を復元できません。再度媒体読込を行ってください。"});
     EXPECT_TRUE(logged("媒体情報の読込に失敗しました。"));
 }
 
 TEST_F(AppCommands, StartWithoutTheFileAnswersFalse) {
-    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x8101));
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(AppCommand::AppStart));
     command->setParameter(new CommandParameter());
     EXPECT_FALSE(command->execute());
     EXPECT_TRUE(factory->ran.empty());
@@ -456,7 +456,7 @@ TEST_F(AppCommands, EndWhileConvertingAsksFirst) {
 
     // No: the window stays, nothing removed, no end command
     answers = {IDNO};
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 0);
     EXPECT_EQ(boxes, std::vector<std::string>{kConvertQuestion});
     EXPECT_TRUE(rz::folderExists(rz::join(root, "TMP1")));
     EXPECT_EQ(s_serialize.saveCalls, 0);
@@ -466,7 +466,7 @@ TEST_F(AppCommands, EndWhileConvertingAsksFirst) {
     boxes.clear();
     convert->stuck = true;
     answers = {IDYES};
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 0);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "プレビュー変換の中止に失敗しました。\nしばらく待ってから再度中止を実行してください。");
     EXPECT_TRUE(rz::folderExists(rz::join(root, "TMP1")));
@@ -476,7 +476,7 @@ TEST_F(AppCommands, EndWhileConvertingAsksFirst) {
     boxes.clear();
     convert->stuck = false;
     answers = {IDYES};
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_EQ(boxes, std::vector<std::string>{kConvertQuestion});
     EXPECT_EQ(convert->stops, 2);
     EXPECT_EQ(rz::folderExists(rz::join(root, "TMP1")), tarrow::kClientEdition) << "only the general end tidies them";
@@ -487,7 +487,7 @@ TEST_F(AppCommands, EndInPrintPreviewOnlyLeavesThePreview) {
     commonMaster("0");
     const std::string root = mediaRoot({{999, "TMP1"}, {1, "KEEP"}, {999, "TMP2"}});
     TarrowExtension::m_eFrameMode = TarrowExtension::FRAME_PRINT_PREVIEW;
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_EQ(TarrowExtension::m_eFrameMode, TarrowExtension::FRAME_NORMAL);
     EXPECT_EQ(rz::folderExists(rz::join(root, "TMP1")), tarrow::kClientEdition) << "only the general end tidies them";
     EXPECT_EQ(rz::folderExists(rz::join(root, "TMP2")), tarrow::kClientEdition);
@@ -495,7 +495,7 @@ TEST_F(AppCommands, EndInPrintPreviewOnlyLeavesThePreview) {
     EXPECT_EQ(s_serialize.saveCalls, 0) << "no work-area command in print preview";
 
     // the next close ends the run
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_EQ(s_serialize.saveCalls, 1);
 }
 
@@ -504,14 +504,14 @@ TEST_F(AppCommands, EndRemovesOnlyTemporaryFoldersInsideTheRoot) {
     commonMaster("0");
     const std::string outside = rz::test::makeTempDir("outside");
     const std::string root = mediaRoot({{999, "../" + rz::fileName(outside)}, {999, "TMP"}});
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_TRUE(rz::folderExists(outside)) << "an entry naming a folder outside the root";
     EXPECT_FALSE(rz::folderExists(rz::join(root, "TMP")));
 
     // no register file: nothing is removed, the end goes on
     rz::createFolderTree(rz::join(root, "TMP"));
     DeleteFileA(media->getMediaInfoXmlPath().c_str());
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_TRUE(rz::folderExists(rz::join(root, "TMP")));
 }
 
@@ -524,14 +524,14 @@ TEST_F(AppCommands, TheCommonMasterDecidesSaveOrDestroy) {
         commonMaster(c.destroy);
         const int saves = s_serialize.saveCalls;
         const int removed = media->removedAll;
-        EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+        EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
         EXPECT_EQ(s_serialize.saveCalls - saves, c.destroyed ? 0 : 1) << (c.destroy ? c.destroy : "none");
         EXPECT_EQ(media->removedAll - removed, c.destroyed ? 1 : 0) << (c.destroy ? c.destroy : "none");
     }
     // a master that cannot be read saves too
     masters->setMasterType(1, nullptr);
     const int saves = s_serialize.saveCalls;
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_EQ(s_serialize.saveCalls, saves + 1);
 }
 
@@ -541,10 +541,10 @@ TEST_F(AppCommands, AFailedSaveLetsTheUserDecide) {
     ASSERT_TRUE(workArea->isCompleted());
     s_serialize.saves = false;
     // No (the default) keeps the window; Yes ends without saving
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 0);
     EXPECT_EQ(boxes, std::vector<std::string>{"作業領域を保存できませんでした。\n保存せずに終了しますか？"});
     answers = {IDYES};
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_TRUE(logged("作業領域のシリアライズに失敗しました。"));
 }
 
@@ -577,7 +577,7 @@ protected:
 TEST_F(CadTraces, LeftAloneByTheClient) {
     if (!tarrow::kClientEdition) GTEST_SKIP() << "the client edition's end";
     settings("[Root]\r\nKeyName=Rudkin\r\n");
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_EQ(media->removedAll, 1);
     for (const char* key : {"SOFTWARE\\Orvane\\Quibo\\Rudkin\\Sub", "SOFTWARE\\Orvane\\Quibo\\Rudkin.INI\\Sub",
                             "SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini"})
@@ -588,7 +588,7 @@ TEST_F(CadTraces, LeftAloneByTheClient) {
 TEST_F(CadTraces, KeysAndTheMakersFolderGo) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the general end's clean-up; LeftAloneByTheClient is the client's";
     settings("[Root]\r\nKeyName=Rudkin\r\n");
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     for (const char* key : {"SOFTWARE\\Orvane\\Quibo\\Rudkin", "SOFTWARE\\Orvane\\Quibo\\Rudkin.INI",
                             "SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini", "SOFTWARE\\Orvane\\Quibo"})
         EXPECT_FALSE(hasKey(key)) << key;
@@ -603,7 +603,7 @@ TEST_F(CadTraces, KeepFlagsKeepTheirItems) {
     settings("[Root]\r\nKeyName=Rudkin\r\n");
     app.setKeepMakerFolder(true);
     app.setKeepRegistryConversion(true);
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\RudkinConvert.ini"));
     EXPECT_FALSE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin.INI"));
     EXPECT_TRUE(rz::folderExists(rz::join(data, "Orvane/Other")));
@@ -616,7 +616,7 @@ TEST_F(CadTraces, NamesThatLeaveTheirRootAreSkipped) {
     if (tarrow::kClientEdition) GTEST_SKIP() << "the general end's clean-up; LeftAloneByTheClient is the client's";
     // a name with a separator or a step up is not used; the default ExeName stays
     settings("[Root]\r\nKeyName=..\\..\\Tamsk\r\nExeName=../../x\r\n");
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_TRUE(hasKey(productKey));
     EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin.INI")) << "no ExeName to remove";
     EXPECT_TRUE(rz::folderExists(rz::join(data, "Orvane")));
@@ -625,7 +625,7 @@ TEST_F(CadTraces, NamesThatLeaveTheirRootAreSkipped) {
 
     // without the settings file nothing of the checker is touched
     DeleteFileA(rz::join(appFolder, "Brastel/CheckData.ini").c_str());
-    EXPECT_EQ(controller->OnCommand(0x8102, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(AppCommand::AppEnd, nullptr), 1);
     EXPECT_TRUE(hasKey("SOFTWARE\\Orvane\\Quibo\\Rudkin"));
 }
 
@@ -654,7 +654,7 @@ public:
 TEST_F(AppCommands, MenuStates) {
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, 0x61B1, "登録システム起動(&R)");
+    menu.AppendMenu(MF_STRING, MenuCommand::Hokantouroku, "登録システム起動(&R)");
     auto update = [&](unsigned int id, bool withMenu, int* answer) {
         TestCmdUI ui;
         ui.m_nID = id;
@@ -665,43 +665,43 @@ TEST_F(AppCommands, MenuStates) {
     int answer = -1;
     if (tarrow::kClientEdition) {
         // no storage registration: the menu-bar number without a command shows disabled
-        EXPECT_FALSE(update(0x61B1, true, &answer));
+        EXPECT_FALSE(update(MenuCommand::Hokantouroku, true, &answer));
         EXPECT_EQ(answer, 1);
         EXPECT_EQ(menu.GetMenuItemCount(), 1u);
         CoreMain::setHokan(product, 1, "", "");
-        EXPECT_FALSE(update(0x61B1, false, &answer));
+        EXPECT_FALSE(update(MenuCommand::Hokantouroku, false, &answer));
     } else {
         // application type 0 (none given): the item goes
-        EXPECT_FALSE(update(0x61B1, true, &answer));
+        EXPECT_FALSE(update(MenuCommand::Hokantouroku, true, &answer));
         EXPECT_EQ(answer, 1);
         EXPECT_EQ(menu.GetMenuItemCount(), 0u);
         // type 1: enabled
         CoreMain::setHokan(product, 1, "", "");
-        EXPECT_TRUE(update(0x61B1, false, &answer));
+        EXPECT_TRUE(update(MenuCommand::Hokantouroku, false, &answer));
     }
 
     // the work area decides for closing and refreshing
-    EXPECT_FALSE(update(0x6002, false, &answer));
+    EXPECT_FALSE(update(MenuCommand::FileClose, false, &answer));
     workArea->getProperties().setProperty("MediaReadCompleted", MasterItem("1"));
-    EXPECT_TRUE(update(0x6069, false, &answer));
+    EXPECT_TRUE(update(MenuCommand::AllUpdate, false, &answer));
     EXPECT_EQ(answer, 1);
-    EXPECT_FALSE(update(0x61F5, false, &answer)) << "no MDI child";
+    EXPECT_FALSE(update(MenuCommand::WindowAllClose, false, &answer)) << "no MDI child";
     // exit and version: enabled, later controllers still asked
-    EXPECT_TRUE(update(0x625B, false, &answer));
+    EXPECT_TRUE(update(MenuCommand::VerInfo, false, &answer));
     EXPECT_EQ(answer, 0);
     update(0x1234, false, &answer);
     EXPECT_EQ(answer, 0);
 
     // help: disabled without the file, enabled once it is there
     EXPECT_EQ(controller->helpFilePath(), rz::join(appFolder, "HELP/" + std::to_string(product) + "/REFERENCE.PDF"));
-    EXPECT_FALSE(update(0x6259, false, &answer));
+    EXPECT_FALSE(update(MenuCommand::OpenHelp, false, &answer));
     rz::createFolderTree(rz::parentPath(controller->helpFilePath()));
     rz::test::writeFile(controller->helpFilePath(), "%PDF-1.4\n");
-    EXPECT_TRUE(update(0x6259, false, &answer));
+    EXPECT_TRUE(update(MenuCommand::OpenHelp, false, &answer));
 
     // without the work area's manager the items that ask it are not available
     drop(MANAGER_WORKAREA);
-    EXPECT_FALSE(update(0x6002, false, &answer));
+    EXPECT_FALSE(update(MenuCommand::FileClose, false, &answer));
     EXPECT_EQ(answer, 1);
 }
 
@@ -726,8 +726,8 @@ TEST_F(AppCommands, MenuCommandsWhoseReceiverIsNotBuiltAreDisabled) {
         EXPECT_EQ(answer, 0) << std::hex << id;
     }
     // so does one its receiver is given for
-    s_factory->recorded.insert(0x606A);
-    EXPECT_TRUE(update(0x606A, &answer));
+    s_factory->recorded.insert(MenuCommand::ReferenceRelease);
+    EXPECT_TRUE(update(MenuCommand::ReferenceRelease, &answer));
     EXPECT_EQ(answer, 0);
     // commands of windows are theirs to decide
     EXPECT_TRUE(update(Command::PrintFileList, &answer));
@@ -745,13 +745,13 @@ TEST_F(AppCommands, HelpAndFaqOpenThroughTheShell) {
     });
     rz::createFolderTree(rz::parentPath(controller->helpFilePath()));
     rz::test::writeFile(controller->helpFilePath(), "%PDF-1.4\n");
-    EXPECT_EQ(controller->OnCommand(0x6259, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::OpenHelp, nullptr), 1);
     EXPECT_EQ(opened, std::vector<std::string>{controller->helpFilePath()});
     EXPECT_TRUE(boxes.empty());
     for (int failure : {SE_ERR_FNF, 0}) {
         boxes.clear();
         result = failure;
-        EXPECT_EQ(controller->OnCommand(0x6259, nullptr), 1);
+        EXPECT_EQ(controller->OnCommand(MenuCommand::OpenHelp, nullptr), 1);
         EXPECT_EQ(boxes, std::vector<std::string>{"ヘルプファイルのオープンに失敗しました。"}) << failure;
     }
 
@@ -759,17 +759,17 @@ TEST_F(AppCommands, HelpAndFaqOpenThroughTheShell) {
     opened.clear();
     boxes.clear();
     result = 42;
-    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::OpenFAQ, nullptr), 0);
     CRegistryKey machine = CRegistryKey(HKEY_LOCAL_MACHINE).CreateOrOpenKey(productKey.c_str());
     machine.SetValue("FAQ", "https://faq.example/q");
-    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::OpenFAQ, nullptr), 1);
     result = SE_ERR_PNF;
-    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::OpenFAQ, nullptr), 0);
     EXPECT_EQ(boxes, std::vector<std::string>{"FAQのページが見つかりませんでした。\nhttps://faq.example/q"});
     // only an https address is opened
     machine.SetValue("FAQ", "file:///etc/passwd");
     result = 42;
-    EXPECT_EQ(controller->OnCommand(0x625A, nullptr), 0);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::OpenFAQ, nullptr), 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://faq.example/q", "https://faq.example/q"}));
     rz::shell::setOpenHandler(before);
 }
@@ -833,7 +833,7 @@ TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
         }
         PostMessage(event.window, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::VerInfo, nullptr), 1);
     EXPECT_EQ(showings, 1);
     EXPECT_EQ(caption, name + "のバージョン情報");
     EXPECT_EQ(shown[1], name);
@@ -850,7 +850,7 @@ TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
 
     // built once: a second showing lists the same entries
     ended = false;
-    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::VerInfo, nullptr), 1);
     EXPECT_EQ(showings, 2);
     EXPECT_EQ(entries, first);
     rz::setModalHook(nullptr);
@@ -858,7 +858,7 @@ TEST_F(AppCommands, VersionDialogShowsTheProductItsVersionAndTheGuidelines) {
     // a product without a registry key shows nothing
     CRegistryKey(HKEY_LOCAL_MACHINE).OpenKey("SOFTWARE\\Orvane\\Tamsk").DeleteKeyAndSubkeys("Rillow");
     ended = false;
-    EXPECT_EQ(controller->OnCommand(0x625B, nullptr), 1);
+    EXPECT_EQ(controller->OnCommand(MenuCommand::VerInfo, nullptr), 1);
     EXPECT_EQ(showings, 2) << "no product key: nothing shown";
 }
 
@@ -928,7 +928,8 @@ protected:
     }
     bool run() {
         shown = Shown();
-        std::unique_ptr<ICommand> command(TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}).createCommand(0x625B));
+        std::unique_ptr<ICommand> command(
+            TarrowCommandUtils(MANAGER_TYPE{product, MANAGER_COMMAND_FACTORY}).createCommand(MenuCommand::VerInfo));
         command->setParameter(new CommandParameter());
         return command->execute();
     }

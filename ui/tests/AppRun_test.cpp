@@ -9,6 +9,7 @@
 #include "support/TestEdition.h"
 #include "support/FrameBars.h"
 
+#include <tarrow/Command.h>
 #include <readcheck/MediumReading.h>
 
 #include <brume/CRegistryKey.h>
@@ -228,7 +229,7 @@ TEST(AppRunChild, StartMapAndClose) {
     });
 
     // the shell's start request, sent as the shell sends it once its frame is shown
-    SendMessage(main, WM_USER, 0x8101, reinterpret_cast<LPARAM>(""));
+    SendMessage(main, WM_USER, AppCommand::AppStart, reinterpret_cast<LPARAM>(""));
     pump();
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     ASSERT_TRUE(workArea.isCompleted()) << "the work area read before is reopened";
@@ -244,10 +245,10 @@ TEST(AppRunChild, StartMapAndClose) {
     if (!tarrow::kClientEdition) {
         ControllerManager& controllers = brume::activeManager<ControllerManager>(MANAGER_CONTROLLER);
         Probe map;
-        map.m_nID = 0x61B0;
-        controllers.OnCmdMsg(0x61B0, CN_UPDATE_COMMAND_UI, &map, nullptr);
+        map.m_nID = MenuCommand::WebMap;
+        controllers.OnCmdMsg(MenuCommand::WebMap, CN_UPDATE_COMMAND_UI, &map, nullptr);
         EXPECT_EQ(map.state, 1) << "the map needs the read work area with its index file";
-        SendMessage(main, WM_USER, 0x61B0, 0);
+        SendMessage(main, WM_USER, MenuCommand::WebMap, 0);
         pump();
         EXPECT_EQ(shown.dialogs.back(), "地図表示");
         for (const char* number : {"141.25", "141.33333", "43.083333", "43."})
@@ -258,7 +259,7 @@ TEST(AppRunChild, StartMapAndClose) {
 
     // the client's version information names the delivery read by its 設計書コード
     if (tarrow::kClientEdition) {
-        SendMessage(main, WM_USER, 0x625B, 0);
+        SendMessage(main, WM_USER, MenuCommand::VerInfo, 0);
         pump();
         EXPECT_EQ(shown.dialogs.back(), core->getProductName(kProduct) + "のバージョン情報");
         EXPECT_EQ(shown.versionLine, "設計書コード： 0123456789");

@@ -242,14 +242,17 @@ TEST_F(TarrowFixture, CommandNamesAreTheShortTextsOfTarrowStrings) {
     struct Case {
         unsigned int id;
         const char* name;
-    } cases[] = {{0x6001, "媒体読込"}, {0x61F5, "すべて閉じる"}, {0x8000, ""}, {Command::ConvertStop, ""}};
+    } cases[] = {{MenuCommand::MediaRead, "媒体読込"},
+                 {MenuCommand::WindowAllClose, "すべて閉じる"},
+                 {AppCommand::Default, ""},
+                 {Command::ConvertStop, ""}};
     for (const Case& c : cases) {
         std::unique_ptr<ICommand> command(tarrowFactory->createCommand(c.id));
         ASSERT_NE(command, nullptr);
         EXPECT_EQ(command->getName(), c.name) << std::hex << c.id;
     }
-    std::unique_ptr<ICommand> first(tarrowFactory->createCommand(0x61F5));
-    std::unique_ptr<ICommand> second(tarrowFactory->createCommand(0x61F5));
+    std::unique_ptr<ICommand> first(tarrowFactory->createCommand(MenuCommand::WindowAllClose));
+    std::unique_ptr<ICommand> second(tarrowFactory->createCommand(MenuCommand::WindowAllClose));
     EXPECT_NE(first.get(), second.get()) << "every request makes a new command";
 }
 
@@ -279,17 +282,18 @@ TEST(TarrowCommandText, LinesOfACommandString) {
     // a library the core does not know: the program's own strings
     EXPECT_EQ(TarrowCommandUtils::loadResourceLine(501, "IFennix"), "二行目");
     EXPECT_EQ(TarrowCommandUtils::loadResourceLine(500, "IFennix"), "");
-    EXPECT_EQ(TarrowCommandUtils::loadResourceLine(0x6068, "IFennix"), "別の検索");
+    EXPECT_EQ(TarrowCommandUtils::loadResourceLine(MenuCommand::Reference, "IFennix"), "別の検索");
 }
 
 TEST_F(TarrowFixture, CommandShortcutsAttachTheBag) {
     auto* bag = new CommandParameter(COMMAND_TYPE{1, 2, 3});
-    EXPECT_EQ(createCommandWithParameter(0x6003, bag), nullptr);
+    EXPECT_EQ(createCommandWithParameter(MenuCommand::AppExit, bag), nullptr);
     delete bag;  // still the caller's
 
-    std::unique_ptr<ICommand> command(createCommandWithParameter(0x61F5, new CommandParameter(COMMAND_TYPE{1, 2, 3})));
+    std::unique_ptr<ICommand> command(
+        createCommandWithParameter(MenuCommand::WindowAllClose, new CommandParameter(COMMAND_TYPE{1, 2, 3})));
     ASSERT_NE(command, nullptr);
-    EXPECT_EQ(command->getParameter()->getType().commandID, 0x61F5u);
+    EXPECT_EQ(command->getParameter()->getType().commandID, MenuCommand::WindowAllClose);
     EXPECT_EQ(command->getParameter()->getType().productID, product);
 
     std::unique_ptr<ICommand> notice(createDefaultCommand(COMMAND_TYPE{product, Command::ImageReadLogLine, 0}, new CommandParameter()));

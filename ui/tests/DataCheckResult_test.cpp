@@ -418,13 +418,13 @@ TEST_F(DataCheckResultCommand, OfferedAndOpenedOnlyAfterAReading) {
     TestFactory& windowsOf31 = factoryFor(31);
     DataCheckResultController controller(product);
     RecordingItem item;
-    item.m_nID = 0x6067;
+    item.m_nID = MenuCommand::DataCheckResult;
 
     // before a reading: disabled, and the command does nothing but answers taken
     EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
     EXPECT_EQ(item.calls, 1);
     EXPECT_FALSE(item.enabled);
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     EXPECT_TRUE(windowsOf31.made.empty());
     EXPECT_TRUE(boxes.empty());
     // a failing work area counts as not read
@@ -436,17 +436,17 @@ TEST_F(DataCheckResultCommand, OfferedAndOpenedOnlyAfterAReading) {
     drop(MANAGER_WORKAREA);
     EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
     EXPECT_FALSE(item.enabled);
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     workArea = new ReadingState(MANAGER_TYPE{product, MANAGER_WORKAREA});
     workArea->setProperties(new Properties());
     add(MANAGER_WORKAREA, workArea);
 
     // other numbers are not this controller's
     RecordingItem other;
-    other.m_nID = 0x6066;
+    other.m_nID = MenuCommand::InspectionShow;
     EXPECT_EQ(controller.OnUpdateCmdUI(&other), 0);
     EXPECT_EQ(other.calls, 0);
-    EXPECT_EQ(controller.OnCommand(0x6066, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::InspectionShow, nullptr), 0);
     EXPECT_EQ(controller.OnCommand(0, nullptr), 0);
 
     // after a reading with checks: enabled, opens (31, 0) without a message
@@ -454,12 +454,12 @@ TEST_F(DataCheckResultCommand, OfferedAndOpenedOnlyAfterAReading) {
     workArea->getProperties().setProperty("DataCheck", MasterItem("1"));
     EXPECT_EQ(controller.OnUpdateCmdUI(&item), 1);
     EXPECT_TRUE(item.enabled);
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     EXPECT_EQ(windowsOf31.made, (std::vector<std::string>{"31/0"}));
     EXPECT_TRUE(boxes.empty());
 
     // again: the open window is kept (one that is no MDI child is logged, not made anew)
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     EXPECT_EQ(windowsOf31.made.size(), 1u);
     EXPECT_EQ(recordsWith("ウィンドウの制御に失敗しました。").size(), 1u);
 }
@@ -469,8 +469,8 @@ TEST_F(DataCheckResultCommand, ABrowsingReadingSaysSoEveryTime) {
     DataCheckResultController controller(product);
     workArea->completed = true;
     workArea->getProperties().setProperty("DataCheck", MasterItem("0"));
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     const std::string message = "データの閲覧の場合チェック結果は存在しません。\nXML構成のみ表示します。";
     EXPECT_EQ(boxes, (std::vector<std::string>{message, message}));
     EXPECT_EQ(windowsOf31.made, (std::vector<std::string>{"31/0"}));
@@ -482,11 +482,11 @@ TEST_F(DataCheckResultCommand, AWindowThatCannotBeMadeFailsTheCommand) {
     workArea->completed = true;
     workArea->getProperties().setProperty("DataCheck", MasterItem("1"));
     DataCheckResultController controller(product);
-    controller.OnCommand(0x6067, nullptr);
+    controller.OnCommand(MenuCommand::DataCheckResult, nullptr);
     EXPECT_TRUE(windowsOf31.made.empty());
     drop(MANAGER_WINDOW);
     windows = nullptr;
-    EXPECT_EQ(controller.OnCommand(0x6067, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 0);
 }
 
 namespace {
@@ -935,7 +935,7 @@ TEST_F(DataCheckResultJump, AnOpenFolderListIsBroughtForwardAndSelectsTheObject)
     ASSERT_NE(windows->showWnd(WndType::FileList, 40), nullptr);
     ASSERT_NE(windows->showWnd(WndType::FileList, 41), nullptr);
     seen.clear();
-    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{0x8000})) << "a notification, no command";
+    EXPECT_EQ(jumpFrom(1), (std::vector<unsigned int>{AppCommand::Default})) << "a notification, no command";
     ASSERT_EQ(seen.size(), 1u) << "to that window only";
     EXPECT_EQ(seen[0].subject, "30/40");
     EXPECT_EQ(seen[0].code, 0xA064u);
@@ -994,7 +994,7 @@ public:
     std::vector<CWnd*> views;
 };
 
-// The check-result window as command 0x6067 opens it in an MDI main frame.
+// The check-result window as MenuCommand::DataCheckResult opens it in an MDI main frame.
 class DataCheckResultWindow : public DataCheckResultCommand {
 protected:
     void SetUp() override {
@@ -1021,7 +1021,7 @@ protected:
         DataCheckResultCommand::TearDown();
     }
 
-    bool open() { return controller.OnCommand(0x6067, nullptr) == 1; }
+    bool open() { return controller.OnCommand(MenuCommand::DataCheckResult, nullptr) == 1; }
     ChildFrameWndFactory::FrameController* frameOf(unsigned int key = 0) {
         return dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::CheckResult, key).mvc.controller);
     }
@@ -1224,11 +1224,11 @@ TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) 
     EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
     EXPECT_FALSE(item.enabled);
     // once a controller takes it, the button is there for it
-    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, 0x60CA));
+    controllers->appendDefaultController(new tarrow_test::TakesCommand(product, MenuCommand::InspectionOutput));
     EXPECT_EQ(view->OnUpdateCmdUI(&item), 1);
     EXPECT_TRUE(item.enabled);
     EXPECT_EQ(view->OnCommand(40035, nullptr), 1);
-    EXPECT_EQ(mainFrame->requests, (std::vector<std::pair<WPARAM, LPARAM>>{{0x60CA, 1}}));
+    EXPECT_EQ(mainFrame->requests, (std::vector<std::pair<WPARAM, LPARAM>>{{MenuCommand::InspectionOutput, 1}}));
     RecordingItem other;
     other.m_nID = 40036;
     EXPECT_EQ(view->OnUpdateCmdUI(&other), 0);

@@ -1,7 +1,8 @@
-// Command 0x61B1 starts this build's Wendle, which records its arguments and the password it got
+// MenuCommand::Hokantouroku starts this build's Wendle, which records its arguments and the password it got
 // on descriptor 3 (as a length and checksum) and exits with the code the test picks.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 
@@ -60,11 +61,11 @@ protected:
         ::unsetenv("WENDLE_EXIT");
         TarrowFixture::TearDown();
     }
-    // Runs 0x61B1 and answers what Wendle recorded of this run.
+    // Runs MenuCommand::Hokantouroku and answers what Wendle recorded of this run.
     std::string run(CommandParameter* parameter, bool expected = true) {
         std::string before;
         rz::readWholeFile(record, before);
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x61B1));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::Hokantouroku));
         EXPECT_NE(command, nullptr);
         if (command == nullptr) return std::string();
         command->setParameter(parameter);

@@ -35,13 +35,13 @@ extern "C" IExtension* getExtension();
 
 namespace {
 
-// Records the commands offered to it and takes them; 0x8102 only when closing is allowed.
+// Records the commands offered to it and takes them; AppCommand::AppEnd only when closing is allowed.
 class RecordingController : public Controller {
 public:
     RecordingController(unsigned int product, std::vector<std::string>* trace) : Controller(product), trace(trace) {}
     int OnCommand(unsigned int commandID, void* data) override {
         trace->push_back(std::to_string(commandID) + (data ? std::string(" ") + static_cast<const char*>(data) : ""));
-        if (commandID == 0x8102) return allowClose ? 1 : 0;
+        if (commandID == AppCommand::AppEnd) return allowClose ? 1 : 0;
         return 1;
     }
     int OnUpdateCmdUI(CCmdUI*) override { return 0; }
@@ -204,7 +204,7 @@ TEST_F(TarrowLoadOwnEdition, TheMainWindowsRequestsGoToTheControllers) {
 
     trace.clear();
     EXPECT_FALSE(frame->IsWindowVisible());
-    frame->SendMessage(WM_USER, 0x8101, 0);
+    frame->SendMessage(WM_USER, AppCommand::AppStart, 0);
     EXPECT_TRUE(frame->IsWindowVisible()) << "the start request shows the frame";
     EXPECT_EQ(trace, std::vector<std::string>{"33025"});
 
@@ -231,7 +231,7 @@ TEST_F(TarrowLoad, ClosingAllWindowsDestroysEveryChild) {
     auto* mdi = new CMDIFrameWnd;
     makeFrame(mdi);
     mdi->ShowWindow(SW_SHOW);  // only visible children take over when the active one goes
-    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x61F5));
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::WindowAllClose));
     command->setParameter(new CommandParameter());
     EXPECT_TRUE(command->execute()) << "no child: done at once";
 

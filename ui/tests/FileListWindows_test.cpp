@@ -742,7 +742,7 @@ TEST_F(FileListWindows, RelatedListTakesOnlyWhatConcernsIt) {
     EXPECT_TRUE(send(subject, bag(Command::CheckItem, related->getID())));
     EXPECT_FALSE(send(subject, bag(Command::RelateListSwitch)));
     EXPECT_FALSE(send(subject, bag(Command::FileConverted, related->getID())));
-    EXPECT_FALSE(send(subject, bag(0x6069)));
+    EXPECT_FALSE(send(subject, bag(MenuCommand::AllUpdate)));
 }
 
 TEST_F(FileListWindows, CopyAsksOnceAndCopiesWritable) {
@@ -967,8 +967,8 @@ TEST_F(FileListWindows, ClosingTheDeliveryClosesWindowsAndKeepsAFailedSave) {
     ASSERT_TRUE(show(10));
     // a complete work area whose save fails stays open
     workArea->completed = true;
-    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6002));
-    command->setParameter(bag(0x6002).release());
+    std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::FileClose));
+    command->setParameter(bag(MenuCommand::FileClose).release());
     boxes.clear();
     EXPECT_FALSE(tarrowFactory->inProcessCommand(command.get()));
     EXPECT_EQ(boxes, (std::vector<std::string>{"媒体情報の保存に失敗しました。"}));
@@ -980,8 +980,8 @@ TEST_F(FileListWindows, ClosingTheDeliveryClosesWindowsAndKeepsAFailedSave) {
     const unsigned int id = one->getID();
     ASSERT_TRUE(show(10));
     workArea->completed = false;
-    std::unique_ptr<ICommand> again(tarrowFactory->createCommand(0x6002));
-    again->setParameter(bag(0x6002).release());
+    std::unique_ptr<ICommand> again(tarrowFactory->createCommand(MenuCommand::FileClose));
+    again->setParameter(bag(MenuCommand::FileClose).release());
     boxes.clear();
     EXPECT_TRUE(tarrowFactory->inProcessCommand(again.get()));
     EXPECT_TRUE(boxes.empty());

@@ -29,7 +29,6 @@
 #include <SampleImages.h>
 #include <rzimage/ImageWriter.h>
 
-
 #include <mfc/cmdui.h>
 #include <mfc/frame.h>
 #include <ikit/images.h>
@@ -75,7 +74,7 @@ class Commands : public TarrowCommandUtils {
 public:
     Commands(MANAGER_TYPE type, std::vector<std::string>* trace) : TarrowCommandUtils(type), trace(trace) {}
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0x8000) return TarrowCommandUtils::createCommand(id);
+        if (id == AppCommand::Default) return TarrowCommandUtils::createCommand(id);
         return new RecordingCommand(COMMAND_TYPE{getType().productID, id, 0}, trace);
     }
     std::vector<std::string>* trace;
@@ -308,7 +307,7 @@ TEST_F(Panes, MissingEmptyAndForeignPagesAreReportedWithTheirResults) {
         EXPECT_EQ(boxes[0], "媒体内にファイルが存在しないため、表示することができません。") << "on no medium";
         // a refresh only logs... except the answers that need the user: the medium box stays
         boxes.clear();
-        ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
+        ASSERT_TRUE(previewObserver->update(bag(MenuCommand::AllUpdate).get()));
         EXPECT_EQ(boxes.size(), 1u);
     }
     rz::test::writeFile(page, pngBytes());
@@ -532,7 +531,7 @@ TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
     EXPECT_EQ(main->posted, (std::vector<unsigned int>{40045}));
     // a refresh only logs it
     boxes.clear();
-    ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
+    ASSERT_TRUE(previewObserver->update(bag(MenuCommand::AllUpdate).get()));
     EXPECT_TRUE(boxes.empty());
 
     // absent from its own medium 1, present on medium 2 of 3: asked even on a refresh; No posts nothing
@@ -548,7 +547,7 @@ TEST_F(Panes, AFileInTheWorkAreaOrOnAnotherMediumOffersItsApplication) {
     main->posted.clear();
     answer = IDNO;
     open(elsewhere);
-    ASSERT_TRUE(previewObserver->update(bag(0x6069).get()));
+    ASSERT_TRUE(previewObserver->update(bag(MenuCommand::AllUpdate).get()));
     EXPECT_EQ(boxes, (std::vector<std::string>(2, "媒体内にファイルが存在しないため、表示することができません。" + ask)));
     tarrow_test::pump();
     EXPECT_TRUE(main->posted.empty());

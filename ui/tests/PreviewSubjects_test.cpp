@@ -148,7 +148,10 @@ TEST_F(PanesModel, EachTwinTakesItsOwnCommands) {
         unsigned int command;
         bool preview, attrib;
     } cases[] = {
-        {0x6069, true, false}, {Command::RelateFileView, true, false}, {Command::XmlAttributeView, true, true}, {Command::RangeZoom, true, false},
+        {MenuCommand::AllUpdate, true, false},
+        {Command::RelateFileView, true, false},
+        {Command::XmlAttributeView, true, true},
+        {Command::RangeZoom, true, false},
         {Command::UpperFile, false, false},  // no higher file
         {0x1234, false, false},
     };

@@ -5,6 +5,7 @@
 #include "support/FrameBars.h"
 
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/Command.h>
 #include <tarrow/CustumToolBar.h>
 #include <tarrow/DataCheckResultController.h>
 #if TARROW_CLIENT_EDITION
@@ -171,10 +172,11 @@ TEST_F(TarrowResources, MenuBarHasTheEditionsEntriesWithTheirItems) {
     EXPECT_EQ(captions(bar), expected.captions);
     for (size_t i = 0; i < expected.items.size(); ++i)
         EXPECT_EQ(items(GetSubMenu(bar, static_cast<int>(i))), expected.items[i]) << i;
-    EXPECT_NE(resources->getMenuItemID(0x6064), 0u);
-    EXPECT_EQ(resources->getMenuItemID(0x6500), 0u);
+    EXPECT_NE(resources->getMenuItemID(MenuCommand::InspectionDomain), 0u);
+    EXPECT_EQ(resources->getMenuItemID(0x6500), 0u);  // no domain. lint-ids: specified data
     EXPECT_EQ(resources->getSubDomainMenu(0, bar, false), nullptr);
-    EXPECT_EQ(resources->getSubDomainMenu(0x6001, bar, false), bar) << "no template: the menu unchanged";
+    EXPECT_EQ(resources->getSubDomainMenu(MenuCommand::MediaRead, bar, false), bar)
+        << "no template: the menu unchanged";
     EXPECT_EQ(GetMenuItemCount(bar), static_cast<int>(expected.captions.size()));
     DestroyMenu(bar);
 }
@@ -195,9 +197,9 @@ TEST_F(TarrowResources, ContextMenusAndASecondModulesTemplates) {
                                                                        "40060 キャンセル", "40201 追加一", "40202 追加二"}));
     DestroyMenu(preview);
 
-    ASSERT_TRUE(resources->setMenu(0x6000, 0x6000, second));
+    ASSERT_TRUE(resources->setMenu(MenuCommand::FileDomain, MenuCommand::FileDomain, second));
     HMENU bar = CreateMenu();
-    resources->getSubDomainMenu(0x6000, bar, false);
+    resources->getSubDomainMenu(MenuCommand::FileDomain, bar, false);
     EXPECT_EQ(captions(bar), std::vector<std::string>{"ファイル(&F)"}) << "merged into the first popup";
     EXPECT_EQ(items(GetSubMenu(bar, 0)),
               (std::vector<std::string>{"24577 媒体読込(&O)", "24578 閉じる(&C)", "24579 終了(&X)", "24590 追加(&A)"}));
@@ -208,7 +210,7 @@ TEST_F(TarrowResources, ContextMenusAndASecondModulesTemplates) {
     EXPECT_EQ(captions(contexts), (std::vector<std::string>{"_FILELIST_", "_PREVIEW_", "_CONVERT_"}));
     EXPECT_EQ(items(GetSubMenu(contexts, 2)), std::vector<std::string>{"41294 プレビュー変換中止"});
     DestroyMenu(contexts);
-    EXPECT_EQ(resources->getDomainMenu(0x8000), nullptr);
+    EXPECT_EQ(resources->getDomainMenu(0x8000), nullptr);  // no domain. lint-ids: specified data
     EXPECT_EQ(resources->getDomainMenu(0u), nullptr);
 
     EXPECT_FALSE(resources->eraseMenu(0x7005, 0x7005, second)) << "never registered by that module";
@@ -220,29 +222,29 @@ TEST_F(TarrowResources, ContextMenusAndASecondModulesTemplates) {
 }
 
 TEST_F(TarrowResources, TemplatesThatDoNotLoadAreSkipped) {
-    ASSERT_TRUE(resources->setMenu(0x6000, 999, tarrowModule()));
-    ASSERT_TRUE(resources->setMenu(0x6000, 0x6000, tarrowModule()));
+    ASSERT_TRUE(resources->setMenu(MenuCommand::FileDomain, 999, tarrowModule()));
+    ASSERT_TRUE(resources->setMenu(MenuCommand::FileDomain, MenuCommand::FileDomain, tarrowModule()));
     HMENU bar = CreateMenu();
-    resources->getSubDomainMenu(0x6000, bar, false);
+    resources->getSubDomainMenu(MenuCommand::FileDomain, bar, false);
     EXPECT_EQ(captions(bar), std::vector<std::string>{"ファイル(&F)"});
     DestroyMenu(bar);
-    HMENU menu = resources->getMenu(0x6000);
+    HMENU menu = resources->getMenu(MenuCommand::FileDomain);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 0)), 3);
     DestroyMenu(menu);
     CMenu empty;
-    EXPECT_THROW(resources->getSubDomainMenu(0x6000, &empty, false), FennixException);
+    EXPECT_THROW(resources->getSubDomainMenu(MenuCommand::FileDomain, &empty, false), FennixException);
 }
 
 TEST_F(TarrowResources, StringsComeFromTheFirstModuleThatHasThem) {
-    EXPECT_EQ(resources->getStringResource(0x6068), "");
+    EXPECT_EQ(resources->getStringResource(MenuCommand::Reference), "");
     EXPECT_TRUE(resources->setResourceModule(RzThisModule()));
     EXPECT_FALSE(resources->setResourceModule(RzThisModule()));
-    EXPECT_EQ(resources->getStringResource(0x6068), "別の検索です\n別の検索");
+    EXPECT_EQ(resources->getStringResource(MenuCommand::Reference), "別の検索です\n別の検索");
     ASSERT_TRUE(extension.registerMenuTemplate());
-    EXPECT_EQ(resources->getHandleByResourceID(0x6068), RzThisModule()) << "registered first";
-    EXPECT_EQ(resources->getHandleByResourceID(0x61F5), tarrowModule());
-    EXPECT_EQ(resources->getStringResource(0x61F5), "ウィンドウをすべて閉じます\nすべて閉じる");
+    EXPECT_EQ(resources->getHandleByResourceID(MenuCommand::Reference), RzThisModule()) << "registered first";
+    EXPECT_EQ(resources->getHandleByResourceID(MenuCommand::WindowAllClose), tarrowModule());
+    EXPECT_EQ(resources->getStringResource(MenuCommand::WindowAllClose), "ウィンドウをすべて閉じます\nすべて閉じる");
     EXPECT_EQ(resources->getHandleByResourceID(9999), nullptr);
     EXPECT_EQ(resources->getStringResource(9999), "");
 }
@@ -316,13 +318,13 @@ TEST_F(TarrowResources, AButtonsTextIsItsStringAfterTheFirstLineFeed) {
         unsigned int id;
         const char* text;
     } cases[] = {
-        {500, ""},                // a string without a line feed
+        {500, ""},  // a string without a line feed
         {501, "二行目\n三行目"},  // of three lines, all after the first
-        {0x6068, "別の検索"},
+        {MenuCommand::Reference, "別の検索"},
         {503, ""},  // no string at all
     };
     for (const auto& c : cases) EXPECT_EQ(ToolBarCreater::loadToolTipText(c.id, RzThisModule()), c.text) << c.id;
-    EXPECT_EQ(ToolBarCreater::loadToolTipText(0x6001), "媒体読込") << "the library's own table";
+    EXPECT_EQ(ToolBarCreater::loadToolTipText(MenuCommand::MediaRead), "媒体読込") << "the library's own table";
     EXPECT_EQ(ToolBarCreater::loadToolTipText(500), "") << "not the test program's";
 }
 

@@ -1,8 +1,9 @@
-// Command 0x61B0: the boundary coordinates of the read medium's index file, drawn on the map page
+// MenuCommand::WebMap: the boundary coordinates of the read medium's index file, drawn on the map page
 // of the shipped master, shown in "地図表示" from a folder of its own that goes with the sheet.
 #include "TarrowFixture.h"
 #include "../../../engine/tests/support/DeliveryTree.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/WebMapController.h>
 
 #include "CWebMapPage.h"
@@ -169,7 +170,7 @@ bool contains(const std::string& text, const std::string& part) {
 TEST_F(WebMap, TheSheetShowsTheBoundariesFromAFolderOfItsOwn) {
     indexFile("IDXD", indexText("1411500", "1412000", "430500", "430000"));
     WatchedController controller(product);
-    EXPECT_EQ(controller.OnCommand(0x61B0, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::WebMap, nullptr), 1);
     EXPECT_EQ(controller.shown, 1);
     EXPECT_EQ(controller.caption, "地図表示");
     for (const char* number : {"141.25", "141.33333", "43.083333", "43."}) {
@@ -203,7 +204,7 @@ TEST_F(WebMap, DecimalIndexFilesPassThroughDegreesMinutesSeconds) {
 
     indexFile("IDXD_B", indexText("139.75", "1e300", "35.5", "abc"));
     WatchedController controller(product);
-    EXPECT_EQ(controller.OnCommand(0x61B0, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::WebMap, nullptr), 1);
     for (const std::string* page : {&controller.page, &controller.pageShown}) {
         EXPECT_TRUE(contains(*page, "139.75"));
         EXPECT_TRUE(contains(*page, "35.5"));
@@ -227,7 +228,7 @@ TEST_F(WebMap, CoordinatesOffTheGlobeAreLeftOut) {
 TEST_F(WebMap, AnUnreadableIndexFileIsSaid) {
     indexFile("IDXD", "<broken");
     WatchedController controller(product);
-    EXPECT_EQ(controller.OnCommand(0x61B0, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::WebMap, nullptr), 0);
     EXPECT_EQ(controller.shown, 0);
     EXPECT_EQ(boxes, std::vector<std::string>{"管理ファイル[INDEX_D.XML]を読込むことができませんでした。\n場所情報を表示できません。"});
 }
@@ -240,18 +241,18 @@ TEST_F(WebMap, TheCommandNeedsACompletedWorkAreaWithAnIndexFile) {
     };
     auto ask = [&] {
         Probe ui;
-        ui.m_nID = 0x61B0;
+        ui.m_nID = MenuCommand::WebMap;
         EXPECT_EQ(controller.OnUpdateCmdUI(&ui), 1);
         return ui.state;
     };
     EXPECT_FALSE(ask());
-    EXPECT_EQ(controller.OnCommand(0x61B0, nullptr), 0) << "no index file in the tree";
+    EXPECT_EQ(controller.OnCommand(MenuCommand::WebMap, nullptr), 0) << "no index file in the tree";
     indexFile("IDXD", indexText("1411500", "1412000", "430500", "430000"));
     EXPECT_FALSE(ask()) << "the work area is not complete";
     workArea->getProperties().setProperty("MediaReadCompleted", MasterItem("1"));
     EXPECT_TRUE(ask());
     Probe other;
-    other.m_nID = 0x61B1;
+    other.m_nID = MenuCommand::Hokantouroku;
     EXPECT_EQ(controller.OnUpdateCmdUI(&other), 0);
 }
 

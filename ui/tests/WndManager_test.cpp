@@ -4,6 +4,7 @@
 #include "TarrowFixture.h"
 
 #include <algorithm>
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/WndType.h>
 #if TARROW_CLIENT_EDITION
@@ -115,7 +116,7 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     };
     for (const Case& c : cases) {
         seen.clear();
-        std::unique_ptr<CommandParameter> parameter(request(0x8000));
+        std::unique_ptr<CommandParameter> parameter(request(AppCommand::Default));
         if (c.type) parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::Preview));
         if (c.key) parameter->setParameter("WndKey", new TParameter<unsigned int>(c.windowKey));
         EXPECT_EQ(tarrowChanges->change(parameter.get()), c.answer) << c.name;
@@ -127,7 +128,7 @@ TEST_F(TarrowFixture, ARequestNamingAWindowReachesItsSubjectAlone) {
     seen.clear();
     EXPECT_FALSE(tarrowChanges->change(nullptr)) << "no subject registered";
 
-    std::unique_ptr<CommandParameter> parameter(request(0x8000));
+    std::unique_ptr<CommandParameter> parameter(request(AppCommand::Default));
     parameter->setParameter("WndType", new TParameter<unsigned int>(WndType::Preview));
     parameter->setParameter("WndKey", new TParameter<unsigned int>(5));
     drop(MANAGER_WINDOW);

@@ -111,7 +111,8 @@ TEST_F(XmlPreviewWindows, TheFormsSwitchBetweenAnXmlCopyAndTheHtmlPreview) {
     EXPECT_FALSE(rz::fileExists(copy)) << "the XML copy goes";
     EXPECT_TRUE(rz::fileExists(html)) << "the HTML preview never";
     EXPECT_EQ(navigations(w).size(), 3u);
-    EXPECT_EQ(commands->made, (std::vector<unsigned int>{0x8000, 0x8000})) << "notifications only, no command";
+    EXPECT_EQ(commands->made, (std::vector<unsigned int>{AppCommand::Default, AppCommand::Default}))
+        << "notifications only, no command";
 
     // the form already shown: nothing sent, nothing shown again
     EXPECT_EQ(w.controller->OnCommand(32863, nullptr), 1);

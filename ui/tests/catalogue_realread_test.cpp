@@ -5,6 +5,7 @@
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/TableOutputWndController.h>
 
@@ -32,8 +33,6 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-const unsigned int kCatalogue = 0x60C9;
-
 std::vector<std::string> listed(HWND dialog) {
     HWND list = GetDlgItem(dialog, 1037);
     std::vector<std::string> names;
@@ -54,9 +53,9 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    EXPECT_FALSE(isCommandAvailable(kCatalogue)) << "nothing read yet";
+    EXPECT_FALSE(isCommandAvailable(MenuCommand::Catalogue)) << "nothing read yet";
     ASSERT_TRUE(real.read());
-    ASSERT_TRUE(isCommandAvailable(kCatalogue));
+    ASSERT_TRUE(isCommandAvailable(MenuCommand::Catalogue));
     const HWND main = real.frame->GetSafeHwnd();
 
     // the default output, one file unticked
@@ -106,7 +105,7 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
         EXPECT_EQ(files->getCheckList().size(), names.size() - 1);
         postClick(d, 1019);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Catalogue, 0), 1);
     rz::setModalHook(nullptr);
     ASSERT_FALSE(names.empty());
     EXPECT_NE(std::find(names.begin(), names.end(), "REPORT.XML"), names.end()) << names.size();
@@ -133,7 +132,7 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
                     [&](HWND d) {
                         answerSaveAs(d, 2, folder + "/list.xml");
                     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Catalogue, 0), 1);
     rz::setModalHook(nullptr);
     const std::vector<rz::shell::OpenRequest> xmlOpens = rz::shell::recordedOpens();
     ASSERT_EQ(xmlOpens.size(), 1u);
@@ -165,7 +164,7 @@ TEST(RealReadChild, TheCatalogueOfTheSampleIsWrittenAndOpened) {
                         executeOff = IsWindowEnabled(GetDlgItem(d, 1019)) == FALSE;
                         postClick(d, IDCANCEL);
                     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kCatalogue, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Catalogue, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(boxes, std::vector<std::string>{"目録ファイルの作成に失敗しました。"});

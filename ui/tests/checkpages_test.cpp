@@ -140,7 +140,7 @@ protected:
         masters->unloadMaster(MASTER_TYPE{product, MASTER_PDF_SETTING});
         ASSERT_TRUE(masters->setMasterType(112, pdfFile));
     }
-    // Runs 0x6001 opening on page 2 (a test page whose Next leads to page 3); the steps drive
+    // Runs MenuCommand::MediaRead opening on page 2 (a test page whose Next leads to page 3); the steps drive
     // the sheet's loop, the last one cancels it.
     void run(std::vector<std::function<void(HWND)>> steps, int startIndex = 1) {
         for (auto& step : steps) {
@@ -159,9 +159,9 @@ protected:
             }
         });
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
         ASSERT_NE(command, nullptr);
-        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         bag->setParameter("GeneralInt", new TParameter<int>(startIndex));
         command->setParameter(bag);
         wizard->observers.clear();

@@ -98,7 +98,7 @@ TEST(RealReadChild, TheClientPrintWritesTheListBeforeItAsksForThePrint) {
     brume::activeManager<ControllerManager>(MANAGER_CONTROLLER).appendDefaultController(requests);
     DataCheckResultController command(readcheck::productID());
     ASSERT_TRUE(real.read());
-    ASSERT_EQ(command.OnCommand(0x6067, nullptr), 1);
+    ASSERT_EQ(command.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     auto window = [&] {
         auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(
             real.windows->getWndType(WndType::CheckResult, 0).mvc.controller);

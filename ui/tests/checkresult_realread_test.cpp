@@ -71,7 +71,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
     ASSERT_TRUE(real.start());
     DataCheckResultController controller(readcheck::productID());
     EnableItem item;
-    item.m_nID = 0x6067;
+    item.m_nID = MenuCommand::DataCheckResult;
     ASSERT_EQ(controller.OnUpdateCmdUI(&item), 1);
     EXPECT_FALSE(item.enabled) << "offered before a reading";
 
@@ -125,7 +125,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
 
     // the window: each page lists its check type's records in the file's order, with the review
     // mark; a double click on the 業務名称 finding shows its file
-    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    ASSERT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     const WindowManager::WindowType window = real.windows->getWndType(WndType::CheckResult, 0);
     auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
     ASSERT_NE(frame, nullptr);
@@ -182,7 +182,7 @@ TEST(RealReadChild, TheCheckResultPagesListTheSavedFindings) {
 
 namespace {
 
-// The check-result window holds pointers into the check log: closing the delivery (0x6002) closes
+// The check-result window holds pointers into the check log: closing the delivery (MenuCommand::FileClose) closes
 // it before the log goes, and a second reading in the same process opens it on the new log.
 TEST(RealRead, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading) {
     runRealReadChild("RealReadChild.TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterASecondReading",
@@ -195,17 +195,17 @@ TEST(RealReadChild, TheCheckResultWindowClosesWithTheDeliveryAndOpensAgainAfterA
     ASSERT_TRUE(real.start());
     DataCheckResultController controller(readcheck::productID());
     ASSERT_TRUE(real.read());
-    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    ASSERT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     ASSERT_NE(real.windows->getWndType(WndType::CheckResult, 0).wnd, nullptr);
     const size_t firstFindings = checkLog().getErrList().size();
     ASSERT_GT(firstFindings, 0u);
 
-    EXPECT_TRUE(executeCommand(0x6002, new CommandParameter()));
+    EXPECT_TRUE(executeCommand(MenuCommand::FileClose, new CommandParameter()));
     pump();
     EXPECT_EQ(real.windows->getWndType(WndType::CheckResult, 0).wnd, nullptr) << "closed with the delivery";
 
     ASSERT_TRUE(real.read());
-    ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+    ASSERT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     const WindowManager::WindowType window = real.windows->getWndType(WndType::CheckResult, 0);
     auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(window.mvc.controller);
     ASSERT_NE(frame, nullptr);

@@ -1,4 +1,5 @@
 // The client edition's Tools command "発注図書作成(&D)": it opens the medium-reading wizard.
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #if TARROW_CLIENT_EDITION
@@ -53,7 +54,8 @@ TEST_F(ClientDrawingsMaker, TheToolsCommandRunsTheMediumReadingWizard) {
     add(MANAGER_WORKAREA, new WorkAreaManager(MANAGER_TYPE{product, MANAGER_WORKAREA}));
     DrawingsMakerController controller(product);
     EXPECT_EQ(controller.OnCommand(25001, nullptr), 1);
-    EXPECT_EQ(noting->ran, std::vector<std::string>{std::to_string(0x6001)}) << "the wizard, on its own first page";
+    EXPECT_EQ(noting->ran, std::vector<std::string>{std::to_string(MenuCommand::MediaRead)})
+        << "the wizard, on its own first page";
 }
 
 TEST_F(ClientDrawingsMaker, WithoutAWorkAreaNothingRuns) {

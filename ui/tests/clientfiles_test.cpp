@@ -203,7 +203,7 @@ TEST_F(ClientFileList, TheFileSearchIsOfferedInTheSearchViewOfACompletedReading)
     ReferenceController reference(product);
     auto offered = [&] {
         EnableUI ui;
-        ui.m_nID = 0x6068;
+        ui.m_nID = MenuCommand::Reference;
         EXPECT_EQ(reference.OnUpdateCmdUI(&ui), 1);
         return ui.enabled;
     };

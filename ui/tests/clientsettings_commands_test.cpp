@@ -46,9 +46,6 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-const unsigned int kSchemaMst = 0x612F;
-const unsigned int kExtSetting = 0x612E;
-
 void click(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
@@ -138,7 +135,7 @@ void onDrawingExtensions(RealReadFrame& real, std::vector<Sent>& sent,
         }();
         if (dlg == nullptr || !ModalState::ended(*dlg)) click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
 }
@@ -233,7 +230,7 @@ void onManagementItems(RealReadFrame& real, std::vector<Sent>& sent,
         }();
         if (dlg == nullptr || !ModalState::ended(*dlg)) click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
 }

@@ -3,6 +3,7 @@
 // rewriting their drawing-file list, Cancel and a faulty section or master writing nothing),
 // the management-item settings offering only the guidelines of the indication master, and the
 // extension settings offering the versions with an extension master but no survey guideline.
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #if TARROW_CLIENT_EDITION
@@ -44,10 +45,6 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
-
-const unsigned int kDrawFileTypeChoice = 0x62BD;
-const unsigned int kSchemaMst = 0x612F;
-const unsigned int kExtSetting = 0x612E;
 
 void click(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -116,10 +113,10 @@ ChoiceRun runChoice(RealReadFrame& real, int pick, int button) {
         run.p21Caption = text;
         if (pick != 0) CWnd::FromHandle(d)->CheckRadioButton(1154, 1156, pick);
         // the command again while its dialog is open: nothing more opens
-        run.again = SendMessage(real.frame->GetSafeHwnd(), WM_USER, kDrawFileTypeChoice, 0);
+        run.again = SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::DrawFileTypeChoice, 0);
         click(d, button);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kDrawFileTypeChoice, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::DrawFileTypeChoice, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     return run;
@@ -376,7 +373,7 @@ TEST(RealReadChild, TheManagementItemSettingsOfferTheIndicatedGuidelines) {
         click(d, IDCANCEL);
     }});
     rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(headers, (std::vector<std::string>{"カテゴリー", "項目名", "入力必須項目", "データ表現", "データ長"}));
@@ -432,7 +429,7 @@ TEST(RealReadChild, TheClientsExtensionSettingsOfferTheVersionsWithAnExtensionMa
         click(d, IDCANCEL);
     }});
     rz::setMessageBoxScript([](const rz::MessageBoxCall&) { return IDNO; });
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     // the national class's guidelines with an extension master; not the survey one, whose class

@@ -438,7 +438,7 @@ protected:
         setStoreProposal(proposal);
     }
     bool select() {
-        CommandParameter bag(COMMAND_TYPE{product, 0x6001, 0});
+        CommandParameter bag(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         MediaReadReceiver receiver(&mement, &bag);
         return receiver.selectMediaInfoRoot();
     }
@@ -501,7 +501,7 @@ TEST_F(ClientMediaRoot, WithoutAStoredRootTheDialogAsksUntilAWritableShortFolder
 TEST_F(ClientMediaRoot, ACancelledDialogWithoutADisplayEndsTheCommand) {
     noStoredRoot();
     ui::driveModal({[](HWND) { ui::key(VK_ESCAPE); }});
-    CommandParameter bag(COMMAND_TYPE{product, 0x6001, 0});
+    CommandParameter bag(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
     MediaReadReceiver receiver(&mement, &bag);
     EXPECT_FALSE(receiver.action());
     EXPECT_TRUE(loggedAt("媒体情報の保存場所が指定されなかった", PRIORITY_WARNING));
@@ -530,7 +530,7 @@ TEST_F(ClientMediaRoot, OnlyACompletedReadingWithTheDataCheckOpensTheCheckResult
             imagePath = start != nullptr ? start->getProperty("ImagePath").toString() : "(none)";
             wizard.wizard->sheet->EndDialog(c.ended);
         }});
-        CommandParameter bag(COMMAND_TYPE{product, 0x6001, 0});
+        CommandParameter bag(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         bag.setParameter("GeneralStr", new TParameter<std::string>(std::string("/media/INDEX_D.XML")));
         MediaReadReceiver receiver(&mement, &bag);
         EXPECT_TRUE(receiver.action());

@@ -355,7 +355,7 @@ TEST_F(ChildFrames, AChildOpensMaximisedAndClosingItTearsEverythingDown) {
     EXPECT_EQ(frameController->getVisitorWnd(), wnd);
 
     wnd->SendMessage(WM_CLOSE);
-    EXPECT_EQ(windows->getWndType(40, 7).wnd, nullptr) << "command 0x8001 removed the record";
+    EXPECT_EQ(windows->getWndType(40, 7).wnd, nullptr) << "AppCommand::ViewClose removed the record";
     EXPECT_EQ(g_aliveParts, 0) << "every part's subject and controller deleted";
     EXPECT_EQ(controllers->removeWndController(frameController), nullptr) << "the frame's controller unregistered";
     EXPECT_EQ(errorsLogged(), 0);
@@ -413,9 +413,10 @@ TEST_F(ChildFrames, TheChildFrameOffersCommandsToTheControllersFirstButClose) {
     controllers->appendDefaultController(new TakingController(product, &got));
     CWnd* wnd = windows->showWnd(40, 4);
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(wnd->SendMessage(WM_COMMAND, 0x6067));
-    wnd->SendMessage(WM_COMMAND, 0x6002);
-    EXPECT_EQ(got, std::vector<unsigned int>{0x6067}) << "closing the delivery bypasses the controllers";
+    EXPECT_TRUE(wnd->SendMessage(WM_COMMAND, MenuCommand::DataCheckResult));
+    wnd->SendMessage(WM_COMMAND, MenuCommand::FileClose);
+    EXPECT_EQ(got, std::vector<unsigned int>{MenuCommand::DataCheckResult})
+        << "closing the delivery bypasses the controllers";
 }
 
 TEST_F(ChildFrames, TheFrameCloseCommandNeedsBothKeys) {
@@ -423,7 +424,7 @@ TEST_F(ChildFrames, TheFrameCloseCommandNeedsBothKeys) {
         auto* parameter = new CommandParameter();
         for (const char* key : {"WndType", "WndKey"})
             if (std::string(key) != missing) parameter->setParameter(key, new TParameter<unsigned int>(40));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x8001));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(AppCommand::ViewClose));
         ASSERT_NE(command, nullptr);
         command->setParameter(parameter);
         EXPECT_FALSE(tarrowFactory->inProcessCommand(command.get())) << missing;

@@ -4,6 +4,7 @@
 #include "support/CreateFinishWizard.h"
 #include "support/TestEdition.h"
 
+#include <tarrow/Command.h>
 #include <garnox/Evaluation.h>
 
 #include <moldo/MoldoUtils.h>
@@ -485,7 +486,7 @@ TEST_F(DmClose, TheWorkFolderGoesUnlessItIsKeptAndEveryManagerStartsAgain) {
         EXPECT_EQ(rz::folderExists(workFolder), keep);
         EXPECT_EQ(dmHierarchy->getRoot() == nullptr || dmHierarchy->getRoot()->getFirstChild() == nullptr, true);
         EXPECT_FALSE(dmWorkArea->getTNXSaveMode());
-        EXPECT_EQ(commands->count(0x8000) > 0, true);
+        EXPECT_EQ(commands->count(AppCommand::Default) > 0, true);
     }
 }
 

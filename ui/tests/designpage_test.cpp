@@ -194,7 +194,7 @@ protected:
         ASSERT_TRUE(masters->setMasterType(MASTER_LOADMAP, dir + "/LOADMAP.XML"));
         ASSERT_TRUE(masters->setMasterType(MASTER_WORKDEF, masterFolder + "/WORKDEF.XML"));
     }
-    // Runs 0x6001 (with the start file when given) on the start page; each step is followed by a
+    // Runs MenuCommand::MediaRead (with the start file when given) on the start page; each step is followed by a
     // wake-up of the loop.
     bool open(const std::string& startFile, std::vector<std::function<void(HWND)>> steps, int firstPage = -1) {
         for (auto& step : steps) {
@@ -204,9 +204,9 @@ protected:
             };
         }
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
         if (!command) return false;
-        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         if (!startFile.empty()) bag->setParameter("GeneralStr", new TParameter<std::string>(startFile));
         if (firstPage >= 0) bag->setParameter("GeneralInt", new TParameter<int>(firstPage));
         command->setParameter(bag);

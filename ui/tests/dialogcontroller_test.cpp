@@ -3,6 +3,7 @@
 // the controller lets go when the dialog ends; the result-list dialog asked twice is one dialog.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/DlgController.h>
 #include <tarrow/ExtWndFactory.h>
 #include <tarrow/InspectionOutputWndController.h>
@@ -249,7 +250,7 @@ TEST_F(DialogControllers, TheResultListDialogAskedTwiceIsOneDialog) {
 }
 
 // A failed result list says so; in the registration product (application type 2) the general
-// edition then asks the main window to end (0x6003), the client edition only reports the failure.
+// edition then asks the main window to end (MenuCommand::AppExit), the client edition only reports the failure.
 TEST_F(DialogControllers, AFailedResultListEndsTheRegistrationProductInTheGeneralEditionOnly) {
     class PostedTo : public CWnd {
     public:
@@ -282,7 +283,8 @@ TEST_F(DialogControllers, AFailedResultListEndsTheRegistrationProductInTheGenera
     rz::setMessageBoxScript({});
     tarrow_test::pump();
     EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
-    EXPECT_EQ(main.requests, tarrow::kClientEdition ? std::vector<unsigned int>{} : std::vector<unsigned int>{0x6003});
+    EXPECT_EQ(main.requests,
+              tarrow::kClientEdition ? std::vector<unsigned int>{} : std::vector<unsigned int>{MenuCommand::AppExit});
     windows->destroyAllWnd();
     CoreMain::setHokan(product, 0, "", "");
     app.m_pMainWnd = nullptr;

@@ -1,4 +1,4 @@
-// The ordering documents' way in, headless: the tools command 0x61A9 (offered only with a
+// The ordering documents' way in, headless: the tools MenuCommand::DrawingsMaker (offered only with a
 // delivery whose drawings can be ordered) opens the wizard at page 10; page 10 lists the
 // delivery's drawing management file, takes a folder or its grid's choice, and Next leads to the
 // guideline pages (11, 12) or reads the drawings (Command::DmImageRead, recorded here) for page 13; the
@@ -7,6 +7,7 @@
 #include "support/DrawingsWizard.h"
 #include "support/OutputDialogs.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/DrawingsMakerController.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/WndType.h>
@@ -34,7 +35,7 @@ public:
 
 bool commandEnabled(DrawingsMakerController& controller, int* answer = nullptr) {
     TestCmdUI item;
-    item.m_nID = 0x61A9;
+    item.m_nID = MenuCommand::DrawingsMaker;
     const int handled = controller.OnUpdateCmdUI(&item);
     if (answer != nullptr) *answer = handled;
     return item.enabled;
@@ -75,9 +76,9 @@ TEST_F(DrawingsWizard, TheCommandIsOfferedForADeliveryWhoseDrawingsCanBeOrdered)
     // other items are not its own
     DrawingsMakerController controller(product);
     TestCmdUI other;
-    other.m_nID = 0x6001;
+    other.m_nID = MenuCommand::MediaRead;
     EXPECT_EQ(controller.OnUpdateCmdUI(&other), 0);
-    EXPECT_EQ(controller.OnCommand(0x6001, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::MediaRead, nullptr), 0);
 }
 
 TEST_F(DrawingsWizard, TheCommandOpensTheWizardAtTheDrawingFolderPage) {
@@ -114,7 +115,7 @@ TEST_F(DrawingsWizard, TheCommandOpensTheWizardAtTheDrawingFolderPage) {
              PostMessage(d, WM_NULL, 0, 0);
          }});
     DrawingsMakerController controller(product);
-    EXPECT_EQ(controller.OnCommand(0x61A9, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::DrawingsMaker, nullptr), 1);
     opened = wizard->made == 1;
     pump();
     EXPECT_TRUE(opened);

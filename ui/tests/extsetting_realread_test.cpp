@@ -7,6 +7,7 @@
 
 #include "CExtSettingDlg.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/ExtSettingSubject.h>
 #include <tarrow/ExtSettingWndController.h>
 #include <tarrow/ShippedMaster.h>
@@ -35,8 +36,6 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
-
-const unsigned int kExtSetting = 0x612E;
 
 std::vector<std::string> listed(HWND dialog) {
     std::vector<std::string> items;
@@ -138,7 +137,7 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
                         click(d, IDCANCEL);
                         PostMessage(d, WM_NULL, 0, 0);
                     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_EQ(caption, "拡張子設定");
     // the first class's first guideline version, the reports' of 2001/08: its folder kinds with
@@ -167,7 +166,7 @@ TEST(RealReadChild, TheExtensionSettingsOpenFromTheSettingsMenu) {
         opened = true;
         click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     ASSERT_EQ(boxes.size(), 1u);
@@ -217,7 +216,7 @@ TEST(RealReadChild, TheSurveyExtensionsApplyAndResetToTheShippedFile) {
         resetEnabledAfterReset = IsWindowEnabled(GetDlgItem(d, 1004)) != FALSE;
         click(d, IDOK);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     ASSERT_FALSE(path.empty());
@@ -273,7 +272,7 @@ TEST(RealReadChild, AfterAReadingTheExtensionSettingsOnlyShow) {
         closed = dlg != nullptr && ModalState::ended(*dlg);
         if (!closed) click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     if (tarrow::kClientEdition) {
         EXPECT_EQ(applyText, "適用(&A)");
@@ -348,7 +347,7 @@ TEST(RealReadChild, OnlyNotesAreTypedAndDeleteClearsOne) {
                                              .toString();
         click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_TRUE(extensionRefused) << "the extension column cannot be typed into";
@@ -418,7 +417,7 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheListChoice) {
         }
         click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     // an extension row with an application extension: both; with <新規作成>: ">>" only; a "*" row: "<<" only
@@ -461,7 +460,7 @@ TEST(RealReadChild, AVersionWithoutItsMasterShowsTheHeaderOnly) {
             click(d, IDCANCEL);
             seen.closed = ModalState::ended(*dlg);
         }});
-        EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kExtSetting, 0), 1);
+        EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0), 1);
         rz::setModalHook(nullptr);
         return seen;
     };

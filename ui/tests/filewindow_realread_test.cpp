@@ -5,6 +5,7 @@
 #include "support/RealRead.h"
 
 #include <tarrow/ChildFrameWndFactory.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/FileListViewController.h>
 #include <FileListCtrl.h>
@@ -77,8 +78,8 @@ TEST(RealReadChild, TheIndexFileOpensAsAListWithItsCommands) {
     EXPECT_EQ(rz::shell::recordedOpens().back().target, sandbox);
 
     // the delivery closed: the window goes, the work area is saved
-    auto* bag = new CommandParameter(COMMAND_TYPE{readcheck::productID(), 0x6002, 0});
-    EXPECT_TRUE(executeCommand(0x6002, bag));
+    auto* bag = new CommandParameter(COMMAND_TYPE{readcheck::productID(), MenuCommand::FileClose, 0});
+    EXPECT_TRUE(executeCommand(MenuCommand::FileClose, bag));
     ui::pumpUntilIdle();
     for (const WindowManager::WindowType& record : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
         EXPECT_NE(record.type, 30u);

@@ -8,6 +8,7 @@
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/InspectionMakeSubject.h>
 #include <tarrow/InspectionMakeWndController.h>
@@ -43,8 +44,6 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
-
-const unsigned int kMake = 0x6065, kCatalogue = 0x60C9;
 
 struct Shown {
     std::vector<std::string> files;
@@ -132,10 +131,10 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    EXPECT_FALSE(isCommandAvailable(kMake)) << "nothing read yet";
+    EXPECT_FALSE(isCommandAvailable(MenuCommand::InspectionMake)) << "nothing read yet";
     ASSERT_TRUE(real.read(false));
-    ASSERT_TRUE(isCommandAvailable(kMake));
-    EXPECT_FALSE(isCommandAvailable(kCatalogue)) << "no inspection view yet";
+    ASSERT_TRUE(isCommandAvailable(MenuCommand::InspectionMake));
+    EXPECT_FALSE(isCommandAvailable(MenuCommand::Catalogue)) << "no inspection view yet";
     ASSERT_FALSE(viewBuilt());
     const HWND main = real.frame->GetSafeHwnd();
 
@@ -160,7 +159,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
                         postClick(d, 1015);
                     },
                     [&](HWND d) { answerSaveAs(d, 1, folder + "/mokuroku.html"); }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionMake, 0), 1);
     // the dialog ends once the catalogue is opened
     for (int i = 0; i < 3000 && rz::shell::recordedOpens().empty(); ++i) {
         pump();
@@ -180,7 +179,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
 
     EXPECT_TRUE(viewBuilt());
     EXPECT_EQ(real.reading().getProperty("InspectCreate").toString(), "1");
-    EXPECT_TRUE(isCommandAvailable(kCatalogue)) << "the inspection view is built";
+    EXPECT_TRUE(isCommandAvailable(MenuCommand::Catalogue)) << "the inspection view is built";
     const std::vector<rz::shell::OpenRequest> opens = rz::shell::recordedOpens();
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].target, folder + "/MOKUROKU.HTML");
@@ -216,7 +215,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
                         postClick(d, 1015);
                     },
                     [&](HWND d) { answerSaveAs(d, 2, folder + "/list.html"); }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionMake, 0), 1);
     for (int i = 0; i < 3000 && rz::shell::recordedOpens().empty(); ++i) {
         pump();
         Sleep(10);
@@ -247,7 +246,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogBuildsTheViewAndTheCatalogue) {
                         postClick(d, 1018);
                     },
                     [&](HWND d) { answerSaveAs(d, 2, folder + "/kensa.xml"); }});
-    EXPECT_EQ(SendMessage(main, WM_USER, 0x60CA, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     const std::vector<rz::shell::OpenRequest> listOpens = rz::shell::recordedOpens();
     ASSERT_EQ(listOpens.size(), 1u);
@@ -306,7 +305,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
         answer = IDNO;
         press(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(boxes, std::vector<std::string>(2, "設定が変更されています。設定を保存しますか？"));
@@ -324,7 +323,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
         answer = IDYES;
         press(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(showFlag(rz::test::readFile(rz::osPath(path)), unticked), "0") << "Yes: written";
@@ -362,7 +361,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
         answer = IDNO;
         press(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     ASSERT_GE(moved.items.size(), 3u);
     EXPECT_EQ(moved.items[0], restored.items[1]);
@@ -401,7 +400,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogsQuestionsMovesAndReset) {
                         executeOff = IsWindowEnabled(GetDlgItem(d, 1015)) == FALSE;
                         postClick(d, IDCANCEL);
                     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(boxes, std::vector<std::string>{"目録ファイルの作成に失敗しました。"});
@@ -430,7 +429,7 @@ TEST(RealReadChild, TheInspectionDocumentDialogClosedWhileBuildingLeavesNothing)
                    !IsWindowEnabled(GetDlgItem(d, 1018)) && IsWindowEnabled(GetDlgItem(d, IDCANCEL));
         SendMessage(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     for (int i = 0; i < 50; ++i) {
         pump();
@@ -517,7 +516,7 @@ TEST(RealReadChild, TheInspectionDocumentTabsAreCaptionedByPosition) {
         clickCheck(d, row);
         press(d, 1015);
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     ASSERT_EQ(reportTabs.tabs.size(), 2u);
     EXPECT_EQ(reportTabs.tabs[0], "報告書ファイル") << "no record: the structure master's name";
@@ -582,7 +581,7 @@ TEST(RealReadChild, ASkippedSectionTakesNoTabPosition) {
         skipping = shown(d);
         press(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(plain.tabs, (std::vector<std::string>{"最初", "二番目"}));
@@ -617,7 +616,7 @@ TEST(RealReadChild, WithoutTheTabMasterTheDialogShowsNoTabsAndWritesNothing) {
         press(d, 1012);
         press(d, 1015);
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_EQ(s.files, std::vector<std::string>({"REPORT.XML", "PHOTO.XML"}));
     EXPECT_TRUE(s.tabs.empty());
@@ -664,7 +663,7 @@ TEST(RealReadChild, TheMoveButtonsFollowTheRowAndTheNumberOfItems) {
         }
         press(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kMake, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);

@@ -5,6 +5,7 @@
 // data check on, the list's check results are those the work area saves.
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #include <tarrow/CommandFunctions.h>
@@ -33,8 +34,6 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-const unsigned int kInspectionOutput = 0x60CA;
-
 void toggle(HWND dialog, int id) {
     CheckDlgButton(dialog, id, IsDlgButtonChecked(dialog, id) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
     postClick(dialog, id);
@@ -48,9 +47,9 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    EXPECT_FALSE(isCommandAvailable(kInspectionOutput));
+    EXPECT_FALSE(isCommandAvailable(MenuCommand::InspectionOutput));
     ASSERT_TRUE(real.read());
-    ASSERT_TRUE(isCommandAvailable(kInspectionOutput));
+    ASSERT_TRUE(isCommandAvailable(MenuCommand::InspectionOutput));
     const HWND main = real.frame->GetSafeHwnd();
     const std::string html = rz::join(CoreMain::getMasterPath(kProduct), "TEMP/KENSA.HTML");
     std::string err;
@@ -78,7 +77,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
         EXPECT_EQ(guidance, "まだ検査していない項目だけをリストに含めます。");
         postClick(d, 1018);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     // the client never attaches the check-result list
     const int added = tarrow::kClientEdition ? BST_UNCHECKED : BST_CHECKED;
@@ -100,7 +99,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
                         postClick(d, 1018);
                     },
                     [&](HWND d) { answerSaveAs(d, 2, folder + "/list.xml"); }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     opens = rz::shell::recordedOpens();
     ASSERT_EQ(opens.size(), 1u);
@@ -128,7 +127,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
         toggle(d, 1040);
         postClick(d, 1018);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     rz::mapi::setHeadlessAnswer(SUCCESS_SUCCESS);
     rz::setMessageBoxScript({});
@@ -146,7 +145,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
             visible = IsWindowVisible(d) != FALSE;
             postClick(d, IDCANCEL);
         }});
-        EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+        EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
         rz::setModalHook(nullptr);
         EXPECT_TRUE(visible);
         EXPECT_EQ(real.reading().getProperty("AutoInspectOutput").toString(), "1");
@@ -160,7 +159,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
                 Sleep(10);
             }
         }});
-        EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+        EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
         rz::setModalHook(nullptr);
         EXPECT_FALSE(shown);
         EXPECT_EQ(real.reading().getProperty("AutoInspectOutput").toString(), "0");
@@ -188,7 +187,7 @@ TEST(RealReadChild, TheInspectionResultListIsWrittenOpenedAndMailed) {
                         executeOff = IsWindowEnabled(GetDlgItem(d, 1018)) == FALSE;
                         postClick(d, IDCANCEL);
                     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionOutput, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
@@ -246,7 +245,7 @@ TEST(RealReadChild, TheInspectionResultListCarriesTheSavedCheckResults) {
                         postClick(d, 1018);
                     },
                     [&](HWND d) { answerSaveAs(d, 2, folder + "/kensa.xml"); }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kInspectionOutput, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     ASSERT_EQ(rz::shell::recordedOpens().size(), 1u);
     const std::string list = rz::test::readFile(folder + "/KENSA.XML");

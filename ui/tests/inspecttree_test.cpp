@@ -258,7 +258,7 @@ TEST_F(InspectTrees, TheInspectionViewShowsGroupsWithTheirFileCounts) {
     EXPECT_EQ(subject->findData(static_cast<ViewNode*>(nullptr)), nullptr);
     EXPECT_EQ(tree->GetSelectedItem(), nullptr) << "only the search view selects its root";
 
-    send(0x6069);
+    send(MenuCommand::AllUpdate);
     EXPECT_EQ(tree->GetCount(), 5u) << "refresh: nothing changes";
 }
 
@@ -289,7 +289,7 @@ TEST_F(InspectTrees, FilesInTheDeliveryViewCarryTheirIconsOncePerType) {
     EXPECT_NE(txt, pdf);
     EXPECT_EQ(item("INDEX_D.XML"), nullptr) << "a file below a named folder is not shown";
 
-    send(0x6002);
+    send(MenuCommand::FileClose);
     EXPECT_EQ(workName(), "(ここに媒体読込を行った業務名称または工事名称が表示されます。)");
     EXPECT_EQ(tree->GetCount(), 0u);
     EXPECT_TRUE(subject->getItemList().empty());
@@ -405,7 +405,7 @@ TEST_F(InspectTrees, GroupsOpenOnlyWithFilesAndSearchResultsInTheSearchView) {
     node(search, results, 2, "folder");
     ViewNode* second = node(search, results, 0x40, "related");
     ASSERT_TRUE(views->setActiveView(ViewHierarchy::SEARCH_VIEW));
-    send(0x6066);
+    send(MenuCommand::InspectionShow);
     EXPECT_EQ(tree->GetSelectedItem(), tree->GetRootItem()) << "the search view selects its root";
     EXPECT_FALSE(controller->isStandardView());
     EXPECT_TRUE(enter());
@@ -515,8 +515,8 @@ TEST_F(InspectTrees, ANonStandardFolderWithOtherFilesIsReportedOncePerReading) {
         EXPECT_EQ(finding->findProperty("ObjectID"), nullptr) << c.name;
         EXPECT_EQ(finding->findProperty("ファイル名"), nullptr) << c.name;
         // two switches of the view show the folder again: still one finding; a new reading adds one
-        send(0x6066);
-        send(0x6066);
+        send(MenuCommand::InspectionShow);
+        send(MenuCommand::InspectionShow);
         EXPECT_EQ(checkLog->getErrList().size(), 1u) << c.name;
         send(Command::MediaReadComplete);
         EXPECT_EQ(checkLog->getErrList().size(), 2u) << c.name;

@@ -3,6 +3,7 @@
 // frame shows one maximised child at a time, and fill the MDI client with their caption outside.
 #include "support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <testkit/uidriver.h>
@@ -38,8 +39,8 @@ TEST(RealReadChild, ListsOpenedOverAMaximisedResultAreMaximisedWhole) {
     ASSERT_TRUE(real.read());
     HWND client = real.frame->m_hWndMDIClient;
     auto active = [&] { return reinterpret_cast<HWND>(SendMessage(client, WM_MDIGETACTIVE, 0, 0)); };
-    auto* bag = new CommandParameter(COMMAND_TYPE{readcheck::productID(), 0x6067, 0});
-    EXPECT_TRUE(executeCommand(0x6067, bag));
+    auto* bag = new CommandParameter(COMMAND_TYPE{readcheck::productID(), MenuCommand::DataCheckResult, 0});
+    EXPECT_TRUE(executeCommand(MenuCommand::DataCheckResult, bag));
     ui::pumpUntilIdle();
     HWND result = active();
     ASSERT_TRUE(result);

@@ -82,7 +82,7 @@ TEST(RealReadChild, TheMediaListReopensAMediumWithItsCheckResults) {
     openFirstRow();
     EXPECT_TRUE(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
     // closed, saved and forgotten by the product, then reopened from the list
-    ASSERT_TRUE(executeCommand(0x6002, new CommandParameter()));
+    ASSERT_TRUE(executeCommand(MenuCommand::FileClose, new CommandParameter()));
     EXPECT_FALSE(brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted());
     // the windows hear that a medium is read, then that it was opened (the status bar's end)
     std::vector<Seen> seen;
@@ -105,7 +105,7 @@ TEST(RealReadChild, TheMediaListReopensAMediumWithItsCheckResults) {
 
     // the check result of the reopened medium: every record on its check type's page
     DataCheckResultController results(product);
-    ASSERT_EQ(results.OnCommand(0x6067, nullptr), 1);
+    ASSERT_EQ(results.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
     const WindowManager::WindowType shown = real.windows->getWndType(WndType::CheckResult, 0);
     auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(shown.mvc.controller);
     ASSERT_NE(frame, nullptr);

@@ -801,7 +801,8 @@ class HandOnCommands : public TarrowCommandUtils {
 public:
     using TarrowCommandUtils::TarrowCommandUtils;
     ICommand* createCommand(unsigned int id) override {
-        if (id == 0x61B1) return new VirtualCommand<HandOnReceiver>(COMMAND_TYPE{getType().productID, id, 0});
+        if (id == MenuCommand::Hokantouroku)
+            return new VirtualCommand<HandOnReceiver>(COMMAND_TYPE{getType().productID, id, 0});
         return TarrowCommandUtils::createCommand(id);
     }
 };

@@ -122,9 +122,9 @@ TEST_F(OutBars, TheMediumDecidesWhichFoldersOpen) {
     EXPECT_FALSE(observer->update(&unknown));
     EXPECT_EQ(control.GetSelFolder(), 3) << "an unknown title keeps the open folder";
 
-    EXPECT_TRUE(request(0x6002));
+    EXPECT_TRUE(request(MenuCommand::FileClose));
     EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+*", "検査資料作成-", "検査-", "出力-"}));
-    EXPECT_TRUE(request(0x6065));
+    EXPECT_TRUE(request(MenuCommand::InspectionMake));
     EXPECT_EQ(folders(), (std::vector<std::string>{"媒体読込+", "検査資料作成+", "検査+*", "出力+"}));
     EXPECT_FALSE(request(Command::Guidance)) << "not the folder bar's";
     CommandParameter other(COMMAND_TYPE{product, Command::Guidance, 0});

@@ -258,9 +258,9 @@ protected:
             };
         }
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
         if (!command) return false;
-        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         bag->setParameter("GeneralInt", new TParameter<int>(2));
         command->setParameter(bag);
         const bool answer = command->execute();
@@ -500,8 +500,8 @@ TEST_F(ReadingPage, TheNextMediumComesFromThePatternOrTheDialog) {
             };
         }
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
-        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         bag->setParameter("GeneralInt", new TParameter<int>(2));
         command->setParameter(bag);
         EXPECT_TRUE(command->execute());
@@ -584,7 +584,7 @@ TEST_F(ReadingPage, AskingForAnotherReadingWhileTheWorkerRunsIsRefused) {
     EXPECT_TRUE(read({[&](HWND) {
                           readingSeen = ImageReadThread::isReading();
                           MediaReadController controller(product);
-                          refused = controller.OnCommand(0x6001, nullptr) == 1;
+                          refused = controller.OnCommand(MenuCommand::MediaRead, nullptr) == 1;
                           asked = true;
                       },
                       untilEnded(), advance(3000)}));

@@ -56,7 +56,7 @@ TEST(RealReadChild, TheSampleReadFillsTheFrameBars) {
     const int images = bars.images();
 
     // closed, then announced again: the same tree, no image added
-    announce(0x6002);
+    announce(MenuCommand::FileClose);
     EXPECT_EQ(bars.workName(), kPlaceholder);
     EXPECT_EQ(bars.folders(), kFoldersBefore);
     EXPECT_EQ(bars.tree->GetCount(), 0u);

@@ -5,6 +5,7 @@
 #include "support/OutputDialogs.h"
 #include "support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #include <tarrow/ChildFrameWndFactory.h>
@@ -50,10 +51,6 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
-
-const unsigned int kSearch = 0x6068;
-const unsigned int kRelease = 0x606A;
-const unsigned int kInspectionShow = 0x6066;
 
 std::vector<std::string> texts(HWND list) {
     std::vector<std::string> out;
@@ -118,14 +115,14 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     if (std::getenv(kRealReadMedium) == nullptr) GTEST_SKIP() << "started by RealRead";
     RealReadFrame real;
     ASSERT_TRUE(real.start());
-    EXPECT_FALSE(isCommandAvailable(kSearch)) << "nothing read yet";
+    EXPECT_FALSE(isCommandAvailable(MenuCommand::Reference)) << "nothing read yet";
     ASSERT_TRUE(real.read());
     const HWND main = real.frame->GetSafeHwnd();
-    ASSERT_TRUE(isCommandAvailable(kSearch));
-    EXPECT_FALSE(menuState(kRelease).first) << "no search view yet";
+    ASSERT_TRUE(isCommandAvailable(MenuCommand::Reference));
+    EXPECT_FALSE(menuState(MenuCommand::ReferenceRelease).first) << "no search view yet";
     ASSERT_NE(activeView(), nullptr);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
-    EXPECT_EQ(menuState(kInspectionShow), (std::pair<bool, int>{true, 1}));
+    EXPECT_EQ(menuState(MenuCommand::InspectionShow), (std::pair<bool, int>{true, 1}));
 
     std::vector<std::string> boxes;
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
@@ -205,7 +202,7 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         ui::pumpUntil([&] { return boxes.size() == 2; });
         postClick(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "検索文字列を入力してください");
     EXPECT_EQ(boxes[1], "属性データ項目を選択してください");
@@ -223,7 +220,7 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         SetDlgItemText(d, 1030, "PDF");
         postClick(d, 1020);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     ASSERT_NE(activeView(), nullptr);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW);
@@ -325,7 +322,7 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         SetDlgItemText(d, 1030, "要確認");
         postClick(d, 1020);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
     EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).mvc.controller, frame) << "the same window";
     EXPECT_EQ(std::list<unsigned int>(listed->getFileList().begin(), listed->getFileList().end()), expected);
 
@@ -336,7 +333,7 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         postClick(d, 1020);
         PostMessage(d, WM_COMMAND, IDCANCEL, 0);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
     EXPECT_EQ(real.windows->getWndType(WndType::Reference, 0).wnd, nullptr);
     for (int i = 0; i < 20; ++i) {
         pump();
@@ -364,22 +361,22 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         progress = static_cast<int>(SendMessage(GetDlgItem(d, 1003), PBM_GETPOS, 0, 0));
         postClick(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "検索結果が0件でした。");
     EXPECT_TRUE(searchUsable);
     EXPECT_EQ(progress, 0);
 
     // 検索解除: enabled in the search view only; the inspection view back, every window closed
-    EXPECT_EQ(menuState(kInspectionShow).first, false) << "disabled in the search view";
-    EXPECT_TRUE(menuState(kRelease).first);
-    EXPECT_EQ(SendMessage(main, WM_USER, kRelease, 0), 1);
+    EXPECT_EQ(menuState(MenuCommand::InspectionShow).first, false) << "disabled in the search view";
+    EXPECT_TRUE(menuState(MenuCommand::ReferenceRelease).first);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::ReferenceRelease, 0), 1);
     pump();
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
     EXPECT_EQ(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr) << "closed";
     real.frame->GetWindowText(frameTitle);
     EXPECT_EQ(std::string(frameTitle).find("検索結果"), std::string::npos) << std::string(frameTitle);
-    EXPECT_FALSE(menuState(kRelease).first);
+    EXPECT_FALSE(menuState(MenuCommand::ReferenceRelease).first);
     // the conditions are forgotten: the next opening has the defaults
     ui::driveModal({[&](HWND d) {
         EXPECT_TRUE(checked(d, 1006));
@@ -389,13 +386,13 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         EXPECT_EQ(checks(d, 1037), std::vector<int>(folders.size(), 1));
         postClick(d, IDCANCEL);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
 
     // 検査表示: to the delivery view and back
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionShow, 0), 1);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::IMAGE_VIEW);
-    EXPECT_EQ(menuState(kInspectionShow), (std::pair<bool, int>{true, 0}));
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    EXPECT_EQ(menuState(MenuCommand::InspectionShow), (std::pair<bool, int>{true, 0}));
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionShow, 0), 1);
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW);
     // the thumbnail settings of a found file's kind: an item added, 小 chosen, OK
     {
@@ -467,7 +464,8 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
     // the labels outlive a save and a reopening of the work area
     {
         // 閉じる saves the work area and starts the product afresh; opened again as a saved one
-        EXPECT_TRUE(executeCommand(0x6002, new CommandParameter(COMMAND_TYPE{kProduct, 0x6002, 0})));
+        EXPECT_TRUE(executeCommand(MenuCommand::FileClose,
+                                   new CommandParameter(COMMAND_TYPE{kProduct, MenuCommand::FileClose, 0})));
         pump();
         MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
         ASSERT_NE(media.begin(), media.end());
@@ -494,16 +492,17 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
             ticked = checks(d, 1037);
             postClick(d, IDCANCEL);
         }});
-        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, kSearch, 0});
+        auto* request = new CommandParameter(COMMAND_TYPE{kProduct, MenuCommand::Reference, 0});
         request->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&remembered));
-        EXPECT_TRUE(executeCommand(kSearch, request));
+        EXPECT_TRUE(executeCommand(MenuCommand::Reference, request));
         EXPECT_EQ(ticked, (std::vector<int>{0, 1})) << "REPORT.XML, PHOTO.XML";
     }
 
     // 検索 without its conditions: refused at the command, nothing left open, the resources back
     const HINSTANCE resources = AfxGetResourceHandle();
     // (the receiver's FennixException ends at the command, which answers false)
-    EXPECT_FALSE(executeCommand(kSearch, new CommandParameter(COMMAND_TYPE{kProduct, kSearch, 0})));
+    EXPECT_FALSE(executeCommand(MenuCommand::Reference,
+                                new CommandParameter(COMMAND_TYPE{kProduct, MenuCommand::Reference, 0})));
     EXPECT_EQ(real.windows->getWndType(WndType::Reference, 0).wnd, nullptr);
     EXPECT_EQ(AfxGetResourceHandle(), resources);
 
@@ -513,22 +512,22 @@ TEST(RealReadChild, TheSampleIsSearchedAndTheSearchReleased) {
         SetDlgItemText(d, 1030, "要確認");
         postClick(d, 1020);
     }});
-    EXPECT_EQ(SendMessage(main, WM_USER, kSearch, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::Reference, 0), 1);
     ASSERT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW) << "the reopened labels are found";
     ASSERT_NE(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
-    EXPECT_FALSE(menuState(kInspectionShow).first);
+    EXPECT_FALSE(menuState(MenuCommand::InspectionShow).first);
     int answer = IDNO;
     boxes.clear();
     rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
         boxes.push_back(call.text);
         return answer;
     });
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionShow, 0), 1);
     pump();
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::SEARCH_VIEW);
     EXPECT_NE(real.windows->getWndType(WndType::SearchView, 0).wnd, nullptr);
     answer = IDYES;
-    EXPECT_EQ(SendMessage(main, WM_USER, kInspectionShow, 0), 1);
+    EXPECT_EQ(SendMessage(main, WM_USER, MenuCommand::InspectionShow, 0), 1);
     pump();
     EXPECT_EQ(activeView()->getViewType(), ViewHierarchy::INSPECTION_VIEW)
         << "from the search view to the inspection view";

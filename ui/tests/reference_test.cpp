@@ -173,7 +173,7 @@ protected:
 }  // namespace
 
 // A search shows what the last one stored, whatever else is asked in between, until a medium is
-// read (0x606B): then every field is back to its default.
+// read (MenuCommand::ReferenceConditionClear): then every field is back to its default.
 TEST_F(ReferenceConditions, ASearchShowsWhatTheLastOneStoredUntilAMediumIsRead) {
     ReferenceController controller(product);
     searches->dialog = [](ReferenceCondition& c) {
@@ -192,12 +192,12 @@ TEST_F(ReferenceConditions, ASearchShowsWhatTheLastOneStoredUntilAMediumIsRead) 
     };
     const std::string stored =
         "saved 1 folders [PHOTO.XML,REPORT.XML] string 0 kind 0 text 'PDF' items [x] inspected 1/0 red pen 1/0 tag 1/0";
-    EXPECT_EQ(controller.OnCommand(0x6068, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::Reference, nullptr), 1);
     searches->dialog = nullptr;
-    EXPECT_EQ(controller.OnCommand(0x6069, nullptr), 0) << "not the search's";
-    EXPECT_EQ(controller.OnCommand(0x6068, nullptr), 1);
-    EXPECT_EQ(controller.OnCommand(0x606B, nullptr), 1);
-    EXPECT_EQ(controller.OnCommand(0x6068, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::AllUpdate, nullptr), 0) << "not the search's";
+    EXPECT_EQ(controller.OnCommand(MenuCommand::Reference, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::ReferenceConditionClear, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::Reference, nullptr), 1);
     EXPECT_EQ(searches->seen, (std::vector<std::string>{kDefaults, stored, kDefaults}));
     ASSERT_EQ(searches->conditions.size(), 3u);
     EXPECT_EQ(searches->conditions[0], &controller.getCondition()) << "the controller's own, not a copy";

@@ -7,6 +7,7 @@
 
 #include "CSchemaMstDlg.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/SchemaMstSubject.h>
 #include <tarrow/SchemaMstWndController.h>
 #include <tarrow/ShippedMaster.h>
@@ -33,7 +34,6 @@ namespace ui = rz::test::ui;
 
 namespace {
 
-const unsigned int kSchemaMst = 0x612F;
 const char* const kSample = "design_h20_05_ok";
 
 void click(HWND dialog, int id) {
@@ -107,7 +107,7 @@ TEST(RealReadChild, ADataLengthAppliedInTheManagementItemSettingsIsCheckedByTheN
         controller->onGridEvent(rz::grid::kAfterEdit, args);
         click(d, IDOK);
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     ASSERT_TRUE(real.read());
@@ -196,7 +196,7 @@ TEST(RealReadChild, TheFindingsMediumReadAfterAnEditAndTheReset) {
         ui::pumpUntilIdle();
         click(d, IDOK);
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     ASSERT_FALSE(path.empty());

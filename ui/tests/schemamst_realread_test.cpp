@@ -7,6 +7,7 @@
 
 #include "CSchemaMstDlg.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/SchemaMstSubject.h>
 #include <tarrow/SchemaMstWndController.h>
 #include <tarrow/ShippedMaster.h>
@@ -39,8 +40,6 @@ using namespace tarrow_test;
 namespace ui = rz::test::ui;
 
 namespace {
-
-const unsigned int kSchemaMst = 0x612F;
 
 struct ModalState : CDialog {
     static bool ended(CDialog& dialog) { return dialog.*(&ModalState::m_bContinueModal) == FALSE; }
@@ -129,7 +128,7 @@ TEST(RealReadChild, TheManagementItemSettingsEditApplyAndReset) {
                         click(d, IDCANCEL);
                         PostMessage(d, WM_NULL, 0, 0);
                     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(caption, "管理項目設定");
@@ -188,7 +187,7 @@ TEST(RealReadChild, AfterAReadingTheManagementItemSettingsOnlyShow) {
         closed = dlg != nullptr && ModalState::ended(*dlg);
         if (!closed) click(d, IDCANCEL);
     }});
-    SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0);
+    SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0);
     rz::setModalHook(nullptr);
     EXPECT_FALSE(checkBoxes);
     if (tarrow::kClientEdition) {
@@ -309,7 +308,7 @@ TEST(RealReadChild, AVersionWithoutItsSchemaMasterShowsTheHeaderOnly) {
             click(d, IDCANCEL);
             seen.closed = ModalState::ended(*dlg);
         }});
-        EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, kSchemaMst, 0), 1);
+        EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0), 1);
         rz::setModalHook(nullptr);
         return seen;
     };

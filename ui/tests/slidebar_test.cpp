@@ -155,7 +155,7 @@ TEST_F(SlideBars, AnItemRunsItsCommandAndTellsTheOwnerWhenReleasedOnIt) {
     CRect item;
     outBar->GetItemRect(1, item);
     gesture(centre(item), {{WM_MOUSEMOVE, centre(item)}, {WM_LBUTTONUP, centre(item)}});
-    EXPECT_EQ(posted(), std::vector<std::string>{"0:" + std::to_string(0x6067) + ",0"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"0:" + std::to_string(MenuCommand::DataCheckResult) + ",0"});
     EXPECT_EQ(owner.got, std::vector<std::string>{"1:1,1"});
     EXPECT_EQ(outBar->GetLastSelectedItem(), 1);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
@@ -164,7 +164,8 @@ TEST_F(SlideBars, AnItemRunsItsCommandAndTellsTheOwnerWhenReleasedOnIt) {
     CRect first;
     outBar->GetItemRect(0, first);
     gesture(centre(first), {{WM_LBUTTONUP, CPoint(first.left + 2, item.bottom + 200)}});
-    EXPECT_EQ(posted(), std::vector<std::string>{"0:" + std::to_string(0x6001) + ",0"}) << "released off it: the command all the same";
+    EXPECT_EQ(posted(), std::vector<std::string>{"0:" + std::to_string(MenuCommand::MediaRead) + ",0"})
+        << "released off it: the command all the same";
     EXPECT_TRUE(owner.got.empty());
     outBar->SetOwner(mainFrame);
     owner.DestroyWindow();
@@ -196,7 +197,7 @@ TEST_F(SlideBars, FoldersOpenWhereTheButtonIsReleased) {
     gesture(centre(media), {{WM_MOUSEMOVE, centre(second)}, {WM_LBUTTONUP, centre(second)}});
     EXPECT_EQ(outBar->GetSelFolder(), 1) << "pressed on one, released on another: the other opens";
 
-    CommandParameter close(COMMAND_TYPE{product, 0x6002, 0});
+    CommandParameter close(COMMAND_TYPE{product, MenuCommand::FileClose, 0});
     tarrowChanges->change(&close);
     EXPECT_EQ(outBar->GetSelFolder(), 0);
     EXPECT_FALSE(outBar->IsFolderEnabled(1));
@@ -238,7 +239,7 @@ TEST_F(FrameBars, ASlideBarWithoutAMainFrameIsNotMade) {
     EXPECT_EQ(AfxGetResourceHandle(), before);
     EXPECT_THROW(windows->showWnd(WndType::MainSlideBar, 0), BrumeException) << "through the window manager the same";
     EXPECT_TRUE(windows->getWndList().empty());
-    CommandParameter close(COMMAND_TYPE{product, 0x6002, 0});
+    CommandParameter close(COMMAND_TYPE{product, MenuCommand::FileClose, 0});
     EXPECT_FALSE(tarrowChanges->change(&close)) << "no subject of the failed bars takes it";
     app.m_pMainWnd = mainFrame;
     EXPECT_NE(open<MainSlideBar>(1), nullptr);
@@ -247,7 +248,7 @@ TEST_F(FrameBars, ASlideBarWithoutAMainFrameIsNotMade) {
 // The scroll arrows, on a short bar of many items: each tick of the held arrow scrolls one item.
 TEST_F(SlideBars, AHeldArrowScrollsOneItemPerTick) {
     outBar->SetSelFolder(0);
-    for (int i = 2; i < 30; ++i) outBar->InsertItem(0, i, "item", 0, 0x6001);
+    for (int i = 2; i < 30; ++i) outBar->InsertItem(0, i, "item", 0, MenuCommand::MediaRead);
     ASSERT_TRUE(outBar->IsDownArrowShown());
     CRect arrow;
     outBar->GetDownArrowRect(arrow);

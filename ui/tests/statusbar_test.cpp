@@ -150,7 +150,7 @@ TEST_F(StatusBars, ConversionNotificationsMoveTheProgress) {
         send(c.code, c.index, c.max);
         EXPECT_EQ(shown(bar), c.expected) << std::hex << c.code << std::dec << " " << c.index << "/" << c.max;
     }
-    send(0x6002);
+    send(MenuCommand::FileClose);
     EXPECT_EQ(shown(bar), "100 完了") << "not the status bar's";
 }
 

@@ -3,6 +3,7 @@
 #include "support/RealRead.h"
 
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/Command.h>
 
 #include <mfc/checklistbox.h>
 #include <mfc/propsheet.h>
@@ -44,7 +45,7 @@ TEST(RealReadChild, TheEnvironmentSettingsDecideTheEndOfTheRun) {
         ui::pumpUntilIdle();
         SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, IDOK)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x612D, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SysSet, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_EQ(first, "終了時に作業領域を削除する");
     EXPECT_TRUE(end.isDeleteWorkArea()) << "ticked and applied: the end drops the work area";

@@ -1,7 +1,8 @@
-// The environment settings: command 0x612D opens the sheet "環境設定" with its page "詳細設定", whose
+// The environment settings: MenuCommand::SysSet opens the sheet "環境設定" with its page "詳細設定", whose
 // check list shows the common master's settings; clicks and Space toggle, arrows only move,
 // Apply writes the master, Cancel with changes asks first.
 #include "TarrowFixture.h"
+#include <tarrow/Command.h>
 #include <tarrow/ResourceHandleGuard.h>
 #include "support/ScriptedBoxes.h"
 
@@ -106,7 +107,7 @@ protected:
         return values;
     }
 
-    // Runs 0x612D; each step gets the sheet while its loop runs; a last step cancels whatever
+    // Runs MenuCommand::SysSet; each step gets the sheet while its loop runs; a last step cancels whatever
     // is still open (answering No to the question).
     void run(std::vector<std::function<void(HWND)>> steps) {
         for (auto& step : steps) {
@@ -122,9 +123,9 @@ protected:
             PostMessage(d, WM_NULL, 0, 0);
         });
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x612D));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::SysSet));
         ASSERT_NE(command, nullptr);
-        command->setParameter(new CommandParameter(COMMAND_TYPE{product, 0x612D, 0}));
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, MenuCommand::SysSet, 0}));
         ranAnswer = command->execute();
         pump();
     }
@@ -213,11 +214,11 @@ TEST_F(SysSet, TheFactoryBuildsSheetAndPageThatKnowEachOtherAndTearsThemDown) {
 TEST_F(SysSet, TheSettingsCommandIsAlwaysOfferedAndRunsTheSheet) {
     SettingEnvmstController controller(product);
     CCmdUI ui;
-    ui.m_nID = 0x612D;
+    ui.m_nID = MenuCommand::SysSet;
     EXPECT_EQ(controller.OnUpdateCmdUI(&ui), 1);
-    ui.m_nID = 0x612E;
+    ui.m_nID = MenuCommand::ExtSetting;
     EXPECT_EQ(controller.OnUpdateCmdUI(&ui), 0);
-    EXPECT_EQ(controller.OnCommand(0x612E, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::ExtSetting, nullptr), 0);
     bool shown = false;
     ui::driveModal({[&](HWND d) {
         char title[64] = {};
@@ -225,7 +226,7 @@ TEST_F(SysSet, TheSettingsCommandIsAlwaysOfferedAndRunsTheSheet) {
         shown = std::string(title) == "環境設定";
         pressButton(d, IDCANCEL);
     }});
-    EXPECT_EQ(controller.OnCommand(0x612D, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::SysSet, nullptr), 1);
     pump();
     EXPECT_TRUE(shown);
     EXPECT_EQ(windows->getWnd(WndType::SysSet, 0), nullptr) << "handed back once it closed";

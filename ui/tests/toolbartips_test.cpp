@@ -2,6 +2,7 @@
 // string from the resource manager, none over a separator, cut to whole characters in its buffer.
 #include "TarrowFixture.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/CustumToolBar.h>
 
 #include <mfc/afx.h>
@@ -20,7 +21,7 @@ TEST_F(ToolBarTips, SecondLineOfTheCommandsStringAndNoneOverASeparator) {
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 60, nullptr, nullptr));
     CustumToolBar bar;
     ASSERT_TRUE(bar.CreateEx(&parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS));
-    const UINT ids[] = {501, ID_SEPARATOR, 500, 0x6068, 503, 502};
+    const UINT ids[] = {501, ID_SEPARATOR, 500, MenuCommand::Reference, 503, 502};
     ASSERT_TRUE(bar.SetButtons(ids, 6));
     struct Case {
         int button;

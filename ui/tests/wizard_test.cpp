@@ -1,4 +1,4 @@
-// The reading wizard headless: command 0x6001 opens the sheet on its start page (or the page the
+// The reading wizard headless: MenuCommand::MediaRead opens the sheet on its start page (or the page the
 // request names), the start page's buttons jump, Next follows the page's observer, the automatic
 // passes post Next, Cancel asks by the page, the step row and the header band, and what the entry
 // does before and after the sheet. Boxes and the sheet's modal loop are scripted.
@@ -134,7 +134,7 @@ protected:
         rz::test::writeFile(dir + "/COMMONMST.XML", replaced(replaced(kCommonMaster, "%SEARCH%", search), "%LIST%", list));
         ASSERT_TRUE(masters->setMasterType(1, dir + "/COMMONMST.XML"));
     }
-    // Runs 0x6001 with the bag; the steps drive the sheet's modal loop. The entry's answer.
+    // Runs MenuCommand::MediaRead with the bag; the steps drive the sheet's modal loop. The entry's answer.
     bool open(CommandParameter* bag, std::vector<std::function<void(HWND)>> steps) {
         // a step that only looks leaves the queue empty: the loop is woken for the next one
         for (auto& step : steps) {
@@ -144,10 +144,11 @@ protected:
             };
         }
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
         EXPECT_NE(command, nullptr);
         if (!command) return false;
-        command->setParameter(bag != nullptr ? bag : new CommandParameter(COMMAND_TYPE{product, 0x6001, 0}));
+        command->setParameter(bag != nullptr ? bag
+                                             : new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0}));
         main.entryRunning = true;
         const bool answer = command->execute();
         main.entryRunning = false;
@@ -155,7 +156,7 @@ protected:
         return answer;
     }
     CommandParameter* startingAt(int page) {
-        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         bag->setParameter("GeneralInt", new TParameter<int>(page));
         return bag;
     }
@@ -536,8 +537,8 @@ TEST_F(Wizard, MissingManagersStopTheCommandBeforeAnythingIsShown) {
         TearDown();
         SetUp();
         drop(number);
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
-        command->setParameter(new CommandParameter(COMMAND_TYPE{product, 0x6001, 0}));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
+        command->setParameter(new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0}));
         EXPECT_THROW(command->execute(), BrumeException);
         EXPECT_EQ(wizard->made, 0);
     }

@@ -5,6 +5,7 @@
 #include "TarrowFixture.h"
 #include "support/WizardFactory.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadController.h>
 #include <tarrow/MediaReadReceiver.h>
 
@@ -139,8 +140,9 @@ protected:
     }
     bool run(std::vector<std::function<void(HWND)>> steps, CommandParameter* bag = nullptr) {
         ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(0x6001));
-        command->setParameter(bag != nullptr ? bag : new CommandParameter(COMMAND_TYPE{product, 0x6001, 0}));
+        std::unique_ptr<ICommand> command(tarrowFactory->createCommand(MenuCommand::MediaRead));
+        command->setParameter(bag != nullptr ? bag
+                                             : new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0}));
         const bool answer = command->execute();
         pump();
         return answer;
@@ -245,7 +247,7 @@ TEST_F(WizardEntry, TheFirstOpticalRootWithAMatchGivesTheStartFile) {
     EXPECT_EQ(imagePath, "(none)");
 
     // a given file wins, even an empty one
-    auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+    auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
     bag->setParameter("GeneralStr", new TParameter<std::string>(""));
     setSearch("1");
     EXPECT_TRUE(run({sheetSeen()}, bag));
@@ -299,17 +301,17 @@ TEST_F(WizardEntry, TheMenuCommandStartsWithThePathItNamesOnly) {
 
     ui::driveModal({sheetSeen()});
     char path[] = "/media/INDEX_D.XML";
-    EXPECT_EQ(controller.OnCommand(0x6001, path), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::MediaRead, path), 1);
     EXPECT_EQ(imagePath, "/media/INDEX_D.XML");
 
     ui::driveModal({sheetSeen()});
     imagePath.clear();
-    EXPECT_EQ(controller.OnCommand(0x6001, window.GetSafeHwnd()), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::MediaRead, window.GetSafeHwnd()), 1);
     EXPECT_EQ(imagePath, "(none)");
-    EXPECT_EQ(controller.OnCommand(0x6002, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::FileClose, nullptr), 0);
     // each read asks the main window to forget the reference search
     pump();
-    EXPECT_EQ(window.count(0x606B), 2u);
+    EXPECT_EQ(window.count(MenuCommand::ReferenceConditionClear), 2u);
     window.requests.clear();
 
     // a running conversion answered No: nothing runs, and that is success
@@ -322,13 +324,13 @@ TEST_F(WizardEntry, TheMenuCommandStartsWithThePathItNamesOnly) {
         return IDNO;
     });
     sheets = 0;
-    EXPECT_EQ(controller.OnCommand(0x6001, nullptr), 1);
+    EXPECT_EQ(controller.OnCommand(MenuCommand::MediaRead, nullptr), 1);
     EXPECT_EQ(sheets, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("プレビュー変換が完了していません。", 0), 0u);
     // nothing was read, so the reference search stays
     pump();
-    EXPECT_EQ(window.count(0x606B), 0u);
+    EXPECT_EQ(window.count(MenuCommand::ReferenceConditionClear), 0u);
     app->m_pMainWnd = nullptr;
     window.DestroyWindow();
 }

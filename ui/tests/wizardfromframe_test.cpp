@@ -4,6 +4,7 @@
 #include "support/FrameBars.h"
 #include "support/WizardFactory.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/MainSlideBarWndController.h>
 #include <tarrow/TarrowExtension.h>
@@ -142,9 +143,9 @@ TEST_F(WizardFromFrame, TheMenuTheToolBarAndTheSideBarEachOpenTheWizard) {
     EXPECT_EQ(sheets, 1) << "from the menu";
 
     // the main tool bar's first button, clicked
-    CToolBar* bar = toolBarWith(0x6001);
+    CToolBar* bar = toolBarWith(MenuCommand::MediaRead);
     ASSERT_NE(bar, nullptr);
-    const int button = bar->CommandToIndex(0x6001);
+    const int button = bar->CommandToIndex(MenuCommand::MediaRead);
     ASSERT_EQ(button, 0);
     ASSERT_TRUE(bar->IsWindowVisible());
     CRect rect;

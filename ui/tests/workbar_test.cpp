@@ -75,9 +75,9 @@ TEST_F(WorkBars, TheNameFollowsTheMediumReadAndClosed) {
     };
     const Case cases[] = {
         {Command::MediaReadComplete, "石狩川護岸詳細設計業務", "石狩川護岸詳細設計業務"},
-        {0x6069, nullptr, "石狩川護岸詳細設計業務"},  // refresh: unchanged
+        {MenuCommand::AllUpdate, nullptr, "石狩川護岸詳細設計業務"},  // refresh: unchanged
         {Command::Guidance, nullptr, "石狩川護岸詳細設計業務"},  // not the bar's
-        {0x6002, nullptr, kPlaceholder},
+        {MenuCommand::FileClose, nullptr, kPlaceholder},
         {Command::MediaReadComplete, "", ""},  // an empty name is shown as it is
     };
     for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(WorkBars, TheFilterNeedsThePropertiesForARead) {
     CommandParameter other(COMMAND_TYPE{product, Command::FileConverted, 0});
     EXPECT_FALSE(filter.isInclude(&other));
     EXPECT_FALSE(filter.get(&other));
-    CommandParameter refresh(COMMAND_TYPE{product, 0x6069, 0});
+    CommandParameter refresh(COMMAND_TYPE{product, MenuCommand::AllUpdate, 0});
     EXPECT_TRUE(filter.get(&refresh));
 }
 

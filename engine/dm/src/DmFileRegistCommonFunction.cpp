@@ -109,10 +109,9 @@ bool DmFileRegistCommonFunction::setOriginalItem(IRoroz* object, Xcs270XmlNode r
     std::vector<int> kinds;
     if (check(path, &version, &attributeFile, &rasters, &names, &exists, &kinds) != 0) return true;
 
-    const std::string versionItem =
-        DmCommonFunction::getXMLSpecialElement(object, static_cast<SchemaDefsType::SPECIALDATA_ELM>(1240));
+    const std::string versionItem = DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_SXF_VERSION);
     const std::string attributeItem =
-        DmCommonFunction::getXMLSpecialElement(object, static_cast<SchemaDefsType::SPECIALDATA_ELM>(1241));
+        DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_SXF_ATTRIBUTE);
     MasterData element = schema->getElement(versionItem);
     if (!versionItem.empty() && !element.isNull()) {
         IMaster* master = brume::activeManager<CommonMasterManager>(MANAGER_COMMON_MASTER)

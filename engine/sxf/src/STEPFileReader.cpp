@@ -115,7 +115,7 @@ std::string STEPFileReader::drawingPath() const {
 }
 
 std::string STEPFileReader::newDrawingName() const {
-    return DmCommonFunction::getXMLSpecialData(m_drawing, static_cast<SchemaDefsType::SPECIALDATA_ELM>(1));
+    return DmCommonFunction::getXMLSpecialData(m_drawing, SchemaDefsType::SPECIAL_FILE_NAME);
 }
 
 std::string STEPFileReader::drawingFolder() const {
@@ -254,8 +254,7 @@ bool STEPFileReader::loadSXFAttributeFile(IRoroz* drawing) {
         m_drawingFolder = FileInfoGetter::getParentPath(path);
         const std::string safPath = path.substr(0, path.size() - 4) + ".SAF";
         m_safName = rz::upperPath(FileInfoGetter::getFileName(safPath));
-        const std::string newName =
-            DmCommonFunction::getXMLSpecialData(drawing, static_cast<SchemaDefsType::SPECIALDATA_ELM>(1));
+        const std::string newName = DmCommonFunction::getXMLSpecialData(drawing, SchemaDefsType::SPECIAL_FILE_NAME);
         m_newSafName = newName.size() < 4 ? std::string() : rz::upperPath(newName.substr(0, newName.size() - 4)) + ".SAF";
         if (!rz::fileExists(safPath)) return false;
         std::shared_ptr<XmlDOMDocument> document = loadDocument(safPath);
@@ -582,8 +581,7 @@ bool STEPFileReader::searchSXFAttributeFile(IRoroz* drawing, const std::string& 
         RorozRealFile* file = getRole<RorozRealFile>(drawing, ROLE_REALFILE);
         if (file == nullptr) return false;
         const std::string path = file->getPath();
-        const std::string newName =
-            DmCommonFunction::getXMLSpecialData(drawing, static_cast<SchemaDefsType::SPECIALDATA_ELM>(1));
+        const std::string newName = DmCommonFunction::getXMLSpecialData(drawing, SchemaDefsType::SPECIAL_FILE_NAME);
         if (path.size() < extension.size() || newName.size() < extension.size() || !usableName(newName, path)) {
             return false;
         }

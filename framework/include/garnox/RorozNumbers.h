@@ -48,6 +48,7 @@ enum RorozMasterNumber : uint32_t {
     MASTER_ITEMCHECK = 13,
     MASTER_SURVEY_DEFINITION = 14,
     MASTER_KEEPCOMMON = 15,
+    MASTER_TEST_HOKAN = 17,  // CONF/TESTHOKAN.XML: the stored media of the storage registration
     MASTER_SCHEMA = 101,
     MASTER_STRUCT = 102,
     MASTER_DATACHECK = 103,
@@ -61,6 +62,7 @@ enum RorozMasterNumber : uint32_t {
     MASTER_INSPECT_ELEMENT = 118,
     MASTER_THUMBNAIL_ITEM = 119,  // per rule pack: the items shown beside each thumbnail, per kind
     MASTER_SURVEY_CLASS = 121,
+    MASTER_INSPECT_MAKE_TAB = 138,  // CONF/INSPECTMAKETABMOJI.XML: the inspection-document dialog's tabs
     // The client edition's own masters.
     MASTER_CLIENT_PAIR = 401,
     MASTER_CLIENT_CHECK_MESSAGE = 402,

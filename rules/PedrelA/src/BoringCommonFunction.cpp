@@ -73,7 +73,7 @@ BoringCommonFunction::BoringCommonFunction() = default;
 BoringCommonFunction::~BoringCommonFunction() = default;
 
 IRoroz* BoringCommonFunction::getRelateBoringData(IRoroz* object) {
-    const std::string name = special(object, soil::kBoringDataFileSpecial);
+    const std::string name = special(object, SchemaDefsType::SPECIAL_BORING_DATA_FILE);
     if (name.empty()) return nullptr;
     TreeNode* found = firstNodeOf(soil::kBoringRecord, [&](IRoroz& file) { return rz::mbEqualsNoCase(file.getName(), name); });
     return found == nullptr ? nullptr : found->getReference();
@@ -89,7 +89,7 @@ BoringCommonFunction::BORINGFOLDERTYPE BoringCommonFunction::getFolderType(std::
 bool BoringCommonFunction::isBoringFolder(IRoroz* object) {
     const BORINGFOLDERTYPE type = getFolderType(object == nullptr ? std::string() : object->getName());
     if (type == FOLDER_BORING_A || type == FOLDER_SITE) return false;
-    return !special(object, soil::kBoringDataFileSpecial).empty();
+    return !special(object, SchemaDefsType::SPECIAL_BORING_DATA_FILE).empty();
 }
 
 bool BoringCommonFunction::isExistBoringFolder() {
@@ -107,13 +107,15 @@ std::string BoringCommonFunction::makeJointString(std::vector<std::string> items
 }
 
 std::string BoringCommonFunction::getBoringIDO(IRoroz* object) {
-    return calcCoordinate(special(object, soil::kLatitudeDegrees), special(object, soil::kLatitudeMinutes),
-                          special(object, soil::kLatitudeSeconds));
+    return calcCoordinate(special(object, SchemaDefsType::SPECIAL_LATITUDE_DEGREES),
+                          special(object, SchemaDefsType::SPECIAL_LATITUDE_MINUTES),
+                          special(object, SchemaDefsType::SPECIAL_LATITUDE_SECONDS));
 }
 
 std::string BoringCommonFunction::getBoringKEIDO(IRoroz* object) {
-    return calcCoordinate(special(object, soil::kLongitudeDegrees), special(object, soil::kLongitudeMinutes),
-                          special(object, soil::kLongitudeSeconds));
+    return calcCoordinate(special(object, SchemaDefsType::SPECIAL_LONGITUDE_DEGREES),
+                          special(object, SchemaDefsType::SPECIAL_LONGITUDE_MINUTES),
+                          special(object, SchemaDefsType::SPECIAL_LONGITUDE_SECONDS));
 }
 
 std::string BoringCommonFunction::calcCoordinate(std::string degrees, std::string minutes, std::string seconds) {

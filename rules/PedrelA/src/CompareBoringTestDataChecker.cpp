@@ -67,9 +67,7 @@ bool hasFirstChild(const Xcs270XmlNode& element) { return !element.getFirstChild
 bool folderCompares(IRoroz* folder) {
     const BoringCommonFunction::BORINGFOLDERTYPE type = BoringCommonFunction::getFolderType(folder->getName());
     if (type == BoringCommonFunction::FOLDER_BORING_A || type == BoringCommonFunction::FOLDER_SITE) return false;
-    return !CommonFunction::getXMLSpecialData(
-                folder, static_cast<SchemaDefsType::SPECIALDATA_ELM>(soil::kBoringDataFileSpecial))
-                .empty();
+    return !CommonFunction::getXMLSpecialData(folder, SchemaDefsType::SPECIAL_BORING_DATA_FILE).empty();
 }
 
 }  // namespace

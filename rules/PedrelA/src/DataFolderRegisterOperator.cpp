@@ -50,9 +50,6 @@ const char* const kTestFolderPath = "BORING/TEST";
 const char* const kPicFolderName = "TESTPIC";
 const char* const kSheetElement = "電子データシートファイル名";
 const char* const kUnknownFileName = "ファイル名称不明";
-// the special elements that tie a data folder to its boring record: 地点名, ボーリング名
-const unsigned int kSiteNameSpecial = 1125;
-const unsigned int kBoringNameSpecial = 1009;
 const unsigned int kRelationOperator = 5;
 
 FileRegisterItem* makeDataFileItem(IImageReadItem* parent, FileRegisterOperator* op) {
@@ -103,8 +100,7 @@ bool DataFolderRegisterOperator::doRelate(IRoroz* object, IMaster* master) {
 
 IRoroz* DataFolderRegisterOperator::getDataFolderAcceptorIRoroz(IRoroz* object, unsigned int kind) {
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
-    const std::string key =
-        CommonFunction::getXMLSpecialData(object, static_cast<SchemaDefsType::SPECIALDATA_ELM>(kSiteNameSpecial));
+    const std::string key = CommonFunction::getXMLSpecialData(object, SchemaDefsType::SPECIAL_SITE_NAME);
     TreeNode* root = hierarchy.getRoot();
     if (key.empty() || root == nullptr) return nullptr;
     // the boring records of the management data lie below the BORING folder at the top
@@ -116,8 +112,7 @@ IRoroz* DataFolderRegisterOperator::getDataFolderAcceptorIRoroz(IRoroz* object, 
         for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
             IRoroz* record = node->getReference();
             if (record == nullptr || !record->hasRole(ROLE_XMLDATA)) continue;
-            const std::string name = CommonFunction::getXMLSpecialData(
-                record, static_cast<SchemaDefsType::SPECIALDATA_ELM>(kBoringNameSpecial));
+            const std::string name = CommonFunction::getXMLSpecialData(record, SchemaDefsType::SPECIAL_BORING_NAME);
             if (rz::mbEqualsNoCase(name, key)) return record;
         }
         return nullptr;

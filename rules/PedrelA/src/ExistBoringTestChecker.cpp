@@ -26,8 +26,7 @@ void ExistBoringTestChecker::ProcVisitor(IRoroz* object) const {
 bool ExistBoringTestChecker::check_StListExist(IRoroz*) const { return true; }
 
 bool ExistBoringTestChecker::check_BoringFileExist(IRoroz* folder) const {
-    const std::string name = CommonFunction::getXMLSpecialData(
-        folder, static_cast<SchemaDefsType::SPECIALDATA_ELM>(soil::kBoringDataFileSpecial));
+    const std::string name = CommonFunction::getXMLSpecialData(folder, SchemaDefsType::SPECIAL_BORING_DATA_FILE);
     if (name.empty() || BoringCommonFunction::getRelateBoringData(folder) != nullptr) return true;
     // a message master that cannot be read leaves the finding without its text
     m_pReporter->createReport_FileComposition(

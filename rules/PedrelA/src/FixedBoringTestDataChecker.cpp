@@ -67,8 +67,7 @@ bool FixedBoringTestDataChecker::check_RuleA(const std::string& value, const std
 
 bool FixedBoringTestDataChecker::check_RuleB(IRoroz* object, const std::string& value,
                                              const std::string& fileName) const {
-    const std::string code =
-        CommonFunction::getXMLSpecialData(object, static_cast<SchemaDefsType::SPECIALDATA_ELM>(soil::kTestCodeSpecial));
+    const std::string code = CommonFunction::getXMLSpecialData(object, SchemaDefsType::SPECIAL_TEST_CODE);
     if (!check_RuleA(code, fileName)) return true;
     return BoringCommonFunction::searchItemFromMaster({value, code}, fileName);
 }

@@ -47,8 +47,8 @@ const char kStopFailed[] = "プレビュー変換の中止に失敗しました�
 const char kSaveFailed[] = "作業領域を保存できませんでした。\n保存せずに終了しますか？";
 
 // The commands of the menu bar's domains (ファイル to ヘルプ).
-const unsigned int kFirstMenuCommand = 0x6000;
-const unsigned int kLastMenuCommand = 0x62BB;
+const unsigned int kFirstMenuCommand = MenuCommand::FileDomain;
+const unsigned int kLastMenuCommand = MenuCommand::ClientDomain - 1;
 
 CWnd* mainWindow() {
     CWinThread* thread = AfxGetThread();
@@ -69,27 +69,27 @@ int AppDefaultController::OnCommand(unsigned int commandID, void* data) {
     } catch (...) {
         // a manager the command needs is missing: it did nothing, and the end keeps the window
         CommonFunction::errorLogging(formatString("コマンドを実行できませんでした。:0x%X", commandID));
-        return commandID == 0x8102 ? 0 : 1;
+        return commandID == AppCommand::AppEnd ? 0 : 1;
     }
 }
 
 int AppDefaultController::dispatchCommand(unsigned int commandID, void* data) {
     bool handled = false;
     switch (commandID) {
-    case 0x6002: handled = onFileClose(); break;
-    case 0x6003: handled = onAppExit(); break;
-    case 0x6069: handled = onAllUpdate(); break;
+    case MenuCommand::FileClose: handled = onFileClose(); break;
+    case MenuCommand::AppExit: handled = onAppExit(); break;
+    case MenuCommand::AllUpdate: handled = onAllUpdate(); break;
 #if !TARROW_CLIENT_EDITION
-    case 0x61B1: handled = onHokantouroku(); break;
+    case MenuCommand::Hokantouroku: handled = onHokantouroku(); break;
 #endif
-    case 0x61F5: handled = onAllWndColse(); break;
-    case 0x6259: handled = onOpenHelp(); break;
-    case 0x625A: handled = onOpenFAQ(); break;
-    case 0x625B: handled = onVerInfo(); break;
-    case 0x8101: handled = onStarting(data); break;
-    case 0x8102: handled = onEnding(data); break;
+    case MenuCommand::WindowAllClose: handled = onAllWndColse(); break;
+    case MenuCommand::OpenHelp: handled = onOpenHelp(); break;
+    case MenuCommand::OpenFAQ: handled = onOpenFAQ(); break;
+    case MenuCommand::VerInfo: handled = onVerInfo(); break;
+    case AppCommand::AppStart: handled = onStarting(data); break;
+    case AppCommand::AppEnd: handled = onEnding(data); break;
 #if !TARROW_CLIENT_EDITION
-    case 0x8103: handled = onStartingChecker(data); break;
+    case AppCommand::AppStartChecker: handled = onStartingChecker(data); break;
 #endif
     case Command::ConvertStop: handled = onConvertStop(); break;
     default: return 0;
@@ -111,17 +111,17 @@ int AppDefaultController::OnUpdateCmdUI(CCmdUI* cmdUI) {
 int AppDefaultController::dispatchUpdate(CCmdUI* cmdUI) {
     bool handled = false;
     switch (cmdUI->m_nID) {
-    case 0x6002:
-    case 0x6069: handled = isMediaRead(cmdUI); break;
-    case 0x6003:
-    case 0x625B:
+    case MenuCommand::FileClose:
+    case MenuCommand::AllUpdate: handled = isMediaRead(cmdUI); break;
+    case MenuCommand::AppExit:
+    case MenuCommand::VerInfo:
         // enabled, but later controllers still see the request
         cmdUI->Enable(TRUE);
         return 0;
-    case 0x61F5: handled = onUpdateAllWndColse(cmdUI); break;
-    case 0x6259: handled = onUpdateOpenHelp(cmdUI); break;
+    case MenuCommand::WindowAllClose: handled = onUpdateAllWndColse(cmdUI); break;
+    case MenuCommand::OpenHelp: handled = onUpdateOpenHelp(cmdUI); break;
 #if !TARROW_CLIENT_EDITION
-    case 0x61B1: handled = onUpdateHokantouroku(cmdUI); break;
+    case MenuCommand::Hokantouroku: handled = onUpdateHokantouroku(cmdUI); break;
 #endif
     default:
         // the menu bar's commands (the main tool bar and the folder bar show them too) that no
@@ -147,7 +147,6 @@ bool AppDefaultController::stopConversion() {
     return false;
 }
 
-
 bool AppDefaultController::onEnding(void* /*data*/) {
     if (isConverting()) {
         if (!askStopConversion(kConvertingAtClose)) return false;
@@ -170,13 +169,13 @@ bool AppDefaultController::onEnding(void* /*data*/) {
         parameter = new CommandParameter();
         parameter->setParameter("WorkAreaDestroy", new TParameter<bool>(false));
     }
-    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(0x8102, false));
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(AppCommand::AppEnd, false));
     if (macro == nullptr) {
         delete parameter;
         return true;
     }
-    macro->appendCommand(createCommandWithParameter(0x61F5, new CommandParameter()));
-    ICommand* end = createCommandWithParameter(0x8102, parameter);
+    macro->appendCommand(createCommandWithParameter(MenuCommand::WindowAllClose, new CommandParameter()));
+    ICommand* end = createCommandWithParameter(AppCommand::AppEnd, parameter);
     if (end == nullptr) delete parameter;
     macro->appendCommand(end);
     bool done = false;
@@ -211,7 +210,7 @@ bool AppDefaultController::onFileClose() {
         if (!askStopConversion(kConvertingAtClose)) return true;
         if (isConverting() && !stopConversion()) return true;
     }
-    return executeCommand(0x6002, new CommandParameter());
+    return executeCommand(MenuCommand::FileClose, new CommandParameter());
 }
 
 bool AppDefaultController::onAppExit() {
@@ -222,7 +221,8 @@ bool AppDefaultController::onAppExit() {
 
 bool AppDefaultController::onAllUpdate() {
     auto* parameter = new CommandParameter();
-    std::unique_ptr<ICommand> command(createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), 0x6069, 0}, parameter));
+    std::unique_ptr<ICommand> command(
+        createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), MenuCommand::AllUpdate, 0}, parameter));
     if (command == nullptr) {
         delete parameter;
         return true;
@@ -232,7 +232,7 @@ bool AppDefaultController::onAllUpdate() {
 }
 
 bool AppDefaultController::onAllWndColse() {
-    executeCommand(0x61F5, new CommandParameter());
+    executeCommand(MenuCommand::WindowAllClose, new CommandParameter());
     return true;
 }
 
@@ -260,7 +260,7 @@ bool AppDefaultController::onUpdateAllWndColse(CCmdUI* cmdUI) {
 bool AppDefaultController::onOpenHelp() {
     auto* parameter = new CommandParameter();
     parameter->setParameter("Path", new TParameter<std::string>(m_helpFilePath));
-    executeCommand(0x6259, parameter);
+    executeCommand(MenuCommand::OpenHelp, parameter);
     return true;
 }
 
@@ -276,7 +276,7 @@ bool AppDefaultController::onOpenFAQ() {
         const std::string address = key.QueryValue("FAQ").AsString();
         auto* parameter = new CommandParameter();
         parameter->setParameter("Path", new TParameter<std::string>(address));
-        return executeCommand(0x625A, parameter);
+        return executeCommand(MenuCommand::OpenFAQ, parameter);
     } catch (...) {
         return false;
     }
@@ -286,7 +286,7 @@ bool AppDefaultController::onVerInfo() {
     // the version view shows the version block of the running program
     auto* parameter = new CommandParameter();
     parameter->setParameter("Path", new TParameter<std::string>(rz::moduleFileName(GetModuleHandle(nullptr))));
-    executeCommand(0x625B, parameter);
+    executeCommand(MenuCommand::VerInfo, parameter);
     return true;
 }
 
@@ -307,8 +307,6 @@ bool AppDefaultController::onConvertStop() {
     }
     return true;
 }
-
-
 
 bool AppDefaultController::isConverting() {
     return brume::activeManager<FileConvertManager>(MANAGER_FILE_CONVERT).isActive();

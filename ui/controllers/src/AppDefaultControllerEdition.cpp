@@ -1,6 +1,7 @@
 // The general edition's start requests, its storage-registration command and the clean-up at
 // the end of a run.
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <brume/CoreMain.h>
@@ -30,7 +31,7 @@ bool AppDefaultController::onStartingChecker(void* data) {
     parameter->setParameter("GeneralStr",
                             new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
     parameter->setParameter("GeneralInt", new TParameter<int>(1));
-    return executeCommand(0x8101, parameter);
+    return executeCommand(AppCommand::AppStart, parameter);
 }
 
 bool AppDefaultController::onStarting(void* data) {
@@ -40,11 +41,11 @@ bool AppDefaultController::onStarting(void* data) {
                             new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
     CHostApp* host = AfxGetHostApp();
     if (host == nullptr || !host->firstPassDone()) parameter->setParameter("GeneralInt", new TParameter<int>(1));
-    return executeCommand(0x8101, parameter);
+    return executeCommand(AppCommand::AppStart, parameter);
 }
 
 bool AppDefaultController::onHokantouroku() {
-    executeCommand(0x61B1, new CommandParameter());
+    executeCommand(MenuCommand::Hokantouroku, new CommandParameter());
     return true;
 }
 
@@ -53,7 +54,7 @@ bool AppDefaultController::onUpdateHokantouroku(CCmdUI* cmdUI) {
     if (core->getAppType(core->getActiveProductID()) == 1) {
         cmdUI->Enable(TRUE);
     } else if (cmdUI->m_pMenu != nullptr) {
-        cmdUI->m_pMenu->DeleteMenu(0x61B1, MF_BYCOMMAND);
+        cmdUI->m_pMenu->DeleteMenu(MenuCommand::Hokantouroku, MF_BYCOMMAND);
     }
     return true;
 }

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultController.h>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-const unsigned int kDataCheckResult = 0x6067;
 const char* const kBrowsingOnly = "データの閲覧の場合チェック結果は存在しません。\nXML構成のみ表示します。";
 
 }  // namespace
@@ -22,12 +22,12 @@ DataCheckResultController::DataCheckResultController(unsigned int productID) : C
 DataCheckResultController::~DataCheckResultController() = default;
 
 int DataCheckResultController::OnCommand(unsigned int commandID, void* data) {
-    if (commandID != kDataCheckResult) return 0;
+    if (commandID != MenuCommand::DataCheckResult) return 0;
     return onDataCheckResult(data) ? 1 : 0;
 }
 
 int DataCheckResultController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kDataCheckResult) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::DataCheckResult) return 0;
     return isDataCheckResult(cmdUI) ? 1 : 0;
 }
 
@@ -35,7 +35,7 @@ bool DataCheckResultController::onDataCheckResult(void*) {
     if (!isWorkAreaCompleted()) return true;
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (!workArea.getProperties().getBoolProperty("DataCheck")) AfxMessageBox(kBrowsingOnly, MB_OK);
-    return executeCommand(kDataCheckResult, new CommandParameter());
+    return executeCommand(MenuCommand::DataCheckResult, new CommandParameter());
 }
 
 bool DataCheckResultController::isDataCheckResult(CCmdUI* cmdUI) {

@@ -30,8 +30,6 @@
 
 namespace {
 
-const unsigned int kInspectionOutput = 0x60CA;
-
 #if TARROW_CLIENT_EDITION
 const char* const kListFailed = "検査結果リストファイルの作成に失敗しました。";
 
@@ -72,7 +70,7 @@ int DataCheckResultViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr) return 0;
     if (cmdUI->m_nID == ID_CHECKRESULT_PRINT) return onUpdateOutPrint(cmdUI) ? 1 : 0;
     if (cmdUI->m_nID != ID_CHECKRESULT_OUTPUT) return 0;
-    cmdUI->Enable(isCommandAvailable(kInspectionOutput) ? TRUE : FALSE);
+    cmdUI->Enable(isCommandAvailable(MenuCommand::InspectionOutput) ? TRUE : FALSE);
     return 1;
 }
 
@@ -213,7 +211,7 @@ int DataCheckResultViewController::OnCommand(unsigned int commandID, void* data)
 int DataCheckResultViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr || cmdUI->m_nID != ID_CHECKRESULT_OUTPUT) return 0;
     // the button hands its work to the inspection output, which may not be there
-    cmdUI->Enable(isCommandAvailable(kInspectionOutput) ? TRUE : FALSE);
+    cmdUI->Enable(isCommandAvailable(MenuCommand::InspectionOutput) ? TRUE : FALSE);
     return 1;
 }
 
@@ -242,7 +240,7 @@ std::list<WindowManager::WindowType> DataCheckResultViewController::getPageList(
 bool DataCheckResultViewController::onOutPut(void*) {
     CWnd* main = AfxGetMainWnd();
     if (main == nullptr || main->GetSafeHwnd() == nullptr) return false;
-    main->SendMessage(WM_USER, kInspectionOutput, 1);
+    main->SendMessage(WM_USER, MenuCommand::InspectionOutput, 1);
     return true;
 }
 

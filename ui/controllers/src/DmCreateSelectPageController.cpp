@@ -16,7 +16,8 @@
 
 namespace {
 
-const UINT kGuided[] = {1074, 1075, 1076, 1133};
+const UINT kGuided[] = {CDmCreateSelectPage::IDC_BROWSE_FOLDER, CDmCreateSelectPage::IDC_MEDIA_SIZE,
+                        CDmCreateSelectPage::IDC_RESET_MEDIA_SIZE, CDmCreateSelectPage::IDC_FOLDER};
 const char kProbeName[] = "_orvane_den_order.txt";
 const char kNotWritable[] =
     "指定されたフォルダに対して書込権限がありません。発注図書作成先フォルダを変更してください。\n%s";
@@ -42,8 +43,8 @@ bool DmCreateSelectPageController::WindowProc(UINT message, WPARAM wParam, LPARA
         return false;
     }
     switch (LOWORD(wParam)) {
-    case 1074: tarrow::guardedWizardStep([this] { onBrowseCreateFolder(); }); break;
-    case 1076: tarrow::guardedWizardStep([this] { onResetMediaSize(); }); break;
+    case CDmCreateSelectPage::IDC_BROWSE_FOLDER: tarrow::guardedWizardStep([this] { onBrowseCreateFolder(); }); break;
+    case CDmCreateSelectPage::IDC_RESET_MEDIA_SIZE: tarrow::guardedWizardStep([this] { onResetMediaSize(); }); break;
     default: break;
     }
     return false;

@@ -22,7 +22,9 @@
 
 namespace {
 
-const UINT kGuided[] = {1087, 1088, 1090, 1091, 1092, 1093};
+const UINT kGuided[] = {CDmDSelectPage::IDC_FOLDER_MODE, CDmDSelectPage::IDC_TNX_MODE,
+                        CDmDSelectPage::IDC_FOLDER_GRID, CDmDSelectPage::IDC_BROWSE_FOLDER,
+                        CDmDSelectPage::IDC_TNX_PATH,    CDmDSelectPage::IDC_BROWSE_TNX};
 const char kNoDrawingFile[] =
     "選択されたフォルダ[%s]には図面管理ファイル(%s)がありません。\nフォルダ内の図面ファイルを発注図として読み込みます。";
 
@@ -50,10 +52,10 @@ bool DmDSelectPageController::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         return false;
     }
     switch (LOWORD(wParam)) {
-    case 1087: tarrow::guardedWizardStep([this] { onSelectFolderMode(); }); break;
-    case 1088: tarrow::guardedWizardStep([this] { onSelectFileMode(); }); break;
-    case 1091: tarrow::guardedWizardStep([this] { onBrowseFolder(); }); break;
-    case 1093: tarrow::guardedWizardStep([this] { onBrowseFile(); }); break;
+    case CDmDSelectPage::IDC_FOLDER_MODE: tarrow::guardedWizardStep([this] { onSelectFolderMode(); }); break;
+    case CDmDSelectPage::IDC_TNX_MODE: tarrow::guardedWizardStep([this] { onSelectFileMode(); }); break;
+    case CDmDSelectPage::IDC_BROWSE_FOLDER: tarrow::guardedWizardStep([this] { onBrowseFolder(); }); break;
+    case CDmDSelectPage::IDC_BROWSE_TNX: tarrow::guardedWizardStep([this] { onBrowseFile(); }); break;
     default: break;
     }
     return false;
@@ -123,8 +125,8 @@ bool DmDSelectPageController::onBrowseFolder() {
     auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
     if (subject == nullptr || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr) return false;
     onSelectFolderMode();
-    m_pWnd->CheckDlgButton(1087, BST_CHECKED);
-    m_pWnd->CheckDlgButton(1088, BST_UNCHECKED);
+    m_pWnd->CheckDlgButton(CDmDSelectPage::IDC_FOLDER_MODE, BST_CHECKED);
+    m_pWnd->CheckDlgButton(CDmDSelectPage::IDC_TNX_MODE, BST_UNCHECKED);
     CFolderDialog dialog(m_pWnd, "", "設計図または発注図が格納されている場所を指定してください。", "図面格納場所選択");
     if (dialog.DoModal() != IDOK) return true;
     return selectFolder(std::string(dialog.GetPathName()));
@@ -172,14 +174,14 @@ bool DmDSelectPageController::onBrowseFile() {
     auto* subject = dynamic_cast<DmDSelectPageSubject*>(getSubject());
     if (subject == nullptr || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr) return false;
     onSelectFileMode();
-    m_pWnd->CheckDlgButton(1088, BST_CHECKED);
-    m_pWnd->CheckDlgButton(1087, BST_UNCHECKED);
+    m_pWnd->CheckDlgButton(CDmDSelectPage::IDC_TNX_MODE, BST_CHECKED);
+    m_pWnd->CheckDlgButton(CDmDSelectPage::IDC_FOLDER_MODE, BST_UNCHECKED);
     const std::string last = MoldoUtils::getDmCommonData("helperfilepath");
     CFileDialog dialog(TRUE, ".TNX", last.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "中間ファイル(*.TNX)|*.TNX||", m_pWnd);
     if (dialog.DoModal() != IDOK) return true;
     const std::string path(dialog.GetPathName());
-    m_pWnd->SetDlgItemText(1092, path.c_str());
+    m_pWnd->SetDlgItemText(CDmDSelectPage::IDC_TNX_PATH, path.c_str());
     subject->setFileName(path);
     return true;
 }

@@ -8,7 +8,7 @@ DmFinishPageController::DmFinishPageController(unsigned int productID, Observer*
 DmFinishPageController::~DmFinishPageController() = default;
 
 bool DmFinishPageController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && HIWORD(wParam) == 0 && LOWORD(wParam) == 1084) {
+    if (message == WM_COMMAND && HIWORD(wParam) == 0 && LOWORD(wParam) == CDmFinishPage::IDC_SAVE_TNX) {
         tarrow::guardedWizardStep([this] { onSaveCheck(); });
         return false;
     }
@@ -17,7 +17,7 @@ bool DmFinishPageController::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 bool DmFinishPageController::showGuidance(UINT controlID, std::string& text) {
-    if (controlID != 1084) return true;
+    if (controlID != CDmFinishPage::IDC_SAVE_TNX) return true;
     std::string found;
     if (tarrow::pageGuidance(controlID, CDmFinishPage::IDD, found)) text = found;
     return true;
@@ -26,6 +26,6 @@ bool DmFinishPageController::showGuidance(UINT controlID, std::string& text) {
 bool DmFinishPageController::onSaveCheck() {
     auto* subject = dynamic_cast<DmFinishPageSubject*>(getSubject());
     if (subject == nullptr || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr) return false;
-    subject->setSaveTNX(m_pWnd->IsDlgButtonChecked(1084) == BST_CHECKED);
+    subject->setSaveTNX(m_pWnd->IsDlgButtonChecked(CDmFinishPage::IDC_SAVE_TNX) == BST_CHECKED);
     return true;
 }

@@ -41,10 +41,7 @@
 
 namespace {
 
-const UINT kGuided[] = {1005, 1083, 1117};
-const UINT kCheckButton = 1117;
-const UINT kCheckList = 1005;
-const UINT kGrid = 1083;
+const UINT kGuided[] = {CDmIndexPage::IDC_CHECK_LIST, CDmIndexPage::IDC_GRID, CDmIndexPage::IDC_XML_CHECK};
 const char kCheckFailed[] = "Indexのデータチェックに失敗しました｡";
 const unsigned int kGroupCount = 23;
 const unsigned int kNoInPlaceEdit = 26;
@@ -93,12 +90,13 @@ IRoroz* DmIndexPageController::objectOfRow(long row) {
 bool DmIndexPageController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header != nullptr && header->idFrom == kCheckList && header->code == static_cast<UINT>(NM_DBLCLK))
+        if (header != nullptr && header->idFrom == CDmIndexPage::IDC_CHECK_LIST &&
+            header->code == static_cast<UINT>(NM_DBLCLK))
             tarrow::guardedWizardStep([this] { jumpToCheckResult(); });
         return false;
     }
     if (message == WM_COMMAND) {
-        if (HIWORD(wParam) == 0 && LOWORD(wParam) == kCheckButton)
+        if (HIWORD(wParam) == 0 && LOWORD(wParam) == CDmIndexPage::IDC_XML_CHECK)
             tarrow::guardedWizardStep([this] { checkIndexData(); });
         return false;
     }

@@ -26,7 +26,8 @@
 
 namespace {
 
-const UINT kGuided[] = {1066, 1067, 1075, 1083, 1131};
+const UINT kGuided[] = {CDmSpecSelectPage::IDC_FILE_ADD, CDmSpecSelectPage::IDC_FILE_REMOVE,
+                        CDmSpecSelectPage::IDC_MOVE_DOWN, CDmSpecSelectPage::IDC_GRID, CDmSpecSelectPage::IDC_MOVE_UP};
 const char kFilter[] = "特記仕様書オリジナルファイル(*.*)|*.*||";
 
 std::function<bool(std::vector<std::string>&)>& chooser() {
@@ -89,10 +90,10 @@ bool DmSpecSelectPageController::WindowProc(UINT message, WPARAM wParam, LPARAM 
     }
     if (HIWORD(wParam) != 0) return false;
     switch (LOWORD(wParam)) {
-    case 1066: tarrow::guardedWizardStep([this] { onFileAppend(); }); break;
-    case 1067: tarrow::guardedWizardStep([this] { onFileRemove(); }); break;
-    case 1131: tarrow::guardedWizardStep([this] { onMoveUp(); }); break;
-    case 1075: tarrow::guardedWizardStep([this] { onMoveDown(); }); break;
+    case CDmSpecSelectPage::IDC_FILE_ADD: tarrow::guardedWizardStep([this] { onFileAppend(); }); break;
+    case CDmSpecSelectPage::IDC_FILE_REMOVE: tarrow::guardedWizardStep([this] { onFileRemove(); }); break;
+    case CDmSpecSelectPage::IDC_MOVE_UP: tarrow::guardedWizardStep([this] { onMoveUp(); }); break;
+    case CDmSpecSelectPage::IDC_MOVE_DOWN: tarrow::guardedWizardStep([this] { onMoveDown(); }); break;
     default: break;
     }
     return false;

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DmDrawingFiles.h>
 #include <tarrow/DrawingsMakerController.h>
@@ -26,8 +27,6 @@
 
 namespace {
 
-const unsigned int kDrawingsMaker = 0x61A9;
-const unsigned int kMediaRead = 0x6001;
 // The sheet index of page 10, where the ordering documents begin.
 const int kDrawingSelectIndex = 9;
 
@@ -38,12 +37,12 @@ DrawingsMakerController::DrawingsMakerController(unsigned int productID) : Contr
 DrawingsMakerController::~DrawingsMakerController() = default;
 
 int DrawingsMakerController::OnCommand(unsigned int commandID, void*) {
-    if (commandID != kDrawingsMaker) return 0;
+    if (commandID != MenuCommand::DrawingsMaker) return 0;
     return onHacchuzu() ? 1 : 0;
 }
 
 int DrawingsMakerController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kDrawingsMaker) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::DrawingsMaker) return 0;
     return isMediaRead(cmdUI) ? 1 : 0;
 }
 
@@ -52,12 +51,13 @@ bool DrawingsMakerController::onHacchuzu() {
         // the client's medium-reading wizard: it starts on its own first page and reads nothing
         // from the parameter; the work area must be there all the same
         (void)brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-        executeCommand(kMediaRead, new CommandParameter(COMMAND_TYPE{m_productID, kMediaRead, 0}));
+        executeCommand(MenuCommand::MediaRead,
+                       new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::MediaRead, 0}));
         return true;
     }
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kMediaRead, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::MediaRead, 0});
     parameter->setParameter("GeneralInt", new TParameter<int>(kDrawingSelectIndex));
-    executeCommand(kMediaRead, parameter);
+    executeCommand(MenuCommand::MediaRead, parameter);
     return true;
 }
 

@@ -75,7 +75,7 @@ bool hoverGuidance(ICommand* command, UINT message, WPARAM wParam, LPARAM lParam
 bool guidanceText(const std::string& target, const std::string& condition, std::string& text) {
     std::vector<MasterData> records;
     try {
-        CommonMasterOperator master(CommonFunction::getCommonMaster(8), false);
+        CommonMasterOperator master(CommonFunction::getCommonMaster(MASTER_GUIDANCE), false);
         if (!master.initData() || master.getData(records, target, condition) == 0) return false;
     } catch (const std::exception&) {
         return false;

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/InspectionMakeController.h>
 
@@ -8,24 +9,18 @@
 
 #include <mfc/cmdui.h>
 
-namespace {
-
-const unsigned int kInspectionMake = 0x6065;
-
-}  // namespace
-
 InspectionMakeController::InspectionMakeController(unsigned int productID) : Controller(productID) {}
 
 InspectionMakeController::~InspectionMakeController() = default;
 
 int InspectionMakeController::OnCommand(unsigned int commandID, void*) {
-    if (commandID != kInspectionMake) return 0;
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kInspectionMake, 0});
-    return processCommandWithParameter(kInspectionMake, parameter) ? 1 : 0;
+    if (commandID != MenuCommand::InspectionMake) return 0;
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::InspectionMake, 0});
+    return processCommandWithParameter(MenuCommand::InspectionMake, parameter) ? 1 : 0;
 }
 
 int InspectionMakeController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kInspectionMake) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::InspectionMake) return 0;
     bool completed = false;
     try {
         completed = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted();

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/Edition.h>
 #include <tarrow/InspectionOutputController.h>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const unsigned int kInspectionOutput = 0x60CA;
 const char* const kAutomatic = "AutoInspectOutput";
 
 }  // namespace
@@ -25,25 +25,25 @@ InspectionOutputController::InspectionOutputController(unsigned int productID) :
 InspectionOutputController::~InspectionOutputController() = default;
 
 int InspectionOutputController::OnCommand(unsigned int commandID, void* data) {
-    if (commandID != kInspectionOutput) return 0;
+    if (commandID != MenuCommand::InspectionOutput) return 0;
     return execute(data);
 }
 
 int InspectionOutputController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kInspectionOutput) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::InspectionOutput) return 0;
     return isEnabled(cmdUI) ? 1 : 0;
 }
 
 int InspectionOutputController::execute(void* data) {
     if (tarrow::kClientEdition) {
         // the client always shows the dialog: no automatic output, the work area untouched
-        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kInspectionOutput, 0});
+        auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::InspectionOutput, 0});
         parameter->setParameter("Generalbool", new TParameter<bool>(data == nullptr));
-        return executeCommand(kInspectionOutput, parameter) ? 1 : 0;
+        return executeCommand(MenuCommand::InspectionOutput, parameter) ? 1 : 0;
     }
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     Properties& properties = workArea.getProperties();
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kInspectionOutput, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::InspectionOutput, 0});
     parameter->setParameter("Generalbool", new TParameter<bool>(data == nullptr));
     if (properties.isExistPropety(kAutomatic)) {
         if (rz::mbEqualsNoCase(properties.getProperty(kAutomatic).toString(), "1"))
@@ -51,7 +51,7 @@ int InspectionOutputController::execute(void* data) {
         // the automatic run happens once
         properties.setProperty(kAutomatic, MasterItem(std::string("0")));
     }
-    return executeCommand(kInspectionOutput, parameter) ? 1 : 0;
+    return executeCommand(MenuCommand::InspectionOutput, parameter) ? 1 : 0;
 }
 
 bool InspectionOutputController::isEnabled(CCmdUI* cmdUI) {

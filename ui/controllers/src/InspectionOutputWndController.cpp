@@ -37,7 +37,6 @@ const char* const kNoMailProgram =
     "メールアプリケーションの起動に失敗しました。\nメール送信に対応したアプリケーションがインストールされていない可能性があります。";
 const char* const kMailFailed = "メール送信に失敗しました。";
 const char* const kBaseName = "KENSA";
-const unsigned int kExit = 0x6003;
 
 // A text the mail call may hold on to for as long as the message lives.
 std::vector<char> buffer(const std::string& text) {
@@ -198,7 +197,7 @@ bool InspectionOutputWndController::errEndThread() {
     if (tarrow::kClientEdition) return true;
     CoreMain* core = CoreMain::getInstance();
     if (core != nullptr && core->getAppType(core->getActiveProductID()) == 2) {
-        ::PostMessage(mainWindow(), WM_USER, kExit, 0);
+        ::PostMessage(mainWindow(), WM_USER, MenuCommand::AppExit, 0);
     }
     return true;
 }

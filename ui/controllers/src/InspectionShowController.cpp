@@ -1,4 +1,5 @@
 #include <tarrow/InspectionShowController.h>
+#include <tarrow/Command.h>
 #include <tarrow/ViewSwitch.h>
 
 #include <brume/ManagerAccess.h>
@@ -15,8 +16,6 @@
 
 namespace {
 
-const unsigned int kInspectionShow = 0x6066;
-const unsigned int kCloseAll = 0x61F5;
 const char* const kCloseQuestion =
     "検査ビューを切換えるにはすべてのウィンドウを閉じる必要があります。\nウィンドウを閉じて検査ビューを切換えますか?";
 
@@ -32,12 +31,12 @@ InspectionShowController::InspectionShowController(unsigned int productID) : Con
 InspectionShowController::~InspectionShowController() = default;
 
 int InspectionShowController::OnCommand(unsigned int commandID, void*) {
-    if (commandID != kInspectionShow) return 0;
+    if (commandID != MenuCommand::InspectionShow) return 0;
     return execute();
 }
 
 int InspectionShowController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kInspectionShow) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::InspectionShow) return 0;
     return isEnabled(cmdUI) ? 1 : 0;
 }
 
@@ -46,7 +45,7 @@ int InspectionShowController::execute() {
     auto* frame = dynamic_cast<CMDIFrameWnd*>(main);
     if (frame != nullptr && frame->MDIGetActive() != nullptr) {
         if (AfxMessageBox(kCloseQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return 1;
-        if (::SendMessage(main->GetSafeHwnd(), WM_USER, kCloseAll, 0) == 0) return 1;
+        if (::SendMessage(main->GetSafeHwnd(), WM_USER, MenuCommand::WindowAllClose, 0) == 0) return 1;
     }
     ViewHierarchy* active = brume::activeManager<ViewHierarchyManager>(MANAGER_VIEW_HIERARCHY).getActiveView();
     if (active == nullptr) return 0;

@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadController.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadThread.h>
 
@@ -29,12 +30,12 @@ MediaReadController::MediaReadController(unsigned int productID) : Controller(pr
 MediaReadController::~MediaReadController() = default;
 
 int MediaReadController::OnCommand(unsigned int commandID, void* data) {
-    if (commandID != 0x6001) return 0;
+    if (commandID != MenuCommand::MediaRead) return 0;
     return onMediaRead(data) ? 1 : 0;
 }
 
 int MediaReadController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI != nullptr && cmdUI->m_nID == 0x6001) cmdUI->Enable(TRUE);
+    if (cmdUI != nullptr && cmdUI->m_nID == MenuCommand::MediaRead) cmdUI->Enable(TRUE);
     return 0;
 }
 
@@ -61,32 +62,33 @@ bool MediaReadController::onMediaRead(void* data) {
         return true;
     }
     CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
-    std::unique_ptr<MacroCommand> macro(factory.createMacroCommand(0x6001, false));
+    std::unique_ptr<MacroCommand> macro(factory.createMacroCommand(MenuCommand::MediaRead, false));
     if (!macro) return false;
-    macro->setParameter(new CommandParameter(COMMAND_TYPE{m_productID, 0x6001, 0}));
+    macro->setParameter(new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::MediaRead, 0}));
     if (brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA).isCompleted()) {
         if (cancel_onMediaRead()) return true;
         if (isConverting() &&
             AfxMessageBox("プレビュー変換が完了していません。プレビュー変換を中止しますか？\nこの処理を完了するには数分がかかる場合があります。",
                           MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) == IDNO)
             return true;
-        auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0x6002, 0});
-        ICommand* close = createCommandWithParameter(0x6002, bag.get());
+        auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, MenuCommand::FileClose, 0});
+        ICommand* close = createCommandWithParameter(MenuCommand::FileClose, bag.get());
         if (close != nullptr) {
             bag.release();
             macro->appendCommand(close);
         }
     }
     if (data != nullptr && ::IsWindow(static_cast<HWND>(data))) data = nullptr;
-    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, 0x6001, 0});
+    auto parameter = std::make_unique<CommandParameter>(COMMAND_TYPE{m_productID, MenuCommand::MediaRead, 0});
     setParam_onMediaRead(parameter.get(), data);
-    ICommand* entry = createCommandWithParameter(0x6001, parameter.get());
+    ICommand* entry = createCommandWithParameter(MenuCommand::MediaRead, parameter.get());
     if (entry == nullptr) return false;
     parameter.release();
     macro->appendCommand(entry);
     const bool result = runInProcessCommand(macro.get());
     CWinThread* thread = AfxGetThread();
     CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
-    if (main != nullptr && main->GetSafeHwnd() != nullptr) ::PostMessage(main->GetSafeHwnd(), WM_USER, 0x606B, 0);
+    if (main != nullptr && main->GetSafeHwnd() != nullptr)
+        ::PostMessage(main->GetSafeHwnd(), WM_USER, MenuCommand::ReferenceConditionClear, 0);
     return result;
 }

@@ -30,8 +30,6 @@
 
 namespace {
 
-const unsigned int kCommonMaster = 1;
-
 // The wait cursor for as long as a step runs.
 class WaitCursor {
 public:
@@ -214,7 +212,7 @@ bool MediaReadSheetWndController::WindowProc(UINT message, WPARAM wParam, LPARAM
 bool MediaReadSheetWndController::initUpdate() {
     if (!tarrow::initPageSubject(getSubject())) return false;
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(kCommonMaster), false);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
         if (!common.initData()) return false;
         std::vector<MasterData> records;
         if (common.getData(records, "詳細設定", "8") > 0 &&

@@ -96,7 +96,7 @@ void MediaSelectViewerPageController::readFirst() {
 
     if (code == 0) {
         sheet->EndDialog(7);
-        if (mainWindow != nullptr) ::PostMessage(mainWindow, WM_USER, 0x6003, 0);
+        if (mainWindow != nullptr) ::PostMessage(mainWindow, WM_USER, MenuCommand::AppExit, 0);
     } else if (code == 20) {
         sheet->PostMessage(PSM_PRESSBUTTON, PSBTN_BACK, 0);
     }

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/Edition.h>
 #include <tarrow/ReferenceController.h>
@@ -23,10 +24,6 @@
 
 namespace {
 
-const unsigned int kReference = 0x6068;
-const unsigned int kReferenceRelease = 0x606A;
-const unsigned int kConditionClear = 0x606B;
-const unsigned int kCloseAll = 0x61F5;
 const int kInspectionView = 0;
 const int kSearchView = 2;
 
@@ -48,20 +45,20 @@ ReferenceController::~ReferenceController() = default;
 
 int ReferenceController::OnCommand(unsigned int commandID, void* data) {
     switch (commandID) {
-    case kReference: return onReference(data) ? 1 : 0;
-    case kReferenceRelease: return onReferenceRelease(data) ? 1 : 0;
-    case kConditionClear: onConditionClear(data); return 1;
+    case MenuCommand::Reference: return onReference(data) ? 1 : 0;
+    case MenuCommand::ReferenceRelease: return onReferenceRelease(data) ? 1 : 0;
+    case MenuCommand::ReferenceConditionClear: onConditionClear(data); return 1;
     default: return 0;
     }
 }
 
 int ReferenceController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr) return 0;
-    if (cmdUI->m_nID == kReference) {
+    if (cmdUI->m_nID == MenuCommand::Reference) {
         onUpdateReference(cmdUI);
         return 1;
     }
-    if (cmdUI->m_nID == kReferenceRelease) {
+    if (cmdUI->m_nID == MenuCommand::ReferenceRelease) {
         onUpdateReferenceRelease(cmdUI);
         return 1;
     }
@@ -70,7 +67,7 @@ int ReferenceController::OnUpdateCmdUI(CCmdUI* cmdUI) {
 
 bool ReferenceController::onReference(void*) {
     CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
-    ICommand* command = factory.createCommand(kReference);
+    ICommand* command = factory.createCommand(MenuCommand::Reference);
     if (command == nullptr) throw BrumeException();
     auto* parameter = new CommandParameter(command->getType());
     parameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&m_condition));
@@ -84,7 +81,8 @@ bool ReferenceController::onReferenceRelease(void*) {
     const bool switched = tarrow::switchInspectionView(m_productID, kInspectionView);
     CWinThread* thread = AfxGetThread();
     CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
-    if (main != nullptr && main->GetSafeHwnd() != nullptr) ::PostMessage(main->GetSafeHwnd(), WM_USER, kCloseAll, 0);
+    if (main != nullptr && main->GetSafeHwnd() != nullptr)
+        ::PostMessage(main->GetSafeHwnd(), WM_USER, MenuCommand::WindowAllClose, 0);
     return switched;
 }
 

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/TableOutputController.h>
 
@@ -14,8 +15,6 @@
 
 namespace {
 
-const unsigned int kCatalogue = 0x60C9;
-
 bool catalogueReady() {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     return workArea.isCompleted() && workArea.getProperties().getBoolProperty("InspectCreate");
@@ -28,18 +27,19 @@ TableOutputController::TableOutputController(unsigned int productID) : Controlle
 TableOutputController::~TableOutputController() = default;
 
 int TableOutputController::OnCommand(unsigned int commandID, void*) {
-    if (commandID != kCatalogue) return 0;
+    if (commandID != MenuCommand::Catalogue) return 0;
     return execute();
 }
 
 int TableOutputController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kCatalogue) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::Catalogue) return 0;
     return isEnabled(cmdUI) ? 1 : 0;
 }
 
 int TableOutputController::execute() {
     if (!catalogueReady()) return 1;
-    return processCommandWithParameter(kCatalogue, new CommandParameter(COMMAND_TYPE{m_productID, kCatalogue, 0}))
+    return processCommandWithParameter(MenuCommand::Catalogue,
+                                       new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::Catalogue, 0}))
                ? 1
                : 0;
 }

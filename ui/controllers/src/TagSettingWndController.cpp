@@ -12,12 +12,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-const unsigned int kRefresh = 0x6069;
-
-}  // namespace
-
 TagSettingWndController::TagSettingWndController(unsigned int productID, Observer* observer)
     : ModalDlgController(productID, observer, tarrow::createGuidanceCommand(productID)) {}
 
@@ -35,7 +29,8 @@ bool TagSettingWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 bool TagSettingWndController::onInitDialog() {
     Subject* subject = getSubject();
     if (dynamic_cast<TagSettingSubject*>(subject) == nullptr) return false;
-    std::unique_ptr<CommandParameter> parameter(new CommandParameter(COMMAND_TYPE{m_productID, kRefresh, 0}));
+    std::unique_ptr<CommandParameter> parameter(
+        new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::AllUpdate, 0}));
     subject->update(parameter.get());
     return true;
 }

@@ -12,12 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-const unsigned int kRefresh = 0x6069;
-
-}  // namespace
-
 ThumNailSettingWndController::ThumNailSettingWndController(unsigned int productID, Observer* observer)
     : ModalDlgController(productID, observer, tarrow::createGuidanceCommand(productID)) {}
 
@@ -25,7 +19,8 @@ ThumNailSettingWndController::~ThumNailSettingWndController() = default;
 
 bool ThumNailSettingWndController::onInitDialog() {
     // every registered subject hears it, this dialog's among them
-    runDefaultCommand(m_productID, kRefresh, new CommandParameter(COMMAND_TYPE{m_productID, kRefresh, 0}));
+    runDefaultCommand(m_productID, MenuCommand::AllUpdate,
+                      new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::AllUpdate, 0}));
     return true;
 }
 

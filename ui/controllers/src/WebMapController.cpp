@@ -1,4 +1,5 @@
 #include <tarrow/WebMapController.h>
+#include <tarrow/Command.h>
 #include <tarrow/ResourceHandleGuard.h>
 
 #include "CWebMapPage.h"
@@ -33,8 +34,6 @@
 #include <memory>
 
 namespace {
-
-const unsigned int kWebMap = 0x61B0;
 
 IRoroz* indexFileObject() {
     HierarchyManager& hierarchy = brume::activeManager<HierarchyManager>(MANAGER_HIERARCHY);
@@ -78,12 +77,12 @@ WebMapController::WebMapController(unsigned int productID) : Controller(productI
 WebMapController::~WebMapController() = default;
 
 int WebMapController::OnCommand(unsigned int commandID, void*) {
-    if (commandID != kWebMap) return 0;
+    if (commandID != MenuCommand::WebMap) return 0;
     return onWebMap() ? 1 : 0;
 }
 
 int WebMapController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kWebMap) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::WebMap) return 0;
     return isWebMap(cmdUI) ? 1 : 0;
 }
 

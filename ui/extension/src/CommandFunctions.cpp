@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <brume/ManagerAccess.h>
@@ -36,11 +37,11 @@ ICommand* createCommandWithParameter(unsigned int id, CommandParameter* paramete
 }
 
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter) {
-    ICommand* command = factory().createCommand(0x8000);
+    ICommand* command = factory().createCommand(AppCommand::Default);
     if (command == nullptr) return nullptr;
     auto* defaultCommand = dynamic_cast<DefaultCommand*>(command);
     if (defaultCommand == nullptr) {
-        // a number 0x8000 that is not the default command cannot carry the type
+        // a command made for AppCommand::Default that is not the default command cannot carry the type
         delete command;
         return nullptr;
     }

@@ -1,6 +1,7 @@
 // The library's start and end as an MFC extension module and the exports the core and the
 // resource manager call: the manager factory, the extension object, the resource entry that
 // builds the frame's menu bar, main tool bar and frame bars, and the tool-bar factory.
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/ResourceManager.h>
 #include <tarrow/TarrowChangeManager.h>
@@ -66,9 +67,10 @@ struct MenuDomain {
 
 // The menu bar, left to right; a domain without a template adds nothing.
 const MenuDomain kMenuDomains[] = {
-    {0x6000, tarrow::BothEditions}, {0x6064, tarrow::BothEditions}, {0x60C8, tarrow::BothEditions},
-    {0x612C, tarrow::BothEditions}, {0x6190, tarrow::BothEditions}, {0x62BC, tarrow::Client},
-    {0x61F4, tarrow::BothEditions}, {0x6258, tarrow::BothEditions},
+    {MenuCommand::FileDomain, tarrow::BothEditions},   {MenuCommand::InspectionDomain, tarrow::BothEditions},
+    {MenuCommand::OutputDomain, tarrow::BothEditions}, {MenuCommand::SettingsDomain, tarrow::BothEditions},
+    {MenuCommand::ToolsDomain, tarrow::BothEditions},  {MenuCommand::ClientDomain, tarrow::Client},
+    {MenuCommand::WindowDomain, tarrow::BothEditions}, {MenuCommand::HelpDomain, tarrow::BothEditions},
 };
 const unsigned int kFrameBars[] = {3, 1, 2};
 

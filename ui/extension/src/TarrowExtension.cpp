@@ -1,4 +1,5 @@
 #include <tarrow/TarrowExtension.h>
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DrawingsMakerController.h>
@@ -53,9 +54,6 @@ ControllerManager* s_controllerManager = nullptr;
 WNDPROC s_previousProc = nullptr;
 HWND s_mainWnd = nullptr;
 
-const unsigned int kAppStart = 0x8101;
-const unsigned int kAppEnd = 0x8102;
-
 struct MenuTemplate {
     unsigned int id;
     uint16_t resource;
@@ -63,13 +61,18 @@ struct MenuTemplate {
 };
 
 // The menu bar's domains, then the context menus; only 0x7004 has a resource of another number.
-// The client edition has no settings or tools menu; its 0x62BC names a template it does not hold.
+// The client edition has no settings or tools menu; its MenuCommand::ClientDomain names a template it does not hold.
 const MenuTemplate kMenuTemplates[] = {
-    {0x6000, 0x6000, tarrow::BothEditions}, {0x6064, 0x6064, tarrow::BothEditions},
-    {0x60C8, 0x60C8, tarrow::BothEditions}, {0x612C, 0x612C, tarrow::General},
-    {0x6190, 0x6190, tarrow::General},      {0x62BC, 0x62BC, tarrow::Client},
-    {0x61F4, 0x61F4, tarrow::BothEditions}, {0x6258, 0x6258, tarrow::BothEditions},
-    {0x7000, 0x7000, tarrow::BothEditions}, {0x7004, 162, tarrow::BothEditions},
+    {MenuCommand::FileDomain, MenuCommand::FileDomain, tarrow::BothEditions},
+    {MenuCommand::InspectionDomain, MenuCommand::InspectionDomain, tarrow::BothEditions},
+    {MenuCommand::OutputDomain, MenuCommand::OutputDomain, tarrow::BothEditions},
+    {MenuCommand::SettingsDomain, MenuCommand::SettingsDomain, tarrow::General},
+    {MenuCommand::ToolsDomain, MenuCommand::ToolsDomain, tarrow::General},
+    {MenuCommand::ClientDomain, MenuCommand::ClientDomain, tarrow::Client},
+    {MenuCommand::WindowDomain, MenuCommand::WindowDomain, tarrow::BothEditions},
+    {MenuCommand::HelpDomain, MenuCommand::HelpDomain, tarrow::BothEditions},
+    {0x7000, 0x7000, tarrow::BothEditions},
+    {0x7004, 162, tarrow::BothEditions},
     {0x7005, 0x7005, tarrow::BothEditions},
 };
 
@@ -151,14 +154,14 @@ LRESULT mainWndHookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         if (hWnd == s_mainWnd) {
             // the application-end command decides: 0 keeps the window open
-            if (SendMessage(hWnd, WM_USER, kAppEnd, 0) == 0) return 1;
+            if (SendMessage(hWnd, WM_USER, AppCommand::AppEnd, 0) == 0) return 1;
         }
         return passOn(hWnd, message, wParam, lParam);
     case WM_DROPFILES:
         return 1;
     case WM_USER:
         if (wParam != 1 && s_controllerManager != nullptr) {
-            if (wParam == kAppStart && hWnd == s_mainWnd) showMainWindow(hWnd);
+            if (wParam == AppCommand::AppStart && hWnd == s_mainWnd) showMainWindow(hWnd);
             try {
                 return s_controllerManager->OnCmdMsg(static_cast<UINT>(wParam), WM_COMMAND,
                                                      reinterpret_cast<void*>(lParam), nullptr);

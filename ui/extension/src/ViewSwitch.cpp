@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ViewSwitch.h>
 
@@ -9,20 +10,14 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-const unsigned int kInspectionShow = 0x6066;
-
-}  // namespace
-
 namespace tarrow {
 
 bool switchInspectionView(unsigned int productID, int view) {
-    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(kInspectionShow, false));
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(MenuCommand::InspectionShow, false));
     if (macro == nullptr) return false;
-    auto* show = new CommandParameter(COMMAND_TYPE{productID, kInspectionShow, 0});
+    auto* show = new CommandParameter(COMMAND_TYPE{productID, MenuCommand::InspectionShow, 0});
     show->setParameter("GeneralInt", new TParameter<int>(view));
-    ICommand* switched = createCommandWithParameter(kInspectionShow, show);
+    ICommand* switched = createCommandWithParameter(MenuCommand::InspectionShow, show);
     if (switched == nullptr) delete show;
     macro->appendCommand(switched);
     auto* folder = new CommandParameter(COMMAND_TYPE{productID, Command::OpenOutBarFolder, 0});

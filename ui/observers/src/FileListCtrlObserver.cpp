@@ -151,7 +151,7 @@ FileListViewSubject* FileListCtrlObserver::fileList() {
 bool FileListCtrlObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069: return reload();
+    case MenuCommand::AllUpdate: return reload();
     case Command::SortByColumn:
         try {
             setSortMark(getTParameter<SORT_DIRECTION>(parameter, "SortDirection")->getValue(),
@@ -226,7 +226,7 @@ bool FileListCtrlObserver::createColumns() {
             if (first == nullptr) return false;  // as the rows would fail
             const unsigned int rorozID = first->getType().rorozID;
             IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
-            IMaster* structure = ruleMaster(rule, 102);
+            IMaster* structure = ruleMaster(rule, MASTER_STRUCT);
             if (structure == nullptr) return false;
             StructMasterOperator kinds(structure, false);
             if (!kinds.initData()) return false;

@@ -68,7 +68,7 @@ bool InspectTreeObserver::initUpdate() {
 bool InspectTreeObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
+    case MenuCommand::FileClose:
 #if TARROW_CLIENT_EDITION
         m_reportedFolders.clear();
 #endif
@@ -78,8 +78,7 @@ bool InspectTreeObserver::update(CommandParameter* parameter) {
         m_reportedFolders.clear();
 #endif
         return initViewTree(parameter);
-    case 0x6066:
-        return initViewTree(parameter);
+    case MenuCommand::InspectionShow: return initViewTree(parameter);
     default:
         return false;
     }

@@ -184,7 +184,7 @@ IRoroz* InspectedTreeAttrXmlCreateor::findRelatedRealFile(IRoroz* object, std::s
     if (object == nullptr || !visited.insert(object).second) return nullptr;
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(object->getType().rorozID);
     auto* abstract = dynamic_cast<AbstractIRule*>(rule);
-    IMaster* structure = abstract != nullptr ? abstract->getMaster(102) : nullptr;
+    IMaster* structure = abstract != nullptr ? abstract->getMaster(MASTER_STRUCT) : nullptr;
     if (structure == nullptr) return nullptr;
     RelateMasterOperator relations(structure);
     if (!relations.initData()) return nullptr;

@@ -40,7 +40,6 @@ const char* const kHokanFile = "DrevonHokanData.xml";
 const char* const kRegReverse = "MediaInfoReverseSort";
 const char* const kRegSortCol = "MediaInfoSortCol";
 const char* const kRegColWidth = "MediaInfoColWidth";
-const unsigned int kTestHokanMaster = 17;
 
 bool sameNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && _mbsicmp(reinterpret_cast<const unsigned char*>(a.c_str()),
@@ -149,7 +148,7 @@ bool MediaReadControlPageObserver::initUpdate() {
     if (window == nullptr || pageSubject() == nullptr) return false;
     bool thirdTab = false;
     {
-        IMaster* master = CommonFunction::getCommonMaster(1);
+        IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
         bool usable = false;
         try {
             CommonMasterOperator common(master, false);
@@ -271,7 +270,7 @@ bool MediaReadControlPageObserver::showMediaInfo(MediaInfoItem::MediaType type) 
             return false;
         std::map<std::string, std::string> headings;
         try {
-            CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
+            CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
             if (!common.initData()) return false;
             std::vector<MasterData> records;
             common.getData(records, "物件情報", "");
@@ -544,7 +543,7 @@ bool MediaReadControlPageObserver::getTestHokanMst() {
         return false;
     }
     try {
-        std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, kTestHokanMaster}));
+        std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, MASTER_TEST_HOKAN}));
         if (!master->load(path, true)) return true;
         m_testHokanMaster = std::move(master);
         std::unique_ptr<CommonMasterOperator> keeper(new CommonMasterOperator(m_testHokanMaster.get(), true));

@@ -109,7 +109,7 @@ bool MediaReadDesignPageObserver::initUpdate() {
     window->CheckDlgButton(1013, subject->getCheckTarget() != 0 ? BST_UNCHECKED : BST_CHECKED);
     if (!target.empty()) window->SetDlgItemText(1016, subject->getTargetBaseFile().c_str());
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
         if (!common.initData()) return false;
         std::vector<MasterData> records;
         common.getData(records, "地図表示", "");
@@ -207,7 +207,7 @@ bool MediaReadDesignPageObserver::getNextPageIndex(CommandParameter* parameter) 
     uint32_t next = record.nextPage;
 
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), true);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), true);
         if (!common.initData()) return false;
         std::vector<MasterData> records;
         common.getData(records, "地図表示", "");

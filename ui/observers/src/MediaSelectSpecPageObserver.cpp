@@ -16,6 +16,7 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
 #include <garnox/LogPriority.h>
+#include <garnox/RorozNumbers.h>
 
 #include <mfc/hostapp.h>
 #include <mfc/winapp.h>
@@ -166,7 +167,7 @@ int MediaSelectSpecPageObserver::dispMap() {
     step.industryIndex = [](const std::string& specClass, bool& known) {
         known = true;
         try {
-            CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
+            CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
             if (!common.initData()) {
                 known = false;
                 return 0;

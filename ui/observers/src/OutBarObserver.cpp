@@ -41,9 +41,8 @@ bool OutBarObserver::initUpdate() {
 bool OutBarObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
-        return reset();
-    case 0x6065:
+    case MenuCommand::FileClose: return reset();
+    case MenuCommand::InspectionMake:
     case Command::MediaReadComplete:
         return mediaReadComplete(parameter);
     case Command::InsertOutBarFolder:

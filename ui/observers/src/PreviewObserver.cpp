@@ -93,7 +93,7 @@ bool PreviewObserver::initUpdate() { return isReady(); }
 bool PreviewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069: return displayFile(false);
+    case MenuCommand::AllUpdate: return displayFile(false);
     case Command::FilePreview:
     case Command::PreviousFile:
     case Command::NextFile:

@@ -15,12 +15,6 @@
 #include <garnox/RorozNumbers.h>
 #include <moldo/RoleAccess.h>
 
-namespace {
-
-const unsigned int kRefresh = 0x6069;
-
-}  // namespace
-
 TagSettingObserver::TagSettingObserver() = default;
 
 TagSettingObserver::~TagSettingObserver() = default;
@@ -32,7 +26,7 @@ unsigned int TagSettingObserver::getType() { return 0; }
 bool TagSettingObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case kRefresh: return showTagSetting(parameter);
+    case MenuCommand::AllUpdate: return showTagSetting(parameter);
     case Command::FilePreviewLabelSave: return saveTagText(parameter);
     default: return false;
     }

@@ -26,7 +26,6 @@
 
 namespace {
 
-const unsigned int kRefresh = 0x6069;
 const char* const kSizeNames[] = {"大", "中", "小"};
 const int kSizeButtons[] = {1027, 1001, 1002};
 
@@ -54,7 +53,7 @@ void ThumNailSettingObserver::destroyWindow() {
 bool ThumNailSettingObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case kRefresh: return showSettings(parameter);
+    case MenuCommand::AllUpdate: return showSettings(parameter);
     case Command::ThumbnailAddItem:
     case Command::ThumbnailRemoveItem: return refreshChosenItems();
     case Command::ThumbnailSizeLarge:

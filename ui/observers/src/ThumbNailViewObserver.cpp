@@ -20,6 +20,7 @@
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozXmlData.h>
 
@@ -51,7 +52,7 @@ int ThumbNailViewObserver::findItem(unsigned int objectID) {
 bool ThumbNailViewObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069:
+    case MenuCommand::AllUpdate:
     case Command::ShowThumbnails: return redrawThumbnails();
     case Command::FilePreviewLabelSave:
     case Command::RedInfoUpdate: return updateItemMarks(parameter);
@@ -123,7 +124,7 @@ bool ThumbNailViewObserver::getXmlDataItems(ITEM_LINES& lines, IRoroz* object) {
     const unsigned int rorozID = object->getType().rorozID;
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
     auto* abstract = dynamic_cast<AbstractIRule*>(rule);
-    IMaster* master = abstract != nullptr ? abstract->getMaster(119) : nullptr;
+    IMaster* master = abstract != nullptr ? abstract->getMaster(MASTER_THUMBNAIL_ITEM) : nullptr;
     if (master == nullptr) return false;
     // the master's records, read once per rule while the items are made
     auto cached = m_lines.find(master);

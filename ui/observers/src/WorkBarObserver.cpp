@@ -18,7 +18,7 @@ bool WorkBarObserver::initUpdate() {
 bool WorkBarObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return true;
     const unsigned int code = parameter->getType().commandID;
-    if (code == 0x6002 || code == Command::MediaReadComplete) return updateWorkName();
+    if (code == MenuCommand::FileClose || code == Command::MediaReadComplete) return updateWorkName();
     return true;
 }
 

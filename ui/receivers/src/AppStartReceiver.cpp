@@ -101,7 +101,7 @@ void AppStartReceiver::startMediaRead() {
         parameter->setParameter("GeneralInt",
                                 new TParameter<int>(getTParameter<int>(m_pParameter, "GeneralInt")->getValue()));
     }
-    executeCommand(0x6001, parameter.release());
+    executeCommand(MenuCommand::MediaRead, parameter.release());
 }
 
 bool AppStartReceiver::restoreRecentWorkArea() {
@@ -148,6 +148,6 @@ void AppStartReceiver::notifyWorkAreaRestored() {
     runInProcessCommand(command.get());
 }
 
-void AppStartReceiver::closeMediaInfo() { executeCommand(0x6002, new CommandParameter()); }
+void AppStartReceiver::closeMediaInfo() { executeCommand(MenuCommand::FileClose, new CommandParameter()); }
 
 SerializeOperator* AppStartReceiver::createSerializeOperator() { return new SerializeOperator(); }

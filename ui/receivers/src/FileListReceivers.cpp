@@ -351,7 +351,7 @@ bool FileAppOpenReceiver::action() {
     }
 }
 
-// ---- 0x6002 ----
+// ---- MenuCommand::FileClose ----
 
 FileCloseReceiver::FileCloseReceiver(MacroMement* mement, CommandParameter* parameter) : Reciver(mement, parameter) {}
 
@@ -359,7 +359,8 @@ FileCloseReceiver::~FileCloseReceiver() = default;
 
 bool FileCloseReceiver::action() {
     try {
-        executeCommand(0x61F5, new CommandParameter(COMMAND_TYPE{brume::activeProductID(), 0x61F5, 0}));
+        executeCommand(MenuCommand::WindowAllClose,
+                       new CommandParameter(COMMAND_TYPE{brume::activeProductID(), MenuCommand::WindowAllClose, 0}));
     } catch (...) {
     }
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);

@@ -37,9 +37,6 @@
 
 namespace {
 
-const auto kGroupElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1232);
-const auto kCodeElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1213);
-const auto kNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1214);
 const char kGuideline[] = "適用要領基準";
 
 // One macro of `count` group additions (`Command::XmlParentNodeAppend`) or removals (`Command::XmlParentNodeDelete`) of `group`.
@@ -122,9 +119,12 @@ bool HacchuzuKoshuReceiver::action() {
     IRoroz* registerObject = subject->getRegisterObject();
     auto* data = registerObject != nullptr ? getRole<DmRorozXmlData>(registerObject, ROLE_XMLDATA) : nullptr;
     if (data == nullptr) return false;
-    const std::string group = DmCommonFunction::getXMLSpecialElement(registerObject, kGroupElement);
-    const std::string codeMember = DmCommonFunction::getXMLSpecialElement(registerObject, kCodeElement);
-    const std::string nameMember = DmCommonFunction::getXMLSpecialElement(registerObject, kNameElement);
+    const std::string group =
+        DmCommonFunction::getXMLSpecialElement(registerObject, SchemaDefsType::SPECIAL_KOSHU_GROUP);
+    const std::string codeMember =
+        DmCommonFunction::getXMLSpecialElement(registerObject, SchemaDefsType::SPECIAL_KOSHU_CODE);
+    const std::string nameMember =
+        DmCommonFunction::getXMLSpecialElement(registerObject, SchemaDefsType::SPECIAL_KOSHU_NAME);
     dialog.m_mode = guidelineKind(*data);
 
     long current = 0;

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/InspectionMakeReceiver.h>
 #include <tarrow/ModalWindow.h>
@@ -19,7 +20,6 @@
 namespace {
 
 const unsigned int kMakeWindow = 53;
-const unsigned int kRefresh = 0x6069;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ bool InspectionMakeReceiver::action() {
     if (answer == IDCANCEL) return true;
     auto* parameter = new CommandParameter();
     std::unique_ptr<ICommand> refresh(
-        createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), kRefresh, 0}, parameter));
+        createDefaultCommand(COMMAND_TYPE{brume::activeProductID(), MenuCommand::AllUpdate, 0}, parameter));
     if (refresh == nullptr) {
         delete parameter;
     } else {

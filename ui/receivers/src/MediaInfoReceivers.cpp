@@ -81,7 +81,7 @@ bool MediaInfoOpenReceiver::action() {
             return true;
         }
         // another medium is open: it is saved and closed first (its own message when it cannot be)
-        if (!executeCommand(0x6002, new CommandParameter())) return false;
+        if (!executeCommand(MenuCommand::FileClose, new CommandParameter())) return false;
     }
     bool restored = false;
     // a record that cannot be made active would restore another medium's work area
@@ -156,7 +156,7 @@ void MediaInfoOpenReceiver::publishOpened() {
     }
 }
 
-void MediaInfoOpenReceiver::closeOnFailure() { executeCommand(0x6002, new CommandParameter()); }
+void MediaInfoOpenReceiver::closeOnFailure() { executeCommand(MenuCommand::FileClose, new CommandParameter()); }
 
 bool MediaInfoOpenReceiver::isReadWithoutCheck(unsigned int id) {
     try {

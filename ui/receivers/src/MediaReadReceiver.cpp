@@ -1,5 +1,6 @@
 #include <tarrow/MediaReadReceiver.h>
 
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
 #include <tarrow/MediaReadSheetSubject.h>
 #include <tarrow/ResourceHandleGuard.h>
@@ -44,7 +45,6 @@
 
 namespace {
 
-const unsigned int kCommonMaster = 1;
 const size_t kLongestRoot = 60;
 
 #if !TARROW_CLIENT_EDITION
@@ -204,7 +204,7 @@ std::string MediaReadReceiver::getMediumIndexFile() { return tarrow::findIndexFi
 std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
     std::vector<MasterData> switches, names;
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(kCommonMaster), false);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
         if (!common.initData()) return std::string();
         if (common.getData(switches, "詳細設定", "1") == 0 ||
             std::atoi(switches.front().getParam(CommonMasterOperator::DRT_DATA).toString().c_str()) == 0)
@@ -268,20 +268,20 @@ bool MediaReadReceiver::action() {
     windows.destroyWnd(WndType::MediaRead, 0);
 
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    if (workArea.isNgIndex()) postToMain(main, 0x6003);
+    if (workArea.isNgIndex()) postToMain(main, MenuCommand::AppExit);
     if (appType == 2) {
         if (result == IDOK) {
             if (!workArea.isProperties()) workArea.setProperties(new Properties());
             workArea.getProperties().setProperty("AutoInspectOutput", MasterItem(std::string("1")));
-            sendToMain(main, 0x60CA);
+            sendToMain(main, MenuCommand::InspectionOutput);
         }
-        postToMain(main, 0x6003);
+        postToMain(main, MenuCommand::AppExit);
     } else {
         CHostApp* host = AfxGetHostApp();
-        if (host == nullptr || !host->stayOpen()) postToMain(main, 0x6003);
+        if (host == nullptr || !host->stayOpen()) postToMain(main, MenuCommand::AppExit);
         if (result == IDOK) {
-            if (tarrow::workAreaFlag(workArea, "DataCheck")) sendToMain(main, 0x6067);
-            if (tarrow::workAreaFlag(workArea, "AutoRegist")) sendToMain(main, 0x61B1);
+            if (tarrow::workAreaFlag(workArea, "DataCheck")) sendToMain(main, MenuCommand::DataCheckResult);
+            if (tarrow::workAreaFlag(workArea, "AutoRegist")) sendToMain(main, MenuCommand::Hokantouroku);
         }
     }
     return true;

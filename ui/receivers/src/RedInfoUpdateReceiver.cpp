@@ -14,6 +14,7 @@
 #include <garnox/IRorozCoreRole.h>
 #include <garnox/RelateMasterOperator.h>
 #include <garnox/RorozInspectionInfo.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/RorozRelate.h>
 
 #include <memory>
@@ -61,7 +62,7 @@ IRoroz* RedInfoUpdateReceiver::getOwner(IRoroz* object) {
     if (relate == nullptr) return nullptr;
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(object->getType().rorozID);
     auto* abstract = dynamic_cast<AbstractIRule*>(rule);
-    IMaster* structure = abstract != nullptr ? abstract->getMaster(102) : nullptr;
+    IMaster* structure = abstract != nullptr ? abstract->getMaster(MASTER_STRUCT) : nullptr;
     if (structure == nullptr) return nullptr;
     RelateMasterOperator relations(structure);
     if (!relations.initData() || relations.isOwner(object->getType().rorozID) != RelateMasterOperator::RELATE_SUB)

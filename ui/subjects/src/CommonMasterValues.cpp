@@ -2,6 +2,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 
 #include <cstdlib>
 #include <exception>
@@ -10,7 +11,7 @@ namespace tarrow {
 
 bool commonMasterValues(const std::string& target, std::vector<std::string>& values) {
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
         if (!common.initData()) return false;
         std::vector<MasterData> records;
         common.getData(records, target, "");

@@ -20,7 +20,7 @@ FileDataList::FileDataList() = default;
 FileDataList::~FileDataList() = default;
 
 std::string FileDataList::elementMasterPath(IRule* rule) {
-    IMaster* master = tarrow::ruleMaster(rule, 118);
+    IMaster* master = tarrow::ruleMaster(rule, MASTER_INSPECT_ELEMENT);
     return master != nullptr ? master->getPath() : std::string();
 }
 
@@ -55,7 +55,7 @@ bool FileDataList::load() {
                 if (name.find(main) != std::string::npos) continue;
             }
             m_entries.emplace_back(rule, name);
-            IMaster* master = rule->getMaster(118);
+            IMaster* master = rule->getMaster(MASTER_INSPECT_ELEMENT);
             if (master == nullptr) continue;
             InspectElementMasterOperator elements(master, false);
             if (!elements.initData() || elements.getCount() == 0) continue;

@@ -47,8 +47,20 @@ namespace {
 
 const char* const kBadHierarchy = "ViewHierarchyが不正です。";
 
-const unsigned int kCommands[] = {0x6069, Command::ShowThumbnails, Command::RelateListSwitch, Command::SortByColumn, Command::FilePreviewLabelSave, Command::SearchView, Command::SelectInFileList,
-                                  Command::ShowFileList, Command::ThumbnailSettingChanged, Command::RedInfoUpdate, Command::CheckItem, Command::ListSelectionChanged, Command::ThumbnailSelectionChanged, Command::FileConverted};
+const unsigned int kCommands[] = {MenuCommand::AllUpdate,
+                                  Command::ShowThumbnails,
+                                  Command::RelateListSwitch,
+                                  Command::SortByColumn,
+                                  Command::FilePreviewLabelSave,
+                                  Command::SearchView,
+                                  Command::SelectInFileList,
+                                  Command::ShowFileList,
+                                  Command::ThumbnailSettingChanged,
+                                  Command::RedInfoUpdate,
+                                  Command::CheckItem,
+                                  Command::ListSelectionChanged,
+                                  Command::ThumbnailSelectionChanged,
+                                  Command::FileConverted};
 
 // The active view hierarchy when it exists and is built; null otherwise.
 ViewHierarchy* createdView() {
@@ -79,7 +91,7 @@ bool FileListSubjectFilter::initUpdate() {
 bool FileListSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || !isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069: return updateView();
+    case MenuCommand::AllUpdate: return updateView();
     case Command::RelateListSwitch: return setRelateListState();
     case Command::SortByColumn: return sortAction(parameter);
     case Command::FilePreviewLabelSave:
@@ -288,7 +300,7 @@ bool FileListSubjectFilter::updateView() {
 
 bool FileListSubjectFilter::initFileListSort(unsigned int rorozID) {
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(rorozID);
-    IMaster* elements = tarrow::ruleMaster(rule, 118);
+    IMaster* elements = tarrow::ruleMaster(rule, MASTER_INSPECT_ELEMENT);
     if (elements == nullptr) return true;
     try {
         InspectElementMasterOperator reader(elements, false);

@@ -40,7 +40,6 @@ namespace {
 
 const unsigned int kDrawingRecord = 2003;
 const unsigned int kRegisterFileAbove = 1999;
-const auto kDrawingNumber = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1006);
 const long kHighestDrawingNumber = 999;
 
 long leadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
@@ -187,7 +186,10 @@ bool HacchuzuXmlSubjectFilter::initUpdate() {
         IMaster* schema = data->getSchemaMaster();
         auto known = numberElements.find(schema);
         if (known == numberElements.end())
-            known = numberElements.emplace(schema, DmCommonFunction::getXMLSpecialElement(object, kDrawingNumber)).first;
+            known = numberElements
+                        .emplace(schema,
+                                 DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_DRAWING_NUMBER))
+                        .first;
         return known->second;
     };
     // one look-up of each drawing, of its number and of its name, kept for the second pass, so

@@ -7,13 +7,13 @@
 #include <brume/MasterData.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/InspectElementMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 
 #include <exception>
 #include <stdexcept>
 
 namespace {
 
-const unsigned int kElementMaster = 118;
 const char* const kInitFailed = "初期化に失敗しました。";
 
 }  // namespace
@@ -34,7 +34,7 @@ bool InspectItemDataListMap::remove(unsigned int section) { return m_lists.erase
 bool InspectItemDataListMap::load(IRule* rule, IDList& ids) {
     std::map<unsigned int, std::unique_ptr<InspectItemDataList>> read;
     try {
-        IMaster* master = tarrow::ruleMaster(rule, kElementMaster);
+        IMaster* master = tarrow::ruleMaster(rule, MASTER_INSPECT_ELEMENT);
         if (master == nullptr) throw std::runtime_error(kInitFailed);
         InspectElementMasterOperator elements(master, true);
         if (!elements.initData()) throw std::runtime_error(kInitFailed);

@@ -46,9 +46,9 @@ InspectTreeSubjectFilter::~InspectTreeSubjectFilter() = default;
 bool InspectTreeSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
-    case 0x6066:
-    case 0x6069:
+    case MenuCommand::FileClose:
+    case MenuCommand::InspectionShow:
+    case MenuCommand::AllUpdate:
     case Command::MediaReadComplete:
         return true;
     default:
@@ -59,9 +59,8 @@ bool InspectTreeSubjectFilter::isInclude(CommandParameter* parameter) {
 bool InspectTreeSubjectFilter::get(CommandParameter* parameter) {
     if (!isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
-        return initUpdate();
-    case 0x6066:
+    case MenuCommand::FileClose: return initUpdate();
+    case MenuCommand::InspectionShow:
     case Command::MediaReadComplete:
         return updateTree();
     default:

@@ -25,10 +25,8 @@ namespace {
 // One choice for the whole run of the program.
 std::atomic<bool> s_saveMokuroku{false};
 
-const unsigned int kTabMaster = 138;
-
 bool structMasterHolds(IRule* rule, unsigned int section) {
-    IMaster* master = tarrow::ruleMaster(rule, 102);
+    IMaster* master = tarrow::ruleMaster(rule, MASTER_STRUCT);
     if (master == nullptr) return false;
     StructMasterOperator structs(master, false);
     if (!structs.initData()) return false;
@@ -58,7 +56,7 @@ bool InspectionMakeSubject::isSaveMokuroku() { return s_saveMokuroku; }
 bool InspectionMakeSubject::loadTabMaster() {
     if (m_tabOperator) return true;
     try {
-        std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{getProductID(), kTabMaster}));
+        std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{getProductID(), MASTER_INSPECT_MAKE_TAB}));
         const std::string path = rz::join(CoreMain::getMasterPath(getProductID()), "CONF/INSPECTMAKETABMOJI.XML");
         if (!master->load(path, true)) return false;
         std::unique_ptr<CommonMasterOperator> reader(new CommonMasterOperator(master.get(), false));
@@ -88,7 +86,8 @@ std::string InspectionMakeSubject::sectionOwnerPath(unsigned int section) {
     if (owner == nullptr) {
         for (auto entry = factory.begin(); entry != factory.end() && owner == nullptr; ++entry) {
             IRule* rule = factory.getIRule(entry->specKeyType);
-            if (tarrow::ruleMaster(rule, 118) != nullptr && structMasterHolds(rule, section)) owner = rule;
+            if (tarrow::ruleMaster(rule, MASTER_INSPECT_ELEMENT) != nullptr && structMasterHolds(rule, section))
+                owner = rule;
         }
     }
     return FileDataList::elementMasterPath(owner);

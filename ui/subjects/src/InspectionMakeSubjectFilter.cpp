@@ -15,6 +15,7 @@
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
 #include <garnox/InspectElementMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
 #include <moldo/RuleImpl.h>
 
@@ -26,12 +27,6 @@
 #include <exception>
 #include <memory>
 #include <vector>
-
-namespace {
-
-const unsigned int kElementMaster = 118;
-
-}  // namespace
 
 InspectionMakeSubjectFilter::InspectionMakeSubjectFilter(InspectionMakeSubject* subject)
     : SubjectFilter(subject),
@@ -146,12 +141,12 @@ bool InspectionMakeSubjectFilter::saveMaster(CommandParameter*) {
     InspectionMakeSubject& subject = *m_pMakeSubject;
     for (auto& entry : subject.getFileDataList().entries()) {
         IRule* rule = entry.first;
-        IMaster* master = tarrow::ruleMaster(rule, kElementMaster);
+        IMaster* master = tarrow::ruleMaster(rule, MASTER_INSPECT_ELEMENT);
         if (master == nullptr || !subject.getIDList().contains(rule)) continue;
         try {
             InspectElementMasterOperator elements(master, true);
             if (!elements.initData()) continue;
-            IMaster* structMaster = tarrow::ruleMaster(rule, 102);
+            IMaster* structMaster = tarrow::ruleMaster(rule, MASTER_STRUCT);
             if (structMaster == nullptr) continue;
             StructMasterOperator structs(structMaster, false);
             if (!structs.initData()) continue;
@@ -219,7 +214,7 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
         // a shipped copy that is missing or unreadable leaves the user's master as it was and
         // says which file it lacks; a path outside the masters was logged already
         const std::string shipped = getShippedPath(path);
-        std::unique_ptr<IMaster> fresh(new IMaster(MASTER_TYPE{subject.getProductID(), kElementMaster}));
+        std::unique_ptr<IMaster> fresh(new IMaster(MASTER_TYPE{subject.getProductID(), MASTER_INSPECT_ELEMENT}));
         if (!restoreDefaultFile(path) || !fresh->load(path, true)) {
             // the client's restore ends without a word
             if (!shipped.empty() && !tarrow::kClientEdition) {
@@ -232,7 +227,7 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
         }
         auto* owner = dynamic_cast<RuleImpl*>(rule);
         if (owner == nullptr) return false;
-        owner->setMaster(kElementMaster, fresh.release());
+        owner->setMaster(MASTER_INSPECT_ELEMENT, fresh.release());
         auto& pairs = subject.getIDList().pairs();
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->first != rule) {

@@ -80,7 +80,7 @@ bool commonFlag(const std::string& target) {
 
 std::string commonMasterPath() {
     try {
-        if (IMaster* master = CommonFunction::getCommonMaster(1)) return master->getPath();
+        if (IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON)) return master->getPath();
     } catch (const std::exception&) {
     }
     return std::string();

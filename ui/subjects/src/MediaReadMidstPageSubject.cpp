@@ -37,7 +37,6 @@
 
 namespace {
 
-const unsigned int kKeepCommonMaster = 15;
 const char kSaveFailed[] = "保管管理情報の保存に失敗しました。";
 const char kHokanFile[] = "DrevonHokanData.xml";
 
@@ -138,7 +137,7 @@ bool MediaReadMidstPageSubjectFilter::loadKeepCommonMaster() {
         CommonFunction::getJoinPath(CoreMain::getMasterPath(product), "CONF"), "KEEPCOMMON.XML");
     if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
     try {
-        std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, kKeepCommonMaster}));
+        std::unique_ptr<IMaster> master(new IMaster(MASTER_TYPE{product, MASTER_KEEPCOMMON}));
         if (!master->load(path, true)) return false;
         std::unique_ptr<KeepCommonMasterOperator> keeper(new KeepCommonMasterOperator(master.get(), false));
         if (!keeper->initData()) return false;

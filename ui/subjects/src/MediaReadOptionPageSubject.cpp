@@ -93,7 +93,7 @@ bool MediaReadOptionPageSubjectFilter::isInclude(CommandParameter*) {
 }
 
 bool MediaReadOptionPageSubjectFilter::initUpdate() {
-    IMaster* master = CommonFunction::getCommonMaster(1);
+    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
     if (master == nullptr) return false;
     CommonMasterOperator common(master, false);
     if (!common.initData()) return false;

@@ -10,6 +10,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/IndexSelectMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 #include <garnox/SpecOperator.h>
 
 #include <mfc/hostapp.h>
@@ -152,7 +153,7 @@ bool MediaReadYSelectPageSubjectFilter::createSpecList() {
 #if TARROW_CLIENT_EDITION
     // without the guideline-choice master nothing is preselected, and the page says so
     try {
-        IMaster* master = CommonFunction::getCommonMaster(6);
+        IMaster* master = CommonFunction::getCommonMaster(MASTER_INDEX_SELECT);
         if (master == nullptr) return false;
         IndexSelectMasterOperator remembered(master, false);
         if (!remembered.initData()) return false;
@@ -182,7 +183,7 @@ bool MediaReadYSelectPageSubjectFilter::createSpecList() {
     // Without a readable index-selection master nothing is remembered: the candidates are still
     // offered, unmarked, so that the user can choose one instead of facing an empty page.
     try {
-        IMaster* master = CommonFunction::getCommonMaster(6);
+        IMaster* master = CommonFunction::getCommonMaster(MASTER_INDEX_SELECT);
         if (master == nullptr) return true;
         IndexSelectMasterOperator remembered(master, false);
         if (!remembered.initData()) return true;
@@ -202,7 +203,7 @@ bool MediaReadYSelectPageSubjectFilter::saveSpecSelection(CommandParameter*) {
         return true;
     }
     try {
-        IMaster* master = CommonFunction::getCommonMaster(6);
+        IMaster* master = CommonFunction::getCommonMaster(MASTER_INDEX_SELECT);
         if (master == nullptr) return false;
         IndexSelectMasterOperator remembered(master, true);
         if (!remembered.initData()) return false;

@@ -97,7 +97,7 @@ bool MediaSelectCheckPageSubject::getData(Properties* properties) {
     int copy = 0;
     int convert = 0;
     try {
-        IMaster* master = CommonFunction::getCommonMaster(1);
+        IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
         if (master != nullptr) {
             CommonMasterOperator common(master, false);
             if (common.initData()) {

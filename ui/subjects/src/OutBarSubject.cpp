@@ -66,8 +66,8 @@ OutBarSubjectFilter::~OutBarSubjectFilter() = default;
 bool OutBarSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
-    case 0x6065:
+    case MenuCommand::FileClose:
+    case MenuCommand::InspectionMake:
     case Command::MediaReadComplete:
     case Command::InsertOutBarFolder:
     case Command::OpenOutBarFolder:
@@ -80,9 +80,8 @@ bool OutBarSubjectFilter::isInclude(CommandParameter* parameter) {
 bool OutBarSubjectFilter::get(CommandParameter* parameter) {
     if (!isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
-        return disableFolders();
-    case 0x6065:
+    case MenuCommand::FileClose: return disableFolders();
+    case MenuCommand::InspectionMake:
     case Command::MediaReadComplete:
         return enableAllFolders();
     case Command::InsertOutBarFolder:
@@ -118,12 +117,12 @@ const OutBarFolderRow kOutBarFolders[] = {
 };
 
 const OutBarItemRow kOutBarItems[] = {
-    {0, 0, "媒体読込", 0, 0x6001, tarrow::BothEditions},
-    {0, 1, "チェック結果", 1, 0x6067, tarrow::BothEditions},
-    {1, 0, "検査資料作成", 2, 0x6065, tarrow::General},
-    {2, 0, "目録出力", 3, 0x60C9, tarrow::General},
-    {2, 1, "検査結果リスト出力", 4, 0x60CA, tarrow::General},
-    {1, 0, "検査結果リスト出力", 2, 0x60CA, tarrow::Client},
+    {0, 0, "媒体読込", 0, MenuCommand::MediaRead, tarrow::BothEditions},
+    {0, 1, "チェック結果", 1, MenuCommand::DataCheckResult, tarrow::BothEditions},
+    {1, 0, "検査資料作成", 2, MenuCommand::InspectionMake, tarrow::General},
+    {2, 0, "目録出力", 3, MenuCommand::Catalogue, tarrow::General},
+    {2, 1, "検査結果リスト出力", 4, MenuCommand::InspectionOutput, tarrow::General},
+    {1, 0, "検査結果リスト出力", 2, MenuCommand::InspectionOutput, tarrow::Client},
 };
 
 }  // namespace

@@ -118,7 +118,7 @@ IMaster* ruleMaster(IRule* rule, unsigned int number) {
 IRoroz* findRelatedRealFileOf(IRoroz* object) {
     if (object == nullptr || getRole<RorozRelate>(object, ROLE_RELATE) == nullptr) return nullptr;
     IRule* rule = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getIRuleByRorozID(object->getType().rorozID);
-    IMaster* structure = ruleMaster(rule, 102);
+    IMaster* structure = ruleMaster(rule, MASTER_STRUCT);
     if (structure == nullptr) return nullptr;
     RelateMasterOperator relations(structure);
     if (!relations.initData()) return nullptr;
@@ -153,7 +153,7 @@ FilePaneSubjectFilter::~FilePaneSubjectFilter() = default;
 
 bool FilePaneSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
-    if (parameter->getType().commandID == 0x6069) return true;
+    if (parameter->getType().commandID == MenuCommand::AllUpdate) return true;
     return parameter->isExistParameter("RorozObjectID");
 }
 
@@ -494,7 +494,7 @@ FilePreviewSubjectFilter::~FilePreviewSubjectFilter() = default;
 bool FilePreviewSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || !isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069: return true;
+    case MenuCommand::AllUpdate: return true;
     case Command::FilePreview: return showFile(parameter);
     case Command::FilePreviewLabelSave: return setLabel(parameter);
     case Command::RedPenMode: return toggleRedPenMode();

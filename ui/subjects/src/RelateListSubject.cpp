@@ -28,7 +28,7 @@ RelateListCtrlSubjectFilter::~RelateListCtrlSubjectFilter() = default;
 bool RelateListCtrlSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case 0x6069:
+    case MenuCommand::AllUpdate:
     case Command::SelectedObjectChanged:
     case Command::FilePreviewLabelSave:
     case Command::SearchView:
@@ -46,7 +46,7 @@ bool RelateListCtrlSubjectFilter::get(CommandParameter* parameter) {
     case Command::RedInfoUpdate:
     case Command::CheckItem: return containsObject(parameter);
     case Command::SearchView: return resetRelateListState(parameter);
-    default: return false;  // 0x6069
+    default: return false;  // MenuCommand::AllUpdate
     }
 }
 

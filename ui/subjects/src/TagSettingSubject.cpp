@@ -4,12 +4,6 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 
-namespace {
-
-const unsigned int kRefresh = 0x6069;
-
-}  // namespace
-
 TagSettingSubject::TagSettingSubject(unsigned int productID) : Subject(productID) {}
 
 TagSettingSubject::~TagSettingSubject() { m_objectIDs.clear(); }
@@ -40,7 +34,7 @@ bool TagSettingSubjectFilter::get(CommandParameter* parameter) {
             return false;
         }
         return true;
-    case kRefresh:
+    case MenuCommand::AllUpdate:
     case Command::FilePreviewLabelSave: return true;
     default: return false;
     }

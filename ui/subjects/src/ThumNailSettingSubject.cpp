@@ -24,8 +24,6 @@
 
 namespace {
 
-const unsigned int kRefresh = 0x6069;
-
 int numberOf(const MasterData& record, const char* name) { return std::atoi(record.getParam(name).text().c_str()); }
 
 }  // namespace
@@ -130,7 +128,7 @@ ThumNailSettingSubject* ThumNailSettingSubjectFilter::getThumNailSettingSubject(
 bool ThumNailSettingSubjectFilter::get(CommandParameter* parameter) {
     if (parameter == nullptr || getThumNailSettingSubject() == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case kRefresh: return true;
+    case MenuCommand::AllUpdate: return true;
     case Command::ThumbnailSetting: return onOpen(parameter);
     case Command::ThumbnailAddItem: return onAddItem(parameter);
     case Command::ThumbnailRemoveItem: return onRemoveItem(parameter);

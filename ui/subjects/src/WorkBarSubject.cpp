@@ -38,14 +38,13 @@ WorkBarSubjectFilter::~WorkBarSubjectFilter() = default;
 bool WorkBarSubjectFilter::isInclude(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     const unsigned int code = parameter->getType().commandID;
-    return code == 0x6002 || code == 0x6069 || code == Command::MediaReadComplete;
+    return code == MenuCommand::FileClose || code == MenuCommand::AllUpdate || code == Command::MediaReadComplete;
 }
 
 bool WorkBarSubjectFilter::get(CommandParameter* parameter) {
     if (!isInclude(parameter)) return false;
     switch (parameter->getType().commandID) {
-    case 0x6002:
-        return initUpdate();
+    case MenuCommand::FileClose: return initUpdate();
     case Command::MediaReadComplete:
         return setWorkNameFromProperties(parameter);
     default:

@@ -5,6 +5,7 @@
 #include "../support/RealRead.h"
 #include "../support/TestEdition.h"
 
+#include <tarrow/Command.h>
 #include <brume/CoreMain.h>
 #include <mfc/checklistbox.h>
 #include <testkit/uidriver.h>
@@ -48,7 +49,7 @@ TEST(CatalogueOnScreenAfterARealReadChild, TheDialogLooksAsItShould) {
         after = box->GetCheck(0);
         PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x60C9, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::Catalogue, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_EQ(before, 1);
     EXPECT_EQ(after, 0);
@@ -79,7 +80,7 @@ TEST(InspectionListOnScreenAfterARealReadChild, TheDialogLooksAsItShould) {
         for (int id : {1013, 1014, 1015, 1016, 1017}) enabled.push_back(IsDlgButtonChecked(dialog, id) * 10 + IsWindowEnabled(GetDlgItem(dialog, id)));
         PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x60CA, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionOutput, 0), 1);
     rz::setModalHook(nullptr);
     // 1013 unticked, and with it its four choices disabled (1014, 1016 and 1017 keep their ticks)
     EXPECT_EQ(enabled, std::vector<int>({1, 10, 0, 10, 10}));

@@ -96,7 +96,7 @@ protected:
         windows->initialize();
         ui::pumpUntilIdle();
         DataCheckResultController controller(product);
-        ASSERT_EQ(controller.OnCommand(0x6067, nullptr), 1);
+        ASSERT_EQ(controller.OnCommand(MenuCommand::DataCheckResult, nullptr), 1);
         auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows->getWndType(WndType::CheckResult, 0).mvc.controller);
         ASSERT_NE(frame, nullptr);
         page = dynamic_cast<DataCheckResultPage*>(frame->getWindowTypes()[2].wnd);

@@ -6,6 +6,7 @@
 
 #include "CExtSettingDlg.h"
 
+#include <tarrow/Command.h>
 #include <testkit/uidriver.h>
 #include <win32/modal.h>
 #include <win32/treeview.h>
@@ -61,7 +62,7 @@ TEST(ExtSettingDialogOnScreenChild, LooksAsItShouldAndTheGripCannotShrinkIt) {
         PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x612E, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::ExtSetting, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_GE(after.right - after.left, start.right - start.left);
     EXPECT_GE(after.bottom - after.top, start.bottom - start.top);

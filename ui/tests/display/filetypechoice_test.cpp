@@ -1,6 +1,7 @@
 // The client's drawing-file-type choice on screen, opened by its command in a started product on
 // the shipped master: its reference picture on the shipped choice (P21), and SFC clicked and
 // confirmed leaving the drawing guideline's extension masters with SFC alone.
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #if TARROW_CLIENT_EDITION
@@ -56,7 +57,7 @@ TEST(FileTypeChoiceStartedChild, LooksAsItShouldAndAClickedChoiceIsStored) {
         sfcChecked = IsDlgButtonChecked(dialog, 1154) != 0;
         ui::click(dialog, centreOf(dialog, IDOK));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x62BD, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::DrawFileTypeChoice, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_TRUE(p21Checked) << "the shipped masters name P21 first";
     EXPECT_TRUE(sfcChecked);

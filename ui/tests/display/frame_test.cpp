@@ -1,10 +1,11 @@
 // The shell with Tarrow on screen: started in a fixture application folder, the frame shows on
 // the start command with Tarrow's menu bar and main tool bar (its picture is the reference one),
 // a click on the tool bar's "検索" button (the client's "チェック結果") reaches the controllers as
-// its command, and Alt+W, L ("すべて閉じる") as 0x61F5, after which the test extension ends the run.
+// its command, and Alt+W, L ("すべて閉じる") as MenuCommand::WindowAllClose, after which the test extension ends the run.
 #include "../support/TestEdition.h"
 #include "../support/StartApp.h"
 
+#include <tarrow/Command.h>
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -59,12 +60,13 @@ TEST(TarrowOnScreen, FrameToolBarClickAndWindowMenuKeys) {
                                         "click", "1"}),
                   0);
         // 検索, or the client's チェック結果
-        const unsigned int clicked = tarrow::kClientEdition ? 0x6067 : 0x6068;
+        const unsigned int clicked = tarrow::kClientEdition ? MenuCommand::DataCheckResult : MenuCommand::Reference;
         EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(clicked)); }, 10))
             << "the click on the tool button did not arrive";
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "--delay", "50", "alt+w"}), 0);
         EXPECT_EQ(rz::test::runProcess({"/usr/bin/xdotool", "key", "l"}), 0);
-        EXPECT_TRUE(rz::test::waitFor([&] { return recorded(commands, std::to_string(0x61F5)); }, 10))
+        EXPECT_TRUE(
+            rz::test::waitFor([&] { return recorded(commands, std::to_string(MenuCommand::WindowAllClose)); }, 10))
             << "Alt+W, L did not arrive";
     }
     bool ended = false;

@@ -4,6 +4,7 @@
 // question whether to save; "No" closes the dialog with the element master untouched.
 #include "../support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/InspectionMakeSubject.h>
 
 #include <grid/VSFlexGrid.h>
@@ -60,7 +61,7 @@ TEST(InspectionMakeOnScreenAfterARealReadChild, TheDialogLooksAsItShould) {
         PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x6065, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::InspectionMake, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_EQ(before, rz::grid::kChecked);

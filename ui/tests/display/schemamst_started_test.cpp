@@ -4,6 +4,7 @@
 #include "../support/RealRead.h"
 #include "../support/TestEdition.h"
 
+#include <tarrow/Command.h>
 #include <testkit/uidriver.h>
 #include <win32/modal.h>
 #include <win32/window.h>
@@ -46,7 +47,7 @@ TEST(SchemaMstDialogStartedChild, LooksAsItShouldAndTheGripCannotShrinkIt) {
         PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x612F, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SchemaMst, 0), 1);
     rz::setModalHook(nullptr);
     EXPECT_GE(after.right - after.left, start.right - start.left);
     EXPECT_GE(after.bottom - after.top, start.bottom - start.top);

@@ -2,6 +2,7 @@
 // product: the reference picture, and a real click on an item ticks it and enables 適用(&A).
 #include "../support/RealRead.h"
 
+#include <tarrow/Command.h>
 #include <mfc/checklistbox.h>
 #include <mfc/propsheet.h>
 #include <testkit/uidriver.h>
@@ -51,7 +52,7 @@ TEST(SettingsSheetOnScreenChild, TheSheetLooksAsItShouldAndAClickEnablesApply) {
         PostMessage(sheet, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                     reinterpret_cast<LPARAM>(GetDlgItem(sheet, IDCANCEL)));
     }});
-    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, 0x612D, 0), 1);
+    EXPECT_EQ(SendMessage(real.frame->GetSafeHwnd(), WM_USER, MenuCommand::SysSet, 0), 1);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     EXPECT_FALSE(applyBefore);

@@ -3,6 +3,7 @@
 // answered yes) and writes what the run showed to the file named by TARROW_RUN_REPORT: the frame
 // as the first dialog finds it (menu bar, main tool bar, side bar), the dialogs' captions, the
 // questions and, with TARROW_RUN_VERSION set, the version dialog's lines after the start.
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 
 #include <brume/IExtension.h>
@@ -22,8 +23,6 @@
 #include <string>
 
 namespace {
-
-const unsigned int kVersion = 0x625B;
 
 void report(const std::string& line) {
     const char* file = std::getenv("TARROW_RUN_REPORT");
@@ -102,7 +101,7 @@ void answer(const rz::ModalEvent& event) {
     // sent while the start still runs: the close the run asks for is posted when it returns
     if (event.kind == rz::ModalKind::Dialog && event.phase == rz::ModalPhase::Ended && s_askVersion) {
         s_askVersion = false;
-        SendMessage(s_frame, WM_USER, kVersion, 0);
+        SendMessage(s_frame, WM_USER, MenuCommand::VerInfo, 0);
     }
     if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
     describeFrame();

@@ -5,6 +5,7 @@
 // the band's tool bar, the imaging kit's libraries) is written to the file named by
 // TARROW_TEST_FRAME. The end command lets
 // the frame close. It answers every update request with the item enabled.
+#include <tarrow/Command.h>
 #include <tarrow/Edition.h>
 #include <tarrow/ImagingKit.h>
 
@@ -42,7 +43,7 @@ const UINT_PTR kPictureTimer = 0x7A76;
 const int kPictureWidth = 560, kPictureHeight = 160;
 int s_pictureWaits = 50;
 // the tool-bar button the picture test clicks: 検索, or the client's チェック結果
-const unsigned int kClickedButton = tarrow::kClientEdition ? 0x6067 : 0x6068;
+const unsigned int kClickedButton = tarrow::kClientEdition ? MenuCommand::DataCheckResult : MenuCommand::Reference;
 const unsigned int kCloseAll = 25077;
 
 // The main tool bar in the frame's band; null when there is none.
@@ -158,7 +159,7 @@ public:
     explicit RecordingController(unsigned int productID) : Controller(productID) {}
     int OnCommand(unsigned int commandID, void*) override {
         append("TARROW_TEST_COMMANDS", std::to_string(commandID) + "\n");
-        if (commandID == 0x8101) {
+        if (commandID == AppCommand::AppStart) {
             CWnd* frame = AfxGetMainWnd();
             if (frame == nullptr) return 1;
             char title[256] = {};

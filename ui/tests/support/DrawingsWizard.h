@@ -11,6 +11,7 @@
 #include "OneRule.h"
 #include "WizardFactory.h"
 
+#include <tarrow/Command.h>
 #include <tarrow/DmDSelectPageController.h>
 #include <tarrow/DmDSelectPageObserver.h>
 #include <tarrow/DmDSelectPageSubject.h>
@@ -355,7 +356,7 @@ public:
         page = RealPage{subject, observer, controller, controller->getVisitorWnd()};
         return true;
     }
-    // Runs 0x6001 at `index` through the steps of its modal loop; the command's answer.
+    // Runs MenuCommand::MediaRead at `index` through the steps of its modal loop; the command's answer.
     bool open(int index, std::vector<std::function<void(HWND)>> steps) {
         for (auto& step : steps) {
             step = [step](HWND d) {
@@ -364,9 +365,9 @@ public:
             };
         }
         rz::test::ui::driveModal(std::move(steps));
-        std::unique_ptr<ICommand> command(commands->createCommand(0x6001));
+        std::unique_ptr<ICommand> command(commands->createCommand(MenuCommand::MediaRead));
         if (!command) return false;
-        auto* bag = new CommandParameter(COMMAND_TYPE{product, 0x6001, 0});
+        auto* bag = new CommandParameter(COMMAND_TYPE{product, MenuCommand::MediaRead, 0});
         bag->setParameter("GeneralInt", new TParameter<int>(index));
         command->setParameter(bag);
         const bool answer = command->execute();

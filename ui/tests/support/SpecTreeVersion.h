@@ -4,6 +4,7 @@
 
 #include "CSchemaMstDlg.h"
 
+#include <tarrow/Command.h>
 #include <testkit/uidriver.h>
 #include <win32/modal.h>
 #include <win32/treeview.h>
@@ -76,7 +77,7 @@ inline bool untickAndConfirm(HWND frame, const std::string& guideline, const std
         }
         SendMessage(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDOK)));
     }});
-    const LRESULT answer = SendMessage(frame, WM_USER, 0x612F, 0);
+    const LRESULT answer = SendMessage(frame, WM_USER, MenuCommand::SchemaMst, 0);
     rz::setModalHook(nullptr);
     rz::setMessageBoxScript({});
     return unticked && answer == 1;

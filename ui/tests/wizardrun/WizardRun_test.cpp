@@ -805,12 +805,11 @@ void browseTheClientsDrawings(const std::string& stubOutput) {
 }
 
 // The client's file search after its reading, which no menu of the client reaches: command
-// 0x6068 made and run by the command factory, the dialog given "ファイル名(&N)" and "P21" on every
+// MenuCommand::Reference made and run by the command factory, the dialog given "ファイル名(&N)" and "P21" on every
 // folder it lists; window 34 then lists what the search operator finds for the same conditions.
 void searchTheClientsDrawings() {
-    const unsigned int kSearch = 0x6068;
     CommandUtils& factory = brume::activeManager<CommandUtils>(MANAGER_COMMAND_FACTORY);
-    ICommand* command = factory.createCommand(kSearch);
+    ICommand* command = factory.createCommand(MenuCommand::Reference);
     ASSERT_NE(command, nullptr) << "the factory makes no file search";
     // kept for the life of the shell, as the application controller keeps its own
     static ReferenceCondition condition;
@@ -897,7 +896,7 @@ void searchTheClientsDrawings() {
         reopenedTicks = checks(GetDlgItem(d, 1037));
         click(d, IDCANCEL);
     }});
-    ICommand* again = factory.createCommand(kSearch);
+    ICommand* again = factory.createCommand(MenuCommand::Reference);
     ASSERT_NE(again, nullptr);
     auto* againParameter = new CommandParameter(again->getType());
     againParameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&condition));
@@ -922,7 +921,7 @@ void searchTheClientsDrawings() {
         shownRoot = reinterpret_cast<HTREEITEM>(SendMessage(GetDlgItem(d, 1113), TVM_GETNEXTITEM, TVGN_ROOT, 0));
         click(d, IDCANCEL);
     }});
-    ICommand* unknown = factory.createCommand(kSearch);
+    ICommand* unknown = factory.createCommand(MenuCommand::Reference);
     ASSERT_NE(unknown, nullptr);
     auto* unknownParameter = new CommandParameter(unknown->getType());
     unknownParameter->setParameter("GeneralUint", new TParameter<ReferenceCondition*>(&unknownKind));
@@ -1422,19 +1421,18 @@ W* descendantOf(HWND parent) {
 // 媒体読込 as a person asks for it: the menu item's command, a click on the tool-bar button or on
 // the folder bar's item.
 void ask(Way way, HWND main) {
-    constexpr UINT kMediaRead = 0x6001;
     switch (way) {
-    case Way::Menu: PostMessage(main, WM_COMMAND, MAKEWPARAM(kMediaRead, 0), 0); return;
+    case Way::Menu: PostMessage(main, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0); return;
     case Way::ToolBar: {
         CToolBar* bar = nullptr;
         for (HWND child = GetWindow(main, GW_CHILD); child != nullptr && bar == nullptr;
              child = GetWindow(child, GW_HWNDNEXT)) {
             CToolBar* candidate = descendantOf<CToolBar>(child);
-            if (candidate != nullptr && candidate->CommandToIndex(kMediaRead) >= 0) bar = candidate;
+            if (candidate != nullptr && candidate->CommandToIndex(MenuCommand::MediaRead) >= 0) bar = candidate;
         }
         ASSERT_NE(bar, nullptr) << "no tool-bar button for 媒体読込";
         RECT button{};
-        bar->GetItemRect(bar->CommandToIndex(kMediaRead), &button);
+        bar->GetItemRect(bar->CommandToIndex(MenuCommand::MediaRead), &button);
         ui::click(bar->GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
         return;
     }
@@ -1444,7 +1442,7 @@ void ask(Way way, HWND main) {
         if (bar->GetSelFolder() != 0) bar->SetSelFolder(0);
         int item = -1;
         for (int i = 0; i < bar->GetItemCount(); ++i) {
-            if (bar->GetItemData(i) == kMediaRead) item = i;
+            if (bar->GetItemData(i) == MenuCommand::MediaRead) item = i;
         }
         ASSERT_GE(item, 0) << "no folder-bar item for 媒体読込";
         CRect icon;
@@ -1642,7 +1640,7 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
         }
         EXPECT_NE(works[0], works[1]) << "each reading its own work area";
         // after 閉じる: each way once more, cancelled
-        PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6002, 0), 0);
+        PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::FileClose, 0), 0);
         ui::pumpUntil([&] { return !workArea.isCompleted(); }, 30000);
         EXPECT_FALSE(workArea.isCompleted());
         for (Way way : ways) askAndWait(way, "");
@@ -1654,9 +1652,9 @@ TEST(ReadingAgainChild, EachWayOpensTheWizard) {
 // The client's drawing-file-type choice between readings, as a person goes, headless: the shell,
 // started on a copy of the application folder, reads the client's drawing delivery (P21 drawings)
 // through its wizard, with the findings of the batch reading of another copy. The choice
-// (0x62BD) with SFC and OK leaves the drawing guideline's extension masters listing SFC alone,
+// (MenuCommand::DrawFileTypeChoice) with SFC and OK leaves the drawing guideline's extension masters listing SFC alone,
 // and the same medium read again has a finding of its own for each P21 drawing; P21 chosen again,
-// a third reading has the first one's findings. Then the management-item settings (0x612F) with a
+// a third reading has the first one's findings. Then the management-item settings (MenuCommand::SchemaMst) with a
 // version of the client's drawing guideline unticked and OK: the item-check master holds every
 // shipped record but that one; 初期設定に戻す(&D), which restores the schema master of the
 // version shown, leaves the item checks as they are.
@@ -1786,7 +1784,7 @@ TEST(DrawingFileTypeWizardRunChild, ChoosesBetweenReadings) {
     auto choose = [&](int form) {
         pick = form;
         const int was = choiceDialogs;
-        SendMessage(mainWindow, WM_USER, 0x62BD, 0);
+        SendMessage(mainWindow, WM_USER, MenuCommand::DrawFileTypeChoice, 0);
         ui::pumpUntilIdle();
         EXPECT_EQ(choiceDialogs, was + 1) << "the choice's dialog";
     };
@@ -1824,7 +1822,7 @@ TEST(DrawingFileTypeWizardRunChild, ChoosesBetweenReadings) {
 
     // a version of the client's drawing guideline unticked in the management-item settings, which
     // offer the item checks once no reading is open (閉じる)
-    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6002, 0), 0);
+    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::FileClose, 0), 0);
     ui::pumpUntil([&] { return !workArea.isCompleted(); }, 30000);
     ASSERT_FALSE(workArea.isCompleted());
     const std::string itemChecks = masters + "/CONF/ITEMCHECK.XML";
@@ -1869,7 +1867,7 @@ TEST(DrawingFileTypeWizardRunChild, ChoosesBetweenReadings) {
         }
         press(d, IDOK);
     }});
-    SendMessage(mainWindow, WM_USER, 0x612F, 0);
+    SendMessage(mainWindow, WM_USER, MenuCommand::SchemaMst, 0);
     rz::setModalHook(hook);
     EXPECT_TRUE(shown);
     EXPECT_EQ(resetBoxes, std::vector<std::string>{"管理項目を初期化します。よろしいですか？"});
@@ -2104,7 +2102,7 @@ TEST(MediaListChild, DeletesOneAndOpensTheOther) {
     EXPECT_EQ(step, kToStart) << "the start's wizard was cancelled";
     // ファイル→媒体読込
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0);
     EXPECT_TRUE(ui::pumpUntil([&] { return step == kOpen && workArea.isCompleted(); }, 120000));
     ui::pumpUntilIdle(100, 10000);
     rz::setModalHook(nullptr);
@@ -2173,7 +2171,7 @@ TEST(MediaListChild, ListsWhatIsLeft) {
     HWND mainWindow = main->GetSafeHwnd();
     EXPECT_TRUE(cancelled);
     // ファイル→媒体読込, then the list
-    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    PostMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0);
     EXPECT_TRUE(ui::pumpUntil([&] { return listed; }, 60000));
     ui::pumpUntilIdle(100, 10000);
     rz::setModalHook(nullptr);
@@ -2185,7 +2183,7 @@ TEST(MediaListChild, ListsWhatIsLeft) {
 }
 
 // 発注図書作成 as a person goes, headless. After a reading: the shell reads the design delivery of
-// three drawings through its wizard, then the tools command 0x61A9 opens the ordering-documents
+// three drawings through its wizard, then the tools MenuCommand::DrawingsMaker opens the ordering-documents
 // pages on the drawing-folder page, which lists the work area's DRAWING/DRAWING.XML ticked. Without
 // a reading: the start's wizard is cancelled, 媒体読込 opens it again on the start page, whose 1046
 // leads to the drawing-folder page, where the delivery's own DRAWING folder is picked. Either way
@@ -2203,7 +2201,6 @@ const char kDrawingsMedium[] = "drawing_h20_05_order";
 const char* const kSpecFiles[] = {"特記仕様書.pdf", "数量表.xls"};
 const std::vector<std::pair<unsigned int, std::string>> kSpecsSwapped = {{2005u, "数量表.XLS"},
                                                                          {2005u, "特記仕様書.PDF"}};
-
 
 class DrawingsWizardRun : public ::testing::TestWithParam<const char*> {};
 
@@ -3331,7 +3328,8 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
         }
     });
     // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
-    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? 0x6001 : 0x61A9, 0), 0);
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? MenuCommand::MediaRead : MenuCommand::DrawingsMaker, 0),
+                0);
     rz::setModalHook(nullptr);
     rz::setCopyHook(nullptr);
     release();
@@ -3642,7 +3640,7 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
         }
     });
     // 媒体読込 again for its start page
-    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13}));
@@ -4128,7 +4126,7 @@ TEST(OrderSourceWizardRunChild, ReadsOrRefusesTheSource) {
             EndDialog(sheet, IDCANCEL);
         }
     });
-    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_FALSE(stuck);
     ASSERT_TRUE(nextPressed);
@@ -4470,7 +4468,7 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             EndDialog(sheet, IDCANCEL);
         }
     });
-    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(0x6001, 0), 0);
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0);
     rz::setModalHook(nullptr);
     EXPECT_FALSE(stuck);
     EXPECT_EQ(pages, (std::vector<int>{0, 9, 12, 13, 14, 15, 0})) << ::testing::PrintToString(met);

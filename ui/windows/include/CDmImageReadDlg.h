@@ -26,7 +26,7 @@ class IThread;
 
 class CDmImageReadDlg : public CDialog {
 public:
-    enum { IDD = 266 };
+    enum { IDD = 266, IDC_PROGRESS = 1003, IDC_MESSAGE = 1094 };
     // Posted to the dialog.
     enum : UINT {
         WM_DM_SELECT_XML = 1125,
@@ -56,7 +56,7 @@ public:
 
     int m_create = 0;
     DmImageOperator* m_pOperator = nullptr;
-    CProgressCtrls m_progress;  // 1003
+    CProgressCtrls m_progress;  // IDC_PROGRESS
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

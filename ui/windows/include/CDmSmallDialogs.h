@@ -14,7 +14,7 @@
 
 class CDmIndexSelectDlg : public CDialog {
 public:
-    enum { IDD = 292 };
+    enum { IDD = 292, IDC_GUIDELINE = 1075 };
     explicit CDmIndexSelectDlg(CWnd* pParent = nullptr);
     ~CDmIndexSelectDlg() override;
 
@@ -23,7 +23,7 @@ public:
     std::vector<std::string> m_choices;
     // The chosen position; -1 until OK.
     int m_selected = -1;
-    CComboBox m_combo;  // 1075
+    CComboBox m_combo;  // IDC_GUIDELINE
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -32,7 +32,7 @@ protected:
 
 class CDmOutputCheckDlg : public CDialog {
 public:
-    enum { IDD = 293 };
+    enum { IDD = 293, IDC_SAVE_AS = 1010 };
     explicit CDmOutputCheckDlg(CWnd* pParent = nullptr);
     ~CDmOutputCheckDlg() override;
 
@@ -49,12 +49,12 @@ protected:
 private:
     std::string m_outputPath;
     int m_check = 0;
-    CButton m_checkBox;  // 1010
+    CButton m_checkBox;  // IDC_SAVE_AS
 };
 
 class CDlg_Replace : public CDialog {
 public:
-    enum { IDD = 239 };
+    enum { IDD = 239, IDC_MESSAGE = 1122, IDC_LABEL = 1123, IDC_VALUE = 1063 };
     // The kinds of column the register converts at once.
     enum { KIND_LIFECYCLE = 1002, KIND_NUMBER = 1003, KIND_REVISION = 1005 };
     explicit CDlg_Replace(CWnd* pParent = nullptr);
@@ -69,7 +69,7 @@ public:
     int m_kind = 0;
     // After OK: the chosen text; for the life cycle only its last character (its data value).
     CString m_result;
-    CComboBox m_combo;  // 1063
+    CComboBox m_combo;  // IDC_VALUE
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

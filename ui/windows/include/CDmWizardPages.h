@@ -24,7 +24,16 @@ class CMediaReadSheet;
 class CDmDSelectPage : public CPropertyPageEx, public COleEventSink {
     DECLARE_DYNCREATE(CDmDSelectPage)
 public:
-    enum { IDD = 218 };
+    enum {
+        IDD = 218,
+        IDC_GUIDANCE = 1089,
+        IDC_FOLDER_MODE = 1087,  // "フォルダから選択"
+        IDC_FOLDER_GRID = 1090,
+        IDC_BROWSE_FOLDER = 1091,
+        IDC_TNX_MODE = 1088,  // "作成途中の中間ファイル(TNX)を開く"
+        IDC_TNX_PATH = 1092,
+        IDC_BROWSE_TNX = 1093,
+    };
     typedef std::function<BOOL(UINT id, DISPID event, const std::vector<COleVariant>& args)> GridEvents;
     CDmDSelectPage();
     ~CDmDSelectPage() override;
@@ -38,7 +47,7 @@ public:
     void setGridEvents(GridEvents events) { m_gridEvents = std::move(events); }
     BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
-    CVSFlexGrid m_grid;  // 1090
+    CVSFlexGrid m_grid;  // IDC_FOLDER_GRID
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -51,6 +60,7 @@ private:
 class CDmGuidelinePage : public CPropertyPageEx {
     DECLARE_DYNAMIC(CDmGuidelinePage)
 public:
+    enum { IDC_CHECKLIST = 1032 };
     CDmGuidelinePage(UINT templateID, UINT textID, const char* header);
     ~CDmGuidelinePage() override;
 
@@ -60,7 +70,7 @@ public:
     // The selected line ticked (when it is not), every other one not.
     void OnSelchangeCheckList();
 
-    CCheckListBox m_list;  // 1032
+    CCheckListBox m_list;  // IDC_CHECKLIST
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -74,7 +84,7 @@ private:
 class CDmRSelectPage : public CDmGuidelinePage {
     DECLARE_DYNCREATE(CDmRSelectPage)
 public:
-    enum { IDD = 242 };
+    enum { IDD = 242, IDC_PAGE_TEXT = 1089 };
     CDmRSelectPage();
     ~CDmRSelectPage() override;
 };
@@ -82,7 +92,7 @@ public:
 class CDmYSelectPage : public CDmGuidelinePage {
     DECLARE_DYNCREATE(CDmYSelectPage)
 public:
-    enum { IDD = 219 };
+    enum { IDD = 219, IDC_PAGE_TEXT = 1034 };
     CDmYSelectPage();
     ~CDmYSelectPage() override;
 };
@@ -90,7 +100,7 @@ public:
 class CDmIndexPage : public CPropertyPageEx, public COleEventSink {
     DECLARE_DYNCREATE(CDmIndexPage)
 public:
-    enum { IDD = 243 };
+    enum { IDD = 243, IDC_GRID = 1083, IDC_CHECK_LIST = 1005, IDC_XML_CHECK = 1117 };
     typedef std::function<BOOL(UINT id, DISPID event, const std::vector<COleVariant>& args)> GridEvents;
     CDmIndexPage();
     ~CDmIndexPage() override;
@@ -106,8 +116,8 @@ public:
     // log's category. BrumeException without manager 18.
     bool showXmlCheckResult();
 
-    CVSFlexGrid m_grid;  // 1083
-    CListCtrl m_checkList;  // 1005
+    CVSFlexGrid m_grid;  // IDC_GRID
+    CListCtrl m_checkList;  // IDC_CHECK_LIST
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -122,7 +132,16 @@ private:
 class CDmSpecSelectPage : public CPropertyPageEx, public COleEventSink {
     DECLARE_DYNCREATE(CDmSpecSelectPage)
 public:
-    enum { IDD = 217 };
+    enum {
+        IDD = 217,
+        IDC_GUIDANCE = 1078,
+        IDC_GRID = 1083,
+        IDC_MOVE_UP = 1131,
+        IDC_MOVE_DOWN = 1075,
+        IDC_FILE_ADD = 1066,
+        IDC_FILE_REMOVE = 1067,
+        IDC_MESSAGE = 1094,
+    };
     typedef std::function<BOOL(UINT id, DISPID event, const std::vector<COleVariant>& args)> GridEvents;
     CDmSpecSelectPage();
     ~CDmSpecSelectPage() override;
@@ -134,7 +153,7 @@ public:
     void setGridEvents(GridEvents events) { m_gridEvents = std::move(events); }
     BOOL OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) override;
 
-    CVSFlexGrid m_grid;  // 1083
+    CVSFlexGrid m_grid;  // IDC_GRID
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -146,14 +165,21 @@ private:
 class CDmCreateSelectPage : public CPropertyPageEx {
     DECLARE_DYNCREATE(CDmCreateSelectPage)
 public:
-    enum { IDD = 221 };
+    enum {
+        IDD = 221,
+        IDC_GUIDANCE = 1078,
+        IDC_FOLDER = 1133,
+        IDC_BROWSE_FOLDER = 1074,
+        IDC_MEDIA_SIZE = 1075,
+        IDC_RESET_MEDIA_SIZE = 1076,  // "初期設定に戻す(&I)"
+    };
     CDmCreateSelectPage();
     ~CDmCreateSelectPage() override;
 
     BOOL OnSetActive() override;
     void setGuidance(const char* text);
 
-    CComboBox m_mediaSize;  // 1075
+    CComboBox m_mediaSize;  // IDC_MEDIA_SIZE
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -162,7 +188,8 @@ protected:
 class CDmFinishPage : public CPropertyPageEx {
     DECLARE_DYNCREATE(CDmFinishPage)
 public:
-    enum { IDD = 222 };
+    // The summary's four lines are IDC_SUMMARY to IDC_SUMMARY + 3.
+    enum { IDD = 222, IDC_SUMMARY = 1079, IDC_SAVE_TNX = 1084 };
     CDmFinishPage();
     ~CDmFinishPage() override;
 

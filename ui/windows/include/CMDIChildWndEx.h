@@ -13,7 +13,7 @@ public:
 
     // A command-state request (code -1) the controller manager accepts ends here.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    // Every command but 0x6002 (closing the delivery, which the main frame handles) is offered
+    // Every command but MenuCommand::FileClose (closing the delivery, which the main frame handles) is offered
     // to the controller manager first.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The standard layout, twice: the second pass sees the sizes the first gave the bars.

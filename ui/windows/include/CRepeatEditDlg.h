@@ -20,6 +20,9 @@ class IRoroz;
 
 class CRepeatEditDlg : public CDialog, public COleEventSink {
 public:
+    // The controls both templates share.
+    enum { IDC_SUMMARY = 1201, IDC_ADD = 1066, IDC_DELETE = 1067, IDC_GRID = 1013 };
+
     CRepeatEditDlg(UINT templateID, IRoroz* object, CWnd* pParent);
     ~CRepeatEditDlg() override;
 
@@ -28,10 +31,10 @@ public:
 
     virtual void setCellCondition(unsigned int objectID, long row) = 0;
 
-    CListCtrl m_summary;  // 1201
-    CButton m_addButton;  // 1066
-    CButton m_deleteButton;  // 1067
-    CVSFlexGrid m_grid;  // 1013
+    CListCtrl m_summary;  // IDC_SUMMARY
+    CButton m_addButton;  // IDC_ADD
+    CButton m_deleteButton;  // IDC_DELETE
+    CVSFlexGrid m_grid;  // IDC_GRID
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

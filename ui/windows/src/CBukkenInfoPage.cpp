@@ -8,6 +8,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 
 #include <mfc/hostapp.h>
 #include <mfc/winapp.h>
@@ -62,7 +63,7 @@ std::string filled(const std::string& text, const std::vector<std::string>& valu
 // be read.
 bool masterMessage(const std::string& target, const std::string& condition, std::string& text) {
     try {
-        CommonMasterOperator messages(CommonFunction::getCommonMaster(7), false);
+        CommonMasterOperator messages(CommonFunction::getCommonMaster(MASTER_CHECK_MESSAGE), false);
         if (!messages.initData()) return false;
         std::vector<MasterData> records;
         if (messages.getData(records, target, condition) == 0) return false;
@@ -101,7 +102,7 @@ BOOL CBukkenInfoPage::OnInitDialog() {
     if (full) fillSeedList();
     m_requiredRows.clear();
     try {
-        CommonMasterOperator common(CommonFunction::getCommonMaster(1), false);
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
         if (common.initData()) {
             std::vector<MasterData> records;
             common.getData(records, "物件情報", "");

@@ -61,7 +61,7 @@ CDmImageReadDlg::~CDmImageReadDlg() = default;
 
 void CDmImageReadDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1003, m_progress);
+    DDX_Control(pDX, IDC_PROGRESS, m_progress);
 }
 
 BOOL CDmImageReadDlg::OnInitDialog() {
@@ -159,7 +159,7 @@ LRESULT CDmImageReadDlg::onJobProgress(WPARAM wParam, LPARAM lParam) {
         break;
     case 1127: {
         std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(lParam));
-        SetDlgItemText(1094, text->c_str());
+        SetDlgItemText(IDC_MESSAGE, text->c_str());
         break;
     }
     case 1128:

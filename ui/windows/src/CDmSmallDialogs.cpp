@@ -22,7 +22,7 @@ CDmIndexSelectDlg::~CDmIndexSelectDlg() = default;
 
 void CDmIndexSelectDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1075, m_combo);
+    DDX_Control(pDX, IDC_GUIDELINE, m_combo);
 }
 
 BOOL CDmIndexSelectDlg::OnInitDialog() {
@@ -53,7 +53,7 @@ CDmOutputCheckDlg::~CDmOutputCheckDlg() = default;
 
 void CDmOutputCheckDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1010, m_checkBox);
+    DDX_Control(pDX, IDC_SAVE_AS, m_checkBox);
 }
 
 BOOL CDmOutputCheckDlg::OnInitDialog() { return CDialog::OnInitDialog(); }
@@ -81,14 +81,14 @@ CDlg_Replace::~CDlg_Replace() = default;
 
 void CDlg_Replace::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1063, m_combo);
+    DDX_Control(pDX, IDC_VALUE, m_combo);
 }
 
 BOOL CDlg_Replace::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_title);
-    SetDlgItemText(1122, m_message);
-    SetDlgItemText(1123, m_label);
+    SetDlgItemText(IDC_MESSAGE, m_message);
+    SetDlgItemText(IDC_LABEL, m_label);
     for (const std::string& choice : m_choices) m_combo.AddString(choice.c_str());
     const int first = m_kind == KIND_LIFECYCLE ? 2 : m_kind == KIND_REVISION ? 1 : 0;
     m_combo.SetCurSel(first);

@@ -56,7 +56,7 @@ CDmDSelectPage::~CDmDSelectPage() = default;
 
 void CDmDSelectPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageEx::DoDataExchange(pDX);
-    DDX_Control(pDX, 1090, m_grid);
+    DDX_Control(pDX, IDC_FOLDER_GRID, m_grid);
 }
 
 BOOL CDmDSelectPage::OnSetActive() {
@@ -69,13 +69,13 @@ BOOL CDmDSelectPage::OnSetActive() {
     sheet->setHeaderTitle(kDrawingsTitle);
     // with a delivery read only its drawings can be chosen
     if (isMediaRead()) {
-        for (int id : {1091, 1088, 1092, 1093})
+        for (int id : {IDC_BROWSE_FOLDER, IDC_TNX_MODE, IDC_TNX_PATH, IDC_BROWSE_TNX})
             if (CWnd* control = GetDlgItem(id)) control->EnableWindow(FALSE);
     }
     return CPropertyPageEx::OnSetActive();
 }
 
-void CDmDSelectPage::setGuidance(const char* text) { SetDlgItemText(1089, text != nullptr ? text : ""); }
+void CDmDSelectPage::setGuidance(const char* text) { SetDlgItemText(IDC_GUIDANCE, text != nullptr ? text : ""); }
 
 bool CDmDSelectPage::isMediaRead() {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
@@ -87,7 +87,7 @@ bool CDmDSelectPage::isMediaRead() {
 }
 
 BOOL CDmDSelectPage::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    if (id != 1090 || !m_gridEvents) return FALSE;
+    if (id != IDC_FOLDER_GRID || !m_gridEvents) return FALSE;
     return m_gridEvents(id, event, args);
 }
 
@@ -96,7 +96,7 @@ BOOL CDmDSelectPage::OnControlEvent(UINT id, DISPID event, const std::vector<COl
 IMPLEMENT_DYNAMIC(CDmGuidelinePage, CPropertyPageEx)
 
 BEGIN_MESSAGE_MAP(CDmGuidelinePage, CPropertyPageEx)
-ON_CONTROL(LBN_SELCHANGE, 1032, &CDmGuidelinePage::OnSelchangeCheckList)
+ON_CONTROL(LBN_SELCHANGE, CDmGuidelinePage::IDC_CHECKLIST, &CDmGuidelinePage::OnSelchangeCheckList)
 END_MESSAGE_MAP()
 
 CDmGuidelinePage::CDmGuidelinePage(UINT templateID, UINT textID, const char* header)
@@ -107,7 +107,7 @@ CDmGuidelinePage::~CDmGuidelinePage() = default;
 
 void CDmGuidelinePage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageEx::DoDataExchange(pDX);
-    DDX_Control(pDX, 1032, m_list);
+    DDX_Control(pDX, IDC_CHECKLIST, m_list);
 }
 
 void CDmGuidelinePage::setPageText(const char* text) { SetDlgItemText(m_textID, text != nullptr ? text : ""); }
@@ -136,11 +136,11 @@ void CDmGuidelinePage::OnSelchangeCheckList() {
 }
 
 IMPLEMENT_DYNCREATE(CDmRSelectPage, CDmGuidelinePage)
-CDmRSelectPage::CDmRSelectPage() : CDmGuidelinePage(IDD, 1089, "作成する要領・基準を選択してください。") {}
+CDmRSelectPage::CDmRSelectPage() : CDmGuidelinePage(IDD, IDC_PAGE_TEXT, "作成する要領・基準を選択してください。") {}
 CDmRSelectPage::~CDmRSelectPage() = default;
 
 IMPLEMENT_DYNCREATE(CDmYSelectPage, CDmGuidelinePage)
-CDmYSelectPage::CDmYSelectPage() : CDmGuidelinePage(IDD, 1034, nullptr) {}
+CDmYSelectPage::CDmYSelectPage() : CDmGuidelinePage(IDD, IDC_PAGE_TEXT, nullptr) {}
 CDmYSelectPage::~CDmYSelectPage() = default;
 
 // --- construction information ---
@@ -152,8 +152,8 @@ CDmIndexPage::~CDmIndexPage() = default;
 
 void CDmIndexPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageEx::DoDataExchange(pDX);
-    DDX_Control(pDX, 1083, m_grid);
-    DDX_Control(pDX, 1005, m_checkList);
+    DDX_Control(pDX, IDC_GRID, m_grid);
+    DDX_Control(pDX, IDC_CHECK_LIST, m_checkList);
 }
 
 BOOL CDmIndexPage::OnInitDialog() {
@@ -191,7 +191,7 @@ BOOL CDmIndexPage::OnSetActive() {
 }
 
 BOOL CDmIndexPage::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    if (id != 1083 || !m_gridEvents) return FALSE;
+    if (id != IDC_GRID || !m_gridEvents) return FALSE;
     return m_gridEvents(id, event, args);
 }
 
@@ -236,7 +236,7 @@ CDmSpecSelectPage::~CDmSpecSelectPage() = default;
 
 void CDmSpecSelectPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageEx::DoDataExchange(pDX);
-    DDX_Control(pDX, 1083, m_grid);
+    DDX_Control(pDX, IDC_GRID, m_grid);
 }
 
 BOOL CDmSpecSelectPage::OnSetActive() {
@@ -249,7 +249,7 @@ BOOL CDmSpecSelectPage::OnSetActive() {
 CVSFlexGrid* CDmSpecSelectPage::getGrid() { return m_grid.GetSafeHwnd() != nullptr ? &m_grid : nullptr; }
 
 BOOL CDmSpecSelectPage::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    if (id != 1083 || !m_gridEvents) return FALSE;
+    if (id != IDC_GRID || !m_gridEvents) return FALSE;
     return m_gridEvents(id, event, args);
 }
 
@@ -262,7 +262,7 @@ CDmCreateSelectPage::~CDmCreateSelectPage() = default;
 
 void CDmCreateSelectPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageEx::DoDataExchange(pDX);
-    DDX_Control(pDX, 1075, m_mediaSize);
+    DDX_Control(pDX, IDC_MEDIA_SIZE, m_mediaSize);
 }
 
 BOOL CDmCreateSelectPage::OnSetActive() {
@@ -272,7 +272,7 @@ BOOL CDmCreateSelectPage::OnSetActive() {
     return CPropertyPageEx::OnSetActive();
 }
 
-void CDmCreateSelectPage::setGuidance(const char* text) { SetDlgItemText(1078, text != nullptr ? text : ""); }
+void CDmCreateSelectPage::setGuidance(const char* text) { SetDlgItemText(IDC_GUIDANCE, text != nullptr ? text : ""); }
 
 // --- summary ---
 

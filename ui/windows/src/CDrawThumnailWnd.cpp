@@ -34,7 +34,6 @@ IMPLEMENT_DYNAMIC(CDrawThumnailWnd, CWnd)
 
 namespace {
 
-const auto kStorageFolder = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
 const int64_t kWorkMarginMegabytes = 500;
 const UINT kNoImageBitmap = 202;
 const UINT kDefaultIcon = 193;
@@ -105,7 +104,7 @@ void DrawingThumbnailItem::prepare() {
     if (file != nullptr) {
         source.hasFile = true;
         source.path = file->getPath();
-        source.folder = DmCommonFunction::getXMLSpecialData(m_record, kStorageFolder);
+        source.folder = DmCommonFunction::getXMLSpecialData(m_record, SchemaDefsType::SPECIAL_STORAGE_FOLDER);
         source.id = m_record->getID();
         DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
         source.workPath = work.getProperties().getProperty("WorkPath").toString();

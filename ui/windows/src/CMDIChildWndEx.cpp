@@ -1,5 +1,6 @@
 #include "CMDIChildWndEx.h"
 
+#include <tarrow/Command.h>
 #include <brume/ManagerAccess.h>
 #include <fennix/ControllerManager.h>
 #include <garnox/RorozNumbers.h>
@@ -27,7 +28,7 @@ BOOL CMDIChildWndEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 }
 
 BOOL CMDIChildWndEx::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (wParam != 0x6002) {
+    if (wParam != MenuCommand::FileClose) {
         ControllerManager* controllers = controllerManager();
         if (controllers != nullptr &&
             controllers->OnCmdMsg(static_cast<UINT>(wParam), WM_COMMAND, reinterpret_cast<void*>(lParam), nullptr))

@@ -16,10 +16,10 @@ CRepeatEditDlg::~CRepeatEditDlg() = default;
 
 void CRepeatEditDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1201, m_summary);
-    DDX_Control(pDX, 1066, m_addButton);
-    DDX_Control(pDX, 1067, m_deleteButton);
-    DDX_Control(pDX, 1013, m_grid);
+    DDX_Control(pDX, IDC_SUMMARY, m_summary);
+    DDX_Control(pDX, IDC_ADD, m_addButton);
+    DDX_Control(pDX, IDC_DELETE, m_deleteButton);
+    DDX_Control(pDX, IDC_GRID, m_grid);
 }
 
 BOOL CRepeatEditDlg::PreTranslateMessage(MSG* pMsg) {
@@ -28,7 +28,7 @@ BOOL CRepeatEditDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL CRepeatEditDlg::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
-    if (id != 1013) return FALSE;
+    if (id != IDC_GRID) return FALSE;
     auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
     switch (event) {
     case rz::grid::kDblClick: OnDblClickCommentGrid(); return TRUE;

@@ -24,16 +24,6 @@ constexpr unsigned int kGraphFile = 5035;
 constexpr unsigned int kSketchFile = 5037;
 constexpr unsigned int kExchangeDtd = 5040;     // any other exchange-data DTD of a data folder
 
-// Special elements of a data folder's record.
-constexpr unsigned int kBoringDataFileSpecial = 1080;
-constexpr unsigned int kLatitudeDegrees = 1010;
-constexpr unsigned int kLatitudeMinutes = 1050;
-constexpr unsigned int kLatitudeSeconds = 1051;
-constexpr unsigned int kLongitudeDegrees = 1011;
-constexpr unsigned int kLongitudeMinutes = 1052;
-constexpr unsigned int kLongitudeSeconds = 1053;
-constexpr unsigned int kTestCodeSpecial = 1112;  // 試験コード of a data sheet's record
-
 // Checks whose parameters the packs read.
 constexpr unsigned int kNamingCheck = 3;
 constexpr unsigned int kFixedValueCheck = 5;

@@ -23,7 +23,7 @@ public:
     // Start with "GeneralInt" 1 whatever the start mode.
     virtual bool onStartingChecker(void* data);
 #endif
-    // 0x8101 with "GeneralStr" the start file (data: NUL-terminated, may be empty) and, in the
+    // AppCommand::AppStart with "GeneralStr" the start file (data: NUL-terminated, may be empty) and, in the
     // general edition while the application object's start mode is clear, "GeneralInt" 1.
     virtual bool onStarting(void* data);
     // False keeps the main window: the user kept a conversion running, its stop failed, or the

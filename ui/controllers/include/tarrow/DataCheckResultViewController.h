@@ -81,7 +81,7 @@ public:
     virtual WindowManager::WindowType getWindowType(int index);
     // The parts above index 1 (the pages; 0 and 1 are the view and the tab control) in index order.
     virtual std::list<WindowManager::WindowType> getPageList();
-    // Asks the main window for the inspection-result output: WM_USER (0x60CA, 1); true.
+    // Asks the main window for the inspection-result output: WM_USER (MenuCommand::InspectionOutput, 1); true.
     virtual bool onOutPut(void* data);
 #if TARROW_CLIENT_EDITION
     // Starts writing the inspection list to KENSA.XML in the master's TEMP folder (made when

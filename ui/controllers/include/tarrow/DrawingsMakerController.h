@@ -1,5 +1,5 @@
-// The application controller of the ordering-documents command 0x61A9 (the tools menu's
-// "発注図書作成(&D)" and its tool-bar button): it opens the reading wizard at page 10 (0x6001
+// The application controller of the ordering-documents command MenuCommand::DrawingsMaker (the tools menu's
+// "発注図書作成(&D)" and its tool-bar button): it opens the reading wizard at page 10 (MenuCommand::MediaRead
 // with "GeneralInt" 9). Offered only once a medium has been read completely and its delivery
 // holds a drawing management file whose guideline master 10 converts to ordering drawings.
 #pragma once
@@ -13,9 +13,9 @@ public:
     explicit DrawingsMakerController(unsigned int productID);
     ~DrawingsMakerController() override;
 
-    // 0x61A9: onHacchuzu; other numbers: 0.
+    // MenuCommand::DrawingsMaker: onHacchuzu; other numbers: 0.
     int OnCommand(unsigned int commandID, void* data) override;
-    // 0x61A9: isMediaRead; other items: 0.
+    // MenuCommand::DrawingsMaker: isMediaRead; other items: 0.
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
     // Opens the wizard at the drawing-folder page; true.

@@ -1,9 +1,10 @@
 // The controller of one MDI child frame of class T (Tarrow's CMDIChildWndEx), made by a
 // ChildFrameWndFactory. The frame is MFC's: it is deleted when its window is destroyed. When
-// the frame is destroyed it asks, through command 0x8001 with its window type and key, that the
+// the frame is destroyed it asks, through AppCommand::ViewClose with its window type and key, that the
 // window manager tear its window down.
 #pragma once
 
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/VisitorClass.h>
 #include <tarrow/VisitorWnd.h>
@@ -113,14 +114,14 @@ public:
         (void)data;
         return 0;
     }
-    // Command 0x8001 for this window, run at once; false when it cannot be made or fails. The
+    // AppCommand::ViewClose for this window, run at once; false when it cannot be made or fails. The
     // command deletes this controller: nothing of it is touched afterwards.
     virtual bool onFrameClose() {
         auto* parameter = new CommandParameter();
         parameter->setParameter("WndType", new TParameter<unsigned int>(m_wndType));
         parameter->setParameter("WndKey", new TParameter<unsigned int>(m_key));
         try {
-            std::unique_ptr<ICommand> command(createCommandWithParameter(0x8001, parameter));
+            std::unique_ptr<ICommand> command(createCommandWithParameter(AppCommand::ViewClose, parameter));
             if (command == nullptr) {
                 delete parameter;
                 return false;

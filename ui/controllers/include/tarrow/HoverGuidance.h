@@ -11,7 +11,7 @@ class ICommand;
 
 namespace tarrow {
 
-// Command 0x8000 carrying Command::Guidance for the product, addressed to the main slide bar (window type 1,
+// AppCommand::Default carrying Command::Guidance for the product, addressed to the main slide bar (window type 1,
 // key 0): the guidance command a controller that shows guidance makes in its constructor. Null
 // when the command factory has no default command.
 ICommand* createGuidanceCommand(unsigned int productID);

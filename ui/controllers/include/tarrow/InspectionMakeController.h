@@ -1,4 +1,4 @@
-// The application controller of the inspection-document command 0x6065 (the inspection menu's
+// The application controller of the inspection-document command MenuCommand::InspectionMake (the inspection menu's
 // "検査資料作成(&M)"): offered once a delivery has been read completely.
 #pragma once
 

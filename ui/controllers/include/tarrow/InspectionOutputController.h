@@ -1,4 +1,4 @@
-// The application controller of the inspection-result command 0x60CA (the output menu's
+// The application controller of the inspection-result command MenuCommand::InspectionOutput (the output menu's
 // "検査結果(&L)"): offered once a medium has been read completely. A run after an unattended
 // reading ("AutoInspectOutput" "1") is the automatic one, once.
 #pragma once

@@ -44,7 +44,7 @@ public:
     virtual bool setProperties(InspectListCreateOperator* list);
     virtual bool onOpenFile();
     // The failure as every output dialog's; in application type 2 the program is then told to end
-    // (0x6003).
+    // (MenuCommand::AppExit).
     bool errEndThread() override;
     virtual bool sendMail();
     virtual InspectListCreateOperator* _createInspectListCreateOperator(const std::string& path, SAVE_TYPE type);

@@ -1,4 +1,4 @@
-// The application controller of "検査表示(&V)" (0x6066): switches the inspection tree between the
+// The application controller of "検査表示(&V)" (MenuCommand::InspectionShow): switches the inspection tree between the
 // inspection view (0) and the delivery view (1), the search view (2) going back to 0; checked
 // while the inspection view is active, disabled in the search view. Open windows must close
 // first: "検査ビューを切換えるにはすべてのウィンドウを閉じる必要があります。…".

@@ -1,7 +1,7 @@
-// Menu command 0x6001: starts the reading wizard as a macro that first closes an open work area
+// MenuCommand::MediaRead: starts the reading wizard as a macro that first closes an open work area
 // (asking first while a preview conversion runs), then runs the wizard entry with the file the
 // request names ("GeneralStr"; a window handle names none), and afterwards asks the shell to
-// clear the reference search (0x606B).
+// clear the reference search (MenuCommand::ReferenceConditionClear).
 #pragma once
 
 #include <fennix/Controller.h>

@@ -1,6 +1,6 @@
-// The application controller of the file search: "検索(&F)" (0x6068) opens the search dialog with
-// the conditions remembered from the last search, "検索解除(&O)" (0x606A) forgets them and puts
-// the inspection view back with every window closed, 0x606B (a medium was read) forgets them.
+// The application controller of the file search: "検索(&F)" (MenuCommand::Reference) opens the search dialog with
+// the conditions remembered from the last search, "検索解除(&O)" (MenuCommand::ReferenceRelease) forgets them and puts
+// the inspection view back with every window closed, MenuCommand::ReferenceConditionClear (a medium was read) forgets them.
 #pragma once
 
 #include <tarrow/ReferenceCondition.h>
@@ -15,7 +15,7 @@ public:
     int OnCommand(unsigned int commandID, void* data) override;
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
-    // Command 0x6068 with the remembered conditions; BrumeException without the factory or
+    // MenuCommand::Reference with the remembered conditions; BrumeException without the factory or
     // when it makes no such command.
     virtual bool onReference(void* data);
     virtual bool onReferenceRelease(void* data);

@@ -1,4 +1,4 @@
-// The application controller of the settings command 0x612F ("管理項目設定(&M)"): always offered; its
+// The application controller of the settings command MenuCommand::SchemaMst ("管理項目設定(&M)"): always offered; its
 // run opens the management-item settings dialog through the command.
 #pragma once
 
@@ -9,9 +9,9 @@ public:
     explicit SchemaMstController(unsigned int productID);
     ~SchemaMstController() override;
 
-    // 0x612F: execute; other numbers: 0.
+    // MenuCommand::SchemaMst: execute; other numbers: 0.
     int OnCommand(unsigned int commandID, void* data) override;
-    // 0x612F: enabled, 1; other items: 0.
+    // MenuCommand::SchemaMst: enabled, 1; other items: 0.
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
     virtual int execute();

@@ -1,4 +1,4 @@
-// The application controller of the settings command 0x612D ("環境設定(&F)"): always offered; its
+// The application controller of the settings command MenuCommand::SysSet ("環境設定(&F)"): always offered; its
 // run opens the environment sheet through the command.
 #pragma once
 
@@ -9,9 +9,9 @@ public:
     explicit SettingEnvmstController(unsigned int productID);
     ~SettingEnvmstController() override;
 
-    // 0x612D: execute; other numbers: 0.
+    // MenuCommand::SysSet: execute; other numbers: 0.
     int OnCommand(unsigned int commandID, void* data) override;
-    // 0x612D: enabled, 1; other items: 0.
+    // MenuCommand::SysSet: enabled, 1; other items: 0.
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
     virtual int execute();

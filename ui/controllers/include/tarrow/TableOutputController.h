@@ -1,4 +1,4 @@
-// The application controller of the catalogue command 0x60C9 (the output menu's "目録(&I)"):
+// The application controller of the catalogue command MenuCommand::Catalogue (the output menu's "目録(&I)"):
 // offered once a medium has been read completely and its inspection view made ("InspectCreate").
 #pragma once
 

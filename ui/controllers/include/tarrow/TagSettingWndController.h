@@ -1,4 +1,4 @@
-// The tag dialog's controller: at the start it asks for the refresh (0x6069) that fills the
+// The tag dialog's controller: at the start it asks for the refresh (MenuCommand::AllUpdate) that fills the
 // dialog; OK issues Command::FilePreviewLabelSave with the text for every chosen file in order,
 // "クリア(&C)" empties the text (nothing is stored before OK). Messages are never consumed.
 #pragma once

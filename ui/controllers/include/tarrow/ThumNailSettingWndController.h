@@ -1,5 +1,5 @@
 // The thumbnail settings dialog's controller: at the start it asks every window for the refresh
-// (0x6069) that fills the dialog; ">>" and "<<" add and remove the selected item, the size
+// (MenuCommand::AllUpdate) that fills the dialog; ">>" and "<<" add and remove the selected item, the size
 // buttons choose the size and OK asks the observer to save. ">>" is offered while an item is
 // selected, a grid row is current and one more item may be shown; "<<" while the current row
 // holds an item.

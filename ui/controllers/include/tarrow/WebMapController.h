@@ -1,4 +1,4 @@
-// Command 0x61B0: the area a delivery covers, on a map. The four boundary coordinates of the
+// MenuCommand::WebMap: the area a delivery covers, on a map. The four boundary coordinates of the
 // read medium's index management file become a map page, written into a private folder for the
 // showing, shown in the sheet "地図表示" and removed when it closes.
 #pragma once

@@ -240,3 +240,59 @@ struct SheetMessage {
         BeforeCancel = 0xA40A,
     };
 };
+
+// The menu bar: each domain's own number (its menu template, and the first of its numbers) and
+// the commands of its items and of the tool bars that show them. The names follow the labels.
+struct MenuCommand {
+    enum Id : uint32_t {
+        FileDomain = 0x6000,  // "ファイル(&F)"
+        MediaRead = 0x6001,  // "媒体読込(&O)": the reading wizard
+        FileClose = 0x6002,  // "閉じる(&C)": the read delivery closed
+        AppExit = 0x6003,  // "終了(&X)"
+
+        InspectionDomain = 0x6064,  // "検査(&C)"
+        InspectionMake = 0x6065,  // "検査資料作成(&M)"
+        InspectionShow = 0x6066,  // "検査表示(&V)"
+        DataCheckResult = 0x6067,  // "チェック結果表示(&R)"
+        Reference = 0x6068,  // "検索(&F)": the file search
+        AllUpdate = 0x6069,  // "最新の情報に更新(&N)": every view shown again
+        ReferenceRelease = 0x606A,  // "検索解除(&O)"
+        ReferenceConditionClear = 0x606B,  // a medium was read: the remembered search conditions go
+
+        OutputDomain = 0x60C8,  // "出力(&O)"
+        Catalogue = 0x60C9,  // "目録(&I)"
+        InspectionOutput = 0x60CA,  // "検査結果(&L)"
+
+        SettingsDomain = 0x612C,  // "設定(&S)"
+        SysSet = 0x612D,  // "環境設定(&F)"
+        ExtSetting = 0x612E,  // "拡張子設定(&E)"
+        SchemaMst = 0x612F,  // "管理項目設定(&M)"
+
+        ToolsDomain = 0x6190,  // "ツール(&T)"
+        DrawingsMaker = 0x61A9,  // "発注図書作成(&D)"
+        WebMap = 0x61B0,  // the tool bar's map of the area a delivery covers
+        Hokantouroku = 0x61B1,  // "登録システム起動(&R)": the storage registration
+
+        WindowDomain = 0x61F4,  // "ウィンドウ(&W)"
+        WindowAllClose = 0x61F5,  // "すべて閉じる(&L)"
+
+        HelpDomain = 0x6258,  // "ヘルプ(&H)"
+        OpenHelp = 0x6259,  // "ヘルプ(&H)"
+        OpenFAQ = 0x625A,
+        VerInfo = 0x625B,  // "バージョン情報(&A)"
+
+        ClientDomain = 0x62BC,  // the client edition's domain after the tools (no template holds it)
+        DrawFileTypeChoice = 0x62BD,  // the client's drawing-file-type choice (no menu or bar carries it)
+    };
+};
+
+// The application's own commands, which no menu offers.
+struct AppCommand {
+    enum Id : uint32_t {
+        Default = 0x8000,  // the notification to the subjects; its bag carries the request's type
+        ViewClose = 0x8001,  // a window asks to be closed ("WndType", "WndKey")
+        AppStart = 0x8101,  // the start of a run ("GeneralStr" the start file)
+        AppEnd = 0x8102,  // the second step of the end, after every window closed
+        AppStartChecker = 0x8103,  // the start from the checker
+    };
+};

@@ -18,7 +18,7 @@ class MacroCommand;
 // The command of the number with the bag attached; null (the bag stays the caller's) when the
 // factory has none.
 ICommand* createCommandWithParameter(unsigned int id, CommandParameter* parameter);
-// Command 0x8000 carrying the given type, then the bag; null (the bag stays the caller's) when
+// AppCommand::Default carrying the given type, then the bag; null (the bag stays the caller's) when
 // the factory has none.
 ICommand* createDefaultCommand(COMMAND_TYPE type, CommandParameter* parameter);
 // An empty macro whose bag carries the macro's own type; null when the factory makes none.

@@ -29,7 +29,7 @@ public:
     // prompt. -1, or the button whose guidance is shown already, goes to the control bar.
     BOOL SetStatusText(INT_PTR hit) override;
 
-    // The guidance command (command 0x8000 carrying Command::Guidance to the main slide bar); null when the
+    // The guidance command (AppCommand::Default carrying Command::Guidance to the main slide bar); null when the
     // command factory has no default command.
     ICommand* getGuidanceCommand() const { return m_pGuidanceCommand; }
 

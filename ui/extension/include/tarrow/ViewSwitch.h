@@ -1,4 +1,4 @@
-// The switch of the inspection tree to another view: command 0x6066 with the view's number, then
+// The switch of the inspection tree to another view: MenuCommand::InspectionShow with the view's number, then
 // the slide bar's folder "検査" selected, run as one macro in place.
 #pragma once
 

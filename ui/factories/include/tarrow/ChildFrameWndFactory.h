@@ -1,7 +1,7 @@
 // Base of the factories of MDI child windows: the frame (Tarrow's CMDIChildWndEx, maximised,
 // from resource 120) with its controller, a composite subject and a default observer; the
 // concrete factory adds the inner windows to the controller's records. Closing the frame runs
-// command 0x8001, whose window-manager call lands in destroyWindow here.
+// AppCommand::ViewClose, whose window-manager call lands in destroyWindow here.
 #pragma once
 
 #include <tarrow/ExtWndFactory.h>

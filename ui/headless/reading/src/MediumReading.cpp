@@ -62,7 +62,6 @@ namespace {
 unsigned int s_productID = kClientProductID;
 
 // The common master (COMMON.XML) among the masters of manager 3.
-const unsigned int kCommonMaster = 1;
 const char kFrameworkLibrary[] = "Garnox.dll";
 const char kIndexTarget[] = "INDEX管理ファイル";
 const char kUnknownWork[] = "不明な業務または工事";
@@ -96,7 +95,7 @@ struct Guideline {
 // The index file of the medium: the first name of the common master's list that the folder
 // holds ("%n" is medium 1), with the folder's own spelling of it.
 bool findIndexFile(const std::string& folder, std::string& found) {
-    IMaster* master = CommonFunction::getCommonMaster(kCommonMaster);
+    IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON);
     std::vector<MasterData> records;
     try {
         CommonMasterOperator names(master, false);
@@ -370,7 +369,6 @@ bool startProduct(unsigned int product) {
     return true;
 }
 
-
 int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker, std::vector<std::string> media) {
     ThreadManager& threads = brume::activeManager<ThreadManager>(MANAGER_THREAD);
     auto* thread = new ConsoleThread(std::move(job), std::move(media));
@@ -390,7 +388,6 @@ int runOnWorker(std::function<int(IThread*)> job, ConsoleThread*& worker, std::v
 void retire(ConsoleThread* worker) {
     if (worker != nullptr) brume::activeManager<ThreadManager>(MANAGER_THREAD).removeThread(worker);
 }
-
 
 bool readMedia(const ReadRequest& request, ReadResult& result) {
     const std::string& folder = request.media.front();

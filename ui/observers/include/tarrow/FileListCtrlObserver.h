@@ -35,7 +35,7 @@ public:
     ~FileListCtrlObserver() override;
 
     bool initUpdate() override;
-    // 0x6069 reload, Command::SortByColumn sort marks and rows, Command::FilePreviewLabelSave and Command::RedInfoUpdate label images, Command::SelectInFileList and
+    // MenuCommand::AllUpdate reload, Command::SortByColumn sort marks and rows, Command::FilePreviewLabelSave and Command::RedInfoUpdate label images, Command::SelectInFileList and
     // Command::ThumbnailSelectionChanged selection, Command::ShowFileList the whole list, Command::CheckItem a check box; false for other numbers.
     bool update(CommandParameter* parameter) override;
 

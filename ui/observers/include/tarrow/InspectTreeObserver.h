@@ -27,7 +27,7 @@ public:
     // client edition, closed until a medium is read);
     // false when that fails.
     bool initUpdate() override;
-    // 0x6002: clearTree; 0x6066 and Command::MediaReadComplete: initViewTree; false for anything else.
+    // MenuCommand::FileClose: clearTree; MenuCommand::InspectionShow and Command::MediaReadComplete: initViewTree; false for anything else.
     bool update(CommandParameter* parameter) override;
 
     // The tree rebuilt from the subject's list; true.

@@ -15,7 +15,7 @@ public:
 
     // The bar rebuilt from the subject, folder 0 open, the bar's fixed size; always true.
     bool initUpdate() override;
-    // 0x6002: reset; 0x6065 and Command::MediaReadComplete: mediaReadComplete; Command::InsertOutBarFolder: insertOutBarFolder;
+    // MenuCommand::FileClose: reset; MenuCommand::InspectionMake and Command::MediaReadComplete: mediaReadComplete; Command::InsertOutBarFolder: insertOutBarFolder;
     // Command::OpenOutBarFolder: the folder named "Title" opened. False for anything else.
     bool update(CommandParameter* parameter) override;
 

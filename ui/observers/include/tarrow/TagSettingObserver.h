@@ -1,4 +1,4 @@
-// The tag dialog's observer: on the refresh (0x6069) it shows what is labelled (one file: its
+// The tag dialog's observer: on the refresh (MenuCommand::AllUpdate) it shows what is labelled (one file: its
 // name and its current label; several: their number and an empty text); on a saved label
 // (Command::FilePreviewLabelSave) it gives the text to every chosen file that has inspection
 // information.

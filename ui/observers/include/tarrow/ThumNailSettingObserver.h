@@ -1,4 +1,4 @@
-// The thumbnail settings dialog's observer: on the refresh (0x6069) it fills the dialog from the
+// The thumbnail settings dialog's observer: on the refresh (MenuCommand::AllUpdate) it fills the dialog from the
 // subject; after ">>" or "<<" it rewrites the grid of the shown items; on OK it saves them: the
 // kind's records of the rule pack's thumbnail master replaced (those of other kinds kept) and
 // the chosen size marked "default" in the common master's "表示設定", then the file lists told

@@ -10,7 +10,7 @@ public:
 
     // The subject's text shown; false when it cannot be.
     bool initUpdate() override;
-    // 0x6002 and Command::MediaReadComplete show the text again; every other request is taken without doing
+    // MenuCommand::FileClose and Command::MediaReadComplete show the text again; every other request is taken without doing
     // anything.
     bool update(CommandParameter* parameter) override;
     virtual bool updateWorkName();

@@ -1,4 +1,4 @@
-// Command 0x8102, the second step of the application end after every window closed: the work
+// AppCommand::AppEnd, the second step of the application end after every window closed: the work
 // area is saved, or, when "WorkAreaDestroy" is set, dropped with every medium information and,
 // for application type 2, the outside CAD checker's keys and folders are cleared. The work area
 // is detached at the end.

@@ -1,4 +1,4 @@
-// Command 0x8101: the start of a run. The medium-reading wizard starts (command 0x6001) with the
+// AppCommand::AppStart: the start of a run. The medium-reading wizard starts (MenuCommand::MediaRead) with the
 // file the shell was given; when it leaves no medium open, the work area used last is reopened
 // when it can be.
 #pragma once
@@ -18,11 +18,11 @@ public:
     // Reopens the work area named by "ResentWorkArea". False without a message when there is
     // none or its folder is gone; a failed restore is logged, shown and closed.
     virtual bool restoreRecentWorkArea();
-    // 0x6001 with "GeneralStr" when the start file is not empty and the start's "GeneralInt".
+    // MenuCommand::MediaRead with "GeneralStr" when the start file is not empty and the start's "GeneralInt".
     virtual void startMediaRead();
     // Command::MediaReadComplete to every window with the work area's properties.
     virtual void notifyWorkAreaRestored();
-    // 0x6002: the medium is closed.
+    // MenuCommand::FileClose: the medium is closed.
     virtual void closeMediaInfo();
 
 protected:

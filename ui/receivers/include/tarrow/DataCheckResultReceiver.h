@@ -1,4 +1,4 @@
-// Command 0x6067: the check-result window (31, 0) opened, or brought forward when it is open.
+// MenuCommand::DataCheckResult: the check-result window (31, 0) opened, or brought forward when it is open.
 #pragma once
 
 #include <fennix/Reciver.h>

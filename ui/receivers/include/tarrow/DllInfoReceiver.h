@@ -1,4 +1,4 @@
-// Command 0x625B: the version dialog. The general edition's shows, for the file "Path" names,
+// MenuCommand::VerInfo: the version dialog. The general edition's shows, for the file "Path" names,
 // the product's name, its version from the machine-wide product key and one entry per version of
 // every guideline known to the masters (gathered at the first showing and kept for the run). The
 // client edition's shows the product's name, its version with the common master's sub-version

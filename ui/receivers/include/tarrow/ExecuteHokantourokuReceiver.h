@@ -1,4 +1,4 @@
-// Command 0x61B1: starts the storage-registration program Wendle (Wendle/Wendle in the
+// MenuCommand::Hokantouroku: starts the storage-registration program Wendle (Wendle/Wendle in the
 // application folder) with the product's storage user, the password on descriptor 3, and the
 // registration mode (automatic after a reading or an upload, else manual), and waits for it
 // with the main window disabled while messages are still handled.

@@ -1,4 +1,4 @@
-// Command 0x612E: the extension settings dialog (window 52) run modally and handed back. When its
+// MenuCommand::ExtSetting: the extension settings dialog (window 52) run modally and handed back. When its
 // model cannot be made (the application master missing), a message names the file and no dialog
 // opens.
 #pragma once

@@ -1,7 +1,7 @@
 // The file-list window's commands. Command::ShowFileList: the list of a view node shown (an open one brought
 // forward, else made, keyed by the node; "NoConvert" false switches a new one to thumbnails).
 // Command::FileCopy: files copied into a chosen folder, each drawing with its raster. Command::FileAppOpen: a file opened
-// in the registered CAD program or through the desktop. 0x6002: the read delivery closed.
+// in the registered CAD program or through the desktop. MenuCommand::FileClose: the read delivery closed.
 // 0x7000, 0x7005: the file and conversion context menus.
 #pragma once
 

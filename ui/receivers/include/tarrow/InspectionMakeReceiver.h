@@ -1,5 +1,5 @@
-// Command 0x6065: the inspection-document dialog (window 53) run modally from Tarrow's resources;
-// unless it was cancelled, the user interface is refreshed (0x6069) and the receiver's own bag
+// MenuCommand::InspectionMake: the inspection-document dialog (window 53) run modally from Tarrow's resources;
+// unless it was cancelled, the user interface is refreshed (MenuCommand::AllUpdate) and the receiver's own bag
 // goes to the change manager. An exception out of the dialog's modal loop is logged and counts
 // as an end other than cancel.
 #pragma once

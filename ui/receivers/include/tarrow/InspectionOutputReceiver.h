@@ -1,4 +1,4 @@
-// Command 0x60CA: the inspection-result list dialog (window 56) from Tarrow's resources. Its
+// MenuCommand::InspectionOutput: the inspection-result list dialog (window 56) from Tarrow's resources. Its
 // "Generalbool" sets whether the list of results is added; "GeneralStr" "出力" runs it hidden, the
 // output starting at once. The dialog's answer is not used.
 #pragma once

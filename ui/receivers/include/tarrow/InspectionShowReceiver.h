@@ -1,4 +1,4 @@
-// Command 0x6066: makes the view of "GeneralInt" the active view (a view not made yet leaves the
+// MenuCommand::InspectionShow: makes the view of "GeneralInt" the active view (a view not made yet leaves the
 // active one), then offers the command to every window, the inspection tree rebuilding itself.
 #pragma once
 

@@ -28,7 +28,7 @@ public:
     bool action() override;
     // Command::MediaReadComplete with the work area's properties, then Command::MediaInfoOpened.
     virtual void publishOpened();
-    // The open medium closed (0x6002).
+    // The open medium closed (MenuCommand::FileClose).
     virtual void closeOnFailure();
     // The record's work area says DataCheck "0".
     virtual bool isReadWithoutCheck(unsigned int id);

@@ -1,4 +1,4 @@
-// Command 0x6001: opens the reading wizard through a new MediaReadReceiver each time.
+// MenuCommand::MediaRead: opens the reading wizard through a new MediaReadReceiver each time.
 #pragma once
 
 #include <fennix/ICommand.h>

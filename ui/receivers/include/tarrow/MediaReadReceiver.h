@@ -1,12 +1,12 @@
-// Opens the reading wizard (command 0x6001): makes sure the medium information has a writable
+// Opens the reading wizard (MenuCommand::MediaRead): makes sure the medium information has a writable
 // storage root of at most 60 characters, hands the sheet its start file ("GeneralStr", else the
 // index file found on an optical root when the common master's "詳細設定"/"1" asks for it) and
 // first page ("GeneralInt"), runs it modally with the main window off the screen and then sends
-// the follow-up commands by the application type: 0x60CA (inspection output), 0x6067 (check
-// result), 0x61B1 (storage registration), 0x6003 (end of the application).
+// the follow-up commands by the application type: MenuCommand::InspectionOutput (inspection output), MenuCommand::DataCheckResult (check
+// result), MenuCommand::Hokantouroku (storage registration), MenuCommand::AppExit (end of the application).
 // The client edition keeps a stored root marked "!" (the marks removed) and asks only when none
 // is stored, until a writable root of at most 60 characters is chosen; after the wizard it
-// opens only the check result (0x6067), when the reading ran the data check.
+// opens only the check result (MenuCommand::DataCheckResult), when the reading ran the data check.
 #pragma once
 
 #include <tarrow/Edition.h>

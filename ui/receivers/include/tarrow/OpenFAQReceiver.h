@@ -1,4 +1,4 @@
-// Command 0x625A: opens the FAQ page ("Path", an https address) with the desktop's handler.
+// MenuCommand::OpenFAQ: opens the FAQ page ("Path", an https address) with the desktop's handler.
 #pragma once
 
 #include <fennix/Reciver.h>

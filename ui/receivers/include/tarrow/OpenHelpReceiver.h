@@ -1,4 +1,4 @@
-// Command 0x6259: opens the help file ("Path") with the desktop's handler.
+// MenuCommand::OpenHelp: opens the help file ("Path") with the desktop's handler.
 #pragma once
 
 #include <fennix/Reciver.h>

@@ -1,4 +1,4 @@
-// Command 0x6068: the file search dialog (window 54) run modally from Tarrow's resources with the
+// MenuCommand::Reference: the file search dialog (window 54) run modally from Tarrow's resources with the
 // remembered conditions ("GeneralUint"); when it ends with OK the search view becomes the active
 // view, the slide bar's "検査" folder is selected and the result list (Command::SearchView) shows what was
 // found. The dialog is handed back to the window manager however it ends.

@@ -1,4 +1,4 @@
-// Command 0x612F: the management-item settings dialog (window 51) run modally and handed back.
+// MenuCommand::SchemaMst: the management-item settings dialog (window 51) run modally and handed back.
 // When its model cannot be made, a message tells why and no dialog opens.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Command 0x612D: the environment sheet (window 50) run modally and handed back. Its answer is
+// MenuCommand::SysSet: the environment sheet (window 50) run modally and handed back. Its answer is
 // not used.
 #pragma once
 

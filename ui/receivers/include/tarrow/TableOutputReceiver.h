@@ -1,4 +1,4 @@
-// Command 0x60C9: the catalogue dialog (window 55) run modally from Tarrow's resources, then
+// MenuCommand::Catalogue: the catalogue dialog (window 55) run modally from Tarrow's resources, then
 // handed back to the window manager. The dialog's answer is not used.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Command 0x8001: a window that asks to be closed, named by "WndType" and "WndKey", is destroyed
+// AppCommand::ViewClose: a window that asks to be closed, named by "WndType" and "WndKey", is destroyed
 // by the window manager (its factory tears it down and its record leaves the list).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Command 0x61F5: destroys every MDI child of the main frame, the active one first each time.
+// MenuCommand::WindowAllClose: destroys every MDI child of the main frame, the active one first each time.
 // No close request reaches the children, so nothing can cancel it.
 #pragma once
 

@@ -27,7 +27,7 @@ public:
 
     // False for a null bag or a number isInclude refuses; otherwise the number's step.
     bool get(CommandParameter* parameter) override;
-    // True for 0x6069, Command::ShowThumbnails, Command::RelateListSwitch, Command::SortByColumn, Command::FilePreviewLabelSave, Command::SearchView, Command::SelectInFileList, Command::ShowFileList, Command::ThumbnailSettingChanged, Command::RedInfoUpdate,
+    // True for MenuCommand::AllUpdate, Command::ShowThumbnails, Command::RelateListSwitch, Command::SortByColumn, Command::FilePreviewLabelSave, Command::SearchView, Command::SelectInFileList, Command::ShowFileList, Command::ThumbnailSettingChanged, Command::RedInfoUpdate,
     // Command::CheckItem, Command::ListSelectionChanged, Command::ThumbnailSelectionChanged and 0xA14B.
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;

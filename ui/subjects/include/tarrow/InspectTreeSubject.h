@@ -39,7 +39,7 @@ public:
     explicit InspectTreeSubjectFilter(InspectTreeSubject* subject);
     ~InspectTreeSubjectFilter() override;
 
-    // 0x6002: the list emptied; 0x6066 and Command::MediaReadComplete: updateTree; 0x6069: nothing changes, true.
+    // MenuCommand::FileClose: the list emptied; MenuCommand::InspectionShow and Command::MediaReadComplete: updateTree; MenuCommand::AllUpdate: nothing changes, true.
     // False for anything else and for no bag.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;

@@ -58,7 +58,7 @@ public:
     explicit OutBarSubjectFilter(OutBarSubject* subject);
     ~OutBarSubjectFilter() override;
 
-    // 0x6002: every folder but the first disabled; 0x6065 and Command::MediaReadComplete: all enabled; Command::InsertOutBarFolder: a
+    // MenuCommand::FileClose: every folder but the first disabled; MenuCommand::InspectionMake and Command::MediaReadComplete: all enabled; Command::InsertOutBarFolder: a
     // folder inserted; Command::OpenOutBarFolder: nothing to change. False for anything else.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;

@@ -21,7 +21,7 @@ class FilePaneSubjectFilter : public SubjectFilter {
 public:
     ~FilePaneSubjectFilter() override;
 
-    // True for 0x6069; otherwise only when the bag holds "RorozObjectID".
+    // True for MenuCommand::AllUpdate; otherwise only when the bag holds "RorozObjectID".
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
 
@@ -104,7 +104,7 @@ public:
     explicit FilePreviewSubjectFilter(FilePreviewSubject* subject);
     ~FilePreviewSubjectFilter() override;
 
-    // 0x6069, Command::FilePreview, Command::FilePreviewLabelSave, Command::RedPenMode, Command::PreviousFile to Command::RedPenSave, Command::PreviousPage, Command::NextPage, Command::RedPenClear to Command::LowerFile,
+    // MenuCommand::AllUpdate, Command::FilePreview, Command::FilePreviewLabelSave, Command::RedPenMode, Command::PreviousFile to Command::RedPenSave, Command::PreviousPage, Command::NextPage, Command::RedPenClear to Command::LowerFile,
     // Command::XmlAttributeView, Command::RangeZoom, 0xA14B.
     bool get(CommandParameter* parameter) override;
     bool toggleXmlAttributeView() override;

@@ -32,7 +32,7 @@ public:
     ~RelateListCtrlSubjectFilter() override;
 
     bool get(CommandParameter* parameter) override;
-    // True for 0x6069, Command::SelectedObjectChanged, Command::FilePreviewLabelSave, Command::SearchView, Command::RedInfoUpdate and 0xA106.
+    // True for MenuCommand::AllUpdate, Command::SelectedObjectChanged, Command::FilePreviewLabelSave, Command::SearchView, Command::RedInfoUpdate and 0xA106.
     bool isInclude(CommandParameter* parameter) override;
 
     // The list of the notice's object: its related objects, folders left out unless they are

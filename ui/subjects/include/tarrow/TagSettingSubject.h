@@ -28,7 +28,7 @@ public:
     explicit TagSettingSubjectFilter(TagSettingSubject* subject);
     ~TagSettingSubjectFilter() override;
 
-    // A label request appends its objects; the refresh (0x6069) and a saved label are taken.
+    // A label request appends its objects; the refresh (MenuCommand::AllUpdate) and a saved label are taken.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;

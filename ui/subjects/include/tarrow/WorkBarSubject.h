@@ -27,10 +27,10 @@ public:
     explicit WorkBarSubjectFilter(WorkBarSubject* subject);
     ~WorkBarSubjectFilter() override;
 
-    // 0x6002: back to the placeholder; 0x6069: nothing; Command::MediaReadComplete: the work area's "WorkName"
+    // MenuCommand::FileClose: back to the placeholder; MenuCommand::AllUpdate: nothing; Command::MediaReadComplete: the work area's "WorkName"
     // (FennixException without "PropParameter"). False for a null bag and other numbers.
     bool get(CommandParameter* parameter) override;
-    // True for 0x6002, 0x6069 and 0xA04A.
+    // True for MenuCommand::FileClose, MenuCommand::AllUpdate and 0xA04A.
     bool isInclude(CommandParameter* parameter) override;
     // The placeholder text.
     bool initUpdate() override;
