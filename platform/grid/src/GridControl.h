@@ -7,6 +7,7 @@
 
 #include <mfc/olecontrol.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace rz::grid {
@@ -25,6 +26,13 @@ public:
     bool editorKey(HWND editor, UINT key);
 
 private:
+    // The dispatch: each id's handler, found once per call.
+    struct Call;
+    using Handler = bool (*)(GridControl&, GridModel&, const Call&, COleVariant&);
+    static const std::unordered_map<DISPID, Handler>& dispatchTable();
+    bool cellSetting(bool put, const Call& call, COleVariant& result);
+    bool currentCellBox(DISPID id, COleVariant& result);
+
     int colWidthPx(long c) const;
     int rowHeightPx(long r) const;
     int defaultRowHeight() const;
