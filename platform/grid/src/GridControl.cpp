@@ -1036,7 +1036,50 @@ struct GridControl::Call {
     }
     size_t size() const { return args.size(); }
     bool empty() const { return args.empty(); }
+    // The value of a write into a row's or a column's field: a number is the second argument,
+    // anything else the last.
+    void assign(long& field) const { field = a(1); }
+    void assign(bool& field) const { field = last().asBool(); }
+    void assign(std::string& field) const { field = last().asString(); }
+    void assign(COleVariant& field) const { field = last(); }
 };
+
+namespace {
+COleVariant asVariant(bool value) { return COleVariant::boolean(value); }
+COleVariant asVariant(long value) { return COleVariant::i4(value); }
+COleVariant asVariant(const std::string& value) { return COleVariant::str(value); }
+const COleVariant& asVariant(const COleVariant& value) { return value; }
+}  // namespace
+
+template <auto Field>
+bool GridControl::readColumn(GridControl&, GridModel& m, const Call& c, COleVariant& result) {
+    if (!m.validCol(c.a(0))) return false;
+    result = asVariant(m.col(c.a(0)).*Field);
+    return true;
+}
+
+template <auto Field, bool Repaint>
+bool GridControl::writeColumn(GridControl& g, GridModel& m, const Call& c, COleVariant&) {
+    if (c.size() < 2 || !m.validCol(c.a(0))) return false;
+    c.assign(m.col(c.a(0)).*Field);
+    if (Repaint) g.invalidate();
+    return true;
+}
+
+template <auto Field>
+bool GridControl::readRow(GridControl&, GridModel& m, const Call& c, COleVariant& result) {
+    if (!m.validRow(c.a(0))) return false;
+    result = asVariant(m.row(c.a(0)).*Field);
+    return true;
+}
+
+template <auto Field, bool Repaint>
+bool GridControl::writeRow(GridControl& g, GridModel& m, const Call& c, COleVariant&) {
+    if (c.size() < 2 || !m.validRow(c.a(0))) return false;
+    c.assign(m.row(c.a(0)).*Field);
+    if (Repaint) g.invalidate();
+    return true;
+}
 
 bool GridControl::putProperty(DISPID id, const COleVariant& value) {
     COleVariant ignored;
@@ -1152,50 +1195,22 @@ const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTab
              result = COleVariant::i4(m.col(c.a(0)).width < 0 ? kDefaultColWidth * kTwipsPerPixel : m.col(c.a(0)).width);
              return true;
          }},
-        {kSetColWidth, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validCol(c.a(0))) return false;
-             m.col(c.a(0)).width = c.a(1);
-             g.invalidate();
-             return true;
-         }},
+        {kSetColWidth, &writeColumn<&Column::width, true>},
         {kRowHeight, [](G g, M m, C c, R result) {
              if (!m.validRow(c.a(0))) return false;
              result = COleVariant::i4(static_cast<long>(g.rowHeightPx(c.a(0))) * kTwipsPerPixel);
              return true;
          }},
-        {kSetRowHeight, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validRow(c.a(0))) return false;
-             m.row(c.a(0)).height = c.a(1);
-             g.invalidate();
-             return true;
-         }},
-        {kColHidden, [](G, M m, C c, R result) {
-             if (!m.validCol(c.a(0))) return false;
-             result = COleVariant::boolean(m.col(c.a(0)).hidden);
-             return true;
-         }},
-        {kSetColHidden, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validCol(c.a(0))) return false;
-             m.col(c.a(0)).hidden = c.last().asBool();
-             g.invalidate();
-             return true;
-         }},
+        {kSetRowHeight, &writeRow<&Row::height, true>},
+        {kColHidden, &readColumn<&Column::hidden>},
+        {kSetColHidden, &writeColumn<&Column::hidden, true>},
         {kAutoSize, [](G g, M m, C c, R) {
              if (!m.validCol(c.a(0)) || !m.validCol(c.a(1, c.a(0)))) return false;
              g.autoSize(c.a(0), c.a(1, c.a(0)));
              return true;
          }},
-        {kMergeCol, [](G, M m, C c, R result) {
-             if (!m.validCol(c.a(0))) return false;
-             result = COleVariant::boolean(m.col(c.a(0)).merge);
-             return true;
-         }},
-        {kSetMergeCol, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validCol(c.a(0))) return false;
-             m.col(c.a(0)).merge = c.last().asBool();
-             g.invalidate();
-             return true;
-         }},
+        {kMergeCol, &readColumn<&Column::merge>},
+        {kSetMergeCol, &writeColumn<&Column::merge, true>},
         {kRedraw, [](G, M m, C, R result) { result = COleVariant::boolean(m.redraw); return true; }},
         {kSetRedraw, [](G g, M m, C c, R) {
              m.redraw = c.last().asBool();
@@ -1204,26 +1219,10 @@ const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTab
          }},
         {kCell, [](G g, M, C c, R result) { return g.cellSetting(false, c, result); }},
         {kSetCell, [](G g, M, C c, R result) { return g.cellSetting(true, c, result); }},
-        {kRowData, [](G, M m, C c, R result) {
-             if (!m.validRow(c.a(0))) return false;
-             result = m.row(c.a(0)).data;
-             return true;
-         }},
-        {kSetRowData, [](G, M m, C c, R) {
-             if (c.size() < 2 || !m.validRow(c.a(0))) return false;
-             m.row(c.a(0)).data = c.last();
-             return true;
-         }},
-        {kColData, [](G, M m, C c, R result) {
-             if (!m.validCol(c.a(0))) return false;
-             result = m.col(c.a(0)).data;
-             return true;
-         }},
-        {kSetColData, [](G, M m, C c, R) {
-             if (c.size() < 2 || !m.validCol(c.a(0))) return false;
-             m.col(c.a(0)).data = c.last();
-             return true;
-         }},
+        {kRowData, &readRow<&Row::data>},
+        {kSetRowData, &writeRow<&Row::data, false>},
+        {kColData, &readColumn<&Column::data>},
+        {kSetColData, &writeColumn<&Column::data, false>},
         {kFindRow, [](G, M m, C c, R result) {
              if (c.empty()) return false;
              result = COleVariant::i4(m.findRow(c.args[0], c.a(1, m.fixedRows()), c.a(2, -1)));
@@ -1290,17 +1289,8 @@ const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTab
              g.showCell(c.a(0), c.a(1));
              return true;
          }},
-        {kIsSelected, [](G, M m, C c, R result) {
-             if (!m.validRow(c.a(0))) return false;
-             result = COleVariant::boolean(m.row(c.a(0)).selected);
-             return true;
-         }},
-        {kSetIsSelected, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validRow(c.a(0))) return false;
-             m.row(c.a(0)).selected = c.last().asBool();
-             g.invalidate();
-             return true;
-         }},
+        {kIsSelected, &readRow<&Row::selected>},
+        {kSetIsSelected, &writeRow<&Row::selected, true>},
         {kSelectedRows, [](G, M m, C, R result) { result = COleVariant::i4(m.selectedCount()); return true; }},
         {kSelectedRow, [](G, M m, C c, R result) {
              if (c.a(0) < 0 || c.a(0) >= m.selectedCount()) return false;
@@ -1359,17 +1349,8 @@ const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTab
              g.invalidate();
              return true;
          }},
-        {kIsSubtotal, [](G, M m, C c, R result) {
-             if (!m.validRow(c.a(0))) return false;
-             result = COleVariant::boolean(m.row(c.a(0)).subtotal);
-             return true;
-         }},
-        {kSetIsSubtotal, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validRow(c.a(0))) return false;
-             m.row(c.a(0)).subtotal = c.last().asBool();
-             g.invalidate();
-             return true;
-         }},
+        {kIsSubtotal, &readRow<&Row::subtotal>},
+        {kSetIsSubtotal, &writeRow<&Row::subtotal, true>},
         // --- modes ---
         {kSelectionMode, [](G, M m, C, R result) { result = COleVariant::i4(m.selectionMode); return true; }},
         {kSetSelectionMode, [](G g, M m, C c, R) {
@@ -1391,16 +1372,8 @@ const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTab
              m.comboList = c.last().asString();
              return true;
          }},
-        {kColComboList, [](G, M m, C c, R result) {
-             if (!m.validCol(c.a(0))) return false;
-             result = COleVariant::str(m.col(c.a(0)).comboList);
-             return true;
-         }},
-        {kSetColComboList, [](G, M m, C c, R) {
-             if (c.size() < 2 || !m.validCol(c.a(0))) return false;
-             m.col(c.a(0)).comboList = c.last().asString();
-             return true;
-         }},
+        {kColComboList, &readColumn<&Column::comboList>},
+        {kSetColComboList, &writeColumn<&Column::comboList, false>},
         {kComboIndex, [](G g, M, C, R result) {
              if (g.m_editor != nullptr && g.m_listMode) {
                  result = COleVariant::i4(static_cast<long>(SendMessage(g.m_editor, CB_GETCURSEL, 0, 0)));
@@ -1446,17 +1419,8 @@ const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTab
              return true;
          }},
         // --- looks ---
-        {kColAlignment, [](G, M m, C c, R result) {
-             if (!m.validCol(c.a(0))) return false;
-             result = COleVariant::i4(m.col(c.a(0)).alignment);
-             return true;
-         }},
-        {kSetColAlignment, [](G g, M m, C c, R) {
-             if (c.size() < 2 || !m.validCol(c.a(0))) return false;
-             m.col(c.a(0)).alignment = c.a(1);
-             g.invalidate();
-             return true;
-         }},
+        {kColAlignment, &readColumn<&Column::alignment>},
+        {kSetColAlignment, &writeColumn<&Column::alignment, true>},
         {kBackColor, [](G, M m, C, R result) {
              result = COleVariant::i4(static_cast<long>(m.backColor));
              return true;
