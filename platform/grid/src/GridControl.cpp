@@ -1025,360 +1025,427 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 
 // --- methods ---
 
+// One call's arguments: integers by position (the fallback when absent or empty) and the value,
+// which comes last.
+struct GridControl::Call {
+    const std::vector<COleVariant>& args;
+    long a(size_t i, long fallback = 0) const { return argLong(args, i, fallback); }
+    const COleVariant& last() const {
+        static const COleVariant empty;
+        return args.empty() ? empty : args.back().deref();
+    }
+    size_t size() const { return args.size(); }
+    bool empty() const { return args.empty(); }
+    // The value of a write into a row's or a column's field: a number is the second argument,
+    // anything else the last.
+    void assign(long& field) const { field = a(1); }
+    void assign(bool& field) const { field = last().asBool(); }
+    void assign(std::string& field) const { field = last().asString(); }
+    void assign(COleVariant& field) const { field = last(); }
+};
+
+namespace {
+COleVariant asVariant(bool value) { return COleVariant::boolean(value); }
+COleVariant asVariant(long value) { return COleVariant::i4(value); }
+COleVariant asVariant(const std::string& value) { return COleVariant::str(value); }
+const COleVariant& asVariant(const COleVariant& value) { return value; }
+}  // namespace
+
+template <auto Field>
+bool GridControl::readColumn(GridControl&, GridModel& m, const Call& c, COleVariant& result) {
+    if (!m.validCol(c.a(0))) return false;
+    result = asVariant(m.col(c.a(0)).*Field);
+    return true;
+}
+
+template <auto Field, bool Repaint>
+bool GridControl::writeColumn(GridControl& g, GridModel& m, const Call& c, COleVariant&) {
+    if (c.size() < 2 || !m.validCol(c.a(0))) return false;
+    c.assign(m.col(c.a(0)).*Field);
+    if (Repaint) g.invalidate();
+    return true;
+}
+
+template <auto Field>
+bool GridControl::readRow(GridControl&, GridModel& m, const Call& c, COleVariant& result) {
+    if (!m.validRow(c.a(0))) return false;
+    result = asVariant(m.row(c.a(0)).*Field);
+    return true;
+}
+
+template <auto Field, bool Repaint>
+bool GridControl::writeRow(GridControl& g, GridModel& m, const Call& c, COleVariant&) {
+    if (c.size() < 2 || !m.validRow(c.a(0))) return false;
+    c.assign(m.row(c.a(0)).*Field);
+    if (Repaint) g.invalidate();
+    return true;
+}
+
 bool GridControl::putProperty(DISPID id, const COleVariant& value) {
     COleVariant ignored;
     return invoke(id, {value}, ignored);
 }
 
 bool GridControl::invoke(DISPID id, const std::vector<COleVariant>& args, COleVariant& result) {
+    const auto& table = dispatchTable();
+    const auto found = table.find(id);
+    return found != table.end() && found->second(*this, m_model, Call{args}, result);
+}
+
+// kCell / kSetCell: setting, row 1, column 1 [, row 2, column 2] [, value]; absent corners are
+// the current cell.
+bool GridControl::cellSetting(bool put, const Call& call, COleVariant& result) {
     GridModel& m = m_model;
-    auto a = [&](size_t i, long fallback = 0) { return argLong(args, i, fallback); };
-    auto last = [&]() -> const COleVariant& {
-        static const COleVariant empty;
-        return args.empty() ? empty : args.back().deref();
+    const size_t corners = put ? call.size() - 1 : call.size();
+    if (call.empty() || (put && call.size() < 2)) return false;
+    const long setting = call.a(0);
+    const long r1 = corners > 1 ? call.a(1, m.curRow) : m.curRow, c1 = corners > 2 ? call.a(2, m.curCol) : m.curCol;
+    const long r2 = corners > 3 ? call.a(3, r1) : r1, c2 = corners > 4 ? call.a(4, c1) : c1;
+    if (!m.validCell(r1, c1) || !m.validCell(r2, c2)) return false;
+    if (!put) return m.cellSetting(setting, r1, c1, result);
+    for (long r = std::min(r1, r2); r <= std::max(r1, r2); ++r)
+        for (long c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
+            if (!m.setCellSetting(setting, r, c, call.last())) return false;
+    invalidate();
+    return true;
+}
+
+// kCellLeft, kCellTop, kCellWidth, kCellHeight: the current cell's box, in twips.
+bool GridControl::currentCellBox(DISPID id, COleVariant& result) {
+    if (!m_model.validCell(m_model.curRow, m_model.curCol)) return false;
+    const RECT box = cellRect(m_model.curRow, m_model.curCol);
+    const long v = id == kCellLeft ? box.left : id == kCellTop ? box.top : id == kCellWidth ? box.right - box.left : box.bottom - box.top;
+    result = COleVariant::i4(v * kTwipsPerPixel);
+    return true;
+}
+
+// Every method, property read and property write by its dispatch id. A handler answers false
+// when it refuses the call (an argument missing or out of range).
+const std::unordered_map<DISPID, GridControl::Handler>& GridControl::dispatchTable() {
+    using G = GridControl&;
+    using M = GridModel&;
+    using C = const Call&;
+    using R = COleVariant&;
+    static const std::unordered_map<DISPID, Handler> table{
+        // --- size and fixed part ---
+        {kRows, [](G, M m, C, R result) { result = COleVariant::i4(m.rows()); return true; }},
+        {kSetRows, [](G g, M m, C c, R) {
+             if (c.a(0) < 0 || c.empty()) return false;
+             if (g.m_editor != nullptr) g.endEdit();
+             m.setRows(c.a(0));
+             g.invalidate();
+             return true;
+         }},
+        {kCols, [](G, M m, C, R result) { result = COleVariant::i4(m.cols()); return true; }},
+        {kSetCols, [](G g, M m, C c, R) {
+             if (c.a(0) < 0 || c.empty()) return false;
+             if (g.m_editor != nullptr) g.endEdit();
+             m.setCols(c.a(0));
+             g.invalidate();
+             return true;
+         }},
+        {kFixedRows, [](G, M m, C, R result) { result = COleVariant::i4(m.fixedRows()); return true; }},
+        {kSetFixedRows, [](G g, M m, C c, R) {
+             if (!m.setFixedRows(c.a(0))) return false;
+             m.setRows(m.rows());
+             if (m.topRow < m.fixedRows()) m.topRow = m.fixedRows();
+             g.invalidate();
+             return true;
+         }},
+        {kFixedCols, [](G, M m, C, R result) { result = COleVariant::i4(m.fixedCols()); return true; }},
+        {kSetFixedCols, [](G g, M m, C c, R) {
+             if (!m.setFixedCols(c.a(0))) return false;
+             if (m.leftCol < m.fixedCols()) m.leftCol = m.fixedCols();
+             if (m.curCol >= 0 && m.curCol < m.fixedCols() && m.cols() > m.fixedCols()) m.curCol = m.colSel = m.fixedCols();
+             g.invalidate();
+             return true;
+         }},
+        // --- texts ---
+        {kTextMatrix, [](G, M m, C c, R result) {
+             const long r = c.a(0), col = c.a(1);
+             if (!m.validCell(r, col)) return false;
+             result = COleVariant::str(m.text(r, col));
+             return true;
+         }},
+        {kSetTextMatrix, [](G g, M m, C c, R) {
+             const long r = c.a(0), col = c.a(1);
+             if (c.size() < 3 || !m.validCell(r, col)) return false;
+             // the same text again changes nothing on the screen; a text argument is compared as it is
+             const COleVariant& given = c.last();
+             if (given.type == COleVariant::Str) {
+                 if (m.text(r, col) == given.strVal) return true;
+                 m.setText(r, col, given.strVal);
+             } else {
+                 std::string text = given.asString();
+                 if (m.text(r, col) == text) return true;
+                 m.setText(r, col, std::move(text));
+             }
+             g.invalidateCell(r, col);
+             return true;
+         }},
+        {kFormatString, [](G, M m, C, R result) { result = COleVariant::str(m.formatString()); return true; }},
+        {kSetFormatString, [](G g, M m, C c, R) {
+             m.setFormatString(c.last().asString());
+             g.invalidate();
+             return true;
+         }},
+        // --- columns and rows ---
+        {kColWidth, [](G, M m, C c, R result) {
+             if (!m.validCol(c.a(0))) return false;
+             result = COleVariant::i4(m.col(c.a(0)).width < 0 ? kDefaultColWidth * kTwipsPerPixel : m.col(c.a(0)).width);
+             return true;
+         }},
+        {kSetColWidth, &writeColumn<&Column::width, true>},
+        {kRowHeight, [](G g, M m, C c, R result) {
+             if (!m.validRow(c.a(0))) return false;
+             result = COleVariant::i4(static_cast<long>(g.rowHeightPx(c.a(0))) * kTwipsPerPixel);
+             return true;
+         }},
+        {kSetRowHeight, &writeRow<&Row::height, true>},
+        {kColHidden, &readColumn<&Column::hidden>},
+        {kSetColHidden, &writeColumn<&Column::hidden, true>},
+        {kAutoSize, [](G g, M m, C c, R) {
+             if (!m.validCol(c.a(0)) || !m.validCol(c.a(1, c.a(0)))) return false;
+             g.autoSize(c.a(0), c.a(1, c.a(0)));
+             return true;
+         }},
+        {kMergeCol, &readColumn<&Column::merge>},
+        {kSetMergeCol, &writeColumn<&Column::merge, true>},
+        {kRedraw, [](G, M m, C, R result) { result = COleVariant::boolean(m.redraw); return true; }},
+        {kSetRedraw, [](G g, M m, C c, R) {
+             m.redraw = c.last().asBool();
+             g.invalidate();
+             return true;
+         }},
+        {kCell, [](G g, M, C c, R result) { return g.cellSetting(false, c, result); }},
+        {kSetCell, [](G g, M, C c, R result) { return g.cellSetting(true, c, result); }},
+        {kRowData, &readRow<&Row::data>},
+        {kSetRowData, &writeRow<&Row::data, false>},
+        {kColData, &readColumn<&Column::data>},
+        {kSetColData, &writeColumn<&Column::data, false>},
+        {kFindRow, [](G, M m, C c, R result) {
+             if (c.empty()) return false;
+             result = COleVariant::i4(m.findRow(c.args[0], c.a(1, m.fixedRows()), c.a(2, -1)));
+             return true;
+         }},
+        // --- the current cell, the selection and scrolling ---
+        {kRow, [](G, M m, C, R result) { result = COleVariant::i4(m.curRow); return true; }},
+        {kCol, [](G, M m, C, R result) { result = COleVariant::i4(m.curCol); return true; }},
+        {kRowSel, [](G, M m, C, R result) { result = COleVariant::i4(m.curRow < 0 ? -1 : m.rowSel); return true; }},
+        {kColSel, [](G, M m, C, R result) { result = COleVariant::i4(m.curCol < 0 ? -1 : m.colSel); return true; }},
+        {kSetRow, [](G g, M m, C c, R) {
+             if (!m.validRow(c.a(0))) return false;
+             m.curRow = m.rowSel = c.a(0);
+             if (m.curCol < 0 && m.cols() > 0) m.curCol = m.colSel = std::min(m.fixedCols(), m.cols() - 1);
+             g.invalidate();
+             return true;
+         }},
+        {kSetCol, [](G g, M m, C c, R) {
+             if (!m.validCol(c.a(0))) return false;
+             m.curCol = m.colSel = c.a(0);
+             if (m.curRow < 0 && m.rows() > 0) m.curRow = m.rowSel = std::min(m.fixedRows(), m.rows() - 1);
+             g.invalidate();
+             return true;
+         }},
+        {kSetRowSel, [](G g, M m, C c, R) {
+             if (!m.validRow(c.a(0))) return false;
+             m.rowSel = c.a(0);
+             g.invalidate();
+             return true;
+         }},
+        {kSetColSel, [](G g, M m, C c, R) {
+             if (!m.validCol(c.a(0))) return false;
+             m.colSel = c.a(0);
+             g.invalidate();
+             return true;
+         }},
+        {kTopRow, [](G, M m, C, R result) { result = COleVariant::i4(m.topRow); return true; }},
+        {kLeftCol, [](G, M m, C, R result) { result = COleVariant::i4(m.leftCol); return true; }},
+        {kSetTopRow, [](G g, M m, C c, R) {
+             if (!m.validRow(c.a(0))) return false;
+             g.scrollTo(c.a(0), m.leftCol);
+             return true;
+         }},
+        {kSetLeftCol, [](G g, M m, C c, R) {
+             if (!m.validCol(c.a(0))) return false;
+             g.scrollTo(m.topRow, c.a(0));
+             return true;
+         }},
+        {kBottomRow, [](G g, M, C, R result) { result = COleVariant::i4(g.bottomRow()); return true; }},
+        {kMouseRow, [](G g, M, C, R result) { result = COleVariant::i4(g.m_mouseRow); return true; }},
+        {kMouseCol, [](G g, M, C, R result) { result = COleVariant::i4(g.m_mouseCol); return true; }},
+        {kSelect, [](G g, M m, C c, R) {
+             const long r = c.a(0), col = c.a(1), r2 = c.a(2, r), c2 = c.a(3, col);
+             if (!m.validCell(r, col) || !m.validCell(r2, c2)) return false;
+             m.curRow = r;
+             m.curCol = col;
+             m.rowSel = r2;
+             m.colSel = c2;
+             g.invalidate();
+             return true;
+         }},
+        {kShowCell, [](G g, M m, C c, R) {
+             if (!m.validCell(c.a(0), c.a(1))) return false;
+             g.showCell(c.a(0), c.a(1));
+             return true;
+         }},
+        {kIsSelected, &readRow<&Row::selected>},
+        {kSetIsSelected, &writeRow<&Row::selected, true>},
+        {kSelectedRows, [](G, M m, C, R result) { result = COleVariant::i4(m.selectedCount()); return true; }},
+        {kSelectedRow, [](G, M m, C c, R result) {
+             if (c.a(0) < 0 || c.a(0) >= m.selectedCount()) return false;
+             result = COleVariant::i4(m.selectedRow(c.a(0)));
+             return true;
+         }},
+        // --- rows added, moved and removed; the clipboard's text ---
+        {kRowPosition, [](G g, M m, C c, R) {
+             if (c.size() < 2 || !m.validRow(c.a(0)) || !m.validRow(c.a(1))) return false;
+             m.moveRow(c.a(0), c.a(1));
+             g.invalidate();
+             return true;
+         }},
+        {kAddItem, [](G g, M m, C c, R) {
+             const long at = c.size() > 1 ? c.a(1) : m.rows();
+             if (at < 0 || at > m.rows()) return false;
+             m.insertRow(at, c.empty() ? std::string() : c.args[0].asString());
+             g.invalidate();
+             return true;
+         }},
+        {kRemoveItem, [](G g, M m, C c, R) {
+             if (!m.validRow(c.a(0))) return false;
+             if (g.m_editor != nullptr) g.endEdit();
+             m.removeRow(c.a(0));
+             g.invalidate();
+             return true;
+         }},
+        {kClipSeparators, [](G, M m, C, R result) {
+             result = COleVariant::str(m.colSeparator + m.rowSeparator);
+             return true;
+         }},
+        {kSetClipSeparators, [](G, M m, C c, R) {
+             const std::string both = c.last().asString();
+             if (both.size() != 2) return false;
+             m.colSeparator = both.substr(0, 1);
+             m.rowSeparator = both.substr(1, 1);
+             return true;
+         }},
+        {kClip, [](G, M m, C, R result) {
+             if (m.curRow < 0 || m.curCol < 0) {
+                 result = COleVariant::str(std::string());
+                 return true;
+             }
+             result = COleVariant::str(m.clip(m.curRow, m.curCol, m.rowSel, m.colSel));
+             return true;
+         }},
+        // --- outline ---
+        {kRowOutlineLevel, [](G, M m, C c, R result) {
+             if (!m.validRow(c.a(0))) return false;
+             result = COleVariant::i4(m.row(c.a(0)).outline);
+             return true;
+         }},
+        {kSetRowOutlineLevel, [](G g, M m, C c, R) {
+             if (c.size() < 2 || !m.validRow(c.a(0)) || c.a(1) < 0 || c.a(1) > 64) return false;
+             m.row(c.a(0)).outline = static_cast<int>(c.a(1));
+             g.invalidate();
+             return true;
+         }},
+        {kIsSubtotal, &readRow<&Row::subtotal>},
+        {kSetIsSubtotal, &writeRow<&Row::subtotal, true>},
+        // --- modes ---
+        {kSelectionMode, [](G, M m, C, R result) { result = COleVariant::i4(m.selectionMode); return true; }},
+        {kSetSelectionMode, [](G g, M m, C c, R) {
+             if (c.a(0) != kSelectionFree && c.a(0) != kSelectionByRow) return false;
+             m.selectionMode = c.a(0);
+             g.invalidate();
+             return true;
+         }},
+        {kEditable, [](G, M m, C, R result) { result = COleVariant::i4(m.editable); return true; }},
+        {kSetEditable, [](G g, M m, C c, R) {
+             if (c.a(0) < 0 || c.a(0) > 2) return false;
+             m.editable = c.a(0);
+             if (m.editable == 0 && g.m_editor != nullptr) g.endEdit();
+             return true;
+         }},
+        // --- editing and the drop-down list ---
+        {kComboList, [](G, M m, C, R result) { result = COleVariant::str(m.comboList); return true; }},
+        {kSetComboList, [](G, M m, C c, R) {
+             m.comboList = c.last().asString();
+             return true;
+         }},
+        {kColComboList, &readColumn<&Column::comboList>},
+        {kSetColComboList, &writeColumn<&Column::comboList, false>},
+        {kComboIndex, [](G g, M, C, R result) {
+             if (g.m_editor != nullptr && g.m_listMode) {
+                 result = COleVariant::i4(static_cast<long>(SendMessage(g.m_editor, CB_GETCURSEL, 0, 0)));
+                 return true;
+             }
+             result = COleVariant::i4(g.m_comboIndex);
+             return true;
+         }},
+        {kSetComboIndex, [](G g, M, C c, R) {
+             if (c.a(0) < -1 || c.a(0) >= static_cast<long>(g.m_comboEntries.size())) return false;
+             if (g.m_editor != nullptr && g.m_listMode) SendMessage(g.m_editor, CB_SETCURSEL, static_cast<WPARAM>(c.a(0)), 0);
+             g.m_comboIndex = c.a(0);
+             return true;
+         }},
+        {kEditWindow, [](G g, M, C, R result) {
+             result = COleVariant::i4(reinterpret_cast<long>(g.m_editor));
+             return true;
+         }},
+        {kComboCount, [](G g, M, C, R result) {
+             result = COleVariant::i4(static_cast<long>(g.m_comboEntries.size()));
+             return true;
+         }},
+        {kComboItem, [](G g, M, C c, R result) {
+             if (c.a(0) < 0 || c.a(0) >= static_cast<long>(g.m_comboEntries.size())) return false;
+             result = COleVariant::str(g.m_comboEntries[static_cast<size_t>(c.a(0))].text);
+             return true;
+         }},
+        {kComboData, [](G g, M, C c, R result) {
+             const long at = c.empty() ? g.m_comboIndex : c.a(0);
+             if (at < 0 || at >= static_cast<long>(g.m_comboEntries.size())) {
+                 result = COleVariant::str(std::string());
+                 return c.empty();
+             }
+             result = COleVariant::str(g.m_comboEntries[static_cast<size_t>(at)].value);
+             return true;
+         }},
+        {kEditCell, [](G g, M, C, R) {
+             g.startEdit(nullptr);
+             return true;
+         }},
+        {kEditText, [](G g, M, C, R result) {
+             result = COleVariant::str(g.m_editor != nullptr ? g.editorText() : g.m_editText);
+             return true;
+         }},
+        // --- looks ---
+        {kColAlignment, &readColumn<&Column::alignment>},
+        {kSetColAlignment, &writeColumn<&Column::alignment, true>},
+        {kBackColor, [](G, M m, C, R result) {
+             result = COleVariant::i4(static_cast<long>(m.backColor));
+             return true;
+         }},
+        // the standard property: read without an argument, written with one
+        {DISPID_BACKCOLOR, [](G g, M m, C c, R result) {
+             if (!c.empty()) {
+                 m.backColor = static_cast<COLORREF>(c.a(0));
+                 g.invalidate();
+                 return true;
+             }
+             result = COleVariant::i4(static_cast<long>(m.backColor));
+             return true;
+         }},
+        {kSetBackColor, [](G g, M m, C c, R) {
+             m.backColor = static_cast<COLORREF>(c.a(0));
+             g.invalidate();
+             return true;
+         }},
+        {kCellLeft, [](G g, M, C, R result) { return g.currentCellBox(kCellLeft, result); }},
+        {kCellTop, [](G g, M, C, R result) { return g.currentCellBox(kCellTop, result); }},
+        {kCellWidth, [](G g, M, C, R result) { return g.currentCellBox(kCellWidth, result); }},
+        {kCellHeight, [](G g, M, C, R result) { return g.currentCellBox(kCellHeight, result); }},
     };
-    auto rowOk = [&](long r) { return m.validRow(r); };
-    auto colOk = [&](long c) { return m.validCol(c); };
-    switch (id) {
-    case kRows: result = COleVariant::i4(m.rows()); return true;
-    case kSetRows:
-        if (a(0) < 0 || args.empty()) return false;
-        if (m_editor != nullptr) endEdit();
-        m.setRows(a(0));
-        invalidate();
-        return true;
-    case kCols: result = COleVariant::i4(m.cols()); return true;
-    case kSetCols:
-        if (a(0) < 0 || args.empty()) return false;
-        if (m_editor != nullptr) endEdit();
-        m.setCols(a(0));
-        invalidate();
-        return true;
-    case kFixedRows: result = COleVariant::i4(m.fixedRows()); return true;
-    case kSetFixedRows:
-        if (!m.setFixedRows(a(0))) return false;
-        m.setRows(m.rows());
-        if (m.topRow < m.fixedRows()) m.topRow = m.fixedRows();
-        invalidate();
-        return true;
-    case kFixedCols: result = COleVariant::i4(m.fixedCols()); return true;
-    case kSetFixedCols:
-        if (!m.setFixedCols(a(0))) return false;
-        if (m.leftCol < m.fixedCols()) m.leftCol = m.fixedCols();
-        if (m.curCol >= 0 && m.curCol < m.fixedCols() && m.cols() > m.fixedCols()) m.curCol = m.colSel = m.fixedCols();
-        invalidate();
-        return true;
-    case kTextMatrix: {
-        const long r = a(0), c = a(1);
-        if (!m.validCell(r, c)) return false;
-        result = COleVariant::str(m.text(r, c));
-        return true;
-    }
-    case kSetTextMatrix: {
-        const long r = a(0), c = a(1);
-        if (args.size() < 3 || !m.validCell(r, c)) return false;
-        // the same text again changes nothing on the screen; a text argument is compared as it is
-        const COleVariant& given = last();
-        if (given.type == COleVariant::Str) {
-            if (m.text(r, c) == given.strVal) return true;
-            m.setText(r, c, given.strVal);
-        } else {
-            std::string text = given.asString();
-            if (m.text(r, c) == text) return true;
-            m.setText(r, c, std::move(text));
-        }
-        invalidateCell(r, c);
-        return true;
-    }
-    case kFormatString: result = COleVariant::str(m.formatString()); return true;
-    case kSetFormatString:
-        m.setFormatString(last().asString());
-        invalidate();
-        return true;
-    case kColWidth:
-        if (!colOk(a(0))) return false;
-        result = COleVariant::i4(m.col(a(0)).width < 0 ? kDefaultColWidth * kTwipsPerPixel : m.col(a(0)).width);
-        return true;
-    case kSetColWidth:
-        if (args.size() < 2 || !colOk(a(0))) return false;
-        m.col(a(0)).width = a(1);
-        invalidate();
-        return true;
-    case kRowHeight:
-        if (!rowOk(a(0))) return false;
-        result = COleVariant::i4(static_cast<long>(rowHeightPx(a(0))) * kTwipsPerPixel);
-        return true;
-    case kSetRowHeight:
-        if (args.size() < 2 || !rowOk(a(0))) return false;
-        m.row(a(0)).height = a(1);
-        invalidate();
-        return true;
-    case kColHidden:
-        if (!colOk(a(0))) return false;
-        result = COleVariant::boolean(m.col(a(0)).hidden);
-        return true;
-    case kSetColHidden:
-        if (args.size() < 2 || !colOk(a(0))) return false;
-        m.col(a(0)).hidden = last().asBool();
-        invalidate();
-        return true;
-    case kAutoSize:
-        if (!colOk(a(0)) || !colOk(a(1, a(0)))) return false;
-        autoSize(a(0), a(1, a(0)));
-        return true;
-    case kMergeCol:
-        if (!colOk(a(0))) return false;
-        result = COleVariant::boolean(m.col(a(0)).merge);
-        return true;
-    case kSetMergeCol:
-        if (args.size() < 2 || !colOk(a(0))) return false;
-        m.col(a(0)).merge = last().asBool();
-        invalidate();
-        return true;
-    case kRedraw: result = COleVariant::boolean(m.redraw); return true;
-    case kSetRedraw:
-        m.redraw = last().asBool();
-        invalidate();
-        return true;
-    case kCell:
-    case kSetCell: {
-        // setting, row 1, column 1 [, row 2, column 2] [, value]; absent corners are the current cell
-        const size_t corners = id == kSetCell ? args.size() - 1 : args.size();
-        if (args.empty() || (id == kSetCell && args.size() < 2)) return false;
-        const long setting = a(0);
-        const long r1 = corners > 1 ? a(1, m.curRow) : m.curRow, c1 = corners > 2 ? a(2, m.curCol) : m.curCol;
-        const long r2 = corners > 3 ? a(3, r1) : r1, c2 = corners > 4 ? a(4, c1) : c1;
-        if (!m.validCell(r1, c1) || !m.validCell(r2, c2)) return false;
-        if (id == kCell) return m.cellSetting(setting, r1, c1, result);
-        for (long r = std::min(r1, r2); r <= std::max(r1, r2); ++r)
-            for (long c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
-                if (!m.setCellSetting(setting, r, c, last())) return false;
-        invalidate();
-        return true;
-    }
-    case kRowData:
-        if (!rowOk(a(0))) return false;
-        result = m.row(a(0)).data;
-        return true;
-    case kSetRowData:
-        if (args.size() < 2 || !rowOk(a(0))) return false;
-        m.row(a(0)).data = last();
-        return true;
-    case kColData:
-        if (!colOk(a(0))) return false;
-        result = m.col(a(0)).data;
-        return true;
-    case kSetColData:
-        if (args.size() < 2 || !colOk(a(0))) return false;
-        m.col(a(0)).data = last();
-        return true;
-    case kFindRow:
-        if (args.empty()) return false;
-        result = COleVariant::i4(m.findRow(args[0], a(1, m.fixedRows()), a(2, -1)));
-        return true;
-    case kRow: result = COleVariant::i4(m.curRow); return true;
-    case kCol: result = COleVariant::i4(m.curCol); return true;
-    case kRowSel: result = COleVariant::i4(m.curRow < 0 ? -1 : m.rowSel); return true;
-    case kColSel: result = COleVariant::i4(m.curCol < 0 ? -1 : m.colSel); return true;
-    case kSetRow:
-        if (!rowOk(a(0))) return false;
-        m.curRow = m.rowSel = a(0);
-        if (m.curCol < 0 && m.cols() > 0) m.curCol = m.colSel = std::min(m.fixedCols(), m.cols() - 1);
-        invalidate();
-        return true;
-    case kSetCol:
-        if (!colOk(a(0))) return false;
-        m.curCol = m.colSel = a(0);
-        if (m.curRow < 0 && m.rows() > 0) m.curRow = m.rowSel = std::min(m.fixedRows(), m.rows() - 1);
-        invalidate();
-        return true;
-    case kSetRowSel:
-        if (!rowOk(a(0))) return false;
-        m.rowSel = a(0);
-        invalidate();
-        return true;
-    case kSetColSel:
-        if (!colOk(a(0))) return false;
-        m.colSel = a(0);
-        invalidate();
-        return true;
-    case kTopRow: result = COleVariant::i4(m.topRow); return true;
-    case kLeftCol: result = COleVariant::i4(m.leftCol); return true;
-    case kSetTopRow:
-        if (!rowOk(a(0))) return false;
-        scrollTo(a(0), m.leftCol);
-        return true;
-    case kSetLeftCol:
-        if (!colOk(a(0))) return false;
-        scrollTo(m.topRow, a(0));
-        return true;
-    case kBottomRow: result = COleVariant::i4(bottomRow()); return true;
-    case kMouseRow: result = COleVariant::i4(m_mouseRow); return true;
-    case kMouseCol: result = COleVariant::i4(m_mouseCol); return true;
-    case kSelect: {
-        const long r = a(0), c = a(1), r2 = a(2, r), c2 = a(3, c);
-        if (!m.validCell(r, c) || !m.validCell(r2, c2)) return false;
-        m.curRow = r;
-        m.curCol = c;
-        m.rowSel = r2;
-        m.colSel = c2;
-        invalidate();
-        return true;
-    }
-    case kShowCell:
-        if (!m.validCell(a(0), a(1))) return false;
-        showCell(a(0), a(1));
-        return true;
-    case kIsSelected:
-        if (!rowOk(a(0))) return false;
-        result = COleVariant::boolean(m.row(a(0)).selected);
-        return true;
-    case kSetIsSelected:
-        if (args.size() < 2 || !rowOk(a(0))) return false;
-        m.row(a(0)).selected = last().asBool();
-        invalidate();
-        return true;
-    case kSelectedRows: result = COleVariant::i4(m.selectedCount()); return true;
-    case kSelectedRow:
-        if (a(0) < 0 || a(0) >= m.selectedCount()) return false;
-        result = COleVariant::i4(m.selectedRow(a(0)));
-        return true;
-    case kRowPosition:
-        if (args.size() < 2 || !rowOk(a(0)) || !rowOk(a(1))) return false;
-        m.moveRow(a(0), a(1));
-        invalidate();
-        return true;
-    case kAddItem: {
-        const long at = args.size() > 1 ? a(1) : m.rows();
-        if (at < 0 || at > m.rows()) return false;
-        m.insertRow(at, args.empty() ? std::string() : args[0].asString());
-        invalidate();
-        return true;
-    }
-    case kRemoveItem:
-        if (!rowOk(a(0))) return false;
-        if (m_editor != nullptr) endEdit();
-        m.removeRow(a(0));
-        invalidate();
-        return true;
-    case kClipSeparators: result = COleVariant::str(m.colSeparator + m.rowSeparator); return true;
-    case kSetClipSeparators: {
-        const std::string both = last().asString();
-        if (both.size() != 2) return false;
-        m.colSeparator = both.substr(0, 1);
-        m.rowSeparator = both.substr(1, 1);
-        return true;
-    }
-    case kClip:
-        if (m.curRow < 0 || m.curCol < 0) {
-            result = COleVariant::str(std::string());
-            return true;
-        }
-        result = COleVariant::str(m.clip(m.curRow, m.curCol, m.rowSel, m.colSel));
-        return true;
-    case kRowOutlineLevel:
-        if (!rowOk(a(0))) return false;
-        result = COleVariant::i4(m.row(a(0)).outline);
-        return true;
-    case kSetRowOutlineLevel:
-        if (args.size() < 2 || !rowOk(a(0)) || a(1) < 0 || a(1) > 64) return false;
-        m.row(a(0)).outline = static_cast<int>(a(1));
-        invalidate();
-        return true;
-    case kIsSubtotal:
-        if (!rowOk(a(0))) return false;
-        result = COleVariant::boolean(m.row(a(0)).subtotal);
-        return true;
-    case kSetIsSubtotal:
-        if (args.size() < 2 || !rowOk(a(0))) return false;
-        m.row(a(0)).subtotal = last().asBool();
-        invalidate();
-        return true;
-    case kSelectionMode: result = COleVariant::i4(m.selectionMode); return true;
-    case kSetSelectionMode:
-        if (a(0) != kSelectionFree && a(0) != kSelectionByRow) return false;
-        m.selectionMode = a(0);
-        invalidate();
-        return true;
-    case kEditable: result = COleVariant::i4(m.editable); return true;
-    case kSetEditable:
-        if (a(0) < 0 || a(0) > 2) return false;
-        m.editable = a(0);
-        if (m.editable == 0 && m_editor != nullptr) endEdit();
-        return true;
-    case kComboList: result = COleVariant::str(m.comboList); return true;
-    case kSetComboList: m.comboList = last().asString(); return true;
-    case kColComboList:
-        if (!colOk(a(0))) return false;
-        result = COleVariant::str(m.col(a(0)).comboList);
-        return true;
-    case kSetColComboList:
-        if (args.size() < 2 || !colOk(a(0))) return false;
-        m.col(a(0)).comboList = last().asString();
-        return true;
-    case kComboIndex:
-        if (m_editor != nullptr && m_listMode) {
-            result = COleVariant::i4(static_cast<long>(SendMessage(m_editor, CB_GETCURSEL, 0, 0)));
-            return true;
-        }
-        result = COleVariant::i4(m_comboIndex);
-        return true;
-    case kSetComboIndex:
-        if (a(0) < -1 || a(0) >= static_cast<long>(m_comboEntries.size())) return false;
-        if (m_editor != nullptr && m_listMode) SendMessage(m_editor, CB_SETCURSEL, static_cast<WPARAM>(a(0)), 0);
-        m_comboIndex = a(0);
-        return true;
-    case kEditWindow: result = COleVariant::i4(reinterpret_cast<long>(m_editor)); return true;
-    case kComboCount: result = COleVariant::i4(static_cast<long>(m_comboEntries.size())); return true;
-    case kComboItem:
-        if (a(0) < 0 || a(0) >= static_cast<long>(m_comboEntries.size())) return false;
-        result = COleVariant::str(m_comboEntries[static_cast<size_t>(a(0))].text);
-        return true;
-    case kComboData: {
-        const long at = args.empty() ? m_comboIndex : a(0);
-        if (at < 0 || at >= static_cast<long>(m_comboEntries.size())) {
-            result = COleVariant::str(std::string());
-            return args.empty();
-        }
-        result = COleVariant::str(m_comboEntries[static_cast<size_t>(at)].value);
-        return true;
-    }
-    case kEditCell: startEdit(nullptr); return true;
-    case kEditText: result = COleVariant::str(m_editor != nullptr ? editorText() : m_editText); return true;
-    case kColAlignment:
-        if (!colOk(a(0))) return false;
-        result = COleVariant::i4(m.col(a(0)).alignment);
-        return true;
-    case kSetColAlignment:
-        if (args.size() < 2 || !colOk(a(0))) return false;
-        m.col(a(0)).alignment = a(1);
-        invalidate();
-        return true;
-    case kBackColor:
-    case DISPID_BACKCOLOR:
-        if (id == DISPID_BACKCOLOR && !args.empty()) {
-            m.backColor = static_cast<COLORREF>(a(0));
-            invalidate();
-            return true;
-        }
-        result = COleVariant::i4(static_cast<long>(m.backColor));
-        return true;
-    case kSetBackColor:
-        m.backColor = static_cast<COLORREF>(a(0));
-        invalidate();
-        return true;
-    case kCellLeft:
-    case kCellTop:
-    case kCellWidth:
-    case kCellHeight: {
-        if (!m.validCell(m.curRow, m.curCol)) return false;
-        const RECT box = cellRect(m.curRow, m.curCol);
-        const long v = id == kCellLeft ? box.left : id == kCellTop ? box.top : id == kCellWidth ? box.right - box.left : box.bottom - box.top;
-        result = COleVariant::i4(v * kTwipsPerPixel);
-        return true;
-    }
-    default: return false;
-    }
+    return table;
 }
 
 namespace {

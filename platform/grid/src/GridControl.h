@@ -7,6 +7,7 @@
 
 #include <mfc/olecontrol.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace rz::grid {
@@ -25,6 +26,23 @@ public:
     bool editorKey(HWND editor, UINT key);
 
 private:
+    // The dispatch: each id's handler, found once per call.
+    struct Call;
+    using Handler = bool (*)(GridControl&, GridModel&, const Call&, COleVariant&);
+    static const std::unordered_map<DISPID, Handler>& dispatchTable();
+    bool cellSetting(bool put, const Call& call, COleVariant& result);
+    bool currentCellBox(DISPID id, COleVariant& result);
+    // The handlers of a column's or a row's field: read by its index, written by its index and
+    // the value (Repaint: the grid is painted again).
+    template <auto Field>
+    static bool readColumn(GridControl&, GridModel& m, const Call& c, COleVariant& result);
+    template <auto Field, bool Repaint>
+    static bool writeColumn(GridControl& g, GridModel& m, const Call& c, COleVariant&);
+    template <auto Field>
+    static bool readRow(GridControl&, GridModel& m, const Call& c, COleVariant& result);
+    template <auto Field, bool Repaint>
+    static bool writeRow(GridControl& g, GridModel& m, const Call& c, COleVariant&);
+
     int colWidthPx(long c) const;
     int rowHeightPx(long r) const;
     int defaultRowHeight() const;

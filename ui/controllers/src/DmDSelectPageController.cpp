@@ -13,6 +13,7 @@
 #include <brume/StringUtil.h>
 #include <garnox/CommonFunction.h>
 
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 #include <mfc/filedialog.h>
 #include <mfc/winapp.h>
@@ -71,17 +72,15 @@ bool DmDSelectPageController::showGuidance(UINT controlID, std::string& text) {
 }
 
 BOOL DmDSelectPageController::gridEvent(DISPID event, const std::vector<COleVariant>& args) {
-    if (args.size() < 2) return FALSE;
-    const long row = args[0].deref().asLong();
-    const long col = args[1].deref().asLong();
-    bool cancel = args.size() > 2 && args[2].deref().asBool();
+    rz::grid::GridEventArgs e(event, args);
+    if (e.count < 2) return FALSE;
     switch (event) {
-    case rz::grid::kBeforeEdit: onGridBeforeEdit(row, col, cancel); break;
-    case rz::grid::kValidateEdit: onGridValidateEdit(row, col, cancel); break;
-    case rz::grid::kAfterEdit: onGridAfterEdit(row, col); return TRUE;
+    case rz::grid::kBeforeEdit: onGridBeforeEdit(e.row, e.col, e.flag); break;
+    case rz::grid::kValidateEdit: onGridValidateEdit(e.row, e.col, e.flag); break;
+    case rz::grid::kAfterEdit: onGridAfterEdit(e.row, e.col); return TRUE;
     default: return FALSE;
     }
-    if (args.size() > 2) args[2].set(COleVariant::boolean(cancel));
+    e.answer();
     return TRUE;
 }
 

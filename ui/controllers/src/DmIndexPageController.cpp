@@ -30,6 +30,7 @@
 #include <tholm/DmRorozXmlData.h>
 
 #include <grid/VSFlexGrid.h>
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 #include <mfc/winapp.h>
 #include <win32/listview.h>
@@ -197,22 +198,18 @@ void DmIndexPageController::jumpToCheckResult() {
 }
 
 BOOL DmIndexPageController::gridEvent(DISPID event, const std::vector<COleVariant>& args) {
-    auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
+    rz::grid::GridEventArgs e(event, args);
     switch (event) {
     case rz::grid::kSelChange: onGridSelChange(); return TRUE;
     case rz::grid::kDblClick: onGridDblClick(); return TRUE;
-    case rz::grid::kAfterEdit: onGridAfterEdit(at(0), at(1)); return TRUE;
-    case rz::grid::kBeforeEdit: {
-        bool cancel = args.size() > 2 && args[2].deref().asBool();
-        onGridBeforeEdit(at(0), at(1), cancel);
-        if (args.size() > 2) args[2].set(COleVariant::boolean(cancel));
+    case rz::grid::kAfterEdit: onGridAfterEdit(e.row, e.col); return TRUE;
+    case rz::grid::kBeforeEdit:
+        onGridBeforeEdit(e.row, e.col, e.flag);
+        e.answer();
         return TRUE;
-    }
-    case rz::grid::kAfterRowColChange: onGridAfterSelChange(at(0), at(1), at(2), at(3)); return TRUE;
-    case rz::grid::kComboDropDown: onGridComboDropDown(at(0), at(1)); return TRUE;
-    case rz::grid::kComboCloseUp:
-        onGridComboCloseUp(at(0), at(1), args.size() > 2 && args[2].deref().asBool());
-        return TRUE;
+    case rz::grid::kAfterRowColChange: onGridAfterSelChange(e.row, e.col, e.newRow, e.newCol); return TRUE;
+    case rz::grid::kComboDropDown: onGridComboDropDown(e.row, e.col); return TRUE;
+    case rz::grid::kComboCloseUp: onGridComboCloseUp(e.row, e.col, e.flag); return TRUE;
     default: return FALSE;
     }
 }

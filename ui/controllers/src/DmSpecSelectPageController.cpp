@@ -16,6 +16,7 @@
 #include <tholm/DmWorkAreaManager.h>
 
 #include <grid/VSFlexGrid.h>
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 #include <mfc/filedialog.h>
 #include <mfc/winapp.h>
@@ -77,9 +78,9 @@ void DmSpecSelectPageController::setFileChooser(std::function<bool(std::vector<s
 CVSFlexGrid* DmSpecSelectPageController::grid() { return m_pWnd != nullptr ? m_pWnd->getGrid() : nullptr; }
 
 BOOL DmSpecSelectPageController::gridEvent(DISPID event, const std::vector<COleVariant>& args) {
-    if (event != rz::grid::kAfterScroll || args.size() < 4) return FALSE;
-    onGridScroll(args[0].deref().asLong(), args[1].deref().asLong(), args[2].deref().asLong(),
-                 args[3].deref().asLong());
+    const rz::grid::GridEventArgs e(event, args);
+    if (event != rz::grid::kAfterScroll || e.count < 4) return FALSE;
+    onGridScroll(e.row, e.col, e.newRow, e.newCol);
     return TRUE;
 }
 

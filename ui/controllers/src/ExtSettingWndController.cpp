@@ -10,6 +10,7 @@
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
 
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 
 #include <win32/input.h>
@@ -113,19 +114,18 @@ bool ExtSettingWndController::PreTranslateMessage(MSG* pMsg) {
 }
 
 bool ExtSettingWndController::onGridEvent(DISPID event, const std::vector<COleVariant>& args) {
+    rz::grid::GridEventArgs e(event, args);
     switch (event) {
     case rz::grid::kAfterEdit:
-        if (args.size() < 2) return false;
-        onAfterEdit(args[0].deref().asLong(), args[1].deref().asLong());
+        if (e.count < 2) return false;
+        onAfterEdit(e.row, e.col);
         return true;
-    case rz::grid::kBeforeEdit: {
-        if (args.size() < 3) return false;
-        bool cancel = args[2].deref().asBool();
-        onBeforeEdit(args[0].deref().asLong(), args[1].deref().asLong(), cancel);
-        args[2].set(COleVariant::boolean(cancel));
-        m_beforeEdit = cellText(args[0].deref().asLong(), args[1].deref().asLong());
+    case rz::grid::kBeforeEdit:
+        if (e.count < 3) return false;
+        onBeforeEdit(e.row, e.col, e.flag);
+        e.answer();
+        m_beforeEdit = cellText(e.row, e.col);
         return true;
-    }
     default: return false;
     }
 }

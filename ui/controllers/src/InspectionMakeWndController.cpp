@@ -22,6 +22,7 @@
 #include <garnox/ViewHierarchyManager.h>
 #include <garnox/WorkAreaManager.h>
 
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 #include <mfc/winapp.h>
 #include <win32/listview.h>
@@ -75,20 +76,18 @@ BOOL CInspectionMakeDlgEx::OnControlEvent(UINT id, DISPID event, const std::vect
 }
 
 bool InspectionMakeWndController::onGridEvent(DISPID event, const std::vector<COleVariant>& args) {
-    InspectionMakeWndController* controller = this;
+    rz::grid::GridEventArgs e(event, args);
     switch (event) {
     case rz::grid::kAfterEdit:
-        if (args.size() < 2) return false;
-        controller->onAfterEdit(args[0].deref().asLong(), args[1].deref().asLong());
+        if (e.count < 2) return false;
+        onAfterEdit(e.row, e.col);
         return true;
-    case rz::grid::kBeforeEdit: {
-        if (args.size() < 3) return false;
-        bool cancel = args[2].deref().asBool();
-        controller->onBeforeEdit(args[0].deref().asLong(), args[1].deref().asLong(), cancel);
-        args[2].set(COleVariant::boolean(cancel));
+    case rz::grid::kBeforeEdit:
+        if (e.count < 3) return false;
+        onBeforeEdit(e.row, e.col, e.flag);
+        e.answer();
         return true;
-    }
-    case rz::grid::kSelChange: controller->onSelChange(); return true;
+    case rz::grid::kSelChange: onSelChange(); return true;
     default: return false;
     }
 }

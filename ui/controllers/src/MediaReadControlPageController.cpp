@@ -5,10 +5,10 @@
 #include <tarrow/MediaReadControlPageSubject.h>
 #include <tarrow/CFtpIni.h>
 #include <tarrow/MediaReadReceiver.h>
-#include <tarrow/W3Client.h>
 #include <tarrow/WIZ_PARAM.h>
 
 #include "CFolderDialog.h"
+#include "MediaInfoUploader.h"
 #include "CMediaReadSheet.h"
 
 #include <brume/BrumeException.h>
@@ -40,7 +40,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -81,11 +80,7 @@ bool testKeepAddinActive() {
     return core != nullptr && core->getTestKeepAddinActiveFlg();
 }
 
-MediaInfoManager& mediaInfoManager() {
-    MediaInfoManager* manager = brume::findActiveManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
-    if (manager == nullptr) throw BrumeException("媒体情報マネージャが存在しません。");
-    return *manager;
-}
+MediaInfoManager& mediaInfoManager() { return activeMediaInfoManager(); }
 
 std::vector<int> selectedRows(CListCtrl& list) {
     std::vector<int> rows;
@@ -792,195 +787,16 @@ bool MediaReadControlPageController::registerChecked(CMediaInfoControlPage& wind
 }
 
 bool MediaReadControlPageController::uploadChecked(CMediaInfoControlPage& window) {
-    const std::string base = FileInfoGetter::getParentPath(mediaInfoManager().getMediaInfoXmlPath());
-    std::vector<KEEP_INFO> kept;
-    if (KeepCommonMasterOperator* keeper = window.getKeepCommonOperator()) {
-        std::vector<KEEP_INFO> all;
-        keeper->getKeepInfo(all, "");
-        for (const KEEP_INFO& record : all)
-            if (record.save == "1") kept.push_back(record);
-    }
-    struct Sending {
-        int row;
-        std::string index;
-        std::string addInfo;
-    };
-    std::vector<Sending> sending;
-    CComboListCtrl& list = window.getList();
-    CHeaderCtrl* header = list.GetHeaderCtrl();
-    const int columns = header != nullptr ? header->GetItemCount() : 0;
-    int counted = 0;
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-        if (!list.GetCheck(row)) continue;
-        ++counted;
-        std::string folder;
-        if (!getTargetFolderName(static_cast<unsigned int>(list.GetItemData(row)), folder)) {
-            AfxMessageBox("アップロードに失敗しました。管理フォルダの取得に失敗しました。", MB_OK);
-            return false;
-        }
-        const std::string work = CommonFunction::getJoinPath(CommonFunction::getJoinPath(base, folder), "WORK");
-        const std::string disk = CommonFunction::getJoinPath(work, formatString("DISK%d", 1));
-        std::string name;
-        if (!window.getIndexName(work, name)) return false;
-        const std::string index = CommonFunction::getJoinPath(disk, name);
-        const std::string addInfo = CommonFunction::getJoinPath(work, "ADDINFO.XML");
-        HokanRecord record;
-        record[MediaInfoManager::MIM_FOLDER] = folder;
-        for (int column = 0; column < columns; ++column) {
-            const std::string heading = static_cast<const char*>(window.getHeaderItemText(header, column));
-            for (const KEEP_INFO& k : kept) {
-                if (!sameNoCase(k.dispName, heading)) continue;
-                const std::string cell = static_cast<const char*>(list.GetItemText(row, column));
-                if (!ErrorCheck(heading, cell, column, 0)) return false;
-                record[k.xmlSaveName] = cell;
-                break;
-            }
-        }
-        if (name.empty() || !FileInfoGetter::isExist(index)) {
-            AfxMessageBox(formatString("対象のINDEXファイルがありません。アップロードを中止します。\nファイル：%s",
-                                       rz::diskSpelling(index).c_str())
-                              .c_str(),
-                          MB_OK);
-            return false;
-        }
-        if (!makeAddInfo(addInfo, record)) return false;
-        sending.push_back({row, index, addInfo});
-    }
-    bool mark = false;
-    if (KeepCommonMasterOperator* keeper = window.getKeepCommonOperator()) {
-        std::vector<KEEP_INFO> all;
-        keeper->getKeepInfo(all, "");
-        for (const KEEP_INFO& k : all) mark = mark || (sameNoCase(k.dispName, "登録") && k.cellType == "1");
-    }
-    CFtpIni ini;
-    // without settings the connection fails below and says so
-    getFtpIni(ini);
-    std::vector<int> sent;
-    for (const Sending& s : sending) {
-        if (!_upload(ini, s.index.c_str(), s.addInfo.c_str(), getCurrentDate().c_str(), 0)) break;
-        sent.push_back(s.row);
-    }
-    if (mark) {
-        for (int row : sent) {
-            list.SetItemText(row, 0, "済");
-            list.SetCheck(row, FALSE);
-        }
-    }
-    if (!UpdateHokanDataMst()) return false;
-    if (counted > 0 && !sent.empty()) {
-        AfxMessageBox("アップロードに成功しました。", MB_OK | MB_ICONINFORMATION);
-    } else if (counted == 0) {
-        AfxMessageBox(kNotSelected, MB_OK);
-    }
-    return !sent.empty();
+    return MediaInfoUploader(*this, m_productID).uploadChecked(window);
 }
 
-bool MediaReadControlPageController::getFtpIni(CFtpIni& ini) {
-    mediaInfoManager();
-    CoreMain* core = CoreMain::getInstance();
-    const unsigned int product = core != nullptr ? core->getActiveProductID() : m_productID;
-    const std::string source = CommonFunction::getJoinPath(
-        CommonFunction::getJoinPath(
-            CommonFunction::getJoinPath(CommonFunction::getJoinPath(CoreMain::getApplicationPath(), "MASTER"),
-                                        std::to_string(product)),
-            "CONF"),
-        "DrevonKeepAddin.ini");
-    const std::string target = CommonFunction::getJoinPath(
-        CommonFunction::getJoinPath(CoreMain::getMasterPath(product), "CONF"), "DrevonKeepAddin.ini");
-    const char* missing = "設定ファイルが見つかりませんでした。";
-    // the per-user master may not have its CONF folder yet
-    if (FileInfoGetter::isExist(source)) rz::createFolderTree(FileInfoGetter::getParentPath(target));
-    if (!FileInfoGetter::isExist(source) || !_CopyFile(source, target, true)) {
-        AfxMessageBox(missing, MB_OK);
-        return false;
-    }
-    std::string why;
-    if (ini.load(target.c_str(), &why) != 0) {
-        // the reason names the key, never the password
-        CommonFunction::generalLogging(formatString("%s %s", missing, why.c_str()), PRIORITY_WARNING, nullptr);
-        AfxMessageBox(missing, MB_OK);
-        return false;
-    }
-    const std::string root = FileInfoGetter::getParentPath(mediaInfoManager().getMediaInfoXmlPath());
-    std::snprintf(ini.m_pcPath, sizeof ini.m_pcPath, "%s", root.c_str());
-    return true;
-}
+bool MediaReadControlPageController::getFtpIni(CFtpIni& ini) { return MediaInfoUploader(*this, m_productID).loadSettings(ini); }
 
 bool MediaReadControlPageController::makeAddInfo(std::string path, HokanRecord record) {
-    try {
-        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->createDocument("HokanData")) throw std::runtime_error("no document");
-        Xcs270XmlDocument xml = document->getDocument();
-        Xcs270XmlNode item = xml.createElement("item");
-        item2node(item, record);
-        xml.getDocumentElement().appendChild(item);
-        if (!document->save(path, true)) throw std::runtime_error("not saved");
-        return true;
-    } catch (const std::exception&) {
-        AfxMessageBox("付加情報の保存に失敗しました。アップロードを中止します", MB_OK);
-        return false;
-    }
+    return MediaInfoUploader(*this, m_productID).writeAddInfo(path, record);
 }
 
 bool MediaReadControlPageController::_upload(CFtpIni ini, const CString& index, const CString& addInfo,
                                              const CString& target, int script) {
-    auto slashed = [](const CString& text) { return rz::normaliseSeparators(static_cast<const char*>(text)); };
-    const std::string indexPath = slashed(index);
-    const std::string addInfoPath = slashed(addInfo);
-    const std::string folder = slashed(target);
-    std::string object;
-    if (script == 0) object = std::string("/") + ini.m_ftpPath + "/upload_r.php";
-    if (script == 1) object = std::string("/") + ini.m_ftpPath + "/upload_w.php";
-    // the referrer carries the password: it goes only over verified TLS
-    const std::string referrer = formatString("user=%s&pass=%s&dir=%s", ini.m_id, ini.m_pw, folder.c_str());
-    std::string host = ini.m_server;
-    int port = 0;
-    const size_t colon = host.rfind(':');
-    if (colon != std::string::npos) {
-        port = std::atoi(host.c_str() + colon + 1);
-        host.erase(colon);
-    }
-    W3Client client;
-    if (!client.connect(host.c_str(), port, ini.m_id, ini.m_pw, W3Client::HTTPS, "Mozilla/4.0 (compatible; )")) {
-        AfxMessageBox("リクエストに失敗しました。", MB_OK);
-        return false;
-    }
-    client.addPostArgument("file[]", indexPath.c_str(), true);
-    client.addPostArgument("file[]", addInfoPath.c_str(), true);
-    if (!client.request(object.c_str(), W3Client::POST_MULTIPARTS, referrer.c_str())) {
-        AfxMessageBox("リクエストに失敗しました。", MB_OK);
-        client.close();
-        return false;
-    }
-    unsigned char buffer[1025];
-    int read = client.response(buffer, 1024);
-    if (read <= 0) {
-        client.close();
-        return true;
-    }
-    while (read > 0) {
-        const std::string chunk(reinterpret_cast<const char*>(buffer), static_cast<size_t>(read));
-        if (chunk == "00") {
-            read = client.response(buffer, 1024);
-            continue;
-        }
-        const int number = chunk.empty() ? -9999 : std::atoi(chunk.c_str());
-        std::string text;
-        switch (number) {
-        case 1: text = formatString("ERROR(%d): フォルダの作成に失敗しました。", number); break;
-        case 2: text = formatString("ERROR(%d): サイズ制限を超えています。", number); break;
-        case 3:
-        case 5: text = formatString("ERROR(%d): アップロードできませんでした。", number); break;
-        case 4: text = formatString("ERROR(%d): ファイル名が不正です。", number); break;
-        case 6: text = formatString("ERROR(%d): ユーザ認証に失敗しました。", number); break;
-        default: text = "ERROR(-9999): アップロードできませんでした。"; break;
-        }
-        text += "\n";
-        text += static_cast<const char*>(index);
-        AfxMessageBox(text.c_str(), MB_OK);
-        client.close();
-        return false;
-    }
-    client.close();
-    return true;
+    return MediaInfoUploader::send(ini, index, addInfo, target, script);
 }

@@ -11,6 +11,7 @@
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
 
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 
 #include <win32/input.h>
@@ -74,14 +75,15 @@ bool SchemaMstWndController::PreTranslateMessage(MSG* pMsg) {
 }
 
 bool SchemaMstWndController::onGridEvent(DISPID event, const std::vector<COleVariant>& args) {
+    const rz::grid::GridEventArgs e(event, args);
     switch (event) {
     case rz::grid::kAfterEdit:
-        if (args.size() < 2) return false;
-        onAfterEdit(args[0].deref().asLong(), args[1].deref().asLong());
+        if (e.count < 2) return false;
+        onAfterEdit(e.row, e.col);
         return true;
     case rz::grid::kBeforeEdit:
-        if (args.size() < 2) return false;
-        m_beforeEdit = cellText(args[0].deref().asLong(), args[1].deref().asLong());
+        if (e.count < 2) return false;
+        m_beforeEdit = cellText(e.row, e.col);
         if (m_pWnd != nullptr) m_pWnd->m_cellText = m_beforeEdit.c_str();
         return true;
     default: return false;

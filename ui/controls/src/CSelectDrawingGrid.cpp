@@ -1,5 +1,7 @@
 #include "CSelectDrawingGrid.h"
 
+#include <grid/GridEvent.h>
+
 IMPLEMENT_DYNAMIC(CSelectDrawingGrid, CVSFlexGrid)
 
 namespace {
@@ -32,12 +34,14 @@ void CSelectDrawingGrid::toggleCurrentRow() {
 
 BOOL CSelectDrawingGrid::OnControlEvent(UINT, DISPID event, const std::vector<COleVariant>& args) {
     // the owner hears of every event as well
+    rz::grid::GridEventArgs e(event, args);
     if (event == rz::grid::kClick) {
         toggleCurrentRow();
-    } else if (event == rz::grid::kKeyUp && !args.empty() && args[0].asLong() == kSpaceKey) {
+    } else if (event == rz::grid::kKeyUp && e.count > 0 && e.key == kSpaceKey) {
         toggleCurrentRow();
-    } else if (event == rz::grid::kBeforeRowColChange && args.size() >= 5 && args[3].asLong() == 0 && !m_editEnable) {
-        args[4].set(COleVariant::boolean(true));
+    } else if (event == rz::grid::kBeforeRowColChange && e.count >= 5 && e.newCol == 0 && !m_editEnable) {
+        e.flag = true;
+        e.answer();
     }
     return FALSE;
 }

@@ -242,95 +242,18 @@ bool MediaReadControlPageObserver::showMediaInfo(MediaInfoItem::MediaType type) 
     if (window == nullptr || subject == nullptr) return false;
     CComboListCtrl& list = window->getList();
     if (list.m_hWnd == nullptr) return false;
-    list.DeleteAllItems();
-    window->clearTestFolders();
-    while (list.GetHeaderCtrl() != nullptr && list.GetHeaderCtrl()->GetItemCount() > 0) list.DeleteColumn(0);
-    JissiNaiyouEnableControls();
+    clearList(*window);
 
     const bool testStorage = testKeepAddinActive() && type == MediaInfoItem::MEDIA_NONSTANDARD;
-    unsigned int counter = 0;
     if (testStorage) {
-        const struct {
-            const char* heading;
-            int width;
-        } columns[] = {{"フォルダ名", 300}, {"状態", 150}};
-        for (int i = 0; i < 2; ++i) {
-            list.InsertColumn(i, columns[i].heading, LVCFMT_LEFT, columns[i].width);
-            KEEP_INFO definition;
-            definition.dispName = columns[i].heading;
-            definition.xmlSaveName = columns[i].heading;
-            definition.cellWidth = std::to_string(columns[i].width);
-            definition.save = definition.cellType = definition.requiredCheck = "0";
-            definition.designInput = definition.constInput = "0";
-            window->setCellCondition(type, counter, definition);
-        }
-    } else {
-        if (type != MediaInfoItem::MEDIA_DESIGN && type != MediaInfoItem::MEDIA_CONSTRUCTION &&
-            type != MediaInfoItem::MEDIA_NONSTANDARD)
-            return false;
-        std::map<std::string, std::string> headings;
-        try {
-            CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
-            if (!common.initData()) return false;
-            std::vector<MasterData> records;
-            common.getData(records, "物件情報", "");
-            for (const MasterData& record : records) {
-                const std::string shown = record.getParam(CommonMasterOperator::DRT_DISP).toString();
-                const std::string data = record.getParam(CommonMasterOperator::DRT_DATA).toString();
-                if (shown == "3") headings["一覧固定名称"] = data;
-                if (shown == "4") headings["一覧固定開始日"] = data;
-                if (shown == "5") headings["一覧固定終了日"] = data;
-            }
-        } catch (const std::exception&) {
-            return false;
-        }
-        headings["一覧固定番号"] = MediaInfoManager::MIM_INDEX_NO;
-        static const struct {
-            const char* name;
-            const char* design;
-            const char* construction;
-        } renames[] = {{"一覧固定名称", "業務名称", "工事名称"},
-                       {"一覧固定番号", "業務番号", "工事番号"},
-                       {"一覧固定開始日", "履行着手日", "工期開始日"},
-                       {"一覧固定終了日", "履行完了日", "工期終了日"}};
-        // a copy: setCellCondition does not touch the definitions, but the loop must not see a change
-        const CMediaInfoControlPage::KeepInfoMap definitions = window->getKeepInfoMap();
-        int inserted = 0;
-        for (const auto& entry : definitions) {
-            const KEEP_INFO& definition = entry.second;
-            std::string heading = definition.dispName;
-            for (const auto& r : renames) {
-                if (definition.dispName != r.name) continue;
-                if (type == MediaInfoItem::MEDIA_DESIGN) {
-                    heading = r.design;
-                } else if (type == MediaInfoItem::MEDIA_CONSTRUCTION) {
-                    heading = r.construction;
-                } else if (!headings[r.name].empty()) {
-                    heading = headings[r.name];
-                }
-            }
-            list.InsertColumn(inserted++, heading.c_str(), LVCFMT_LEFT, std::atoi(definition.cellWidth.c_str()));
-            window->setCellCondition(type, counter, definition);
-        }
-    }
-
-    XmlDOMDocument* hokan = nullptr;
-    try {
-        MediaInfoManager& manager = mediaInfoManager();
-        hokan = XmlDocumentFactory::createDocument();
-        const std::string hokanPath =
-            CommonFunction::getJoinPath(FileInfoGetter::getParentPath(manager.getMediaInfoXmlPath()), kHokanFile);
-        if (subject->OpenDocumentEx(hokan, hokanPath.c_str(), "HokanData", false) == 0 || hokan == nullptr) {
-            delete hokan;
-            AfxMessageBox("保管管理情報の読み込みに失敗しました。", MB_OK);
-            return false;
-        }
-    } catch (const std::exception&) {
-        delete hokan;
+        addTestStorageColumns(*window, type);
+    } else if (!addStorageColumns(*window, type)) {
         return false;
     }
-    std::unique_ptr<XmlDOMDocument> held(hokan);
-    indexHokan(held.get());
+
+    std::unique_ptr<XmlDOMDocument> hokan = openHokan(*subject);
+    if (!hokan) return false;
+    indexHokan(hokan.get());
     struct Unindex {
         MediaReadControlPageObserver* self;
         ~Unindex() { self->indexHokan(nullptr); }
@@ -341,31 +264,139 @@ bool MediaReadControlPageObserver::showMediaInfo(MediaInfoItem::MediaType type) 
         if (keeper->getKeepInfo(records, "") == 0) return false;
     }
     const std::string root = mediaInfoManager().getMediaInfoRootPath();
-
     if (testStorage) {
         showTestStorageRows(*window, root);
     } else {
-        const int dispType = subject->getMediaInfoDispType();
-        std::map<unsigned int, std::string>& known = window->getKnownMedia();
-        int row = 0;
-        for (const MediaInfoItem& item : subject->getMediaInfoList()) {
-            if (known.find(item.id) == known.end()) known.emplace(item.id, item.folder);
-            if (item.getMediaType() != type) continue;
-            if (!shownByDispType(root, item, dispType)) continue;
-            const std::string date = readingDate(root, item.folder);
-            ValueMap values;
-            if (type != MediaInfoItem::MEDIA_NONSTANDARD && !isRegisted(held.get(), item.folder))
-                getDataFromIndex(type, item.folder, records, values);
-            getDataFromHokan(held.get(), item.folder, records, values);
-            getDataFromDOrder(date, item, records, values);
-            setCellDataFromMap(row, values);
-            list.SetItemData(row, item.id);
-            ++row;
-        }
+        showMediaRows(*window, *subject, type, hokan.get(), records, root);
     }
     window->ListSort();
     window->ListColWidthUpdate();
     return true;
+}
+
+void MediaReadControlPageObserver::clearList(CMediaInfoControlPage& window) {
+    CComboListCtrl& list = window.getList();
+    list.DeleteAllItems();
+    window.clearTestFolders();
+    while (list.GetHeaderCtrl() != nullptr && list.GetHeaderCtrl()->GetItemCount() > 0) list.DeleteColumn(0);
+    JissiNaiyouEnableControls();
+}
+
+void MediaReadControlPageObserver::addTestStorageColumns(CMediaInfoControlPage& window, MediaInfoItem::MediaType type) {
+    const struct {
+        const char* heading;
+        int width;
+    } columns[] = {{"フォルダ名", 300}, {"状態", 150}};
+    unsigned int counter = 0;
+    for (int i = 0; i < 2; ++i) {
+        window.getList().InsertColumn(i, columns[i].heading, LVCFMT_LEFT, columns[i].width);
+        KEEP_INFO definition;
+        definition.dispName = columns[i].heading;
+        definition.xmlSaveName = columns[i].heading;
+        definition.cellWidth = std::to_string(columns[i].width);
+        definition.save = definition.cellType = definition.requiredCheck = "0";
+        definition.designInput = definition.constInput = "0";
+        window.setCellCondition(type, counter, definition);
+    }
+}
+
+bool MediaReadControlPageObserver::fixedHeadings(std::map<std::string, std::string>& headings) {
+    try {
+        CommonMasterOperator common(CommonFunction::getCommonMaster(MASTER_COMMON), false);
+        if (!common.initData()) return false;
+        std::vector<MasterData> records;
+        common.getData(records, "物件情報", "");
+        for (const MasterData& record : records) {
+            const std::string shown = record.getParam(CommonMasterOperator::DRT_DISP).toString();
+            const std::string data = record.getParam(CommonMasterOperator::DRT_DATA).toString();
+            if (shown == "3") headings["一覧固定名称"] = data;
+            if (shown == "4") headings["一覧固定開始日"] = data;
+            if (shown == "5") headings["一覧固定終了日"] = data;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    headings["一覧固定番号"] = MediaInfoManager::MIM_INDEX_NO;
+    return true;
+}
+
+bool MediaReadControlPageObserver::addStorageColumns(CMediaInfoControlPage& window, MediaInfoItem::MediaType type) {
+    if (type != MediaInfoItem::MEDIA_DESIGN && type != MediaInfoItem::MEDIA_CONSTRUCTION &&
+        type != MediaInfoItem::MEDIA_NONSTANDARD)
+        return false;
+    std::map<std::string, std::string> headings;
+    if (!fixedHeadings(headings)) return false;
+    static const struct {
+        const char* name;
+        const char* design;
+        const char* construction;
+    } renames[] = {{"一覧固定名称", "業務名称", "工事名称"},
+                   {"一覧固定番号", "業務番号", "工事番号"},
+                   {"一覧固定開始日", "履行着手日", "工期開始日"},
+                   {"一覧固定終了日", "履行完了日", "工期終了日"}};
+    // a copy: setCellCondition does not touch the definitions, but the loop must not see a change
+    const CMediaInfoControlPage::KeepInfoMap definitions = window.getKeepInfoMap();
+    unsigned int counter = 0;
+    int inserted = 0;
+    for (const auto& entry : definitions) {
+        const KEEP_INFO& definition = entry.second;
+        std::string heading = definition.dispName;
+        for (const auto& r : renames) {
+            if (definition.dispName != r.name) continue;
+            if (type == MediaInfoItem::MEDIA_DESIGN) {
+                heading = r.design;
+            } else if (type == MediaInfoItem::MEDIA_CONSTRUCTION) {
+                heading = r.construction;
+            } else if (!headings[r.name].empty()) {
+                heading = headings[r.name];
+            }
+        }
+        window.getList().InsertColumn(inserted++, heading.c_str(), LVCFMT_LEFT, std::atoi(definition.cellWidth.c_str()));
+        window.setCellCondition(type, counter, definition);
+    }
+    return true;
+}
+
+std::unique_ptr<XmlDOMDocument> MediaReadControlPageObserver::openHokan(MediaReadControlPageSubject& subject) {
+    XmlDOMDocument* hokan = nullptr;
+    try {
+        MediaInfoManager& manager = mediaInfoManager();
+        hokan = XmlDocumentFactory::createDocument();
+        const std::string hokanPath =
+            CommonFunction::getJoinPath(FileInfoGetter::getParentPath(manager.getMediaInfoXmlPath()), kHokanFile);
+        if (subject.OpenDocumentEx(hokan, hokanPath.c_str(), "HokanData", false) == 0 || hokan == nullptr) {
+            delete hokan;
+            AfxMessageBox("保管管理情報の読み込みに失敗しました。", MB_OK);
+            return nullptr;
+        }
+    } catch (const std::exception&) {
+        delete hokan;
+        return nullptr;
+    }
+    return std::unique_ptr<XmlDOMDocument>(hokan);
+}
+
+void MediaReadControlPageObserver::showMediaRows(CMediaInfoControlPage& window, MediaReadControlPageSubject& subject,
+                                                 MediaInfoItem::MediaType type, XmlDOMDocument* hokan,
+                                                 const std::vector<KEEP_INFO>& records, const std::string& root) {
+    CComboListCtrl& list = window.getList();
+    const int dispType = subject.getMediaInfoDispType();
+    std::map<unsigned int, std::string>& known = window.getKnownMedia();
+    int row = 0;
+    for (const MediaInfoItem& item : subject.getMediaInfoList()) {
+        if (known.find(item.id) == known.end()) known.emplace(item.id, item.folder);
+        if (item.getMediaType() != type) continue;
+        if (!shownByDispType(root, item, dispType)) continue;
+        const std::string date = readingDate(root, item.folder);
+        ValueMap values;
+        if (type != MediaInfoItem::MEDIA_NONSTANDARD && !isRegisted(hokan, item.folder))
+            getDataFromIndex(type, item.folder, records, values);
+        getDataFromHokan(hokan, item.folder, records, values);
+        getDataFromDOrder(date, item, records, values);
+        setCellDataFromMap(row, values);
+        list.SetItemData(row, item.id);
+        ++row;
+    }
 }
 
 bool MediaReadControlPageObserver::shownByDispType(const std::string& root, const MediaInfoItem& item, int dispType) {

@@ -2,6 +2,7 @@
 
 #include <brume/StringUtil.h>
 
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 #include <win32/wingdi.h>
 
@@ -41,20 +42,22 @@ void CDlg_Koshu::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlg_Koshu::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
     if (id != IDC_GRID) return FALSE;
-    auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
-    auto cancelled = [&](size_t i, auto handler) {
-        bool cancel = i < args.size() && args[i].deref().asBool();
-        handler(cancel);
-        if (i < args.size()) args[i].set(COleVariant::boolean(cancel));
-    };
+    g::GridEventArgs e(event, args);
     switch (event) {
     case g::kDblClick: return TRUE;
     case g::kBeforeRowColChange:
-        cancelled(4, [&](bool& cancel) { OnBeforeRowColChangeGrid(at(0), at(1), at(2), at(3), cancel); });
+        OnBeforeRowColChangeGrid(e.row, e.col, e.newRow, e.newCol, e.flag);
+        e.answer();
         return TRUE;
-    case g::kBeforeEdit: cancelled(2, [&](bool& cancel) { OnBeforeEditGrid(at(0), at(1), cancel); }); return TRUE;
-    case g::kValidateEdit: cancelled(2, [&](bool& cancel) { OnValidateEditGrid(at(0), at(1), cancel); }); return TRUE;
-    case g::kAfterEdit: OnAfterEditGrid(at(0), at(1)); return TRUE;
+    case g::kBeforeEdit:
+        OnBeforeEditGrid(e.row, e.col, e.flag);
+        e.answer();
+        return TRUE;
+    case g::kValidateEdit:
+        OnValidateEditGrid(e.row, e.col, e.flag);
+        e.answer();
+        return TRUE;
+    case g::kAfterEdit: OnAfterEditGrid(e.row, e.col); return TRUE;
     default: return FALSE;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <garnox/IRoroz.h>
 
+#include <grid/GridEvent.h>
 #include <grid/grid.h>
 #include <win32/input.h>
 
@@ -29,15 +30,15 @@ BOOL CRepeatEditDlg::PreTranslateMessage(MSG* pMsg) {
 
 BOOL CRepeatEditDlg::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
     if (id != IDC_GRID) return FALSE;
-    auto at = [&](size_t i) { return i < args.size() ? args[i].deref().asLong() : 0L; };
+    const rz::grid::GridEventArgs e(event, args);
     switch (event) {
     case rz::grid::kDblClick: OnDblClickCommentGrid(); return TRUE;
     case rz::grid::kSelChange: OnSelChangeCommentGrid(); return TRUE;
     case rz::grid::kClick: OnClickGrid(); return TRUE;
-    case rz::grid::kAfterRowColChange: OnAfterSelChangeGrid(at(0), at(1), at(2), at(3)); return TRUE;
-    case rz::grid::kAfterEdit: OnAfterEditCommentGrid(at(0), at(1)); return TRUE;
-    case rz::grid::kComboDropDown: OnComboDropDownCommentGrid(at(0), at(1)); return TRUE;
-    case rz::grid::kComboCloseUp: OnComboCloseUpCommentGrid(at(0), at(1), at(2) != 0); return TRUE;
+    case rz::grid::kAfterRowColChange: OnAfterSelChangeGrid(e.row, e.col, e.newRow, e.newCol); return TRUE;
+    case rz::grid::kAfterEdit: OnAfterEditCommentGrid(e.row, e.col); return TRUE;
+    case rz::grid::kComboDropDown: OnComboDropDownCommentGrid(e.row, e.col); return TRUE;
+    case rz::grid::kComboCloseUp: OnComboCloseUpCommentGrid(e.row, e.col, e.flag); return TRUE;
     case rz::grid::kBeforeEdit:
     case rz::grid::kValidateEdit: return TRUE;
     default: return FALSE;

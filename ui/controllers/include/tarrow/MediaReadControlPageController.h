@@ -2,7 +2,8 @@
 // (Next, or a double click; the sheet ends with IDOK), deleting records, the check-box selections,
 // tab and display-filter changes and the page state. In registration mode (application type 1)
 // it also keeps the storage data file "DrevonHokanData.xml" from the list's storage columns and
-// hands checked media to the storage-registration program. Messages:
+// hands checked media to the storage-registration program; the upload to online storage is
+// MediaInfoUploader's, its steps reached through the virtuals below. Messages:
 // "媒体情報が選択されていません。一覧から選択してください。", "媒体情報の削除に失敗しました。",
 // "媒体情報保存先を変更できません。保存場所を変更してください。", "媒体情報の表示に失敗しました。",
 // "保管管理情報の保存に失敗しました。", "エクスプローラの起動に失敗しました。",

@@ -67,6 +67,17 @@ public:
 private:
     CMediaInfoControlPage* page();
     MediaReadControlPageSubject* pageSubject();
+    // The steps of showMediaInfo: the list emptied, its columns (the test storage's two, or the
+    // storage master's with the fixed headings of the media type), the storage document, the rows.
+    void clearList(CMediaInfoControlPage& window);
+    void addTestStorageColumns(CMediaInfoControlPage& window, MediaInfoItem::MediaType type);
+    bool fixedHeadings(std::map<std::string, std::string>& headings);
+    bool addStorageColumns(CMediaInfoControlPage& window, MediaInfoItem::MediaType type);
+    // The storage data file, or null after its message.
+    std::unique_ptr<XmlDOMDocument> openHokan(MediaReadControlPageSubject& subject);
+    void showMediaRows(CMediaInfoControlPage& window, MediaReadControlPageSubject& subject,
+                       MediaInfoItem::MediaType type, XmlDOMDocument* hokan, const std::vector<KEEP_INFO>& records,
+                       const std::string& root);
     bool showTestStorageRows(CMediaInfoControlPage& window, const std::string& root);
     std::string readingDate(const std::string& root, const std::string& folder);
     // The display filter's verdict on a medium's work area.
