@@ -16,7 +16,6 @@
 #include <garnox/CommonFunction.h>
 #include <garnox/InspectElementMasterOperator.h>
 #include <garnox/StructMasterOperator.h>
-#include <moldo/RuleImpl.h>
 
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
@@ -230,9 +229,9 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
             }
             return false;
         }
-        auto* owner = dynamic_cast<RuleImpl*>(rule);
-        if (owner == nullptr) return false;
-        owner->setMaster(kElementMaster, fresh.release());
+        auto* owner = dynamic_cast<AbstractIRule*>(rule);
+        if (owner == nullptr || !owner->replaceMaster(kElementMaster, fresh.get())) return false;
+        fresh.release();
         auto& pairs = subject.getIDList().pairs();
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->first != rule) {

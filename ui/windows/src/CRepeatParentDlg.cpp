@@ -18,7 +18,7 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
-#include <moldo/RepeatParentElementImpl.h>
+#include <axiomet/IRepeatParentElement.h>
 #include <moldo/RoleAccess.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/XmlDOMDocument.h>
