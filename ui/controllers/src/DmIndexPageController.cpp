@@ -436,8 +436,7 @@ bool DmIndexPageController::isRepeatElement(bool& inObject) {
             return true;
         }
     }
-    const unsigned int appearance = record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-    return appearance == 2 || appearance == 3;
+    return SchemaMasterOperator::isRepeatElement(record);
 }
 
 bool DmIndexPageController::isEditExcluded() {
