@@ -26,10 +26,7 @@ unsigned int number(const MasterData& record, const char* field) {
     return record.getParam(field).toUInt();
 }
 
-bool repeats(const MasterData& record) {
-    const unsigned int appearance = number(record, SchemaMasterOperator::SCM_APPEARANCE);
-    return appearance == 2 || appearance == 3;
-}
+bool repeats(const MasterData& record) { return SchemaMasterOperator::isRepeatElement(record); }
 
 bool isGroup(const MasterData& record) {
     return repeats(record) && number(record, SchemaMasterOperator::SCM_DATALENGTH) == 0 &&

@@ -44,6 +44,12 @@ SchemaMasterOperator::SchemaMasterOperator(IMaster* master, bool editable)
 
 SchemaMasterOperator::~SchemaMasterOperator() = default;
 
+bool SchemaMasterOperator::isRepeatAppearance(unsigned int appearance) { return appearance == 2 || appearance == 3; }
+
+bool SchemaMasterOperator::isRepeatElement(const MasterData& record) {
+    return !record.isNull() && isRepeatAppearance(record.getParam(SCM_APPEARANCE).toUInt());
+}
+
 unsigned int SchemaMasterOperator::sectionOf(const MasterData& data) { return data.getParam(SCM_SECTION).toUInt(); }
 
 bool SchemaMasterOperator::covers(const MasterData& data, const std::vector<unsigned int>& specials) {

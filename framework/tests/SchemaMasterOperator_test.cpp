@@ -293,3 +293,33 @@ TEST(SchemaMasterOperatorRecords, EditingAddsRecordsAndPassesRefusalsOn) {
     MasterData copy = readOnly.getFirstElement();
     EXPECT_THROW(readOnly.appendElement(copy), BrumeException);
 }
+
+namespace {
+
+TEST(SchemaMasterOperatorRecords, AnItemRepeatsWhenItsOccurrenceIsStarOrPlus) {
+    const std::string master = R"(<?xml version="1.0" encoding="Shift_JIS"?>
+<SCHEMAMST><example><項目><項目名/><出現回数/></項目></example>
+<項目><項目名>once</項目名><出現回数>0</出現回数></項目>
+<項目><項目名>optional</項目名><出現回数>1</出現回数></項目>
+<項目><項目名>any</項目名><出現回数>2</出現回数></項目>
+<項目><項目名>some</項目名><出現回数>3</出現回数></項目>
+<項目><項目名>unset</項目名></項目>
+<項目><項目名>beyond</項目名><出現回数>4</出現回数></項目>
+</SCHEMAMST>
+)";
+    auto loaded = loadMaster(master);
+    SchemaMasterOperator schema(loaded.get(), false);
+    ASSERT_TRUE(schema.initData());
+    const struct {
+        const char* name;
+        bool repeats;
+    } cases[] = {{"once", false}, {"optional", false}, {"any", true}, {"some", true}, {"unset", false}, {"beyond", false}};
+    for (const auto& c : cases) {
+        const MasterData record = schema.getElement(c.name);
+        ASSERT_FALSE(record.isNull()) << c.name;
+        EXPECT_EQ(SchemaMasterOperator::isRepeatElement(record), c.repeats) << c.name;
+    }
+    EXPECT_FALSE(SchemaMasterOperator::isRepeatElement(MasterData())) << "no record";
+}
+
+}  // namespace

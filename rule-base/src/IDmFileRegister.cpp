@@ -7,3 +7,7 @@ IDmFileRegister::IDmFileRegister(const IDmFileRegister& other) = default;
 IDmFileRegister& IDmFileRegister::operator=(const IDmFileRegister& other) = default;
 
 IDmFileRegister::~IDmFileRegister() = default;
+
+bool IDmFileRegister::action(IRoroz*, IRoroz*) { return true; }
+
+bool IDmFileRegister::afterAction(IRoroz*, IRoroz*) { return true; }

@@ -9,3 +9,12 @@ IRepeatParentElement& IRepeatParentElement::operator=(const IRepeatParentElement
 IRepeatParentElement::~IRepeatParentElement() = default;
 
 bool IRepeatParentElement::action(IRoroz*, std::string&, int) { return false; }
+
+bool IRepeatParentElement::checkEndDialog(IRoroz*, std::string&, std::vector<std::string>&, long&, std::string&) {
+    return true;
+}
+
+bool IRepeatParentElement::checkEndDialog(IRoroz*, std::string&, long, long, std::vector<std::string>&,
+                                          std::vector<std::string>&, long&, std::string&) {
+    return true;
+}

@@ -10,6 +10,10 @@ IRuleChecker::~IRuleChecker() {
     for (IDataChecker* checker : m_checkerQueue) delete checker;
 }
 
+void IRuleChecker::setIRoroz(IRoroz*) {}
+
+bool IRuleChecker::actionCad() { return false; }
+
 bool IRuleChecker::createList() {
     delete m_pLastCheckerList;
     m_pLastCheckerList = new LASTCHECKER_MAP;

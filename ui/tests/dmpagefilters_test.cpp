@@ -1,11 +1,18 @@
 // Which notifications the models of pages 13 and 14 take: page 13 finds its index object on its
 // own activation only and once, forgets it on the reset and lets every XML update through; page 14
-// rebuilds its list for its own activation and for file commands on 特記仕様書 files.
+// rebuilds its list for its own activation and for file commands on 特記仕様書 files. Every page
+// of the ordering documents leaves another page's activation to that page: neither its filter
+// nor its observer takes it.
 #include "support/XmlEditing.h"
 
 #include <tarrow/Command.h>
+#include <tarrow/DmCreateSelectPageSubject.h>
+#include <tarrow/DmDSelectPageSubject.h>
+#include <tarrow/DmFinishPageSubject.h>
+#include <tarrow/DmGuidelineSubject.h>
 #include <tarrow/DmIndexPageSubject.h>
 #include <tarrow/DmSpecSelectPageSubject.h>
+#include <tarrow/MediaReadPageBaseObserver.h>
 #include <tarrow/WIZ_PARAM.h>
 #include <tarrow/WndType.h>
 
@@ -55,6 +62,61 @@ protected:
     IRoroz* disk = nullptr;
 };
 
+// A page's observer that counts the activations the shared dispatch hands it.
+class CountingPage : public MediaReadPageBaseObserver {
+public:
+    bool initUpdate() override { return true; }
+    bool getNextPageIndex(CommandParameter*) override { return true; }
+    int activations = 0;
+
+protected:
+    bool onInit(CommandParameter*) override {
+        ++activations;
+        return true;
+    }
+};
+
+TEST_F(DmPageFilters, EveryPageLeavesAnotherPagesActivationToThatPage) {
+    // each page with the filter its model makes
+    const struct {
+        const char* name;
+        unsigned int page;
+        std::function<MediaReadPageBaseSubject*()> model;
+        std::function<SubjectFilter*(Subject*)> filter;
+    } cases[] = {
+        {"drawings", WizardPage::DmDrawingSelect, [&] { return new DmDSelectPageSubject(product); },
+         [](Subject* s) { return new DmDSelectPageSubjectFilter(s); }},
+        {"standard", WizardPage::DmStandardSelect, [&] { return new DmRSelectPageSubject(product); },
+         [](Subject* s) { return new DmGuidelineSubjectFilter(s); }},
+        {"guideline", WizardPage::DmSpecSelect, [&] { return new DmYSelectPageSubject(product); },
+         [](Subject* s) { return new DmGuidelineSubjectFilter(s); }},
+        {"index", WizardPage::DmIndex, [&] { return new DmIndexPageSubject(product); },
+         [](Subject* s) { return new DmIndexPageSubjectFilter(s); }},
+        {"spec files", WizardPage::DmSourceFiles, [&] { return new DmSpecSelectPageSubject(product); },
+         [](Subject* s) { return new DmSpecSelectPageSubjectFilter(s); }},
+        {"destination", WizardPage::DmCreateSelect, [&] { return new DmCreateSelectPageSubject(product); },
+         [](Subject* s) { return new DmCreateSelectPageSubjectFilter(s); }},
+        {"finish", WizardPage::DmFinish, [&] { return new DmFinishPageSubject(product); },
+         [](Subject* s) { return new DmFinishPageSubjectFilter(s); }},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MediaReadPageBaseSubject> model(c.model());
+        EXPECT_EQ(model->pageNumber(), c.page) << c.name;
+        auto* observer = new CountingPage;
+        model->attachObserver(observer);
+        model->setFilter(c.filter(model.get()));
+        const unsigned int other = c.page == WizardPage::DmIndex ? WizardPage::DmFinish : WizardPage::DmIndex;
+        for (unsigned int shown : {other, static_cast<unsigned int>(WizardPage::Design), 0u}) {
+            EXPECT_FALSE(model->update(activation(shown).get())) << c.name << ", page " << shown << " shown";
+            EXPECT_FALSE(observer->update(activation(shown).get())) << c.name << ", page " << shown << " shown";
+        }
+        EXPECT_EQ(observer->activations, 0) << c.name;
+        // its own page's activation reaches the page
+        EXPECT_TRUE(observer->update(activation(c.page).get())) << c.name;
+        EXPECT_EQ(observer->activations, 1) << c.name;
+    }
+}
+
 TEST_F(DmPageFilters, TheIndexPageFindsItsObjectOnceAndForgetsItOnTheReset) {
     // the index object is a control file
     IRoroz* control = dmObjects->create(ROROZ_TYPE{product, kIndexKind, ROLE_CONTROLFILE}, 0);
@@ -90,7 +152,7 @@ TEST_F(DmPageFilters, TheSpecPageListsItsFolderAndFollowsItsFiles) {
     DmSpecSelectPageSubject subject(product);
     DmSpecSelectPageSubjectFilter ownFilter(&subject);
     SubjectFilter* filter = &ownFilter;
-    EXPECT_TRUE(filter->get(activation(WizardPage::DmIndex).get()));
+    EXPECT_FALSE(filter->get(activation(WizardPage::DmIndex).get())) << "another page's activation";
     EXPECT_TRUE(subject.getFileList().empty()) << "another page's activation changes nothing";
     EXPECT_TRUE(filter->get(activation(WizardPage::DmSourceFiles).get()));
     EXPECT_EQ(subject.getParentFolder(), spec);

@@ -166,6 +166,16 @@ TEST_F(FileCommands, ARefusingHookTakesTheNewObjectOutAgain) {
     EXPECT_EQ(rz::test::readFile(path), "SPEC01.pdf") << "the file on disk stays";
 }
 
+TEST_F(FileCommands, AHookBuiltOnTheInterfaceAloneRegistersAsTheEnginesDoes) {
+    rules->rule.hook = ChoiceRule::InterfaceHook;
+    bool answer = false;
+    const size_t before = seen.size();
+    EXPECT_NE(registerFile(spec, file("SPEC01.pdf"), 0, &answer), 0u);
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(children(spec).size(), 1u);
+    EXPECT_EQ(seen.size() - before, 1u);
+}
+
 TEST_F(FileCommands, ACancelDrawingFileCopiesTheXmlAndPointsAtTheOriginal) {
     const unsigned int original = registerFile(spec, file("D001.P21"));
     ASSERT_NE(original, 0u);

@@ -219,7 +219,9 @@ bool CommonXmlDataChecker::checkRequired(IRoroz* object, const std::string& item
     return false;
 }
 
-bool CommonXmlDataChecker::isRepeatData(unsigned int occurrence) const { return occurrence == 2 || occurrence == 3; }
+bool CommonXmlDataChecker::isRepeatData(unsigned int occurrence) const {
+    return SchemaMasterOperator::isRepeatAppearance(occurrence);
+}
 
 bool CommonXmlDataChecker::isRequired(IRoroz*, unsigned int required, const std::string&, const std::string& value) const {
     return required == SchemaDefsType::REQUIREDDATA_REQUIRED && value.empty();

@@ -600,7 +600,9 @@ std::string DmImageReaderImpl::getRuleTag() { return std::string(); }
 
 std::string DmImageReaderImpl::getRorozItemTag() { return std::string(); }
 
-bool DmImageReaderImpl::isRepeatData(int appearance) { return appearance == 2 || appearance == 3; }
+bool DmImageReaderImpl::isRepeatData(int appearance) {
+    return appearance >= 0 && SchemaMasterOperator::isRepeatAppearance(static_cast<unsigned int>(appearance));
+}
 
 bool DmImageReaderImpl::actionTNX(Xcs270XmlNode& node, unsigned int) {
     // The packs of one work share their top folders: an object of the kind that an earlier item

@@ -80,6 +80,11 @@ void RuleImpl::setMaster(unsigned int number, IMaster* master) {
     entry = master;
 }
 
+bool RuleImpl::replaceMaster(unsigned int number, IMaster* master) {
+    setMaster(number, master);
+    return true;
+}
+
 const std::string& RuleImpl::getSpecClass() const { return m_specClass; }
 
 const std::string& RuleImpl::getSpecKey() const { return m_specKey; }

@@ -303,8 +303,7 @@ std::vector<std::string> SearchOperator::makeSchemaTargets(IRoroz* object) {
     for (MasterData& record : records) {
         if (!isVariableElement(section, record)) continue;
         const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
-        const unsigned int appearance = record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-        if (appearance == 2 || appearance == 3) {
+        if (SchemaMasterOperator::isRepeatElement(record)) {
             std::list<std::string> values;
             xml->getData(name, values);
             if (values.empty()) continue;

@@ -33,6 +33,11 @@ public:
     static const char* const SCM_ITEMTYPE;
     static const char* const SCM_INPUTFORM;
 
+    // The occurrence (SCM_APPEARANCE) lets the item repeat: "*" (2) or "+" (3).
+    static bool isRepeatAppearance(unsigned int appearance);
+    // The record's item repeats; false for a null record.
+    static bool isRepeatElement(const MasterData& record);
+
     // BrumeException for a missing or unloaded master, one that is not master 101, or, when
     // `editable`, one whose write lock another operator holds.
     SchemaMasterOperator(IMaster* master, bool editable);

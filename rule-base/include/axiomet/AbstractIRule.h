@@ -20,6 +20,9 @@ public:
     virtual const std::string& getRuleID() const = 0;
     virtual bool serialize(void* stream) = 0;
     virtual bool deserialize(void* stream) = 0;
+    // The master of the number replaced by one the rule then owns; false (the caller keeps it and
+    // the rule its own) for a rule that cannot take one, as the base.
+    virtual bool replaceMaster(unsigned int masterID, IMaster* master);
 
 protected:
     AbstractIRule();

@@ -16,6 +16,7 @@
 class IDataChecker;
 class IDataDiskLastChecker;
 class IDataLastChecker;
+class IRoroz;
 
 class IRuleChecker : public IRuleOperator {
 public:
@@ -26,6 +27,10 @@ public:
     // Deletes every checker still queued.
     ~IRuleChecker() override;
     virtual bool action() = 0;
+    // The object the next action checks; the base keeps none.
+    virtual void setIRoroz(IRoroz* target);
+    // The drafting-standard check of that object: false (not run) in the base.
+    virtual bool actionCad();
 
     // A new empty map becomes current (a former one is discarded, not its checkers).
     static bool createList();

@@ -9,6 +9,7 @@
 #include "RepeatEditGrid.h"
 
 #include <axiomet/AbstractIRule.h>
+#include <axiomet/IRuleChecker.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/BrumeException.h>
 #include <brume/IRule.h>
@@ -23,7 +24,6 @@
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/StructMasterOperator.h>
-#include <moldo/DmRuleCheckerImpl.h>
 #include <tholm/DmCategory.h>
 #include <tholm/DmCheckLogAppender.h>
 #include <tholm/DmLoggingManager.h>
@@ -160,7 +160,7 @@ bool DmIndexPageController::checkIndexData() {
             brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(index->getType().rorozID);
         if (rule == nullptr) throw BrumeException();
         std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-        auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+        auto* checker = dynamic_cast<IRuleChecker*>(role.get());
         if (checker == nullptr) throw BrumeException();
         checker->setIRoroz(index);
         checker->action();
@@ -431,8 +431,7 @@ bool DmIndexPageController::isRepeatElement(bool& inObject) {
             return true;
         }
     }
-    const unsigned int appearance = record.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-    return appearance == 2 || appearance == 3;
+    return SchemaMasterOperator::isRepeatElement(record);
 }
 
 bool DmIndexPageController::isEditExcluded() {

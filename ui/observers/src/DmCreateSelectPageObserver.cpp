@@ -76,14 +76,10 @@ bool DmCreateSelectPageObserver::parseMediaSize(const std::string& text, int& si
     return true;
 }
 
-bool DmCreateSelectPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return getNextPageIndex(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != static_cast<uint32_t>(WizardPage::DmCreateSelect)) return true;
-        return initUpdate();
+bool DmCreateSelectPageObserver::onInit(CommandParameter*) { return initUpdate(); }
+
+bool DmCreateSelectPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case Command::DmMediaSizeReset: return onInitMediaSize();
     case Command::DmPagesReset: return page() != nullptr ? initUpdate() : true;
     default: return false;

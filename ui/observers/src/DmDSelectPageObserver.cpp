@@ -91,17 +91,10 @@ void DmDSelectPageObserver::unloadItemCheck() {
     m_itemCheckMaster = nullptr;
 }
 
-bool DmDSelectPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return getNextPageIndex(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != static_cast<uint32_t>(WizardPage::DmDrawingSelect)) return true;
-        return initUpdate();
-    case Command::DmPagesReset: return initUpdate();
-    default: return false;
-    }
+bool DmDSelectPageObserver::onInit(CommandParameter*) { return initUpdate(); }
+
+bool DmDSelectPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    return commandID == Command::DmPagesReset && initUpdate();
 }
 
 bool DmDSelectPageObserver::activePage(CommandParameter*) {

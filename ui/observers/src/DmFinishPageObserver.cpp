@@ -46,19 +46,12 @@ CDmFinishPage* DmFinishPageObserver::page() {
     return shown != nullptr && shown->GetSafeHwnd() != nullptr ? shown : nullptr;
 }
 
-bool DmFinishPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return getNextPageIndex(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != static_cast<uint32_t>(WizardPage::DmFinish)) return true;
-        return initUpdate();
-    case Command::DmPagesReset:
-        if (CDmFinishPage* shown = page()) shown->CheckDlgButton(1084, BST_UNCHECKED);
-        return true;
-    default: return false;
-    }
+bool DmFinishPageObserver::onInit(CommandParameter*) { return initUpdate(); }
+
+bool DmFinishPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    if (commandID != Command::DmPagesReset) return false;
+    if (CDmFinishPage* shown = page()) shown->CheckDlgButton(1084, BST_UNCHECKED);
+    return true;
 }
 
 bool DmFinishPageObserver::initUpdate() {

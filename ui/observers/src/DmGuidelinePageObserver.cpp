@@ -42,18 +42,10 @@ DmYSelectPageObserver::DmYSelectPageObserver()
 
 bool DmGuidelinePageObserver::initUpdate() { return initData(); }
 
-bool DmGuidelinePageObserver::update(CommandParameter* parameter) {
-    auto* subject = dynamic_cast<DmGuidelineSubject*>(getSubject());
-    if (parameter == nullptr || subject == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return getNextPageIndex(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != subject->pageNumber()) return true;
-        return initData();
-    case Command::DmPagesReset: return m_resetShows ? initData() : false;
-    default: return false;
-    }
+bool DmGuidelinePageObserver::onInit(CommandParameter*) { return initData(); }
+
+bool DmGuidelinePageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
+    return commandID == Command::DmPagesReset && m_resetShows && initData();
 }
 
 bool DmGuidelinePageObserver::initData() {

@@ -90,14 +90,10 @@ CVSFlexGrid* DmIndexPageObserver::grid() {
     return page != nullptr ? page->getGrid() : nullptr;
 }
 
-bool DmIndexPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return getNextPageIndex(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != static_cast<uint32_t>(WizardPage::DmIndex)) return false;
-        return initUpdate();
+bool DmIndexPageObserver::onInit(CommandParameter*) { return initUpdate(); }
+
+bool DmIndexPageObserver::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
+    switch (commandID) {
     case Command::XmlUpdate:
     case Command::XmlDataRepeatEdit: return updateXmlData(parameter);
     default: return false;

@@ -58,15 +58,14 @@ long DmSpecSelectPageObserver::visibleSpan() {
     return flex != nullptr ? flex->GetBottomRow() - flex->GetTopRow() : 0;
 }
 
-bool DmSpecSelectPageObserver::update(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
+bool DmSpecSelectPageObserver::onInit(CommandParameter*) {
+    initUpdate();
+    return false;
+}
+
+bool DmSpecSelectPageObserver::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
     CVSFlexGrid* flex = grid();
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return getNextPageIndex(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage == static_cast<uint32_t>(WizardPage::DmSourceFiles)) initUpdate();
-        return false;
+    switch (commandID) {
     case Command::FileMove: return IsMove(parameter) ? updateFileMove(parameter) : true;
     case Command::FileRegister: {
         if (!IsRegister(parameter)) return true;

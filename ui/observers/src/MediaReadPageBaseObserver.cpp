@@ -83,9 +83,14 @@ bool MediaReadPageBaseObserver::update(CommandParameter* parameter) {
     switch (commandID) {
     case Command::WizardNext: return getNextPageIndex(parameter);
     case Command::WizardBack: return onBack(parameter);
-    case Command::PageActivated: return onInit(parameter);
+    case Command::PageActivated: return !isOtherPagesActivation(parameter) && onInit(parameter);
     default: return onPageCommand(commandID, parameter);
     }
+}
+
+bool MediaReadPageBaseObserver::isOtherPagesActivation(CommandParameter* parameter) {
+    auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(getSubject());
+    return subject != nullptr && subject->isOtherPagesActivation(parameter);
 }
 
 bool MediaReadPageBaseObserver::onInit(CommandParameter*) { return false; }

@@ -4,6 +4,7 @@
 #include <tarrow/FileExtensions.h>
 
 #include <axiomet/AbstractIRule.h>
+#include <axiomet/IDmFileRegister.h>
 #include <axiomet/RulesFactory.h>
 
 #include <brume/BrumeException.h>
@@ -20,7 +21,6 @@
 #include <garnox/TreeNode.h>
 
 #include <moldo/DmFileRegistCommonFunction.h>
-#include <moldo/DmFileRegisterImpl.h>
 #include <moldo/DraftlinkLibrary.h>
 
 #include <quenta/XmlDOMDocument.h>
@@ -191,7 +191,7 @@ bool FileRegisterReciver::base_ruleVisitor(unsigned int kind) {
     IRule* rule = rules().getDmIRuleByRorozID(m_newObject->getType().rorozID);
     if (rule == nullptr) return false;
     std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_FILE_REGISTER));
-    auto* hook = dynamic_cast<DmFileRegisterImpl*>(role.get());
+    auto* hook = dynamic_cast<IDmFileRegister*>(role.get());
     if (hook == nullptr) return false;
     if (kind == 1) return hook->action(m_newObject, parent);
     if (kind == 2) return hook->afterAction(m_newObject, parent);

@@ -2,6 +2,7 @@
 #include <tarrow/RorozCasts.h>
 #include <tarrow/XmlEditSchema.h>
 
+#include <axiomet/IComboSelectDataCreater.h>
 #include <axiomet/RulesFactory.h>
 
 #include <brume/IRule.h>
@@ -12,7 +13,6 @@
 #include <garnox/OperatorRole.h>
 #include <garnox/ROROZ_TYPE.h>
 
-#include <moldo/ComboSelectDataCreaterImpl.h>
 
 #include <list>
 #include <memory>
@@ -42,7 +42,7 @@ bool InputRuleReceiver::action() {
         brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(object->getType().rorozID);
     if (rule == nullptr) return true;
     std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_COMBO_SELECT_DATA_CREATER));
-    auto* choices = dynamic_cast<ComboSelectDataCreaterImpl*>(role.get());
+    auto* choices = dynamic_cast<IComboSelectDataCreater*>(role.get());
     if (choices == nullptr) return true;
     std::list<SelectListItem> items;
     choices->getSelectList(object, name, items);

@@ -144,10 +144,7 @@ unsigned int XmlEditSchema::number(const MasterData& record, const char* field) 
     return record.getParam(field).toUInt();
 }
 
-bool XmlEditSchema::repeats(const MasterData& record) {
-    const unsigned int appearance = number(record, SchemaMasterOperator::SCM_APPEARANCE);
-    return appearance == 2 || appearance == 3;
-}
+bool XmlEditSchema::repeats(const MasterData& record) { return SchemaMasterOperator::isRepeatElement(record); }
 
 void XmlEditSchema::groupAddress(CommandParameter* parameter, std::string& group, int& parentIndex) {
     group.clear();

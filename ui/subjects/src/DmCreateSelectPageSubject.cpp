@@ -1,6 +1,7 @@
 #include <tarrow/DmCreateSelectPageSubject.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/WndType.h>
 
 #include <fennix/CommandParameter.h>
 #include <garnox/Properties.h>
@@ -8,6 +9,8 @@
 DmCreateSelectPageSubject::DmCreateSelectPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {}
 
 DmCreateSelectPageSubject::~DmCreateSelectPageSubject() = default;
+
+unsigned int DmCreateSelectPageSubject::pageNumber() const { return WizardPage::DmCreateSelect; }
 
 SubjectFilter* DmCreateSelectPageSubject::createFilter() { return new DmCreateSelectPageSubjectFilter(this); }
 
@@ -33,11 +36,10 @@ DmCreateSelectPageSubject* DmCreateSelectPageSubjectFilter::page() {
     return dynamic_cast<DmCreateSelectPageSubject*>(m_pSubject);
 }
 
-bool DmCreateSelectPageSubjectFilter::get(CommandParameter* parameter) {
-    bool handled = false;
-    const bool answer = wizardStep(parameter, handled);
-    if (handled) return answer;
-    switch (parameter->getType().commandID) {
+bool DmCreateSelectPageSubjectFilter::get(CommandParameter* parameter) { return dispatch(parameter); }
+
+bool DmCreateSelectPageSubjectFilter::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
+    switch (commandID) {
     case Command::DmPagesReset: return initUpdate();
     case Command::DmCollectPageData: return getData(parameter);
     case Command::DmMediaSizeReset: return true;

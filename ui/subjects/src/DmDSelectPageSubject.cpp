@@ -34,6 +34,8 @@ DmDSelectPageSubject::DmDSelectPageSubject(unsigned int productID) : MediaReadPa
 
 DmDSelectPageSubject::~DmDSelectPageSubject() = default;
 
+unsigned int DmDSelectPageSubject::pageNumber() const { return WizardPage::DmDrawingSelect; }
+
 SubjectFilter* DmDSelectPageSubject::createFilter() { return new DmDSelectPageSubjectFilter(this); }
 
 bool DmDSelectPageSubject::initData() {
@@ -87,16 +89,10 @@ DmDSelectPageSubjectFilter::~DmDSelectPageSubjectFilter() = default;
 
 DmDSelectPageSubject* DmDSelectPageSubjectFilter::page() { return dynamic_cast<DmDSelectPageSubject*>(m_pSubject); }
 
-bool DmDSelectPageSubjectFilter::get(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return onNext(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::WizardCancel: return onCancel(parameter);
-    case Command::PageActivated:
-        // the observer lets other pages' activation pass
-        if (tarrow::wizParam(parameter).nextPage != static_cast<uint32_t>(WizardPage::DmDrawingSelect)) return true;
-        return onSetActive(parameter);
+bool DmDSelectPageSubjectFilter::get(CommandParameter* parameter) { return dispatch(parameter); }
+
+bool DmDSelectPageSubjectFilter::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
+    switch (commandID) {
     case Command::DmPagesReset: return initUpdate();
     case Command::DmCollectPageData: return getData(parameter);
     default: return false;

@@ -1,12 +1,15 @@
 #include <tarrow/DmFinishPageSubject.h>
 
 #include <tarrow/Command.h>
+#include <tarrow/WndType.h>
 
 #include <fennix/CommandParameter.h>
 
 DmFinishPageSubject::DmFinishPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {}
 
 DmFinishPageSubject::~DmFinishPageSubject() = default;
+
+unsigned int DmFinishPageSubject::pageNumber() const { return WizardPage::DmFinish; }
 
 SubjectFilter* DmFinishPageSubject::createFilter() { return new DmFinishPageSubjectFilter(this); }
 
@@ -23,11 +26,10 @@ DmFinishPageSubjectFilter::~DmFinishPageSubjectFilter() = default;
 
 DmFinishPageSubject* DmFinishPageSubjectFilter::page() { return dynamic_cast<DmFinishPageSubject*>(m_pSubject); }
 
-bool DmFinishPageSubjectFilter::get(CommandParameter* parameter) {
-    bool handled = false;
-    const bool answer = wizardStep(parameter, handled);
-    if (handled) return answer;
-    switch (parameter->getType().commandID) {
+bool DmFinishPageSubjectFilter::get(CommandParameter* parameter) { return dispatch(parameter); }
+
+bool DmFinishPageSubjectFilter::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case Command::DmPagesReset: return initUpdate();
     default: return false;
     }

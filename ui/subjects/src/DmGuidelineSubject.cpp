@@ -1,7 +1,6 @@
 #include <tarrow/DmGuidelineSubject.h>
 
 #include <tarrow/Command.h>
-#include <tarrow/WIZ_PARAM.h>
 #include <tarrow/WndType.h>
 
 #include <fennix/CommandParameter.h>
@@ -42,16 +41,13 @@ DmGuidelineSubjectFilter::~DmGuidelineSubjectFilter() = default;
 DmGuidelineSubject* DmGuidelineSubjectFilter::guidelinePage() { return dynamic_cast<DmGuidelineSubject*>(m_pSubject); }
 
 bool DmGuidelineSubjectFilter::get(CommandParameter* parameter) {
-    DmGuidelineSubject* subject = guidelinePage();
-    if (parameter == nullptr || subject == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return onNext(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::WizardCancel: return onCancel(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != subject->pageNumber()) return true;
-        return onSetActive(parameter);
-    case Command::DmPagesReset: subject->removeAllItem(); return true;
+    if (guidelinePage() == nullptr) return false;
+    return dispatch(parameter);
+}
+
+bool DmGuidelineSubjectFilter::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
+    case Command::DmPagesReset: guidelinePage()->removeAllItem(); return true;
     default: return false;
     }
 }

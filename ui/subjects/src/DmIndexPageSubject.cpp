@@ -1,7 +1,6 @@
 #include <tarrow/DmIndexPageSubject.h>
 
 #include <tarrow/Command.h>
-#include <tarrow/WIZ_PARAM.h>
 #include <tarrow/WndType.h>
 
 #include <brume/ManagerAccess.h>
@@ -16,6 +15,8 @@
 DmIndexPageSubject::DmIndexPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) { initData(); }
 
 DmIndexPageSubject::~DmIndexPageSubject() = default;
+
+unsigned int DmIndexPageSubject::pageNumber() const { return WizardPage::DmIndex; }
 
 SubjectFilter* DmIndexPageSubject::createFilter() { return new DmIndexPageSubjectFilter(this); }
 
@@ -32,15 +33,12 @@ DmIndexPageSubjectFilter::~DmIndexPageSubjectFilter() = default;
 
 DmIndexPageSubject* DmIndexPageSubjectFilter::page() { return dynamic_cast<DmIndexPageSubject*>(m_pSubject); }
 
-bool DmIndexPageSubjectFilter::get(CommandParameter* parameter) {
-    if (parameter == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return onNext(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::WizardCancel: return onCancel(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage != static_cast<uint32_t>(WizardPage::DmIndex)) return false;
-        return initUpdate();
+bool DmIndexPageSubjectFilter::get(CommandParameter* parameter) { return dispatch(parameter); }
+
+bool DmIndexPageSubjectFilter::onSetActive(CommandParameter*) { return initUpdate(); }
+
+bool DmIndexPageSubjectFilter::onPageCommand(unsigned int commandID, CommandParameter*) {
+    switch (commandID) {
     case Command::DmPagesReset:
         if (DmIndexPageSubject* subject = page()) subject->initData();
         return true;

@@ -2,7 +2,6 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/RorozCasts.h>
-#include <tarrow/WIZ_PARAM.h>
 #include <tarrow/WndType.h>
 
 #include <fennix/CommandParameter.h>
@@ -16,6 +15,8 @@
 DmSpecSelectPageSubject::DmSpecSelectPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {}
 
 DmSpecSelectPageSubject::~DmSpecSelectPageSubject() = default;
+
+unsigned int DmSpecSelectPageSubject::pageNumber() const { return WizardPage::DmSourceFiles; }
 
 SubjectFilter* DmSpecSelectPageSubject::createFilter() { return new DmSpecSelectPageSubjectFilter(this); }
 
@@ -35,14 +36,17 @@ DmSpecSelectPageSubject* DmSpecSelectPageSubjectFilter::page() {
 }
 
 bool DmSpecSelectPageSubjectFilter::get(CommandParameter* parameter) {
-    if (parameter == nullptr || page() == nullptr) return false;
-    switch (parameter->getType().commandID) {
-    case Command::WizardNext: return onNext(parameter);
-    case Command::WizardBack: return onBack(parameter);
-    case Command::WizardCancel: return onCancel(parameter);
-    case Command::PageActivated:
-        if (tarrow::wizParam(parameter).nextPage == static_cast<uint32_t>(WizardPage::DmSourceFiles)) initUpdate();
-        return true;
+    if (page() == nullptr) return false;
+    return dispatch(parameter);
+}
+
+bool DmSpecSelectPageSubjectFilter::onSetActive(CommandParameter*) {
+    initUpdate();
+    return true;
+}
+
+bool DmSpecSelectPageSubjectFilter::onPageCommand(unsigned int commandID, CommandParameter* parameter) {
+    switch (commandID) {
     case Command::ViewScroll: return true;
     case Command::DmPagesReset: return reInitialize();
     case Command::FileMove: return IsMove(parameter) ? updateFileList() : true;

@@ -17,7 +17,6 @@
 #include <garnox/InspectElementMasterOperator.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/StructMasterOperator.h>
-#include <moldo/RuleImpl.h>
 
 #include <mfc/winapp.h>
 #include <win32/fileapi.h>
@@ -225,9 +224,9 @@ bool InspectionMakeSubjectFilter::setDefault(CommandParameter* parameter) {
             }
             return false;
         }
-        auto* owner = dynamic_cast<RuleImpl*>(rule);
-        if (owner == nullptr) return false;
-        owner->setMaster(MASTER_INSPECT_ELEMENT, fresh.release());
+        auto* owner = dynamic_cast<AbstractIRule*>(rule);
+        if (owner == nullptr || !owner->replaceMaster(MASTER_INSPECT_ELEMENT, fresh.get())) return false;
+        fresh.release();
         auto& pairs = subject.getIDList().pairs();
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->first != rule) {

@@ -97,6 +97,15 @@ WIZ_PARAM MediaReadPageBaseSubject::getWizParam() const {
     return m_wizParam;
 }
 
+unsigned int MediaReadPageBaseSubject::pageNumber() const {
+    return 0;
+}
+
+bool MediaReadPageBaseSubject::isOtherPagesActivation(CommandParameter* activation) const {
+    const unsigned int own = pageNumber();
+    return own != 0 && tarrow::wizParam(activation).nextPage != own;
+}
+
 Properties* MediaReadPageBaseSubject::getDefaultProperty() {
     return m_pParent != nullptr ? m_pParent->getDefaultProperty() : nullptr;
 }

@@ -36,7 +36,7 @@ bool MediaReadPageBaseSubjectFilter::getPageCommand(CommandParameter* parameter)
     case Command::WizardBack: return onBack(parameter);
     case Command::WizardCancel: return onCancel(parameter);
     case Command::CollectReadData: return getData(parameter);
-    case Command::PageActivated: return onSetActive(parameter);
+    case Command::PageActivated: return activation(parameter);
     default: return false;
     }
 }
@@ -49,9 +49,26 @@ bool MediaReadPageBaseSubjectFilter::wizardStep(CommandParameter* parameter, boo
     case Command::WizardNext: return onNext(parameter);
     case Command::WizardBack: return onBack(parameter);
     case Command::WizardCancel: return onCancel(parameter);
-    case Command::PageActivated: return onSetActive(parameter);
+    case Command::PageActivated: return activation(parameter);
     default: handled = false; return false;
     }
+}
+
+bool MediaReadPageBaseSubjectFilter::dispatch(CommandParameter* parameter) {
+    bool handled = false;
+    const bool answer = wizardStep(parameter, handled);
+    if (handled) return answer;
+    return onPageCommand(parameter->getType().commandID, parameter);
+}
+
+bool MediaReadPageBaseSubjectFilter::onPageCommand(unsigned int, CommandParameter*) {
+    return false;
+}
+
+bool MediaReadPageBaseSubjectFilter::activation(CommandParameter* parameter) {
+    auto* subject = dynamic_cast<MediaReadPageBaseSubject*>(m_pSubject);
+    if (subject != nullptr && subject->isOtherPagesActivation(parameter)) return false;
+    return onSetActive(parameter);
 }
 
 bool MediaReadPageBaseSubjectFilter::isInclude(CommandParameter*) {

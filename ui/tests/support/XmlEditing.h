@@ -8,6 +8,7 @@
 #include "../TarrowFixture.h"
 #include "OneRule.h"
 
+#include <axiomet/IDmFileRegister.h>
 #include <axiomet/RulesFactory.h>
 
 #include <moldo/ComboSelectDataCreaterImpl.h>
@@ -139,15 +140,22 @@ public:
     bool action(IRoroz*, IRoroz*) override { return false; }
 };
 
+// The registration hook of a pack that derives from the role's interface alone and keeps its steps.
+class InterfaceRegister : public IDmFileRegister {
+public:
+    explicit InterfaceRegister(IRule* rule) : IDmFileRegister(rule) {}
+};
+
 class ChoiceRule : public OneRule {
 public:
-    enum Hook { NoHook, EngineHook, RefusingHook };
+    enum Hook { NoHook, EngineHook, RefusingHook, InterfaceHook };
     IRuleOperator* getOperator(unsigned int role) override {
         if (role == OPERATOR_REPEAT_PARENT_ELEMENT && repeatRole) return repeatRole(this);
         if (role == OPERATOR_DM_RULE_CHECKER && checkerRole) return checkerRole(this);
         if (role == OPERATOR_COMBO_SELECT_DATA_CREATER && offersChoices) return new ComboSelectDataCreaterImpl(this);
         if (role == OPERATOR_DM_FILE_REGISTER && hook == EngineHook) return new DmFileRegisterImpl(this);
         if (role == OPERATOR_DM_FILE_REGISTER && hook == RefusingHook) return new RefusingRegister(this);
+        if (role == OPERATOR_DM_FILE_REGISTER && hook == InterfaceHook) return new InterfaceRegister(this);
         return nullptr;
     }
     bool offersChoices = true;

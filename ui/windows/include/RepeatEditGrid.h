@@ -17,7 +17,7 @@ class CVSFlexGrid;
 class CWnd;
 class IRoroz;
 class IRuleOperator;
-class RepeatParentElementImpl;
+class IRepeatParentElement;
 class SchemaMasterOperator;
 struct MSG;
 
@@ -70,7 +70,7 @@ bool editKeys(CVSFlexGrid& grid, const MSG* message);
 // Makes column 1 of the row current with the focus on the grid.
 void showCell(CWnd& dialog, CVSFlexGrid& grid, long row);
 
-// The kind's role 13 as the engine's class; get() is null when the kind has none. A missing
+// The kind's role 13 by its interface; get() is null when the kind has none. A missing
 // rules factory throws BrumeException.
 class RepeatRole {
 public:
@@ -78,11 +78,11 @@ public:
     ~RepeatRole();
     RepeatRole(const RepeatRole&) = delete;
     RepeatRole& operator=(const RepeatRole&) = delete;
-    RepeatParentElementImpl* get() const { return m_role; }
+    IRepeatParentElement* get() const { return m_role; }
 
 private:
     std::unique_ptr<IRuleOperator> m_owner;
-    RepeatParentElementImpl* m_role = nullptr;
+    IRepeatParentElement* m_role = nullptr;
 };
 
 }  // namespace tarrow::repeat

@@ -18,7 +18,7 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
-#include <moldo/RepeatParentElementImpl.h>
+#include <axiomet/IRepeatParentElement.h>
 #include <moldo/RoleAccess.h>
 #include <quenta/Xcs270XmlDocument.h>
 #include <quenta/XmlDOMDocument.h>
@@ -215,9 +215,8 @@ bool CRepeatParentDlg::isNodeRow(long row) {
 long CRepeatParentDlg::levelOf(long row) { return m_grid.GetRowOutlineLevel(row); }
 
 void CRepeatParentDlg::EnableButtonState(std::string element) {
-    const unsigned int appearance = number(element, SchemaMasterOperator::SCM_APPEARANCE);
     const long row = m_grid.GetRow();
-    const bool repeatable = appearance == 2 || appearance == 3;
+    const bool repeatable = SchemaMasterOperator::isRepeatAppearance(number(element, SchemaMasterOperator::SCM_APPEARANCE));
     if (row < 1 || !repeatable || !IsEditable(element)) {
         m_addButton.EnableWindow(FALSE);
         m_deleteButton.EnableWindow(FALSE);

@@ -13,7 +13,7 @@
 #include <garnox/ROROZ_TYPE.h>
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
-#include <moldo/RepeatParentElementImpl.h>
+#include <axiomet/IRepeatParentElement.h>
 #include <moldo/RoleAccess.h>
 #include <tholm/DmRorozXmlData.h>
 

@@ -5,6 +5,7 @@
 
 #include "TarrowModule.h"
 
+#include <axiomet/IRepeatParentElement.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/CoreMain.h>
 #include <brume/IRule.h>
@@ -19,7 +20,6 @@
 #include <garnox/RorozNumbers.h>
 #include <garnox/SchemaDefsType.h>
 #include <garnox/SchemaMasterOperator.h>
-#include <moldo/RepeatParentElementImpl.h>
 
 #include <grid/VSFlexGrid.h>
 #include <mfc/listctrl.h>
@@ -197,7 +197,7 @@ RepeatRole::RepeatRole(IRoroz* object) {
         brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY).getDmIRuleByRorozID(object->getType().rorozID);
     if (rule == nullptr) return;
     m_owner.reset(rule->getOperator(OPERATOR_REPEAT_PARENT_ELEMENT));
-    m_role = dynamic_cast<RepeatParentElementImpl*>(m_owner.get());
+    m_role = dynamic_cast<IRepeatParentElement*>(m_owner.get());
 }
 
 RepeatRole::~RepeatRole() = default;

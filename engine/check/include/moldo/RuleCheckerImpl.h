@@ -40,7 +40,7 @@ public:
     // Queues or registers a checker per switched-on id; false when the check master cannot be read.
     virtual bool ConcreateRuleChecker();
     // The object whose data is checked; call it before action.
-    virtual void setIRoroz(IRoroz* target);
+    void setIRoroz(IRoroz* target) override;
 
 protected:
     // Runs every queued checker once, in order, and deletes it; true.

@@ -11,6 +11,6 @@ public:
     explicit DmFileRegisterImpl(IRule* rule);
     ~DmFileRegisterImpl() override;
 
-    virtual bool action(IRoroz* object, IRoroz* other);
-    virtual bool afterAction(IRoroz* object, IRoroz* other);
+    bool action(IRoroz* object, IRoroz* other) override;
+    bool afterAction(IRoroz* object, IRoroz* other) override;
 };

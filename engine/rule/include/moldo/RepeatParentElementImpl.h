@@ -18,9 +18,9 @@ public:
     // False: the edit is left to the editor.
     bool action(IRoroz* object, std::string& elementName, int number) override;
     // True, the reference arguments untouched: the dialog may close.
-    virtual bool checkEndDialog(IRoroz* object, std::string& elementName, std::vector<std::string>& values,
-                                long& errorIndex, std::string& message);
-    virtual bool checkEndDialog(IRoroz* object, std::string& elementName, long first, long second,
-                                std::vector<std::string>& values, std::vector<std::string>& otherValues,
-                                long& errorIndex, std::string& message);
+    bool checkEndDialog(IRoroz* object, std::string& elementName, std::vector<std::string>& values,
+                        long& errorIndex, std::string& message) override;
+    bool checkEndDialog(IRoroz* object, std::string& elementName, long first, long second,
+                        std::vector<std::string>& values, std::vector<std::string>& otherValues, long& errorIndex,
+                        std::string& message) override;
 };

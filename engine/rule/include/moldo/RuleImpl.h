@@ -40,6 +40,8 @@ public:
     // Stores the master under the number, taking it over. A master it replaces stays alive (a
     // caller may hold it) until the rule goes.
     virtual void setMaster(unsigned int number, IMaster* master);
+    // setMaster; true.
+    bool replaceMaster(unsigned int number, IMaster* master) override;
 
 protected:
     virtual void setSpecClass(const std::string& value);

@@ -20,7 +20,6 @@ public:
     ~DmCreateSelectPageObserver() override;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
 
     // The destination shown again and the sizes listed anew; false when master 9 cannot be read.
@@ -36,6 +35,12 @@ public:
     // The value of a size typed: false unless it is digits only (empty: 0); a value beyond the
     // range of an int comes back as INT_MAX, which every bound refuses.
     static bool parseMediaSize(const std::string& text, int& size);
+
+protected:
+    // The page's own activation fills it; Command::DmMediaSizeReset forgets the typed sizes,
+    // Command::DmPagesReset fills a page that is shown.
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     CDmCreateSelectPage* page();

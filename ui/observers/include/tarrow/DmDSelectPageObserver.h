@@ -28,8 +28,6 @@ public:
     DmDSelectPageObserver& operator=(const DmDSelectPageObserver&) = delete;
 
     bool initUpdate() override;
-    // Next, Back, activation of page 10 and the pages' reset (Command::DmPagesReset); false otherwise.
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     virtual bool activePage(CommandParameter* parameter);
     // The candidates shown in the grid; false when the subject is not page 10's.
@@ -47,6 +45,11 @@ public:
     bool isItemCheckMst(const std::string& specClass, const std::string& controlName, const std::string& specKey);
     bool isMediaRead();
     const std::vector<std::string>& fileList() const { return m_fileList; }
+
+protected:
+    // The page filled on its own activation and on the pages' reset (Command::DmPagesReset).
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     bool folderNext(CommandParameter* parameter, uint32_t& next);

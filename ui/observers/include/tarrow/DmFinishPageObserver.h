@@ -20,12 +20,16 @@ public:
 
     // False when the pages' data cannot be collected (the texts stay).
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
 
     std::string getSpecName();
     // The work area (manager 7) holds a completed reading; false when asking it throws.
     bool isMediaRead();
+
+protected:
+    // The summary on the page's own activation; the pages' reset clears the save box.
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     CDmFinishPage* page();

@@ -12,8 +12,6 @@ public:
     ~DmGuidelinePageObserver() override;
 
     bool initUpdate() override;
-    // Next, Back, the page's own activation, and (page 11) the pages' reset; false otherwise.
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     // The position of the (last) ticked line becomes the page's index; false when none is.
     virtual bool isSomethingChecked();
@@ -22,6 +20,9 @@ public:
 
 protected:
     DmGuidelinePageObserver(const char* text, bool resetShows, bool designPage);
+    // The page's own activation and (page 11) the pages' reset show the lines.
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     const char* m_text;

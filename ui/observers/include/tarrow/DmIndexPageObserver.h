@@ -38,8 +38,6 @@ public:
     DmIndexPageObserver& operator=(const DmIndexPageObserver&) = delete;
 
     bool initUpdate() override;
-    // Next, Back, activation of page 13 and the XML updates; false otherwise.
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     bool onBack(CommandParameter* parameter) override;
     // The rows again, with `row` (kept inside the data rows) selected and shown.
@@ -54,6 +52,9 @@ public:
     static void setClock(std::function<std::time_t()> clock);
 
 protected:
+    // The rows on the page's own activation; the XML updates refresh a row.
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
     bool initGrid();
     bool setXMLData();
     bool setRowData(long row, std::string& value, MasterData& record, unsigned int objectID);

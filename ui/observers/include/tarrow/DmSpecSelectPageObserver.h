@@ -25,7 +25,6 @@ public:
     DmSpecSelectPageObserver& operator=(const DmSpecSelectPageObserver&) = delete;
 
     bool initUpdate() override;
-    bool update(CommandParameter* parameter) override;
     bool getNextPageIndex(CommandParameter* parameter) override;
     bool onBack(CommandParameter* parameter) override;
 
@@ -50,6 +49,9 @@ public:
     long lastLoadedRow() const { return m_lastLoadedRow; }
 
 protected:
+    // The list on the page's own activation; registrations, removals, moves and scrolling follow.
+    bool onInit(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
     bool initGrid();
     std::string getCellData(long row, long col);
     bool setCellData(long row, long col, const std::string& text);

@@ -19,7 +19,7 @@ public:
     bool initUpdate() override;
     // The wizard's page commands: Next (Command::WizardNext) to getNextPageIndex, Back (Command::WizardBack) to onBack, the
     // page's activation (Command::PageActivated) to onInit and every other command to onPageCommand; false
-    // without a parameter.
+    // without a parameter and for the activation of another page than the subject's (pageNumber).
     bool update(CommandParameter* parameter) override;
     virtual unsigned int getType();
     virtual bool getNextPageIndex(CommandParameter* parameter) = 0;
@@ -50,4 +50,7 @@ protected:
     virtual bool onInit(CommandParameter* parameter);
     // A command of the page's own: false (not handled) unless the page knows it.
     virtual bool onPageCommand(unsigned int commandID, CommandParameter* parameter);
+
+private:
+    bool isOtherPagesActivation(CommandParameter* parameter);
 };

@@ -20,6 +20,7 @@ public:
     // No destination, the default size; true.
     virtual bool initData();
     bool getData(Properties* properties) override;
+    unsigned int pageNumber() const override;
 
     const std::string& getCreateFolder() const { return m_createFolder; }
     void setCreateFolder(const std::string& folder) { m_createFolder = folder; }
@@ -39,10 +40,13 @@ public:
     explicit DmCreateSelectPageSubjectFilter(Subject* subject);
     ~DmCreateSelectPageSubjectFilter() override;
 
+    // The page commands; the reset and the collection (Command::DmCollectPageData) of its own,
+    // Command::DmMediaSizeReset passed to the observer.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     // The subject's initData; false without the subject.
     bool initUpdate() override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     DmCreateSelectPageSubject* page();

@@ -23,6 +23,7 @@ public:
     // Folder mode, nothing chosen, no guideline chosen; true.
     virtual bool initData();
     bool getData(Properties* properties) override;
+    unsigned int pageNumber() const override;
     // The work area (manager 7) holds a completed reading; false when asking it throws.
     // BrumeException without the work area.
     bool isMediaRead();
@@ -50,14 +51,15 @@ public:
     explicit DmDSelectPageSubjectFilter(Subject* subject);
     ~DmDSelectPageSubjectFilter() override;
 
-    // Next, Back, Cancel, activation (of page 10 only; other pages' pass), reset (Command::DmPagesReset) and
-    // collection (Command::DmCollectPageData); false for any other command.
+    // Next, Back, Cancel, activation of page 10, reset (Command::DmPagesReset) and collection
+    // (Command::DmCollectPageData); false for any other command.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
     // The chosen file accepted as the check file, or the refusal told.
     bool onNext(CommandParameter* parameter) override;
     bool getData(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
     // The first file matching `path` (wildcards allowed): `found` is its folder joined with the
     // name. Nothing found: the INDEX message when `show`, false.
     virtual bool isExistFile(const std::string& path, std::string& found, bool show);

@@ -15,6 +15,7 @@ public:
     virtual bool initData();
     // Nothing written; true.
     bool getData(Properties* properties) override;
+    unsigned int pageNumber() const override;
 
     bool isSaveTNX() const { return m_saveTNX; }
     void setSaveTNX(bool save) { m_saveTNX = save; }
@@ -34,6 +35,7 @@ public:
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     DmFinishPageSubject* page();

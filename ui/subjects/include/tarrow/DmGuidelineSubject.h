@@ -31,8 +31,9 @@ public:
     ListItems& getListItems() { return m_items; }
     void removeAllItem() { m_items.clear(); }
 
-    // The page's number in the sheet, its guidelines and the shared index of its choice.
-    virtual unsigned int pageNumber() const = 0;
+    // The page's number in the sheet (pageNumber), its guidelines and the shared index of its
+    // choice.
+    unsigned int pageNumber() const override = 0;
     virtual std::vector<SPEC_INFO> guidelines() = 0;
     virtual int chosenIndex() const = 0;
     virtual void setChosenIndex(int index) = 0;
@@ -49,13 +50,14 @@ public:
     explicit DmGuidelineSubjectFilter(Subject* subject);
     ~DmGuidelineSubjectFilter() override;
 
-    // Next, Back, Cancel, the page's own activation (others pass), reset (Command::DmPagesReset: the lines
-    // emptied); false for any other command.
+    // Next, Back, Cancel, the page's own activation, reset (Command::DmPagesReset: the lines
+    // emptied); false for any other command and without the page's subject.
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
     bool onNext(CommandParameter* parameter) override;
     bool onSetActive(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
     // The lines built from the page's guidelines; false without the page's subject.
     virtual bool initData();
     // The position of the (last) ticked line becomes the page's index; false when none is ticked.

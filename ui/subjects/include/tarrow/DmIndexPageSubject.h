@@ -20,6 +20,7 @@ public:
     void setIRoroz(IRoroz* index) { m_index = index; }
     // The page adds nothing to a reading request; true.
     bool getData(Properties* properties) override;
+    unsigned int pageNumber() const override;
 
 protected:
     SubjectFilter* createFilter() override;
@@ -39,6 +40,9 @@ public:
     // Finds the index object when the subject holds none; true also when there is none.
     // BrumeException without the Dm hierarchy manager.
     bool initUpdate() override;
+    // The page's own activation: initUpdate (the page is not asked for its place in the sheet).
+    bool onSetActive(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
 
 private:
     DmIndexPageSubject* page();

@@ -21,6 +21,7 @@ public:
 
     // The page adds nothing to a reading request; true.
     bool getData(Properties* properties) override;
+    unsigned int pageNumber() const override;
 
     std::vector<unsigned int>& getFileList() { return m_files; }
     bool isIgnored() const { return m_ignored; }
@@ -42,7 +43,12 @@ public:
     explicit DmSpecSelectPageSubjectFilter(Subject* subject);
     ~DmSpecSelectPageSubjectFilter() override;
 
+    // Next, Back, Cancel, activation of page 14, the reset, scrolling and the file commands;
+    // false for any other command.
     bool get(CommandParameter* parameter) override;
+    // The page's own activation: initUpdate, true.
+    bool onSetActive(CommandParameter* parameter) override;
+    bool onPageCommand(unsigned int commandID, CommandParameter* parameter) override;
     // The 特記仕様書 folder found again and the list rebuilt; false without the subject.
     bool initUpdate() override;
     virtual bool updateFileList();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class CommandParameter;
 class MediaReadSheetSubject;
 class Properties;
 class XmlDOMDocument;
@@ -40,6 +41,12 @@ public:
 
     void setWizParam(WIZ_PARAM record);
     WIZ_PARAM getWizParam() const;
+    // The wizard page the model belongs to (a WizardPage); 0 for a page known only by its place
+    // in the sheet, which its filter asks.
+    virtual unsigned int pageNumber() const;
+    // The activation is meant for another page than the model's: one with a page number names
+    // its page in the record; a page known by its place never says so here.
+    bool isOtherPagesActivation(CommandParameter* activation) const;
 
     // Through the sheet model; empty (or nothing done) without one.
     Properties* getDefaultProperty();

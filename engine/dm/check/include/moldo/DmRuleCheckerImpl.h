@@ -39,9 +39,9 @@ public:
     virtual bool ConcreateRuleChecker();
     // The drafting-standard check (disk-last id 1004) of the object: true without a check
     // master; false when it cannot be read or no checker is made for 1004 (as in this class).
-    virtual bool actionCad();
+    bool actionCad() override;
     // The object to check; call it before action or actionCad.
-    virtual void setIRoroz(IRoroz* target);
+    void setIRoroz(IRoroz* target) override;
 
 protected:
     // Runs every queued checker once, in order, on the object; the checkers stay queued. True.
