@@ -9,6 +9,7 @@
 #include <fennix/CommandParameter.h>
 #include <fennix/TParameter.h>
 #include <garnox/CommonFunction.h>
+#include <garnox/LogPriority.h>
 #include <garnox/Properties.h>
 #include <garnox/RorozNumbers.h>
 
@@ -112,7 +113,7 @@ bool DataCheckResultViewController::onOutPrint(void*) {
     try {
         master = CoreMain::getMasterPath(m_productID);
     } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
         return false;
     }
     // never a TEMP folder beside the program when the product has no master folder
@@ -135,7 +136,7 @@ bool DataCheckResultViewController::beginThread(InspectionOutputSubject* subject
         m_pListOperator.reset(_createInspectListCreateOperator(m_strListPath, m_eSaveType));
         setProperties(subject);
     } catch (const std::exception& error) {
-        CommonFunction::generalLogging(error.what(), 400, nullptr);
+        CommonFunction::generalLogging(error.what(), PRIORITY_WARNING, nullptr);
         m_pListOperator.reset();
         return false;
     }
