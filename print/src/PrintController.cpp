@@ -1,3 +1,5 @@
+#include "PrintFlow.h"
+
 #include <inkra/FindOwnerFile.h>
 #include <inkra/PrintController.h>
 #include <inkra/PrintDialogs.h>
@@ -6,9 +8,6 @@
 #if TARROW_CLIENT_EDITION
 #include <inkra/ListPrinter.h>
 #include <inkra/VeskPrinter.h>
-#include <quenta/Xcs270XmlDOMDocument.h>
-#include <quenta/Xcs270XmlDocument.h>
-#include <quenta/XmlDocumentFactory.h>
 #endif
 
 #include <tarrow/Command.h>
@@ -61,16 +60,11 @@ HMODULE moduleHandle();
 
 namespace {
 
-// The printer blocks a print dialog's run leaves in it are the caller's: freed as the dialog goes,
-// unless the dialog's printer was installed (which takes them).
-struct DialogPrinterBlocks {
-    CPrintDialog& dialog;
-    ~DialogPrinterBlocks() {
-        if (dialog.m_pd.hDevNames != nullptr) GlobalFree(dialog.m_pd.hDevNames);
-        if (dialog.m_pd.hDevMode != nullptr) GlobalFree(dialog.m_pd.hDevMode);
-        dialog.m_pd.hDevNames = dialog.m_pd.hDevMode = nullptr;
-    }
-};
+using inkra::DialogPrinterBlocks;
+using inkra::PrinterRestore;
+using inkra::ResourceScope;
+using inkra::mainWindow;
+using inkra::parentWindow;
 
 constexpr unsigned int kPreviewClose = 0xE300;
 constexpr unsigned int kPreviewPrint = 0xE304;
@@ -85,20 +79,6 @@ typedef CPrintDialogEx SingleItemDialog;
 constexpr unsigned int kSingleMode = 0;
 #endif
 
-// The library's own module as the resource module for the time of a handler.
-class ResourceScope {
-public:
-    ResourceScope() : m_saved(AfxGetResourceHandle()) {
-        if (HMODULE own = CoreMain::getInstance()->getLibraryHandle(inkra::kLibraryFile)) AfxSetResourceHandle(own);
-    }
-    ~ResourceScope() { AfxSetResourceHandle(m_saved); }
-    ResourceScope(const ResourceScope&) = delete;
-    ResourceScope& operator=(const ResourceScope&) = delete;
-
-private:
-    HINSTANCE m_saved;
-};
-
 const std::vector<uint32_t>& idList(CommandParameter* parameter, const char* key, size_t index) {
     CommandParameter::PARAMETER_LIST* list = parameter->getParameter(key);
     if (list == nullptr || list->size() <= index) throw FennixException(FennixException::NO_PARAMETER);
@@ -108,27 +88,6 @@ const std::vector<uint32_t>& idList(CommandParameter* parameter, const char* key
     if (value == nullptr || value->getValue() == nullptr) throw FennixException();
     return *value->getValue();
 }
-
-CWnd* mainWindow() { return AfxGetMainWnd(); }
-
-CWnd* parentWindow() { return mainWindow(); }
-
-// Puts the saved printer back when a flow leaves before its preview opened.
-class PrinterRestore {
-public:
-    explicit PrinterRestore(std::function<void()> restore) : m_restore(std::move(restore)) {}
-    ~PrinterRestore() {
-        if (m_armed) m_restore();
-    }
-    void arm() { m_armed = true; }
-    void dismiss() { m_armed = false; }
-    PrinterRestore(const PrinterRestore&) = delete;
-    PrinterRestore& operator=(const PrinterRestore&) = delete;
-
-private:
-    std::function<void()> m_restore;
-    bool m_armed = false;
-};
 
 }  // namespace
 
@@ -302,42 +261,6 @@ bool PrintController::printFileList(void* data) {
     return false;
 }
 
-bool PrintController::printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
-                                DWORD options, WORD range) {
-#if TARROW_CLIENT_EDITION
-    m_nPrintMode = 0;
-    brume::activeManager<ObjectManager>(MANAGER_OBJECT);
-    ResourceScope resources;
-    if (selected.empty()) options |= OPTION_NO_SELECTION;
-    CPrintDialogEx dialog(FALSE, parentWindow(), options, range, 1);
-    DialogPrinterBlocks blocks{dialog};
-    if (dialog.DoModal() != IDOK) return true;
-    m_pPrinter->setAttrState(dialog.m_bAttrState);
-    m_pPrinter->setRedState(dialog.m_bRedState);
-    m_pPrinter->setFusenState(dialog.m_bFusenState);
-    const std::vector<uint32_t>* chosen = dialog.m_nRange == 1 ? &all : dialog.m_nRange == 2 ? &selected : nullptr;
-    if (chosen == nullptr) {
-        CommonFunction::errorLogging("予期せぬエラーが発生しました。");
-        return false;
-    }
-    for (uint32_t id : *chosen) m_pPrinter->addItem(id);
-    const unsigned int rows = listRowsPerPage(unsigned(chosen->size()), dialog.m_pd.hDevMode);
-    PrinterRestore restore([this] { restorePrinter(); });
-    installDialogPrinter(dialog);
-    restore.arm();
-    announcePageCount(pageCount(unsigned(m_pPrinter->itemCount()), rows));
-    startPrintJob(dialog, view);
-    if (dialog.m_nResult == 2) restore.dismiss();
-    return true;
-#else
-    (void)view;
-    (void)selected;
-    (void)all;
-    (void)options;
-    (void)range;
-    return false;
-#endif
-}
 
 bool PrintController::printPreviewedItem(void* data) {
     auto* parameter = static_cast<CommandParameter*>(data);
@@ -457,74 +380,6 @@ bool PrintController::printThumbnails(CWnd* view, const std::vector<uint32_t>& a
     return true;
 }
 
-#if TARROW_CLIENT_EDITION
-void PrintController::addMessagePages(XmlDOMDocument* document, const std::string& checkTag, const std::string& kindTag,
-                                      int perPage, const std::string& code, std::vector<ReportPageEntry>& entries,
-                                      unsigned int& pages) {
-    if (document == nullptr || perPage <= 0) return;
-    Xcs270XmlNode root = document->getDocument().getDocumentElement();
-    if (root.isNull() || root.getElementsByTagName(checkTag).getLength() == 0) return;
-    const int count = root.getElementsByTagName(kindTag).getLength();
-    const int blocks = (count + perPage - 1) / perPage;
-    for (int i = 1; i <= blocks; ++i) {
-        ++pages;
-        entries.push_back(ReportPageEntry{code, i});
-    }
-}
-
-bool PrintController::printCheckResult(void* data) {
-    auto* parameter = static_cast<CommandParameter*>(data);
-    const std::string path = getTParameter<std::string>(parameter, "GeneralStr")->getValue();
-    CWnd* view = getTParameter<CWnd*>(parameter, "CWnd")->getValue();
-    m_nPrintMode = 3;
-    ResourceScope resources;
-    CPrintDialogEx3 dialog(FALSE, parentWindow(), OPTION_NO_SELECTION | OPTION_NO_PAGES, 0, 1);
-    DialogPrinterBlocks blocks{dialog};
-    if (dialog.DoModal() != IDOK) return true;
-    m_pVeskPrinter->setCheckResultState(dialog.m_bCheckResultState);
-    m_pVeskPrinter->setMessageListState(dialog.m_bMessageListState);
-    m_pVeskPrinter->setPath(path);
-    PrinterRestore restore([this] { restorePrinter(); });
-    installDialogPrinter(dialog);
-    restore.arm();
-    int rows = 0;
-    if (dialog.m_nOrientation == DMORIENT_PORTRAIT) {
-        rows = 18;
-    } else if (dialog.m_nOrientation == DMORIENT_LANDSCAPE) {
-        rows = 12;
-    } else {
-        return false;
-    }
-    m_pVeskPrinter->setPageRow(rows);
-    std::vector<ReportPageEntry>& entries = m_pVeskPrinter->m_pageItems;
-    entries.clear();
-    unsigned int pages = 0;
-    if (dialog.m_bCheckResultState) {
-        pages = 1;
-        entries.push_back(ReportPageEntry{"A", 1});
-    }
-    if (dialog.m_bMessageListState) {
-        std::unique_ptr<XmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        bool loaded = false;
-        try {
-            loaded = document->load(path, false);
-        } catch (...) {
-            loaded = false;
-        }
-        if (loaded) {
-            static const char* const kinds[][3] = {{"ファイル構成チェック", "ファイル構成", "B"},
-                                                   {"XML構成チェック", "XML構成", "C"},
-                                                   {"XML要素内容チェック", "XML要素内容", "D"},
-                                                   {"ファイル内容チェック", "ファイル内容", "E"}};
-            for (const auto& kind : kinds) addMessagePages(document.get(), kind[0], kind[1], rows - 2, kind[2], entries, pages);
-        }
-    }
-    announcePageCount(pages);
-    startPrintJob(dialog, view);
-    if (dialog.m_nResult == 2) restore.dismiss();
-    return true;
-}
-#endif
 
 bool PrintController::isSpecControlItem(IRoroz* object) {
     if (object == nullptr) return false;

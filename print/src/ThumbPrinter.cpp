@@ -9,7 +9,6 @@
 #include <garnox/IRoroz.h>
 #include <garnox/ObjectManager.h>
 #include <garnox/ROROZ_TYPE.h>
-#include <garnox/RorozMedia.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
 #include <garnox/RorozRelate.h>
@@ -21,10 +20,8 @@
 #include <mfc/winapp.h>
 
 #include <win32/fileapi.h>
-#include <win32/modal.h>
 #include <win32/wingdi.h>
 
-#include <cstdio>
 #include <list>
 
 namespace {
@@ -62,32 +59,6 @@ unsigned int ThumbPrinter::getStartItem(unsigned int page) {
     return unsigned(m_nRows) * unsigned(m_nColumns) * (page - 1);
 }
 
-bool ThumbPrinter::askForFile(IRoroz* object, const std::string& path) {
-    while (_access(path.c_str(), 0) != 0) {
-        auto* medium = getRole<RorozMedia>(object, ROLE_MEDIA);
-        if (medium == nullptr) {
-            char text[1024];
-            std::snprintf(text, sizeof text, "%sが見つかりません。", path.c_str());
-            AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-            return true;
-        }
-        std::string text;
-        const unsigned int number = medium->getMediaNum();
-        if (number != 0) {
-            char line[128];
-            std::snprintf(line, sizeof line, "[%u]枚目のディスクを挿入してください。", number);
-            text = line;
-        } else {
-            text = "媒体内にファイルが見つかりません。有効なディスクを挿入後、ガイダンスをクリックしてください。";
-        }
-        text += "\n【対象ファイル】" + path;
-        const int answer = AfxMessageBox(text.c_str(), MB_ABORTRETRYIGNORE | MB_ICONINFORMATION);
-        if (answer == IDABORT) return false;
-        if (answer != IDRETRY) return true;
-    }
-    return true;
-}
-
 bool ThumbPrinter::addItem(unsigned int objectID) {
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     IRoroz* object = objects.getIRoroz(objectID);
@@ -107,17 +78,17 @@ bool ThumbPrinter::addItem(unsigned int objectID) {
         if (!file->getMetaPath().empty()) {
             item->m_nKind = 1;
             item->m_strPath = OrgfileUtils::getMetaPath(owner, 1);
-        } else if (inkra::kClientEdition) {
+        } else {
             item->m_nKind = 0;
+#if TARROW_CLIENT_EDITION
             item->m_strPath = file->getPath();
             if (!askForFile(object, item->m_strPath)) {
                 delete item;
                 return false;
             }
-            item->loadImage();
-        } else {
-            item->m_nKind = 0;
+#else
             item->m_strPath = file->getPreviewPath();
+#endif
             item->loadImage();
         }
         item->m_hIcon = fileIcon(*file);

@@ -74,13 +74,16 @@ protected:
     bool previewClosed();
     bool previewPrint();
 
-    bool printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
-                   DWORD options, WORD range);
     bool printItems(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
                     DWORD options, WORD range);
     bool printThumbnails(CWnd* view, const std::vector<uint32_t>& all);
-    // The check report of the inspection result file (client edition).
+#if TARROW_CLIENT_EDITION
+    // The client's list printer over the chosen objects.
+    bool printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
+                   DWORD options, WORD range);
+    // The check report of the inspection result file.
     bool printCheckResult(void* data);
+#endif
 
     bool installDialogPrinter(PrintDialogBase& dialog);
     bool restorePrinter();

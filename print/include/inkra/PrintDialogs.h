@@ -64,6 +64,9 @@ protected:
     void commonOK() { CPrintDialog::OnOK(); }
     void plainOK() { CCommonDialog::OnOK(); }
 
+    // the output-options group box
+    static constexpr UINT kOutputGroup = 1027;
+
     CButton* m_pButtonPreview;
     CButton* m_pGroupOutput;
     std::vector<CButton*> m_ownButtons;  // created here: shown and checked when extended
@@ -129,33 +132,7 @@ protected:
     bool readsOptions() const override { return !inkra::kClientEdition || m_bShowOutputOption; }
 };
 
+// the client edition's dialogs, for the callers of both editions' dialogs
 #if TARROW_CLIENT_EDITION
-class CPrintDialogEx2 : public PrintDialogLayout {
-    DECLARE_DYNAMIC(CPrintDialogEx2)
-public:
-    CPrintDialogEx2(BOOL bPrintSetupOnly, CWnd* pParentWnd, DWORD dwOption, WORD nRange, UINT nMaxPage);
-    ~CPrintDialogEx2() override;
-};
-
-class CPrintDialogEx3 : public PrintDialogBase {
-    DECLARE_DYNAMIC(CPrintDialogEx3)
-public:
-    CPrintDialogEx3(BOOL bPrintSetupOnly, CWnd* pParentWnd, DWORD dwOption, WORD nRange, UINT nMaxPage);
-    ~CPrintDialogEx3() override;
-
-    bool m_bCheckResultState = false;
-    bool m_bMessageListState = false;
-
-protected:
-    void OnOK() override;
-    int buttonGap() const override { return 40; }
-    bool hidesSelectionAndPages() const override { return true; }
-    void createGroups(CPoint anchor, const CRect& range) override;
-    void onPreview() override;
-    // OK and preview: false (and a message) when the dialog must stay open.
-    bool accept(bool preview);
-
-    CButton* m_pCheckCheckResult;
-    CButton* m_pCheckMessageList;
-};
+#include <inkra/PrintDialogsClient.h>
 #endif

@@ -45,8 +45,10 @@ protected:
     void drawCellPageNum(int height);
     // The real file of the object: itself, else its owner file.
     IRoroz* realFileOf(IRoroz* object);
-    // Client edition: waits for the medium that holds a missing file; false when the user aborts.
+#if TARROW_CLIENT_EDITION
+    // Waits for the medium that holds a missing file; false when the user aborts.
     bool askForFile(IRoroz* object, const std::string& path);
+#endif
 
     std::vector<PrintItem*> m_vecCells;
     int m_nRowHeight = 0;

@@ -141,33 +141,6 @@ bool DataCheckResultPageController::openFinding(unsigned int objectID) {
 #endif
 }
 
-#if TARROW_CLIENT_EDITION
-IRoroz* DataCheckResultPageController::resolveFileObject(IRoroz* object) { return tarrow::realFileOf(object); }
-
-bool DataCheckResultPageController::openItem(unsigned int objectID) {
-    try {
-        IRoroz* file = nullptr;
-        if (m_pWnd != nullptr) {
-            CListCtrl& list = m_pWnd->getListCtrl();
-            const int row = list.GetNextItem(-1, LVNI_SELECTED);
-            IRoroz* object =
-                row >= 0 ? getManager<ObjectManager>().getIRoroz(static_cast<unsigned int>(list.GetItemData(row))) : nullptr;
-            file = object != nullptr ? resolveFileObject(object) : nullptr;
-        }
-        auto* real = file != nullptr ? getRole<RorozRealFile>(file, ROLE_REALFILE) : nullptr;
-        if (real == nullptr) return showPreview(objectID);
-        auto* parameter = new CommandParameter();
-        parameter->setParameter("GeneralStr", new TParameter<std::string>(real->getPath()));
-        parameter->setParameter("RorozObjectID", new TParameter<unsigned int>(file->getID()));
-        return executeCommand(Command::FileAppOpen, parameter);
-    } catch (...) {
-        return false;
-    }
-}
-
-bool DataCheckResultPageController::openSelectedItem() { return showInFileList(); }
-#endif
-
 bool DataCheckResultPageController::showPreview(unsigned int objectID) {
     try {
         auto* parameter = new CommandParameter();

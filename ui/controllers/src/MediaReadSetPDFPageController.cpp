@@ -41,18 +41,7 @@ int MediaReadSetPDFPageController::OnUpdateCmdUI(CCmdUI*) {
     return 1;
 }
 
-#if TARROW_CLIENT_EDITION
-// Enter closes the window: the sheet presses Cancel (which saves) and ends with IDOK.
-bool MediaReadSetPDFPageController::PreTranslateMessage(MSG* message) {
-    if (message == nullptr || message->message != WM_KEYDOWN || message->wParam != VK_RETURN) return false;
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    if (auto* sheet = dynamic_cast<CMediaReadSheet*>(windows.showWnd(WndType::PdfSetting, 0))) {
-        sheet->SendMessage(PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-        sheet->EndDialog(IDOK);
-    }
-    return true;
-}
-#else
+#if !TARROW_CLIENT_EDITION
 bool MediaReadSetPDFPageController::PreTranslateMessage(MSG*) {
     return false;
 }

@@ -7,6 +7,9 @@
 #include <tarrow/WIZ_PARAM.h>
 #include <tarrow/WndType.h>
 
+#include "SheetSteps.h"
+#include "WaitCursor.h"
+
 #include <brume/CoreMain.h>
 #include <brume/ManagerAccess.h>
 
@@ -30,22 +33,6 @@
 
 namespace {
 
-// The wait cursor for as long as a step runs.
-class WaitCursor {
-public:
-    explicit WaitCursor(CCmdTarget* target) : m_target(target) {
-        if (m_target) m_target->BeginWaitCursor();
-    }
-    ~WaitCursor() {
-        if (m_target) m_target->EndWaitCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    CCmdTarget* m_target;
-};
-
 #if !TARROW_CLIENT_EDITION
 bool firstPassDone() {
     CHostApp* host = AfxGetHostApp();
@@ -57,9 +44,12 @@ void setFirstPassDone() {
 }
 #endif
 
-// Next asked of the pages for the active page; null, after the message, when it cannot run.
+}  // namespace
+
+namespace tarrow {
+
 std::unique_ptr<ICommand> askPagesForNext(unsigned int product, CMediaReadSheet* sheet, CPropertyPage* page,
-                                         int activeIndex) {
+                                          int activeIndex) {
     WIZ_PARAM record;
     record.currentPage = static_cast<uint32_t>(activeIndex + 1);
     record.nextPage = 0;
@@ -76,7 +66,6 @@ std::unique_ptr<ICommand> askPagesForNext(unsigned int product, CMediaReadSheet*
     return next;
 }
 
-// The chosen page told it is active, with the "GeneralUint" that a page added to Next.
 void announceActivation(unsigned int product, ICommand& next, const WIZ_PARAM& chosen) {
     CommandParameter* activation = tarrow::wizParameter(product, Command::PageActivated, chosen);
     if (next.getParameter()->isExistParameter("GeneralUint")) {
@@ -86,7 +75,7 @@ void announceActivation(unsigned int product, ICommand& next, const WIZ_PARAM& c
     runDefaultCommand(product, Command::PageActivated, activation);
 }
 
-}  // namespace
+}  // namespace tarrow
 
 MediaReadSheetWndController::MediaReadSheetWndController(unsigned int productID, Observer* observer)
     : DlgController<CMediaReadSheet>(productID, observer) {
@@ -231,30 +220,11 @@ bool MediaReadSheetWndController::initUpdate() {
 #endif
 }
 
-#if TARROW_CLIENT_EDITION
-// The client's wizard steps in sight and by the page's answer alone: no bad-index end, no step
-// display, no automatic steps.
+#if !TARROW_CLIENT_EDITION
 void MediaReadSheetWndController::onNext() {
     CMediaReadSheet* s = sheet();
     if (s == nullptr) return;
-    WaitCursor wait(s);
-    CPropertyPage* page = s->GetActivePage();
-    if (page != nullptr && page->GetSafeHwnd() != nullptr &&
-        ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeNext, 0, 0) != 0)
-        return;
-    std::unique_ptr<ICommand> next = askPagesForNext(m_productID, s, page, s->GetActiveIndex());
-    if (!next) return;
-    const WIZ_PARAM chosen = tarrow::wizParam(next->getParameter());
-    if (chosen.nextPage == 0) return;
-    m_activeIndex = chosen.nextPage - 1;
-    s->SetActivePage(static_cast<int>(m_activeIndex));
-    announceActivation(m_productID, *next, chosen);
-}
-#else
-void MediaReadSheetWndController::onNext() {
-    CMediaReadSheet* s = sheet();
-    if (s == nullptr) return;
-    WaitCursor wait(s);
+    tarrow::WaitCursor wait(s);
     // On the first pass the page change happens out of sight; the sheet stays on the screen until
     // the page has accepted Next, so that a box the page raises about its choice shows over it.
     const bool outOfSight = !firstPassDone();
@@ -264,7 +234,7 @@ void MediaReadSheetWndController::onNext() {
         s->ShowWindow(SW_SHOW);
         return;
     }
-    std::unique_ptr<ICommand> next = askPagesForNext(m_productID, s, page, activeIndex);
+    std::unique_ptr<ICommand> next = tarrow::askPagesForNext(m_productID, s, page, activeIndex);
     if (!next) {
         s->ShowWindow(SW_SHOW);
         return;
@@ -285,7 +255,7 @@ void MediaReadSheetWndController::onNext() {
     s->insertReached(index);
     onShowButton(index);
 
-    announceActivation(m_productID, *next, chosen);
+    tarrow::announceActivation(m_productID, *next, chosen);
     s->ShowWindow(SW_SHOW);
 
     bool step = false;

@@ -8,17 +8,19 @@ namespace tarrow {
 
 class WaitCursor {
 public:
-    WaitCursor() : m_app(AfxGetApp()) {
-        if (m_app != nullptr) m_app->BeginWaitCursor();
+    WaitCursor() : WaitCursor(AfxGetApp()) {}
+    // The wait cursor of the target (a window, the application); nothing without one.
+    explicit WaitCursor(CCmdTarget* target) : m_target(target) {
+        if (m_target != nullptr) m_target->BeginWaitCursor();
     }
     ~WaitCursor() {
-        if (m_app != nullptr) m_app->EndWaitCursor();
+        if (m_target != nullptr) m_target->EndWaitCursor();
     }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
 private:
-    CWinApp* m_app;
+    CCmdTarget* m_target;
 };
 
 }  // namespace tarrow

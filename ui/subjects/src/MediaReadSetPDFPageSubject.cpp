@@ -113,20 +113,7 @@ bool MediaReadSetPDFPageSubjectFilter::initData() {
     return true;
 }
 
-#if TARROW_CLIENT_EDITION
-bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) {
-    MediaReadCheckPageBaseSubjectFilter::onSetActive(parameter);
-    return false;
-}
-
-// Closing the window saves the master, whichever page the request names.
-bool MediaReadSetPDFPageSubjectFilter::onCancel(CommandParameter*) {
-    const unsigned int product = m_pSubject->getProductID();
-    runDefaultCommand(product, Command::SavePdfSetting,
-                      new CommandParameter(COMMAND_TYPE{product, Command::SavePdfSetting, 0}));
-    return false;
-}
-#else
+#if !TARROW_CLIENT_EDITION
 bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) {
     if (!MediaReadCheckPageBaseSubjectFilter::onSetActive(parameter)) return false;
     auto* subject = dynamic_cast<MediaReadSetPDFPageSubject*>(m_pSubject);

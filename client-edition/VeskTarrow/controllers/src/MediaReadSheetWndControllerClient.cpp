@@ -1,4 +1,5 @@
-// The client edition's wizard buttons: no step display. Back on the first page leaves the wizard
+// The client edition's wizard buttons: Next steps in sight and by the page's answer alone, no step
+// display. Back on the first page leaves the wizard
 // with IDNO and ends the program (0x6003 posted to the main frame, its data 100); Cancel lets the
 // page decide and closes the sheet when no page answers.
 #include <tarrow/MediaReadSheetWndController.h>
@@ -6,6 +7,10 @@
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadSheetSubject.h>
+#include <tarrow/WIZ_PARAM.h>
+
+#include "SheetSteps.h"
+#include "WaitCursor.h"
 
 #include <fennix/CommandParameter.h>
 #include <fennix/ICommand.h>
@@ -78,3 +83,22 @@ void MediaReadSheetWndController::onBtn3() {}
 void MediaReadSheetWndController::onBtn4() {}
 void MediaReadSheetWndController::onBtn5() {}
 void MediaReadSheetWndController::onShowButton(unsigned int) {}
+
+// The client's wizard steps in sight and by the page's answer alone: no bad-index end, no step
+// display, no automatic steps.
+void MediaReadSheetWndController::onNext() {
+    CMediaReadSheet* s = sheet();
+    if (s == nullptr) return;
+    tarrow::WaitCursor wait(s);
+    CPropertyPage* page = s->GetActivePage();
+    if (page != nullptr && page->GetSafeHwnd() != nullptr &&
+        ::SendMessage(page->GetSafeHwnd(), SheetMessage::BeforeNext, 0, 0) != 0)
+        return;
+    std::unique_ptr<ICommand> next = tarrow::askPagesForNext(m_productID, s, page, s->GetActiveIndex());
+    if (!next) return;
+    const WIZ_PARAM chosen = tarrow::wizParam(next->getParameter());
+    if (chosen.nextPage == 0) return;
+    m_activeIndex = chosen.nextPage - 1;
+    s->SetActivePage(static_cast<int>(m_activeIndex));
+    tarrow::announceActivation(m_productID, *next, chosen);
+}

@@ -83,6 +83,8 @@ public:
     virtual std::list<WindowManager::WindowType> getPageList();
     // Asks the main window for the inspection-result output: WM_USER (MenuCommand::InspectionOutput, 1); true.
     virtual bool onOutPut(void* data);
+    // ID_CHECKRESULT_OUTPUT enabled while the inspection output is there: 1; 0 for every other item.
+    int updateOutput(CCmdUI* cmdUI);
 #if TARROW_CLIENT_EDITION
     // Starts writing the inspection list to KENSA.XML in the master's TEMP folder (made when
     // missing); the print request follows when the list is complete. False, nothing started, while

@@ -6,10 +6,6 @@
 // page. Positions are device pixels of the page's DC.
 #pragma once
 
-#include <inkra/InkraEdition.h>
-
-#if TARROW_CLIENT_EDITION
-
 #include <mfc/gdi.h>
 #include <mfc/geometry.h>
 
@@ -154,5 +150,3 @@ private:
     std::vector<Xcs270XmlNode> m_tableRows[4];
     bool m_tableRowsFound[4] = {false, false, false, false};
 };
-
-#endif

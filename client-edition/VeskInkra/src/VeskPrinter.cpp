@@ -1,7 +1,5 @@
 #include <inkra/VeskPrinter.h>
 
-#if TARROW_CLIENT_EDITION
-
 #include <inkra/PrintUnits.h>
 
 #include <tarrow/SubVersion.h>
@@ -48,9 +46,8 @@
 
 namespace {
 
-// The print schema master and its number.
+// The check report's layout master (CONF/Vesk_PRINTSCHEMA.XML), loaded by this printer alone.
 constexpr unsigned int kPrintSchemaMaster = 603;
-constexpr unsigned int kLoadMapMaster = 3;
 // The delivery's index management file (INDEX_D.XML): its rule gives the guideline of the
 // delivery, its data the registration number and the kind row.
 constexpr unsigned int kIndexFileRorozID = 1001;
@@ -672,7 +669,7 @@ CRect VeskPrinter::drawGroupC(CRect rect, int& rows) {
     const int r0 = rect.right, b0 = rect.bottom, x = m_rcPrint.right - GetMmPixelX(47);
     const int right = m_rcPrint.right - GetMmPixelX(17);
     CRect work(r0, b0, r0 + GetMmPixelX(75), b0);
-    IMaster* loadMapMaster = commonMaster(kLoadMapMaster);
+    IMaster* loadMapMaster = commonMaster(MASTER_LOADMAP);
     if (loadMapMaster == nullptr) return rect;
     std::unique_ptr<LoadMapMasterOperator> loadMap;
     try {
@@ -850,5 +847,3 @@ std::string VeskPrinter::GetFirstChildData(Xcs270XmlNode node) {
     Xcs270XmlNode child = node.getFirstChild();
     return child.isNull() ? std::string() : child.getValue();
 }
-
-#endif

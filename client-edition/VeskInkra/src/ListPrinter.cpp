@@ -1,7 +1,5 @@
 #include <inkra/ListPrinter.h>
 
-#if TARROW_CLIENT_EDITION
-
 #include <axiomet/AbstractIRule.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/ManagerAccess.h>
@@ -275,7 +273,7 @@ void Printer::drawConstName(CRect dateBox) {
     if (auto* data = getRole<RorozXmlData>(record, ROLE_XMLDATA)) {
         RulesFactory& rules = brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
         auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(kIndexRecord));
-        IMaster* schema = rule != nullptr ? rule->getMaster(101) : nullptr;
+        IMaster* schema = rule != nullptr ? rule->getMaster(MASTER_SCHEMA) : nullptr;
         if (schema != nullptr) {
             SchemaMasterOperator elements(schema, false);
             if (elements.initData()) {
@@ -303,5 +301,3 @@ void Printer::drawPageNum(int height) {
     m_pDC->SelectObject(m_pSmallFont);
     m_pDC->DrawText(text.c_str(), int(text.size()), &box, DT_CENTER | DT_SINGLELINE);
 }
-
-#endif

@@ -5,10 +5,6 @@
 // the single-item printer (PrinterSingle.h).
 #pragma once
 
-#include <inkra/InkraEdition.h>
-
-#if TARROW_CLIENT_EDITION
-
 #include <inkra/PrintItem.h>
 #include <inkra/PrinterBase.h>
 
@@ -54,5 +50,3 @@ protected:
     std::vector<int> m_vecColumnWidths;
     CRect m_rectTable;
 };
-
-#endif

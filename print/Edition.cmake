@@ -1,0 +1,38 @@
+# roroz_inkra_edition(<Name> UI <ui library> [CLIENT <folder>] [RESOURCES <script>]): the printing
+# extension of one edition in EXTENSION/, built from print/src and linked to that edition's
+# user-interface library, whose TARROW_CLIENT_EDITION reaches every source here. With CLIENT, the
+# client edition's library: the folder's include/ and src/ come first and its src/ sources join the
+# shared ones, a client source named as a shared one replacing it.
+function(roroz_inkra_edition name)
+  cmake_parse_arguments(A "" "UI;CLIENT;RESOURCES" "" ${ARGN})
+  set(INKRA_SOURCE_DIR "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+  set(_own)
+  set(_own_names)
+  if(A_CLIENT)
+    file(GLOB _own CONFIGURE_DEPENDS "${A_CLIENT}/src/*.cpp")
+    foreach(file ${_own})
+      get_filename_component(_n "${file}" NAME)
+      list(APPEND _own_names "${_n}")
+    endforeach()
+  endif()
+  set(_sources)
+  file(GLOB _shared CONFIGURE_DEPENDS "${INKRA_SOURCE_DIR}/src/*.cpp")
+  foreach(file ${_shared})
+    get_filename_component(_n "${file}" NAME)
+    if(NOT _n IN_LIST _own_names)
+      list(APPEND _sources "${file}")
+    endif()
+  endforeach()
+  list(APPEND _sources ${_own})
+  roroz_library(${name} DEST EXTENSION SOURCES ${_sources}
+                LINKS ${A_UI} Moldo Fennix Garnox Brume RzMfc RzWin32)
+  if(A_CLIENT)
+    target_include_directories(${name} PUBLIC "${A_CLIENT}/include")
+    target_include_directories(${name} PRIVATE "${A_CLIENT}/src")
+  endif()
+  target_include_directories(${name} PUBLIC "${INKRA_SOURCE_DIR}/include")
+  target_include_directories(${name} PRIVATE "${INKRA_SOURCE_DIR}/src")
+  if(A_RESOURCES)
+    roroz_resources(${name} "${A_RESOURCES}")
+  endif()
+endfunction()
