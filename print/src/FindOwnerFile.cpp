@@ -20,7 +20,7 @@ IRoroz* searchOwnerFile(RulesFactory& rules, IRoroz* object, std::set<IRoroz*>& 
     if (object == nullptr) return nullptr;
     auto* rule = dynamic_cast<AbstractIRule*>(rules.getIRuleByRorozID(object->getType().rorozID));
     if (rule == nullptr) return nullptr;
-    IMaster* structure = rule->getMaster(102);
+    IMaster* structure = rule->getMaster(MASTER_STRUCT);
     if (structure == nullptr) return nullptr;
     std::vector<IRoroz*> candidates;
     {

@@ -28,14 +28,13 @@
 namespace {
 
 // the schema's special element that names a kind's file-name item
-const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
 
 // The attribute rows that one rule's master 119 gives the object's kind; -1 when the rule has no
 // readable master.
 int attributeRows(IRule* rule, IRoroz* object, RorozXmlData& data, std::vector<ATTR_DATA>& rows) {
     auto* abstract = dynamic_cast<AbstractIRule*>(rule);
     if (abstract == nullptr) return -1;
-    IMaster* master = abstract->getMaster(119);
+    IMaster* master = abstract->getMaster(MASTER_THUMBNAIL_ITEM);
     if (master == nullptr) return -1;
     CommonMasterOperator display(master, false);
     if (!display.initData()) return -1;
@@ -105,9 +104,8 @@ int PrinterBase::getAtr(IRoroz* object, std::vector<ATTR_DATA>& rows) {
     // the file's name is printed as its own line or column: its item is not printed again
     std::string nameItem;
     try {
-        nameItem = CommonFunction::getXMLSpecialElement(object, kFileNameElement);
-    } catch (...) {
-    }
+        nameItem = CommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_FILE_NAME);
+    } catch (...) {}
     if (!nameItem.empty()) {
         rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ATTR_DATA& row) { return row.name == nameItem; }),
                    rows.end());

@@ -29,8 +29,6 @@
 namespace {
 
 constexpr unsigned int kIndexRecord = 1001;
-const auto kLabelElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
-const auto kListElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(22);
 
 void drawLine(CDC* dc, int x1, int y1, int x2, int y2) {
     dc->MoveTo(x1, y1);
@@ -58,8 +56,7 @@ void Printer::clearItems() {
     for (PrintItem* item : m_vecItems) {
         try {
             delete item;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     m_vecItems.clear();
     m_bFileNameColumn = m_bElementColumn = m_bAttrColumns = false;
@@ -75,7 +72,7 @@ void Printer::addItem(unsigned int objectID) {
         item->m_nPages = 1;
     }
     try {
-        item->m_strListLabel = CommonFunction::getXMLSpecialElement(object, kLabelElement);
+        item->m_strListLabel = CommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_FILE_NAME);
     } catch (...) {
         item->m_strListLabel.clear();
     }
@@ -87,7 +84,8 @@ void Printer::addItem(unsigned int objectID) {
         item->m_strFileName.clear();
     }
     try {
-        item->m_strListElementLabel = CommonFunction::getXMLSpecialElement(object, kListElement);
+        item->m_strListElementLabel =
+            CommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_LIST_ELEMENT);
         item->m_bListFlags[1] = !item->m_strListElementLabel.empty();
     } catch (...) {
         item->m_strListElementLabel.clear();
@@ -95,7 +93,8 @@ void Printer::addItem(unsigned int objectID) {
     }
     if (item->m_bListFlags[1]) {
         try {
-            item->m_strListElementValue = CommonFunction::getXMLSpecialData(object, kListElement);
+            item->m_strListElementValue =
+                CommonFunction::getXMLSpecialData(object, SchemaDefsType::SPECIAL_LIST_ELEMENT);
         } catch (...) {
             item->m_strListElementValue.clear();
         }
@@ -208,9 +207,7 @@ void Printer::drawTitle() {
     }
 }
 
-unsigned int Printer::getStartItem(unsigned int page) {
-    return page == 0 ? 0 : unsigned(m_nRowsPerPage) * (page - 1);
-}
+unsigned int Printer::getStartItem(unsigned int page) { return page == 0 ? 0 : unsigned(m_nRowsPerPage) * (page - 1); }
 
 void Printer::drawData() {
     const unsigned int start = getStartItem(m_pInfo->m_nCurPage);

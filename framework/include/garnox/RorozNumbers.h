@@ -66,4 +66,5 @@ enum RorozMasterNumber : uint32_t {
     // The client edition's own masters.
     MASTER_CLIENT_PAIR = 401,
     MASTER_CLIENT_CHECK_MESSAGE = 402,
+    MASTER_CLIENT_INDICATION = 601,  // conf/Vesk_INDICATIONSCHEMA.XML: the schema items the client shows
 };

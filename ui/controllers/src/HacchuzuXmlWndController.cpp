@@ -21,6 +21,7 @@
 #include "RegisterThumbnails.h"
 
 #include <axiomet/AbstractIRule.h>
+#include <axiomet/IRuleChecker.h>
 #include <axiomet/RulesFactory.h>
 #include <brume/BrumeException.h>
 #include <brume/FileInfoGetter.h>
@@ -43,7 +44,6 @@
 #include <garnox/TreeNode.h>
 #include <garnox/WorkAreaManager.h>
 #include <moldo/DmCheckErrReporterImpl.h>
-#include <moldo/DmRuleCheckerImpl.h>
 #include <moldo/RoleAccess.h>
 #include <tholm/DmCategory.h>
 #include <tholm/DmCheckLogAppender.h>
@@ -85,9 +85,6 @@ const UINT kPreviewCheck = 1143;
 const UINT kBackButton = 1049, kNextButton = 1050;
 const UINT kGuided[] = {1005, 1047, 1048, 1052, 1053, 1055, 1056, 1057, 1058, 1062, 1143};
 const unsigned int kSheetConstruction = 12, kSheetSpecial = 13, kSheetCreate = 14, kSheetFolder = 9;
-const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
-const auto kKindElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1004);
-const auto kKindNoteElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1219);
 const size_t kNameLength = 12;
 
 const char kQuit[] = "発注図書作成を終了しますか？";
@@ -112,8 +109,8 @@ const char kNoFurtherUp[] = "これ以上選択行を上に移動できません
 const char kNoFurtherDown[] = "これ以上選択行を下に移動できません。";
 const char kMixedFolders[] = "格納サブフォルダの異なる複数のファイルを一度に移動することはできません。";
 const char kOtherFolder[] = "格納サブフォルダが異なる位置へ移動することはできません。";
-const char kNoWorkFolder[] = "作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。\n作業フォルダ:[%s]";
-const auto kSubFolderElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1220);
+const char kNoWorkFolder[] =
+    "作業フォルダが見つかりません。\n中間ファイルの保存ができませんでした。\n作業フォルダ:[%s]";
 const unsigned int kDrawingKind = 2003;
 // the open dialog's buffer for the chosen names
 const size_t kChosenNamesSize = 52000;
@@ -127,7 +124,7 @@ bool cadCheckOf(RulesFactory& rules, IRoroz* drawing) {
         IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
         if (rule == nullptr) return false;
         std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-        auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+        auto* checker = dynamic_cast<IRuleChecker*>(role.get());
         if (checker == nullptr) return false;
         checker->setIRoroz(drawing);
         return checker->actionCad();
@@ -171,7 +168,8 @@ BOOL CHacchuzuXmlViewDlgEx::OnControlEvent(UINT id, DISPID event, const std::vec
     switch (event) {
     case rz::grid::kBeforeMouseDown:
         withFlag(args, 4, [&](bool& cancel) {
-            c->onGridBeforeMouseDown(shortArg(args, 0), shortArg(args, 1), floatArg(args, 2), floatArg(args, 3), cancel);
+            c->onGridBeforeMouseDown(shortArg(args, 0), shortArg(args, 1), floatArg(args, 2), floatArg(args, 3),
+                                     cancel);
         });
         return TRUE;
     case rz::grid::kDblClick: c->onGridDblClick(); return TRUE;
@@ -210,7 +208,8 @@ BOOL CHacchuzuXmlViewDlgEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDH
     HacchuzuXmlWndController* c = controller();
     // the tool bar's commands and their update requests reach the controller through the dialog
     if (c != nullptr && nID >= Command::RegisterSave && nID <= Command::RegisterAppOpen) {
-        if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI) return c->OnUpdateCmdUI(static_cast<CCmdUI*>(pExtra)) != 0;
+        if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI)
+            return c->OnUpdateCmdUI(static_cast<CCmdUI*>(pExtra)) != 0;
         if (nCode == CN_COMMAND) {
             // a handler query is answered without running the command
             if (pHandlerInfo == nullptr) c->OnCommand(nID, nullptr);
@@ -224,12 +223,16 @@ BOOL CHacchuzuXmlViewDlgEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDH
 
 HacchuzuXmlWndController::HacchuzuXmlWndController(unsigned int productID, HacchuzuXmlObserver* observer,
                                                    CHacchuzuXmlViewDlgEx* dialog)
-    : DlgController<CHacchuzuXmlViewDlg>(productID, observer, dialog), m_pHacchuzuObserver(observer),
-      m_pDialog(dialog), m_selection(std::make_unique<RegisterRowSelection>()),
+    : DlgController<CHacchuzuXmlViewDlg>(productID, observer, dialog),
+      m_pHacchuzuObserver(observer),
+      m_pDialog(dialog),
+      m_selection(std::make_unique<RegisterRowSelection>()),
       m_thumbnails(std::make_unique<RegisterThumbnails>(dialog)),
       m_cadChecker(std::make_unique<RegisterCadChecker>(productID)),
-      m_headingSort(std::make_unique<RegisterHeadingSort>()), m_dragAnchorRow(m_selection->anchorRow()),
-      m_dragSelecting(m_selection->dragging()), m_thumbnailCache(m_thumbnails->items()),
+      m_headingSort(std::make_unique<RegisterHeadingSort>()),
+      m_dragAnchorRow(m_selection->anchorRow()),
+      m_dragSelecting(m_selection->dragging()),
+      m_thumbnailCache(m_thumbnails->items()),
       m_checkerAbove299(m_cadChecker->isAbove299()) {
     m_pGuidanceCommand = tarrow::createGuidanceCommand(productID);
 }
@@ -370,10 +373,14 @@ bool HacchuzuXmlWndController::PreTranslateMessage(MSG* pMsg) {
     const WPARAM key = pMsg->wParam;
     if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
         switch (key) {
-        case 'C': case 'c': onCopy(); break;
-        case 'S': case 's': saveIntermediateFile(); break;
-        case 'V': case 'v': onPaste(); break;
-        case 'X': case 'x': onCut(); break;
+        case 'C':
+        case 'c': onCopy(); break;
+        case 'S':
+        case 's': saveIntermediateFile(); break;
+        case 'V':
+        case 'v': onPaste(); break;
+        case 'X':
+        case 'x': onCut(); break;
         default: break;
         }
         return false;
@@ -470,7 +477,8 @@ std::string HacchuzuXmlWndController::fileNameOfRow(long row) {
     if (flex == nullptr) return std::string();
     const auto id = static_cast<unsigned int>(flex->GetRowData(row).deref().asLong());
     IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
-    return drawing != nullptr ? DmCommonFunction::getXMLSpecialData(drawing, kFileNameElement) : std::string();
+    return drawing != nullptr ? DmCommonFunction::getXMLSpecialData(drawing, SchemaDefsType::SPECIAL_FILE_NAME)
+                              : std::string();
 }
 
 int HacchuzuXmlWndController::findInvalidFileName() {
@@ -478,7 +486,8 @@ int HacchuzuXmlWndController::findInvalidFileName() {
     if (flex == nullptr) return -1;
     for (long row = 1; row < flex->GetRows(); ++row) {
         const std::string name = fileNameOfRow(row);
-        const bool wrong = name.empty() || (m_drawingNameNewType ? name.size() < kNameLength : name.size() != kNameLength);
+        const bool wrong =
+            name.empty() || (m_drawingNameNewType ? name.size() < kNameLength : name.size() != kNameLength);
         if (wrong) return static_cast<int>(row);
     }
     return -1;
@@ -605,7 +614,7 @@ void HacchuzuXmlWndController::onGridAfterSelChange(long, long, long r, long c) 
     IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
     if (drawing != nullptr && flex->GetRow() == r && observer() != nullptr)
         observer()->showFileNames(std::string(flex->GetTextMatrix(r, 1)),
-                                  DmCommonFunction::getXMLSpecialData(drawing, kFileNameElement));
+                                  DmCommonFunction::getXMLSpecialData(drawing, SchemaDefsType::SPECIAL_FILE_NAME));
     showDrawingThumbnail(drawing);
 }
 
@@ -614,8 +623,9 @@ bool HacchuzuXmlWndController::setupCellDropDown(unsigned int objectID, long col
     if (flex == nullptr) return false;
     const std::string name(flex->GetTextMatrix(0, col));
     IRoroz* drawing = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(objectID);
-    const std::string kind = DmCommonFunction::getXMLSpecialElement(drawing, kKindElement);
-    const std::string kindNote = DmCommonFunction::getXMLSpecialElement(drawing, kKindNoteElement);
+    const std::string kind = DmCommonFunction::getXMLSpecialElement(drawing, SchemaDefsType::SPECIAL_DRAWING_KIND);
+    const std::string kindNote =
+        DmCommonFunction::getXMLSpecialElement(drawing, SchemaDefsType::SPECIAL_DRAWING_KIND_NOTE);
     unsigned int form = 2;
     std::vector<std::string> values, texts;
     if (!inputRule(m_productID, drawing, name, form, &values, &texts)) {
@@ -804,8 +814,9 @@ void HacchuzuXmlWndController::getDrawingFileFilter(std::string& filter) {
     std::list<MasterItem> extensions;
     try {
         IRoroz* folder = registerFolder();
-        auto* rule = folder != nullptr ? dynamic_cast<AbstractIRule*>(rules.getDmIRuleByRorozID(folder->getType().rorozID))
-                                       : nullptr;
+        auto* rule = folder != nullptr
+                         ? dynamic_cast<AbstractIRule*>(rules.getDmIRuleByRorozID(folder->getType().rorozID))
+                         : nullptr;
         IMaster* master = rule != nullptr ? rule->getMaster(MASTER_EXT) : nullptr;
         if (master != nullptr) {
             ExtMasterOperator reader(master, false);
@@ -941,13 +952,17 @@ bool HacchuzuXmlWndController::onAppOpen() {
 // ---- row order, ticks, preview and the findings' jump ---------------------------------------
 
 std::string HacchuzuXmlWndController::subFolderOf(IRoroz* drawing, std::string* elementName) {
-    if (elementName != nullptr) *elementName = DmCommonFunction::getXMLSpecialElement(drawing, kSubFolderElement);
-    return drawing != nullptr ? DmCommonFunction::getXMLSpecialData(drawing, kSubFolderElement) : std::string();
+    if (elementName != nullptr)
+        *elementName = DmCommonFunction::getXMLSpecialElement(drawing, SchemaDefsType::SPECIAL_STORAGE_FOLDER);
+    return drawing != nullptr ? DmCommonFunction::getXMLSpecialData(drawing, SchemaDefsType::SPECIAL_STORAGE_FOLDER)
+                              : std::string();
 }
 
 namespace {
 // Same length and equal without regard to letter case.
-bool sameFolder(const std::string& a, const std::string& b) { return a.size() == b.size() && rz::mbUpper(a) == rz::mbUpper(b); }
+bool sameFolder(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && rz::mbUpper(a) == rz::mbUpper(b);
+}
 }  // namespace
 
 bool HacchuzuXmlWndController::isSameSubFolder() {
@@ -1001,7 +1016,7 @@ void HacchuzuXmlWndController::checkRows(bool selectedOnly, bool cad) {
         IRule* rule = rules.getDmIRuleByRorozID(drawing->getType().rorozID);
         if (rule == nullptr) throw BrumeException();
         std::unique_ptr<IRuleOperator> role(rule->getOperator(OPERATOR_DM_RULE_CHECKER));
-        auto* checker = dynamic_cast<DmRuleCheckerImpl*>(role.get());
+        auto* checker = dynamic_cast<IRuleChecker*>(role.get());
         if (checker == nullptr) throw BrumeException();
         checker->setIRoroz(drawing);
         checker->action();

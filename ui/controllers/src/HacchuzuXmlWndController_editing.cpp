@@ -48,12 +48,6 @@
 
 namespace {
 
-const auto kFileName = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
-const auto kOlderWorkType = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1001);
-const auto kDrawingKind = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1004);
-const auto kDrawingNumber = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1006);
-const auto kWorkType = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1211);
-const auto kFreeText = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1219);
 // a schema record's special mark of an element repeated inside its object
 const unsigned int kGroupCount = 23;
 // the text colour of an ordinary drawing's row
@@ -63,7 +57,8 @@ const char kDiscardedRefused[] = "破棄図面のため値を変更できませ�
 const char kTakeBackQuestion[] = "この図面は破棄図面として認識されています。通常の図面として取り扱いますか？";
 const char kCutRefused[] =
     "この範囲は\"入力不可\"の項目あるいは\"破棄図面の情報\"が含まれているため切り取りできません。";
-const char kPasteRefused[] = "この範囲は\"入力不可\"項目あるいは\"破棄図面の情報\"が含まれているため貼り付けできません。";
+const char kPasteRefused[] =
+    "この範囲は\"入力不可\"項目あるいは\"破棄図面の情報\"が含まれているため貼り付けできません。";
 
 bool isDiscarded(IRoroz* drawing) { return drawing != nullptr && drawing->hasRole(ROLE_DM_CANCELDRAWINGFILE); }
 
@@ -160,7 +155,8 @@ void HacchuzuXmlWndController::onGridDblClick() {
     bool inObject = false;
     if (isRepeatElementColumn(inObject)) {
         editRepeatElement(drawing, element);
-    } else if (namesSpecial(element, drawing, kWorkType) || namesSpecial(element, drawing, kOlderWorkType)) {
+    } else if (namesSpecial(element, drawing, SchemaDefsType::SPECIAL_WORK_TYPE) ||
+               namesSpecial(element, drawing, SchemaDefsType::SPECIAL_WORK_TYPE_OLD)) {
         editWorkType(r, c, drawing, element);
     } else {
         editInPlace(drawing, element);
@@ -231,9 +227,9 @@ void HacchuzuXmlWndController::writeChosenWorkType(IRoroz* drawing, const std::s
 void HacchuzuXmlWndController::editInPlace(IRoroz* drawing, const std::string& element) {
     unsigned int form = 2;
     if (!inputRule(m_productID, drawing, element, form)) return;
-    const bool typed = form == 0 || form == 3 || namesSpecial(element, drawing, kDrawingKind) ||
-                       namesSpecial(element, drawing, kFreeText);
-    if (typed && !namesSpecial(element, drawing, kFileName)) grid()->EditCell();
+    const bool typed = form == 0 || form == 3 || namesSpecial(element, drawing, SchemaDefsType::SPECIAL_DRAWING_KIND) ||
+                       namesSpecial(element, drawing, SchemaDefsType::SPECIAL_DRAWING_KIND_NOTE);
+    if (typed && !namesSpecial(element, drawing, SchemaDefsType::SPECIAL_FILE_NAME)) grid()->EditCell();
 }
 
 bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
@@ -255,7 +251,7 @@ bool HacchuzuXmlWndController::isRepeatElementColumn(bool& inObject) {
     if (!structure.initData()) return false;
 
     const std::string element(flex->GetTextMatrix(0, flex->GetCol()));
-    if (namesSpecial(element, drawing, kFreeText)) return false;
+    if (namesSpecial(element, drawing, SchemaDefsType::SPECIAL_DRAWING_KIND_NOTE)) return false;
     std::vector<MasterData> records;
     schema.getSection(structure.getSchemaSectionID(drawing->getType().rorozID), records);
     for (MasterData& record : records) {
@@ -287,8 +283,8 @@ void HacchuzuXmlWndController::clearWorkTypeOfRows() {
         IRoroz* drawing = drawingOfRow(row);
         if (drawing == nullptr) continue;
         matched = true;
-        appendUpdate(macro.get(), drawing, specialName(drawing, kWorkType), std::string());
-        appendUpdate(macro.get(), drawing, specialName(drawing, kDrawingKind), std::string());
+        appendUpdate(macro.get(), drawing, specialName(drawing, SchemaDefsType::SPECIAL_WORK_TYPE), std::string());
+        appendUpdate(macro.get(), drawing, specialName(drawing, SchemaDefsType::SPECIAL_DRAWING_KIND), std::string());
     }
     if (matched) runInProcessCommand(macro.get());
 }
@@ -300,8 +296,8 @@ void HacchuzuXmlWndController::onGridBeforeEdit(long row, long col, bool& cancel
     if (flex == nullptr) return;
     IRoroz* drawing = drawingOfRow(row);
     const std::string heading(flex->GetTextMatrix(0, col));
-    if (namesSpecial(heading, drawing, kWorkType) || namesSpecial(heading, drawing, kFileName) || col == 1 ||
-        row == 0) {
+    if (namesSpecial(heading, drawing, SchemaDefsType::SPECIAL_WORK_TYPE) ||
+        namesSpecial(heading, drawing, SchemaDefsType::SPECIAL_FILE_NAME) || col == 1 || row == 0) {
         cancel = true;
         return;
     }
@@ -452,10 +448,11 @@ bool HacchuzuXmlWndController::onRenumber() {
         if (master != nullptr) {
             const auto key = std::make_pair(static_cast<const void*>(master), data->getSectionType());
             auto known = names.find(key);
-            if (known == names.end()) known = names.emplace(key, specialName(drawing, kDrawingNumber)).first;
+            if (known == names.end())
+                known = names.emplace(key, specialName(drawing, SchemaDefsType::SPECIAL_DRAWING_NUMBER)).first;
             name = known->second;
         } else {
-            name = specialName(drawing, kDrawingNumber);
+            name = specialName(drawing, SchemaDefsType::SPECIAL_DRAWING_NUMBER);
         }
         appendUpdate(macro.get(), drawing, name, number, &factory);
     }

@@ -19,7 +19,6 @@
 
 namespace {
 
-const auto kRevisionElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1005);
 bool isDiscardedCopy(IRoroz* object) { return object != nullptr && object->hasRole(ROLE_DM_CANCELDRAWINGFILE); }
 
 }  // namespace
@@ -34,9 +33,10 @@ std::string HacchuzuXmlWndController::getNextRevisionMark(IRoroz* drawing) {
         auto* cancel = getRole<DmRorozCancelDrawingFile>(object, ROLE_DM_CANCELDRAWINGFILE);
         IRoroz* original = cancel != nullptr ? cancel->getMotoRoroz() : nullptr;
         if (original == nullptr || original->getID() != drawing->getID()) continue;
-        copies.push_back(DmCommonFunction::getXMLSpecialData(object, kRevisionElement));
+        copies.push_back(DmCommonFunction::getXMLSpecialData(object, SchemaDefsType::SPECIAL_REVISION));
     }
-    return tarrow::nextRevisionMark(DmCommonFunction::getXMLSpecialData(drawing, kRevisionElement), copies);
+    return tarrow::nextRevisionMark(DmCommonFunction::getXMLSpecialData(drawing, SchemaDefsType::SPECIAL_REVISION),
+                                    copies);
 }
 
 bool HacchuzuXmlWndController::runDisposeMarkup(const std::string& path, const std::string& comment) {

@@ -768,10 +768,10 @@ bool MediaReadControlPageController::registerChecked(CMediaInfoControlPage& wind
         AfxMessageBox(kNotSelected, MB_OK);
         return false;
     }
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, 0x61B1, 0});
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::Hokantouroku, 0});
     parameter->setParameter("Generalbool", new TParameter<bool>(true));
     parameter->setParameter("GeneralStr", new TParameter<std::string>(ids));
-    std::unique_ptr<ICommand> registration(createCommandWithParameter(0x61B1, parameter));
+    std::unique_ptr<ICommand> registration(createCommandWithParameter(MenuCommand::Hokantouroku, parameter));
     if (registration == nullptr) {
         delete parameter;
     } else {
@@ -790,7 +790,9 @@ bool MediaReadControlPageController::uploadChecked(CMediaInfoControlPage& window
     return MediaInfoUploader(*this, m_productID).uploadChecked(window);
 }
 
-bool MediaReadControlPageController::getFtpIni(CFtpIni& ini) { return MediaInfoUploader(*this, m_productID).loadSettings(ini); }
+bool MediaReadControlPageController::getFtpIni(CFtpIni& ini) {
+    return MediaInfoUploader(*this, m_productID).loadSettings(ini);
+}
 
 bool MediaReadControlPageController::makeAddInfo(std::string path, HokanRecord record) {
     return MediaInfoUploader(*this, m_productID).writeAddInfo(path, record);

@@ -40,15 +40,15 @@
 
 namespace {
 
-const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
 const size_t kNameLength = 12;
 
 const char kOneOnly[] = "修正図面の追加では図面ファイルは１つだけ選択してください。";
 const char kNoFile[] = "対象のファイル情報が見つかりませんでした。";
 const char kDiscarded[] = "破棄図面に対して修正図面を追加することはできません。";
 const char kOldMissing[] = "修正元ファイルが見つかりませんでした。ファイル：[%s]";
-const char kBadName[] = "図面ファイル名が設定されていません。あるいは規定外の図面ファイル名が設定されています。\n"
-                        "図面ファイル名を設定してください。";
+const char kBadName[] =
+    "図面ファイル名が設定されていません。あるいは規定外の図面ファイル名が設定されています。\n"
+    "図面ファイル名を設定してください。";
 const char kQuestion[] = "\"%s\"に対して修正図面を追加します。よろしいですか？";
 const char kNoMark[] = "改訂履歴の設定に失敗しました。\n改訂履歴を設定することができません。";
 const char kRenamed[] = "\"%s\"は\"%s\"(破棄図面)としてファイル名を変更しました。";
@@ -92,7 +92,8 @@ private:
 }  // namespace
 
 RegisterRevisionAddition::RegisterRevisionAddition(HacchuzuXmlWndController& owner)
-    : m_owner(owner), m_objects(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT)),
+    : m_owner(owner),
+      m_objects(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT)),
       m_work(brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA)) {}
 
 bool RegisterRevisionAddition::run() {
@@ -134,7 +135,7 @@ bool RegisterRevisionAddition::takeSelectedDrawing() {
         return false;
     }
     ::FindClose(search);
-    m_formerName = DmCommonFunction::getXMLSpecialData(m_drawing, kFileNameElement);
+    m_formerName = DmCommonFunction::getXMLSpecialData(m_drawing, SchemaDefsType::SPECIAL_FILE_NAME);
     const bool wrongLength =
         m_owner.isDrawingNameNewType() ? m_formerName.size() < kNameLength : m_formerName.size() != kNameLength;
     if (wrongLength) {
@@ -188,7 +189,7 @@ bool RegisterRevisionAddition::replaceFile() {
     m_owner.m_thumbnails->replaceDrawing(m_drawing->getID(), discarded, copyID, m_work.getPreviewMode());
     markCopy(discarded, mark);
 
-    const std::string copyName = DmCommonFunction::getXMLSpecialData(discarded, kFileNameElement);
+    const std::string copyName = DmCommonFunction::getXMLSpecialData(discarded, SchemaDefsType::SPECIAL_FILE_NAME);
     AfxMessageBox(formatString(kRenamed, FileInfoGetter::getFileName(m_formerName).c_str(),
                                FileInfoGetter::getFileName(copyName).c_str())
                       .c_str(),

@@ -46,8 +46,6 @@ using namespace hacchuzu_view;
 namespace {
 
 const unsigned int kDrawingRecord = 2003;
-// the tools-menu command that opens the ordering-documents work
-const unsigned int kDrawingsMaker = 0x61A9;
 const unsigned long kBlack = 0x010101, kRed = 0x0101FF, kBlue = 0xFF0101, kGrey = 0xC0C0C0;
 const unsigned int kXmlRole = 0x20, kFileRole = 0x01;
 const char kNoDrawingSchema[] = "図面情報のスキーマまたは構造マスタを読み込めませんでした。";
@@ -62,9 +60,9 @@ bool includes(SchemaMasterOperator& schema, MasterData record, unsigned int id) 
 
 }  // namespace
 
-
 HacchuzuXmlObserver::HacchuzuXmlObserver()
-    : m_specialNames(std::make_unique<SpecialElementNames>()), m_fileNames(std::make_unique<DrawingFileNameComposer>()) {}
+    : m_specialNames(std::make_unique<SpecialElementNames>()),
+      m_fileNames(std::make_unique<DrawingFileNameComposer>()) {}
 
 HacchuzuXmlObserver::~HacchuzuXmlObserver() { m_pGrid = nullptr; }
 
@@ -268,7 +266,8 @@ bool HacchuzuXmlObserver::setSchemaHeader(long& column) {
 void HacchuzuXmlObserver::appendColumn(const MasterData& record, long& column) {
     CVSFlexGrid* flex = grid();
     flex->SetCols(column + 1);
-    const std::string name = record.isNull() ? std::string() : record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+    const std::string name =
+        record.isNull() ? std::string() : record.getParam(SchemaMasterOperator::SCM_NAME).toString();
     flex->SetTextMatrix(0, column, name.c_str());
     flex->SetColData(column, COleVariant::i4(field(record, SchemaMasterOperator::SCM_INPUTFORM)));
     if (!record.isNull()) setRequiredColor(static_cast<int>(field(record, SchemaMasterOperator::SCM_REQUIRED)), column);
@@ -484,13 +483,15 @@ std::string HacchuzuXmlObserver::specialElementOf(IRoroz* object, unsigned int i
     return name;
 }
 
-std::vector<std::string> HacchuzuXmlObserver::specialElementsOf(IRoroz* object, std::initializer_list<unsigned int> ids) {
+std::vector<std::string> HacchuzuXmlObserver::specialElementsOf(IRoroz* object,
+                                                                std::initializer_list<unsigned int> ids) {
     std::vector<std::string> names(ids.size());
     specialElementsInto(object, ids, names.data());
     return names;
 }
 
-void HacchuzuXmlObserver::specialElementsInto(IRoroz* object, std::initializer_list<unsigned int> ids, std::string* names) {
+void HacchuzuXmlObserver::specialElementsInto(IRoroz* object, std::initializer_list<unsigned int> ids,
+                                              std::string* names) {
     m_specialNames->lookUp(object, ids, names);
 }
 
@@ -534,7 +535,7 @@ bool HacchuzuXmlObserver::setCellDataByName(const std::string& name, const std::
 bool HacchuzuXmlObserver::update(CommandParameter* parameter) {
     if (parameter == nullptr) return false;
     switch (parameter->getType().commandID) {
-    case kDrawingsMaker: return true;
+    case MenuCommand::DrawingsMaker: return true;
     case Command::FileMove: return IsMove(parameter) ? updateFileMove(parameter) : true;
     case Command::FileRegister:
         if (IsRegister(parameter)) refreshList();

@@ -1,6 +1,7 @@
 // The client edition's start request: the file named on the command line alone, no start mode;
 // its end leaves the medium folders as they are.
 #include <tarrow/AppDefaultController.h>
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 
 #include <fennix/CommandParameter.h>
@@ -13,7 +14,7 @@ bool AppDefaultController::onStarting(void* data) {
     auto* parameter = new CommandParameter();
     parameter->setParameter("GeneralStr",
                             new TParameter<std::string>(data != nullptr ? static_cast<const char*>(data) : ""));
-    return executeCommand(0x8101, parameter);
+    return executeCommand(AppCommand::AppStart, parameter);
 }
 
 void AppDefaultController::endOfRunCleanUp() {}

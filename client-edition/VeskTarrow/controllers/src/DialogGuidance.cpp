@@ -1,5 +1,5 @@
 // The client edition's guidance of a dialog's controls: a record of the guidance master (common
-// master 8) whose "対象" is the control's id applies to the dialogs whose ids its "データ" lists
+// master, MASTER_GUIDANCE) whose "対象" is the control's id applies to the dialogs whose ids its "データ" lists
 // (one or more elements, each with one or more ids).
 #include <tarrow/HoverGuidance.h>
 
@@ -7,6 +7,7 @@
 
 #include <garnox/CommonFunction.h>
 #include <garnox/CommonMasterOperator.h>
+#include <garnox/RorozNumbers.h>
 
 #include <exception>
 #include <list>
@@ -35,7 +36,7 @@ namespace tarrow {
 bool dialogGuidanceText(const std::string& control, const std::string& dialog, std::string& text) {
     std::vector<MasterData> records;
     try {
-        CommonMasterOperator master(CommonFunction::getCommonMaster(8), false);
+        CommonMasterOperator master(CommonFunction::getCommonMaster(MASTER_GUIDANCE), false);
         if (!master.initData() || master.getData(records, control, std::string()) == 0) return false;
     } catch (const std::exception&) {
         return false;

@@ -1,3 +1,4 @@
+#include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DrawFileTypeChoiceController.h>
 
@@ -5,28 +6,22 @@
 
 #include <mfc/cmdui.h>
 
-namespace {
-
-const unsigned int kDrawFileTypeChoice = 0x62BD;
-
-}  // namespace
-
 DrawFileTypeChoiceController::DrawFileTypeChoiceController(unsigned int productID) : Controller(productID) {}
 
 DrawFileTypeChoiceController::~DrawFileTypeChoiceController() = default;
 
 int DrawFileTypeChoiceController::OnCommand(unsigned int commandID, void*) {
-    if (commandID != kDrawFileTypeChoice) return 0;
+    if (commandID != MenuCommand::DrawFileTypeChoice) return 0;
     return onDrawFileTypeChoice() ? 1 : 0;
 }
 
 int DrawFileTypeChoiceController::OnUpdateCmdUI(CCmdUI* cmdUI) {
-    if (cmdUI == nullptr || cmdUI->m_nID != kDrawFileTypeChoice) return 0;
+    if (cmdUI == nullptr || cmdUI->m_nID != MenuCommand::DrawFileTypeChoice) return 0;
     cmdUI->Enable(TRUE);
     return 1;
 }
 
 bool DrawFileTypeChoiceController::onDrawFileTypeChoice() {
-    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, kDrawFileTypeChoice, 0});
-    return processCommandWithParameter(kDrawFileTypeChoice, parameter);
+    auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, MenuCommand::DrawFileTypeChoice, 0});
+    return processCommandWithParameter(MenuCommand::DrawFileTypeChoice, parameter);
 }

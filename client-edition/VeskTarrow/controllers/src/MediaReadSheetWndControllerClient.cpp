@@ -24,7 +24,6 @@
 
 namespace {
 
-const unsigned int kAppExit = 0x6003;
 const LPARAM kAppExitFromWizard = 100;
 
 bool bootFlag(Subject* subject) {
@@ -51,7 +50,7 @@ void MediaReadSheetWndController::onBack() {
     if (getActiveIndex() == 0) {
         s->EndDialog(IDNO);
         if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr)
-            ::PostMessage(main->GetSafeHwnd(), WM_USER, kAppExit, kAppExitFromWizard);
+            ::PostMessage(main->GetSafeHwnd(), WM_USER, MenuCommand::AppExit, kAppExitFromWizard);
         return;
     }
     auto* bag = new CommandParameter(COMMAND_TYPE{m_productID, Command::WizardBack, 0});

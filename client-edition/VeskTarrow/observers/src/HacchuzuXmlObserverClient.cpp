@@ -14,7 +14,6 @@
 
 namespace {
 
-const auto kFileNameElement = static_cast<SchemaDefsType::SPECIALDATA_ELM>(1);
 // the elements the name is made of, in the order of client_drawing_name::build
 const char* const kNameParts[] = {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴"};
 
@@ -34,7 +33,7 @@ void HacchuzuXmlObserverClient::createDrawingFileName(IRoroz* object, long row) 
     auto* file = getRole<RorozRealFile>(object, ROLE_REALFILE);
     const std::string name = client_drawing_name::build(parts[0], parts[1], parts[2], parts[3], parts[4],
                                                         file != nullptr ? file->getPath() : std::string());
-    const std::string element = DmCommonFunction::getXMLSpecialElement(object, kFileNameElement);
+    const std::string element = DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_FILE_NAME);
     if (!element.empty()) {
         data->setData(element, name);
         setCellDataByName(element, name, row);
@@ -73,4 +72,3 @@ long HacchuzuXmlObserverClient::moveRow(long from, long to, long bottom) {
     if (dest != from) changeRowData(from, dest);
     return dest;
 }
-

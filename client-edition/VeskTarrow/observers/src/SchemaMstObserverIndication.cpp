@@ -19,8 +19,6 @@
 namespace {
 
 const char* const kIndicationFile = "conf/Vesk_INDICATIONSCHEMA.XML";
-// the client's master number of the indication master
-const unsigned int kIndicationMaster = 601;
 
 }  // namespace
 
@@ -30,7 +28,7 @@ bool SchemaMstObserver::loadIndicationMaster() {
     const unsigned int product = brume::activeProductID();
     const std::string path = CommonFunction::getJoinPath(CoreMain::getMasterPath(product), kIndicationFile);
     try {
-        auto master = std::make_unique<IMaster>(MASTER_TYPE{product, kIndicationMaster});
+        auto master = std::make_unique<IMaster>(MASTER_TYPE{product, MASTER_CLIENT_INDICATION});
         if (master->load(path, true)) {
             auto op = std::make_unique<CommonMasterOperator>(master.get(), false);
             op->initData();

@@ -1,6 +1,7 @@
 // The client edition's reading command: a medium-information root first (kept once stored), then
 // the three-page wizard on the named or found management file, the main window off the screen
 // meanwhile; a completed reading that ran the data check opens the check result.
+#include <tarrow/Command.h>
 #include <tarrow/MediaReadReceiver.h>
 
 #include <tarrow/MediaReadPageBaseSubject.h>
@@ -29,12 +30,6 @@
 #include <mfc/winapp.h>
 
 #include <memory>
-
-namespace {
-
-const unsigned int kCheckResult = 0x6067;
-
-}  // namespace
 
 bool MediaReadReceiver::selectMediaInfoRoot() {
     MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
@@ -77,6 +72,6 @@ bool MediaReadReceiver::action() {
 
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     if (result == IDOK && tarrow::workAreaFlag(workArea, "DataCheck") && main != nullptr)
-        ::SendMessage(main, WM_USER, kCheckResult, 0);
+        ::SendMessage(main, WM_USER, MenuCommand::DataCheckResult, 0);
     return true;
 }

@@ -42,9 +42,8 @@ void put(Properties& properties, const char* key, const std::string& value) {
 
 std::string commonMasterPath() {
     try {
-        if (IMaster* master = CommonFunction::getCommonMaster(1)) return master->getPath();
-    } catch (const std::exception&) {
-    }
+        if (IMaster* master = CommonFunction::getCommonMaster(MASTER_COMMON)) return master->getPath();
+    } catch (const std::exception&) {}
     return std::string();
 }
 
@@ -140,7 +139,8 @@ bool MediaReadDesignPageSubjectFilter::onNext(CommandParameter* parameter) {
     if (subject->getCheckTarget() == MediaReadDesignPageSubject::CHECK_DRIVE) {
         std::vector<std::string> names;
         if (!tarrow::commonMasterValues("INDEX管理ファイル", names) || names.empty()) {
-            CommonFunction::errorLogging(formatString("マスタファイルに不備があります。%s", commonMasterPath().c_str()));
+            CommonFunction::errorLogging(
+                formatString("マスタファイルに不備があります。%s", commonMasterPath().c_str()));
             return false;
         }
         std::string folder = subject->getCheckDir();
