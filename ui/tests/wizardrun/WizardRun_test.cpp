@@ -1326,7 +1326,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         if (heldPhase != nullptr) {
             EXPECT_TRUE(hold->reached) << heldPhase->line;
             EXPECT_FALSE(hold->timedOut) << "中止 was not pressed while the reading was held";
-            if (heldPhase->converterStopped) EXPECT_TRUE(hold->converterStopped) << "no converter was running";
+            if (heldPhase->converterStopped) {
+                EXPECT_TRUE(hold->converterStopped) << "no converter was running";
+            }
             EXPECT_NE(stoppedAfter, 0u) << "the reading did not stop";
             EXPECT_LE(stoppedAfter, 2000u) << "the reading stopped only after " << stoppedAfter << " ms";
         }
