@@ -213,34 +213,36 @@ bool HacchuzuXmlObserver::displayedElements(IMaster* master, std::vector<MasterD
             const auto section = static_cast<unsigned int>(field(record, SchemaMasterOperator::SCM_SECTION));
             return std::find(allowed.begin(), allowed.end(), section) != allowed.end();
         };
-        MasterData workType = schema.getElement(drawing, kWorkType);
+        MasterData workType = schema.getElement(drawing, SchemaDefsType::SPECIAL_WORK_TYPE);
         m_bOldSchema = workType.isNull();
-        if (m_bOldSchema) workType = schema.getElement(drawing, kWorkTypeOld);
+        if (m_bOldSchema) workType = schema.getElement(drawing, SchemaDefsType::SPECIAL_WORK_TYPE_OLD);
         out.push_back(workType);
         size_t stop = records.size();
         for (size_t i = 0; i < records.size(); ++i) {
             MasterData& record = records[i];
             if (!inAllowed(record)) continue;
-            if (m_bOldSchema && includes(schema, record, kWorkTypeOld)) continue;
+            if (m_bOldSchema && includes(schema, record, SchemaDefsType::SPECIAL_WORK_TYPE_OLD)) continue;
             if (!isDisplayElement(record)) continue;
-            if (includes(schema, record, kRevision)) {
+            if (includes(schema, record, SchemaDefsType::SPECIAL_REVISION)) {
                 stop = i;
                 break;
             }
             out.push_back(record);
         }
-        out.push_back(schema.getElement(drawing, kNumber));
+        out.push_back(schema.getElement(drawing, SchemaDefsType::SPECIAL_DRAWING_NUMBER));
         for (size_t i = stop; i < records.size(); ++i) {
             MasterData& record = records[i];
             if (!inAllowed(record) || !isDisplayElement(record)) continue;
-            if (!m_bOldSchema && includes(schema, record, kWorkType)) continue;
-            if (includes(schema, record, kNumber) || includes(schema, record, kSkipped1217) ||
-                includes(schema, record, kSkipped1238) || includes(schema, record, kSkipped1239))
+            if (!m_bOldSchema && includes(schema, record, SchemaDefsType::SPECIAL_WORK_TYPE)) continue;
+            if (includes(schema, record, SchemaDefsType::SPECIAL_DRAWING_NUMBER) ||
+                includes(schema, record, SchemaDefsType::SPECIAL_OFF_REGISTER_1) ||
+                includes(schema, record, SchemaDefsType::SPECIAL_OFF_REGISTER_2) ||
+                includes(schema, record, SchemaDefsType::SPECIAL_OFF_REGISTER_3))
                 continue;
             out.push_back(record);
         }
         for (MasterData& record : out) {
-            if (m_fileNameElement.empty() && includes(schema, record, kFileName))
+            if (m_fileNameElement.empty() && includes(schema, record, SchemaDefsType::SPECIAL_FILE_NAME))
                 m_fileNameElement = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
         }
     } catch (const BrumeException&) {
@@ -368,10 +370,10 @@ bool HacchuzuXmlObserver::setXMLData(IRoroz* object, long row) {
     if (named < 0) return true;
     const std::string name = getCellData(row, named);
     if (m_bNewNameType ? name.size() < 12 : name.size() != 12) return true;
-    const std::string serial = getFileNameItem(name, kSerial);
+    const std::string serial = getFileNameItem(name, SchemaDefsType::SPECIAL_SERIAL_NUMBER);
     data->setData("整理番号", serial);
     setCellDataByName("整理番号", serial, row);
-    const std::string kind = getFileNameItem(name, kKind);
+    const std::string kind = getFileNameItem(name, SchemaDefsType::SPECIAL_DRAWING_KIND);
     data->setData("図面種類", kind);
     setCellDataByName("図面種類", kind, row);
     createDrawingFileName(object, row);

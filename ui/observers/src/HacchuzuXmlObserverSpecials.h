@@ -1,5 +1,5 @@
-// The special elements of a drawing schema that the register's view works with, by their
-// numbers in the schema, and the two small readings its parts share.
+// The two small readings the register view's parts share: a special element by its number in
+// the schema, and a number typed as text.
 #pragma once
 
 #include <garnox/SchemaDefsType.h>
@@ -8,12 +8,6 @@
 #include <string>
 
 namespace hacchuzu_view {
-
-enum Special : unsigned int {
-    kFileName = 1, kWorkTypeOld = 1001, kLifeCycle = 1002, kSerial = 1003, kKind = 1004, kRevision = 1005,
-    kNumber = 1006, kWorkType = 1211, kSkipped1217 = 1217, kKindFree = 1218, kKindNote = 1219, kSkipped1238 = 1238,
-    kSkipped1239 = 1239, kCadVersion = 1240, kCadVersionSaved = 1241,
-};
 
 inline SchemaDefsType::SPECIALDATA_ELM special(unsigned int id) {
     return static_cast<SchemaDefsType::SPECIALDATA_ELM>(id);

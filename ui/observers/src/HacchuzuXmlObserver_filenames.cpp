@@ -60,14 +60,16 @@ std::unique_ptr<CommonMasterOperator> drawingCommonMaster() {
 }  // namespace
 
 std::string HacchuzuXmlObserver::getFileNameItem(const std::string& name, unsigned int id) {
-    auto part = [&](size_t at, size_t count) { return at + count <= name.size() ? name.substr(at, count) : std::string(); };
+    auto part = [&](size_t at, size_t count) {
+        return at + count <= name.size() ? name.substr(at, count) : std::string();
+    };
     const bool fresh = m_bNewNameType;
     switch (id) {
-    case kLifeCycle: return part(fresh ? 3 : 0, 1);
-    case kSerial: return part(fresh ? 4 : 1, 1);
-    case kKind: return part(fresh ? 5 : 2, 2);
-    case kNumber: return std::to_string(number(part(fresh ? 0 : 4, 3)));
-    case kRevision: return part(7, 1);
+    case SchemaDefsType::SPECIAL_LIFE_CYCLE: return part(fresh ? 3 : 0, 1);
+    case SchemaDefsType::SPECIAL_SERIAL_NUMBER: return part(fresh ? 4 : 1, 1);
+    case SchemaDefsType::SPECIAL_DRAWING_KIND: return part(fresh ? 5 : 2, 2);
+    case SchemaDefsType::SPECIAL_DRAWING_NUMBER: return std::to_string(number(part(fresh ? 0 : 4, 3)));
+    case SchemaDefsType::SPECIAL_REVISION: return part(7, 1);
     default: return std::string();
     }
 }
@@ -75,7 +77,7 @@ std::string HacchuzuXmlObserver::getFileNameItem(const std::string& name, unsign
 void HacchuzuXmlObserver::createDrawingFileName(IRoroz* object, long row) {
     auto* data = getRole<DmRorozXmlData>(object, ROLE_XMLDATA);
     if (data == nullptr) return;
-    const std::string element = specialElementOf(object, kFileName);
+    const std::string element = specialElementOf(object, SchemaDefsType::SPECIAL_FILE_NAME);
     composeFileName(object, row, *data, element, fileNameElements(*data, element));
 }
 
@@ -117,8 +119,8 @@ bool HacchuzuXmlObserver::normalizeCADVersion(IRoroz* object, long row) {
         return false;
     }
     if (!schema->initData()) return false;
-    const std::string a = DmCommonFunction::getXMLSpecialElement(object, special(kCadVersion));
-    const std::string b = DmCommonFunction::getXMLSpecialElement(object, special(kCadVersionSaved));
+    const std::string a = DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_SXF_VERSION);
+    const std::string b = DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_SXF_ATTRIBUTE);
     const std::string aValue = a.empty() ? std::string() : data->getData(a);
     const std::string bValue = b.empty() ? std::string() : data->getData(b);
     MasterData record = a.empty() ? MasterData() : schema->getElement(a);

@@ -127,7 +127,7 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
     const long row = rowOfObject(object->getID());
     if (row < 1) return false;
     std::string specials[2];
-    specialElementsInto(object, {kWorkTypeOld, kFileName}, specials);
+    specialElementsInto(object, {SchemaDefsType::SPECIAL_WORK_TYPE_OLD, SchemaDefsType::SPECIAL_FILE_NAME}, specials);
     const std::string& oldWorkType = specials[0];
     const bool oldKind = !oldWorkType.empty() && sameNoCase(name, oldWorkType);
     bool composes = oldKind;
@@ -169,12 +169,15 @@ bool HacchuzuXmlObserver::updateElement(IRoroz* object, const std::string& name)
             createDrawingFileName(object, row);
     }
     if (sameNoCase(name, "図面種類")) {
-        const unsigned int workId = m_bOldSchema ? kWorkTypeOld : kWorkType;
+        const unsigned int workId =
+            m_bOldSchema ? SchemaDefsType::SPECIAL_WORK_TYPE_OLD : SchemaDefsType::SPECIAL_WORK_TYPE;
         const std::string workElement = DmCommonFunction::getXMLSpecialElement(object, special(workId));
         const std::string workValue = DmCommonFunction::getXMLSpecialData(object, special(workId));
         if (workElement.empty() || workValue.empty()) return shown;
-        const std::string n18 = DmCommonFunction::getXMLSpecialElement(object, special(kKindFree));
-        const std::string n19 = DmCommonFunction::getXMLSpecialElement(object, special(kKindNote));
+        const std::string n18 =
+            DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_DRAWING_KIND_FREE);
+        const std::string n19 =
+            DmCommonFunction::getXMLSpecialElement(object, SchemaDefsType::SPECIAL_DRAWING_KIND_NOTE);
         const bool free = number(workValue) == 0 || hasNoDrawingKindChoices(object);
         auto put = [&](const std::string& element, const std::string& text) {
             if (element.empty()) return;
@@ -204,7 +207,8 @@ bool HacchuzuXmlObserver::updateCancelDrawings(IRoroz* object, const std::string
         auto* target = getRole<DmRorozXmlData>(copy, ROLE_XMLDATA);
         if (target == nullptr) continue;
         std::vector<std::string> names(std::begin(kOwnNames), std::end(kOwnNames));
-        for (unsigned int id : {kFileName, kCadVersion, kCadVersionSaved}) {
+        for (unsigned int id : {SchemaDefsType::SPECIAL_FILE_NAME, SchemaDefsType::SPECIAL_SXF_VERSION,
+                                SchemaDefsType::SPECIAL_SXF_ATTRIBUTE}) {
             const std::string element = DmCommonFunction::getXMLSpecialElement(object, special(id));
             if (!element.empty()) names.push_back(element);
         }
@@ -226,12 +230,14 @@ bool HacchuzuXmlObserver::hasNoDrawingKindChoices(IRoroz* object) {
     const unsigned int product = getSubject() != nullptr ? getSubject()->getProductID() : 0;
     auto* bag = new CommandParameter(COMMAND_TYPE{product, Command::InputRule, 0});
     bag->setParameter("IRoroz", new TParameter<IRoroz*>(object));
-    bag->setParameter("GeneralStr", new TParameter<std::string>(DmCommonFunction::getXMLSpecialElement(object, special(kKind))));
+    bag->setParameter("GeneralStr", new TParameter<std::string>(DmCommonFunction::getXMLSpecialElement(
+                                        object, SchemaDefsType::SPECIAL_DRAWING_KIND)));
     std::unique_ptr<ICommand> command(createCommandWithParameter(Command::InputRule, bag));
     if (command == nullptr) return false;
     if (!runInProcessCommand(command.get())) return false;
     CommandParameter* after = command->getParameter();
-    return getTParameter<unsigned int>(after, "InputRuleForm")->getValue() == 1 && !after->isExistParameter("InputRule");
+    return getTParameter<unsigned int>(after, "InputRuleForm")->getValue() == 1 &&
+           !after->isExistParameter("InputRule");
 }
 
 int HacchuzuXmlObserver::saveCheckList() {
