@@ -79,11 +79,10 @@
 
 namespace {
 
-const UINT kGrid = 1054;
-const UINT kResultList = 1005;
-const UINT kPreviewCheck = 1143;
-const UINT kBackButton = 1049, kNextButton = 1050;
-const UINT kGuided[] = {1005, 1047, 1048, 1052, 1053, 1055, 1056, 1057, 1058, 1062, 1143};
+using View = CHacchuzuXmlViewDlg;
+const UINT kGuided[] = {View::IDC_RESULT_LIST, View::IDC_SELECT_ALL,   View::IDC_CLEAR_ALL, View::IDC_FILE_ADD,
+                        View::IDC_FILE_REMOVE, View::IDC_REVISION_ADD, View::IDC_CAD_CHECK, View::IDC_CHECK_OUTPUT,
+                        View::IDC_CHECK_ITEMS, View::IDC_THUMBNAIL,    View::IDC_PREVIEW};
 const unsigned int kSheetConstruction = 12, kSheetSpecial = 13, kSheetCreate = 14, kSheetFolder = 9;
 const size_t kNameLength = 12;
 
@@ -164,7 +163,7 @@ HacchuzuXmlWndController* CHacchuzuXmlViewDlgEx::controller() {
 
 BOOL CHacchuzuXmlViewDlgEx::OnControlEvent(UINT id, DISPID event, const std::vector<COleVariant>& args) {
     HacchuzuXmlWndController* c = controller();
-    if (id != kGrid || c == nullptr) return FALSE;
+    if (id != View::IDC_GRID || c == nullptr) return FALSE;
     switch (event) {
     case rz::grid::kBeforeMouseDown:
         withFlag(args, 4, [&](bool& cancel) {
@@ -288,7 +287,8 @@ bool HacchuzuXmlWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case WM_SIZE: onSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return false;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header != nullptr && header->idFrom == kResultList && header->code == static_cast<UINT>(NM_DBLCLK))
+        if (header != nullptr && header->idFrom == View::IDC_RESULT_LIST &&
+            header->code == static_cast<UINT>(NM_DBLCLK))
             onResultListDblClick();
         return false;
     }
@@ -350,7 +350,8 @@ bool HacchuzuXmlWndController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 void HacchuzuXmlWndController::enableNavigation(bool enable) {
     if (m_pDialog == nullptr) return;
-    for (UINT id : {kBackButton, kNextButton, static_cast<UINT>(IDCANCEL)}) {
+    const UINT buttons[] = {View::IDC_BACK, View::IDC_NEXT, IDCANCEL};
+    for (UINT id : buttons) {
         if (CWnd* button = m_pDialog->GetDlgItem(id)) button->EnableWindow(enable ? TRUE : FALSE);
     }
 }
@@ -396,7 +397,7 @@ bool HacchuzuXmlWndController::PreTranslateMessage(MSG* pMsg) {
         return true;
     }
     if (key == VK_RETURN) {
-        CWnd* preview = m_pDialog->GetDlgItem(kPreviewCheck);
+        CWnd* preview = m_pDialog->GetDlgItem(View::IDC_PREVIEW);
         if (preview != nullptr && focus == preview->GetSafeHwnd()) {
             onNext();
             return true;
@@ -1119,7 +1120,7 @@ bool HacchuzuXmlWndController::onUncheckAll() {
 
 bool HacchuzuXmlWndController::onPreviewCheck() {
     DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-    const bool on = m_pDialog != nullptr && m_pDialog->IsDlgButtonChecked(kPreviewCheck) == BST_CHECKED;
+    const bool on = m_pDialog != nullptr && m_pDialog->IsDlgButtonChecked(View::IDC_PREVIEW) == BST_CHECKED;
     work.setPreviewMode(on);
     if (!on) return true;
     CVSFlexGrid* flex = grid();

@@ -28,7 +28,6 @@
 
 namespace {
 
-const UINT kCheckItems = 1058;
 const char kSaveNotice[] = "中間ファイルの保存を行います。";
 
 }  // namespace
@@ -41,7 +40,8 @@ bool HacchuzuXmlWndController::initUpdate() {
     m_cadChecker->noteCheckerVersion(work);
     // チェック項目設定 opens the checker's own settings: greyed when it has none to show
     if (m_pDialog != nullptr)
-        if (CWnd* items = m_pDialog->GetDlgItem(kCheckItems)) items->EnableWindow(CZamberBaseCmd::HasCheckDataSetting());
+        if (CWnd* items = m_pDialog->GetDlgItem(CHacchuzuXmlViewDlg::IDC_CHECK_ITEMS))
+            items->EnableWindow(CZamberBaseCmd::HasCheckDataSetting());
     const bool started = subject != nullptr && subject->initUpdate();
     if (observer() != nullptr) m_drawingNameNewType = observer()->isNewNameType();
 

@@ -97,7 +97,7 @@ bool DmCreateSelectPageObserver::updateCreateFolder() {
     auto* subject = dynamic_cast<DmCreateSelectPageSubject*>(getSubject());
     CDmCreateSelectPage* shown = page();
     if (subject == nullptr || shown == nullptr) return false;
-    shown->SetDlgItemText(1133, subject->getCreateFolder().c_str());
+    shown->SetDlgItemText(CDmCreateSelectPage::IDC_FOLDER, subject->getCreateFolder().c_str());
     return true;
 }
 
@@ -180,7 +180,7 @@ bool DmCreateSelectPageObserver::getNextPageIndex(CommandParameter* parameter) {
     CDmCreateSelectPage* shown = page();
     if (subject == nullptr || shown == nullptr) return false;
     CString folder;
-    shown->GetDlgItemText(1133, folder);
+    shown->GetDlgItemText(CDmCreateSelectPage::IDC_FOLDER, folder);
     subject->setCreateFolder(std::string(folder));
     // the documents go into a folder: a file of that name is no destination
     if (!isFolder(subject->getCreateFolder())) {

@@ -126,9 +126,9 @@ bool DmDSelectPageObserver::initUpdate() {
                       : "DRAWINGフォルダ、または設計図・発注図が格納されているフォルダ、作業途中の中間ファイル(TNX)"
                         "を指定してください。");
     const bool folder = subject->getCheckTarget() == DmDSelectPageSubject::CHECK_FOLDER;
-    page->CheckDlgButton(1087, folder ? BST_CHECKED : BST_UNCHECKED);
-    page->CheckDlgButton(1088, folder ? BST_UNCHECKED : BST_CHECKED);
-    page->SetDlgItemText(1092, subject->getTargetFile().c_str());
+    page->CheckDlgButton(CDmDSelectPage::IDC_FOLDER_MODE, folder ? BST_CHECKED : BST_UNCHECKED);
+    page->CheckDlgButton(CDmDSelectPage::IDC_TNX_MODE, folder ? BST_UNCHECKED : BST_CHECKED);
+    page->SetDlgItemText(CDmDSelectPage::IDC_TNX_PATH, subject->getTargetFile().c_str());
     initGrid();
     getFileList();
     if (!m_fileList.empty()) subject->setDrawingFile(m_fileList.front());
@@ -288,7 +288,7 @@ bool DmDSelectPageObserver::fileNext(CommandParameter*, uint32_t& next) {
     auto* page = dynamic_cast<CDmDSelectPage*>(getTargetWindow());
     if (page != nullptr && page->GetSafeHwnd() != nullptr) {
         CString typed;
-        page->GetDlgItemText(1092, typed);
+        page->GetDlgItemText(CDmDSelectPage::IDC_TNX_PATH, typed);
         subject->setFileName(std::string(typed));
     }
     const std::string path = subject->getFileName();

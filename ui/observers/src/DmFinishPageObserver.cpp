@@ -50,7 +50,7 @@ bool DmFinishPageObserver::onInit(CommandParameter*) { return initUpdate(); }
 
 bool DmFinishPageObserver::onPageCommand(unsigned int commandID, CommandParameter*) {
     if (commandID != Command::DmPagesReset) return false;
-    if (CDmFinishPage* shown = page()) shown->CheckDlgButton(1084, BST_UNCHECKED);
+    if (CDmFinishPage* shown = page()) shown->CheckDlgButton(CDmFinishPage::IDC_SAVE_TNX, BST_UNCHECKED);
     return true;
 }
 
@@ -63,11 +63,11 @@ bool DmFinishPageObserver::initUpdate() {
     bag->setParameter("PropParameter", new TParameter<Properties*>(&pageData));
     if (!runDefaultCommand(subject->getProductID(), Command::DmCollectPageData, bag)) return false;
     Properties& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
-    shown->SetDlgItemText(1079, value(pageData, "DmCreatePath").c_str());
-    shown->SetDlgItemText(1080, getSpecName().c_str());
-    shown->SetDlgItemText(1081, (value(pageData, "DmMediaMax") + "　MB").c_str());
-    shown->SetDlgItemText(1082, (value(work, "MediaMaxNum") + "　枚").c_str());
-    shown->CheckDlgButton(1084, subject->isSaveTNX() ? BST_CHECKED : BST_UNCHECKED);
+    shown->SetDlgItemText(CDmFinishPage::IDC_SUMMARY, value(pageData, "DmCreatePath").c_str());
+    shown->SetDlgItemText(CDmFinishPage::IDC_SUMMARY + 1, getSpecName().c_str());
+    shown->SetDlgItemText(CDmFinishPage::IDC_SUMMARY + 2, (value(pageData, "DmMediaMax") + "　MB").c_str());
+    shown->SetDlgItemText(CDmFinishPage::IDC_SUMMARY + 3, (value(work, "MediaMaxNum") + "　枚").c_str());
+    shown->CheckDlgButton(CDmFinishPage::IDC_SAVE_TNX, subject->isSaveTNX() ? BST_CHECKED : BST_UNCHECKED);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <tarrow/WndType.h>
 
 #include "CDmWizardPages.h"
+#include "CHacchuzuXmlViewDlg.h"
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
 #include "TarrowModule.h"
@@ -316,15 +317,15 @@ bool DmIndexPageObserver::getNextPageIndex(CommandParameter* parameter) {
     }
     uint32_t next = 0;
     switch (code) {
-    case 1:
-    case 2000: next = WizardPage::DmIndex; break;
-    case 2:
-    case 4000:
+    case CHacchuzuXmlViewDlg::kBack:
+    case CHacchuzuXmlViewDlg::kConstructionInfo: next = WizardPage::DmIndex; break;
+    case CHacchuzuXmlViewDlg::kNext:
+    case CHacchuzuXmlViewDlg::kSpecialSpec:
         sheet->insertReached(WizardPage::DmSourceFiles - 1);
         next = WizardPage::DmSourceFiles;
         break;
-    case 1000: next = WizardPage::DmDrawingSelect; break;
-    case 5000: next = WizardPage::DmCreateSelect; break;
+    case CHacchuzuXmlViewDlg::kDrawingManagement: next = WizardPage::DmDrawingSelect; break;
+    case CHacchuzuXmlViewDlg::kCreateDocuments: next = WizardPage::DmCreateSelect; break;
     default: break;
     }
     if (next != 0) sheet->SetActivePage(static_cast<int>(next) - 1);

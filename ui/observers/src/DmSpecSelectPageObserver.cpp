@@ -8,6 +8,7 @@
 #include <tarrow/WndType.h>
 
 #include "CDmWizardPages.h"
+#include "CHacchuzuXmlViewDlg.h"
 #include "CMediaReadSheet.h"
 
 #include <brume/FileInfoGetter.h>
@@ -88,9 +89,9 @@ bool DmSpecSelectPageObserver::initUpdate() {
     auto* subject = dynamic_cast<DmSpecSelectPageSubject*>(getSubject());
     auto* page = dynamic_cast<CDmSpecSelectPage*>(getTargetWindow());
     if (subject == nullptr || page == nullptr || page->GetSafeHwnd() == nullptr) return false;
-    page->SetDlgItemText(1078, kGuidance);
+    page->SetDlgItemText(CDmSpecSelectPage::IDC_GUIDANCE, kGuidance);
     if (subject->isIgnored()) {
-        page->SetDlgItemText(1094, kIgnored);
+        page->SetDlgItemText(CDmSpecSelectPage::IDC_MESSAGE, kIgnored);
         subject->setIgnored(false);
     }
     if (!initGrid()) return false;
@@ -380,12 +381,12 @@ bool DmSpecSelectPageObserver::onBack(CommandParameter*) {
     const int code = getTParameter<int>(bag, "GeneralInt")->getValue();
     int position = -1;
     switch (code) {
-    case 1:
-    case 2000: position = WizardPage::DmIndex - 1; break;
-    case 2:
-    case 4000: position = WizardPage::DmSourceFiles - 1; break;
-    case 1000: position = WizardPage::DmDrawingSelect - 1; break;
-    case 5000: position = WizardPage::DmCreateSelect - 1; break;
+    case CHacchuzuXmlViewDlg::kBack:
+    case CHacchuzuXmlViewDlg::kConstructionInfo: position = WizardPage::DmIndex - 1; break;
+    case CHacchuzuXmlViewDlg::kNext:
+    case CHacchuzuXmlViewDlg::kSpecialSpec: position = WizardPage::DmSourceFiles - 1; break;
+    case CHacchuzuXmlViewDlg::kDrawingManagement: position = WizardPage::DmDrawingSelect - 1; break;
+    case CHacchuzuXmlViewDlg::kCreateDocuments: position = WizardPage::DmCreateSelect - 1; break;
     default: break;
     }
     if (position >= 0) sheet->SetActivePage(position);

@@ -92,9 +92,9 @@ bool HacchuzuXmlObserver::initUpdate() {
     m_bNewNameType = isDrawingNameNewType();
     initList();
     if (m_bOldSchema) {
-        if (CWnd* check = dlg->GetDlgItem(1056)) check->EnableWindow(FALSE);
+        if (CWnd* check = dlg->GetDlgItem(CHacchuzuXmlViewDlg::IDC_CAD_CHECK)) check->EnableWindow(FALSE);
     }
-    dlg->CheckDlgButton(1143, work.getPreviewMode() ? BST_CHECKED : BST_UNCHECKED);
+    dlg->CheckDlgButton(CHacchuzuXmlViewDlg::IDC_PREVIEW, work.getPreviewMode() ? BST_CHECKED : BST_UNCHECKED);
     dlg->ShowWindow(SW_MAXIMIZE);
     return true;
 }

@@ -99,8 +99,8 @@ void HacchuzuXmlObserver::composeFileName(IRoroz* object, long row, DmRorozXmlDa
 void HacchuzuXmlObserver::showFileNames(const std::string& source, const std::string& changed) {
     CHacchuzuXmlViewDlg* dlg = dialog();
     if (dlg == nullptr) return;
-    dlg->SetDlgItemText(1085, source.c_str());
-    dlg->SetDlgItemText(1086, changed.c_str());
+    dlg->SetDlgItemText(CHacchuzuXmlViewDlg::IDC_SOURCE_NAME, source.c_str());
+    dlg->SetDlgItemText(CHacchuzuXmlViewDlg::IDC_CHANGED_NAME, changed.c_str());
 }
 
 bool HacchuzuXmlObserver::isDrawingNameNewType() {

@@ -33,10 +33,37 @@ class CHacchuzuXmlViewDlg : public CDialog, public COleEventSink {
     DECLARE_DYNCREATE(CHacchuzuXmlViewDlg)
 public:
     enum { IDD = 216 };
+    // The controls the register's parts reach.
+    enum : UINT {
+        IDC_RESULT_LIST = 1005,  // the check results
+        IDC_SELECT_ALL = 1047,  // "すべてを対象(&A)"
+        IDC_CLEAR_ALL = 1048,  // "すべてを解除(&O)"
+        IDC_BACK = 1049,
+        IDC_NEXT = 1050,
+        IDC_FILE_ADD = 1052,
+        IDC_FILE_REMOVE = 1053,
+        IDC_GRID = 1054,
+        IDC_REVISION_ADD = 1055,  // "修正図面追加(&M)"
+        IDC_CAD_CHECK = 1056,  // "CAD製図基準チェック(&C)"
+        IDC_CHECK_OUTPUT = 1057,  // "チェック結果出力(&R)"
+        IDC_CHECK_ITEMS = 1058,  // "チェック項目設定(&T)"
+        IDC_THUMBNAIL = 1062,
+        IDC_FIRST_STEP = 1074,  // the step buttons, one after another
+        IDC_SOURCE_NAME = 1085,  // "元ファイル名"
+        IDC_CHANGED_NAME = 1086,  // "変更後ファイル名"
+        IDC_HEADER_AREA = 1120,
+        IDC_FIRST_ARROW = 1134,  // the arrows between the steps, one after another
+        IDC_PREVIEW = 1143,  // "プレビュー"
+    };
     // Step results.
     enum : int {
-        kCancelled = 0, kBack = 1, kNext = 2, kDrawingManagement = 1000, kConstructionInfo = 2000,
-        kSpecialSpec = 4000, kCreateDocuments = 5000,
+        kCancelled = 0,
+        kBack = 1,
+        kNext = 2,
+        kDrawingManagement = 1000,
+        kConstructionInfo = 2000,
+        kSpecialSpec = 4000,
+        kCreateDocuments = 5000,
     };
     enum : int { kStepCount = 5, kSubStepCount = 6, kArrowCount = 9 };
     enum : int { kIconPending = 277, kIconCurrent = 278, kIconDone = 279 };

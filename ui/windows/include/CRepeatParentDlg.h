@@ -37,7 +37,7 @@ struct OkListEntry {
 
 class CRepeatParentDlg : public CRepeatEditDlg {
 public:
-    enum { IDD = 276 };
+    enum { IDD = 276, IDC_ADD = 1066, IDC_DELETE = 1067 };
     CRepeatParentDlg(IRoroz* object, std::string elementName, std::string groupName, unsigned int occurrenceIndex,
                      CWnd* pParent = nullptr);
     ~CRepeatParentDlg() override;
@@ -84,7 +84,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     const std::vector<OkListEntry>& okList() const { return m_okList; }
-
 
 protected:
     void OnOK() override;

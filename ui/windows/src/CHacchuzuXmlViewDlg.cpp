@@ -37,12 +37,6 @@ IMPLEMENT_DYNCREATE(CHacchuzuXmlViewDlg, CDialog)
 
 namespace {
 
-const UINT kHeaderArea = 1120;
-const UINT kGrid = 1054;
-const UINT kThumbnail = 1062;
-const UINT kCheckList = 1005;
-const UINT kFirstStep = 1074;
-const UINT kFirstArrow = 1134;
 const UINT kToolBar = 189;
 const UINT kFirstToolCommand = Command::RegisterSave;
 const int kToolCommands = 8;
@@ -55,8 +49,8 @@ struct ResultColumn {
     const char* title;
     int width;
 };
-const ResultColumn kResultColumns[] = {{"評価", 70}, {"元ファイル名", 120}, {"メッセージ", 200}, {"項目名", 100},
-                                       {"要素内容", 150}};
+const ResultColumn kResultColumns[] = {
+    {"評価", 70}, {"元ファイル名", 120}, {"メッセージ", 200}, {"項目名", 100}, {"要素内容", 150}};
 
 enum Placement { kGrow, kGrowBoth, kDown, kDownGrow, kDownRight };
 struct Placed {
@@ -64,10 +58,10 @@ struct Placed {
     Placement how;
 };
 const Placed kPlaced[] = {
-    {1120, kGrow},  {1121, kGrow},  {1054, kGrowBoth}, {1047, kDown}, {1048, kDown}, {1052, kDown},
-    {1053, kDown},  {1055, kDown},  {1056, kDown},     {1057, kDown}, {1058, kDown}, {1005, kDownGrow},
-    {1118, kDown},  {1062, kDown},  {1143, kDown},     {1085, kDown}, {1088, kDown}, {1089, kDown},
-    {1087, kDown},  {1086, kDown},  {1119, kDown},     {1049, kDownRight}, {1050, kDownRight}, {IDCANCEL, kDownRight},
+    {1120, kGrow}, {1121, kGrow}, {1054, kGrowBoth}, {1047, kDown},      {1048, kDown},      {1052, kDown},
+    {1053, kDown}, {1055, kDown}, {1056, kDown},     {1057, kDown},      {1058, kDown},      {1005, kDownGrow},
+    {1118, kDown}, {1062, kDown}, {1143, kDown},     {1085, kDown},      {1088, kDown},      {1089, kDown},
+    {1087, kDown}, {1086, kDown}, {1119, kDown},     {1049, kDownRight}, {1050, kDownRight}, {IDCANCEL, kDownRight},
 };
 
 const char kNoReports[] = "エラー・注意は検出されませんでした。";
@@ -115,11 +109,12 @@ CHacchuzuXmlViewDlg::~CHacchuzuXmlViewDlg() {
 
 void CHacchuzuXmlViewDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    for (int i = 0; i < kArrowCount; ++i) DDX_Control(pDX, kFirstArrow + i, m_arrows[i]);
-    for (int i = 0; i < kStepCount + kSubStepCount; ++i) DDX_Control(pDX, kFirstStep + i, m_steps[i]);
-    DDX_Control(pDX, kGrid, m_grid);
-    DDX_Control(pDX, kThumbnail, m_thumbnail);
-    DDX_Control(pDX, kCheckList, m_checkList);
+    for (int i = 0; i < kArrowCount; ++i) DDX_Control(pDX, CHacchuzuXmlViewDlg::IDC_FIRST_ARROW + i, m_arrows[i]);
+    for (int i = 0; i < kStepCount + kSubStepCount; ++i)
+        DDX_Control(pDX, CHacchuzuXmlViewDlg::IDC_FIRST_STEP + i, m_steps[i]);
+    DDX_Control(pDX, CHacchuzuXmlViewDlg::IDC_GRID, m_grid);
+    DDX_Control(pDX, CHacchuzuXmlViewDlg::IDC_THUMBNAIL, m_thumbnail);
+    DDX_Control(pDX, CHacchuzuXmlViewDlg::IDC_RESULT_LIST, m_checkList);
 }
 
 CVSFlexGrid* CHacchuzuXmlViewDlg::getGridInterface() {
@@ -197,8 +192,8 @@ BOOL CHacchuzuXmlViewDlg::OnInitDialog() {
         }
         m_toolBar.SendMessage(TB_SETBUTTONWIDTH, 0, MAKELONG(10, 90));
         CRect header, grid, client;
-        if (CWnd* area = GetDlgItem(kHeaderArea)) area->GetClientRect(&header);
-        if (CWnd* gridWnd = GetDlgItem(kGrid)) {
+        if (CWnd* area = GetDlgItem(CHacchuzuXmlViewDlg::IDC_HEADER_AREA)) area->GetClientRect(&header);
+        if (CWnd* gridWnd = GetDlgItem(CHacchuzuXmlViewDlg::IDC_GRID)) {
             gridWnd->GetWindowRect(&grid);
             ScreenToClient(&grid);
         }
@@ -279,7 +274,7 @@ void CHacchuzuXmlViewDlg::setStepDone(int step) {
     for (CFlatBtn& button : m_steps) {
         if (button.GetSafeHwnd() != nullptr) button.Invalidate();
     }
-    if (CWnd* area = GetDlgItem(kHeaderArea)) {
+    if (CWnd* area = GetDlgItem(CHacchuzuXmlViewDlg::IDC_HEADER_AREA)) {
         CRect r;
         area->GetWindowRect(&r);
         ScreenToClient(&r);
@@ -307,9 +302,15 @@ void CHacchuzuXmlViewDlg::layout(int width, int height) {
             if (placed.id == m_rects[i].first) how = placed.how;
         switch (how) {
         case kGrow: r.right += dx; break;
-        case kGrowBoth: r.right += dx; r.bottom += dy; break;
+        case kGrowBoth:
+            r.right += dx;
+            r.bottom += dy;
+            break;
         case kDown: r.OffsetRect(0, dy); break;
-        case kDownGrow: r.OffsetRect(0, dy); r.right += dx; break;
+        case kDownGrow:
+            r.OffsetRect(0, dy);
+            r.right += dx;
+            break;
         case kDownRight: r.OffsetRect(dx, dy); break;
         }
         control->SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOREDRAW);
@@ -356,7 +357,7 @@ LRESULT CHacchuzuXmlViewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return done;
     }
     case WM_CTLCOLORSTATIC:
-        if (::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == static_cast<int>(kHeaderArea)) {
+        if (::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == static_cast<int>(CHacchuzuXmlViewDlg::IDC_HEADER_AREA)) {
             if (m_headerBrush.GetSafeHandle() == nullptr) m_headerBrush.CreateSolidBrush(RGB(255, 255, 255));
             return reinterpret_cast<LRESULT>(m_headerBrush.GetSafeHandle());
         }
@@ -429,8 +430,9 @@ void CHacchuzuXmlViewDlg::listCheckResults(std::vector<Properties>& reports, DmO
 bool CHacchuzuXmlViewDlg::showCheckResultList() {
     DmLoggingManager& logging = brume::activeManager<DmLoggingManager>(MANAGER_DM_LOGGING);
     DmCategory* category = logging.getDmCategory(LoggingManager::CHECK_LOG);
-    auto* appender =
-        category != nullptr ? dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG)) : nullptr;
+    auto* appender = category != nullptr
+                         ? dynamic_cast<CheckLogAppender*>(category->getAppender(LoggingManager::CHECK_LOG))
+                         : nullptr;
     if (appender == nullptr) return false;
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     std::vector<Properties> reports = appender->copyErrList();
@@ -456,9 +458,9 @@ bool CHacchuzuXmlViewDlg::createCheckResultHtml() {
     }
     const std::string product_name = CoreMain::getInstance()->getProductName(product);
     const std::string soft = product_name + "Ver." + CoreMain::getInstance()->getProductVersion(product);
-    const std::string spec =
-        "<tr>\r\n<td>" + (m_guidelineText.empty() ? std::string(kNbsp) : rz::escapeHtml(m_guidelineText)) +
-        "</td>\r\n</tr>";
+    const std::string spec = "<tr>\r\n<td>" +
+                             (m_guidelineText.empty() ? std::string(kNbsp) : rz::escapeHtml(m_guidelineText)) +
+                             "</td>\r\n</tr>";
 
     std::vector<Properties> reports;
     if (appender != nullptr) reports = appender->copyErrList();

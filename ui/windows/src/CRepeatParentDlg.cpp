@@ -38,8 +38,8 @@
 namespace rp = tarrow::repeat;
 
 BEGIN_MESSAGE_MAP(CRepeatParentDlg, CRepeatEditDlg)
-ON_BN_CLICKED(1066, &CRepeatParentDlg::OnBtnAdd)
-ON_BN_CLICKED(1067, &CRepeatParentDlg::OnBtnDel)
+ON_BN_CLICKED(IDC_ADD, &CRepeatParentDlg::OnBtnAdd)
+ON_BN_CLICKED(IDC_DELETE, &CRepeatParentDlg::OnBtnDel)
 END_MESSAGE_MAP()
 
 namespace {
@@ -50,10 +50,7 @@ const COLORREF kTopNode = 0xCCFFCC;
 const COLORREF kInnerNode = 0xFFFFCC;
 const COLORREF kRequiredColours[] = {0x010101, 0x0101FF, 0xFF0101};
 
-
-bool whitespace(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
+bool whitespace(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // A value element: its first child is text, unless that is only the layout between element
 // children of a document read from a file.
@@ -146,7 +143,8 @@ bool CRepeatParentDlg::initFormat() {
 
     Xcs270XmlNodeList found;
     if (!occurrences(found) || found.getLength() == 0) {
-        CommonFunction::generalLogging("繰り返し項目のグループがデータにありません。[" + m_groupName + "]", 400, nullptr);
+        CommonFunction::generalLogging("繰り返し項目のグループがデータにありません。[" + m_groupName + "]", 400,
+                                       nullptr);
         PostMessage(WM_COMMAND, IDCANCEL, 0);
         return true;
     }
@@ -196,7 +194,8 @@ void CRepeatParentDlg::createItem(std::string name, std::string value, long row,
 
 bool CRepeatParentDlg::setRequiredColor(unsigned int required, long row) {
     if (required > 2) return false;
-    m_grid.SetCell(rz::grid::kCellForeColor, row, 0, row, 0, COleVariant::i4(static_cast<long>(kRequiredColours[required])));
+    m_grid.SetCell(rz::grid::kCellForeColor, row, 0, row, 0,
+                   COleVariant::i4(static_cast<long>(kRequiredColours[required])));
     return true;
 }
 
@@ -216,7 +215,8 @@ long CRepeatParentDlg::levelOf(long row) { return m_grid.GetRowOutlineLevel(row)
 
 void CRepeatParentDlg::EnableButtonState(std::string element) {
     const long row = m_grid.GetRow();
-    const bool repeatable = SchemaMasterOperator::isRepeatAppearance(number(element, SchemaMasterOperator::SCM_APPEARANCE));
+    const bool repeatable =
+        SchemaMasterOperator::isRepeatAppearance(number(element, SchemaMasterOperator::SCM_APPEARANCE));
     if (row < 1 || !repeatable || !IsEditable(element)) {
         m_addButton.EnableWindow(FALSE);
         m_deleteButton.EnableWindow(FALSE);
@@ -373,9 +373,9 @@ bool CRepeatParentDlg::EmptyNodeCheck(std::list<long>& rows) {
             return true;
         };
         for (long row = end; row > top; --row) {
-            const bool groupRow = levelOf(row) == 2 &&
-                                  m_grid.GetCell(rz::grid::kCellBackColor, row, 1, row, 1).asLong() ==
-                                      static_cast<long>(kInnerNode);
+            const bool groupRow =
+                levelOf(row) == 2 &&
+                m_grid.GetCell(rz::grid::kCellBackColor, row, 1, row, 1).asLong() == static_cast<long>(kInnerNode);
             if (!groupRow) continue;
             if (!run.empty() && getCellData(run.front(), 0) != getCellData(row, 0) && !closeRun()) return false;
             run.push_back(row);
@@ -528,7 +528,8 @@ bool CRepeatParentDlg::action_level_item(std::string name, int gridCount, int do
         auto* bag = new CommandParameter(COMMAND_TYPE{m_macroCommand->getType().productID, id, 0});
         bag->setParameter("IRoroz", new TParameter<IRoroz*>(m_object));
         bag->setParameter("RepeatParent", new TParameter<std::string>(name));
-        if (index != -1) bag->setParameter("ParentRepeatIndex", new TParameter<unsigned int>(static_cast<unsigned int>(index)));
+        if (index != -1)
+            bag->setParameter("ParentRepeatIndex", new TParameter<unsigned int>(static_cast<unsigned int>(index)));
         append(id, bag);
     }
     return true;
@@ -590,7 +591,8 @@ bool CRepeatParentDlg::xmlDataUpdate(int count, bool existing) {
     // the elements named like a second-level group inside the top-level occurrences 0 to k
     auto upTo = [&](const std::string& name, int k) {
         int sum = 0;
-        for (int at = 0; at <= k && at < occurrencesCount; ++at) sum += static_cast<int>(found.item(at).elementsNamed(name).size());
+        for (int at = 0; at <= k && at < occurrencesCount; ++at)
+            sum += static_cast<int>(found.item(at).elementsNamed(name).size());
         return sum;
     };
     int top = -1;
@@ -636,7 +638,8 @@ bool CRepeatParentDlg::xmlDataUpdate(int count, bool existing) {
         }
         bag->setParameter("RepeatParent", new TParameter<std::string>(group));
         if (repeatIndex != -1)
-            bag->setParameter("ParentRepeatIndex", new TParameter<unsigned int>(static_cast<unsigned int>(repeatIndex)));
+            bag->setParameter("ParentRepeatIndex",
+                              new TParameter<unsigned int>(static_cast<unsigned int>(repeatIndex)));
         append(id, bag);
     }
     return true;
@@ -661,11 +664,13 @@ int CRepeatParentDlg::setElementData(CommandParameter* parameter, unsigned int& 
             ++entry;
         }
         if (wanted == current) return -1;
-        for (const std::string& value : wanted) parameter->setParameter("ElementData", new TParameter<std::string>(value));
+        for (const std::string& value : wanted)
+            parameter->setParameter("ElementData", new TParameter<std::string>(value));
         return 0;
     }
     command = Command::XmlUpdate;
-    if (documentIndex != -1 && data->getData(group, static_cast<unsigned int>(documentIndex), first.name) == first.value)
+    if (documentIndex != -1 &&
+        data->getData(group, static_cast<unsigned int>(documentIndex), first.name) == first.value)
         return -1;
     parameter->setParameter("ElementData", new TParameter<std::string>(first.value));
     return 0;
