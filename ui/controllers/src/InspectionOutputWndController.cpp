@@ -34,7 +34,8 @@ namespace {
 
 const char* const kOutputFailed = "検査結果リストファイルの作成に失敗しました。";
 const char* const kNoMailProgram =
-    "メールアプリケーションの起動に失敗しました。\nメール送信に対応したアプリケーションがインストールされていない可能性があります。";
+    "メールアプリケーションの起動に失敗しました。\nメール送信に対応したアプリケーションがインストールされていない可能性"
+    "があります。";
 const char* const kMailFailed = "メール送信に失敗しました。";
 const char* const kBaseName = "KENSA";
 
@@ -105,13 +106,23 @@ bool InspectionOutputWndController::sendChange(unsigned int code, const CButton*
     return true;
 }
 
-bool InspectionOutputWndController::onPress_ListAddSW() { return sendChange(Command::InspectionListAdd, &m_pWnd->m_chkListAdd); }
+bool InspectionOutputWndController::onPress_ListAddSW() {
+    return sendChange(Command::InspectionListAdd, &m_pWnd->m_chkListAdd);
+}
 bool InspectionOutputWndController::onPress_Option1() { return sendChange(Command::InspectionOption1, nullptr); }
 bool InspectionOutputWndController::onPress_Option2() { return sendChange(Command::InspectionOption2, nullptr); }
-bool InspectionOutputWndController::onPress_TagInfoSW() { return sendChange(Command::InspectionTagInfo, &m_pWnd->m_chkTagInfo); }
-bool InspectionOutputWndController::onPress_RedInfoSW() { return sendChange(Command::InspectionRedInfo, &m_pWnd->m_chkRedInfo); }
-bool InspectionOutputWndController::onPress_FileSaveSW() { return sendChange(Command::InspectionFileSave, &m_pWnd->m_chkFileSave); }
-bool InspectionOutputWndController::onPress_SendMailSW() { return sendChange(Command::InspectionSendMail, &m_pWnd->m_chkSendMail); }
+bool InspectionOutputWndController::onPress_TagInfoSW() {
+    return sendChange(Command::InspectionTagInfo, &m_pWnd->m_chkTagInfo);
+}
+bool InspectionOutputWndController::onPress_RedInfoSW() {
+    return sendChange(Command::InspectionRedInfo, &m_pWnd->m_chkRedInfo);
+}
+bool InspectionOutputWndController::onPress_FileSaveSW() {
+    return sendChange(Command::InspectionFileSave, &m_pWnd->m_chkFileSave);
+}
+bool InspectionOutputWndController::onPress_SendMailSW() {
+    return sendChange(Command::InspectionSendMail, &m_pWnd->m_chkSendMail);
+}
 
 bool InspectionOutputWndController::onExecute() {
     auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
@@ -120,7 +131,7 @@ bool InspectionOutputWndController::onExecute() {
 }
 
 InspectListCreateOperator* InspectionOutputWndController::_createInspectListCreateOperator(const std::string& path,
-                                                                                          SAVE_TYPE type) {
+                                                                                           SAVE_TYPE type) {
 #if TARROW_CLIENT_EDITION
     return new VeskInspectListCreateOperator(path, type);
 #else
@@ -135,14 +146,8 @@ bool InspectionOutputWndController::beginThread() {
 }
 
 bool InspectionOutputWndController::setProperties(InspectListCreateOperator* list) {
-    auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject());
-    if (subject == nullptr || !subject->isListAdd()) return true;
-    Properties& properties = list->getProperties();
-    const auto flag = [](bool on) { return MasterItem(std::string(on ? "1" : "0")); };
-    properties.setProperty("検査結果出力", flag(true));
-    properties.setProperty("検査済のみ", flag(subject->getOption() == 0));
-    properties.setProperty("付箋あり", flag(subject->isTagInfo()));
-    properties.setProperty("朱書あり", flag(subject->isRedInfo()));
+    if (auto* subject = dynamic_cast<InspectionOutputSubject*>(getSubject()))
+        subject->setListProperties(list->getProperties());
     return true;
 }
 

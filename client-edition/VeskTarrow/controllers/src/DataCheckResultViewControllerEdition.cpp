@@ -155,26 +155,21 @@ bool DataCheckResultViewController::errEndThread() {
 }
 
 bool DataCheckResultViewController::setProperties(InspectionOutputSubject* subject) {
-    if (subject == nullptr || m_pListOperator == nullptr || !subject->isListAdd()) return true;
-    Properties& properties = m_pListOperator->getProperties();
-    const auto flag = [](bool on) { return MasterItem(std::string(on ? "1" : "0")); };
-    properties.setProperty("検査結果出力", flag(true));
-    properties.setProperty("検査済のみ", flag(subject->getOption() == 0));
-    properties.setProperty("付箋あり", flag(subject->isTagInfo()));
-    properties.setProperty("朱書あり", flag(subject->isRedInfo()));
+    if (subject != nullptr && m_pListOperator != nullptr) subject->setListProperties(m_pListOperator->getProperties());
     return true;
 }
 
 bool DataCheckResultViewController::onFilePrint() { return false; }
 
 VeskInspectListCreateOperator* DataCheckResultViewController::_createInspectListCreateOperator(const std::string& path,
-                                                                                              SAVE_TYPE type) {
+                                                                                               SAVE_TYPE type) {
     return new VeskInspectListCreateOperator(path, type);
 }
 
 int DataCheckResultViewController::onCreateList(int, int, unsigned int status, void*) {
     // on the worker: only the end reaches the window, and only by a post
-    if (status == 2 || status == 3) ::PostMessage(m_hListView.load(), status == 2 ? WM_LIST_CREATED : WM_LIST_FAILED, 0, 0);
+    if (status == 2 || status == 3)
+        ::PostMessage(m_hListView.load(), status == 2 ? WM_LIST_CREATED : WM_LIST_FAILED, 0, 0);
     return 1;
 }
 

@@ -5,6 +5,8 @@
 
 #include <fennix/Subject.h>
 
+class Properties;
+
 class InspectionOutputSubject : public Subject {
 public:
     explicit InspectionOutputSubject(unsigned int productID);
@@ -25,6 +27,9 @@ public:
     virtual bool isSendMail() { return m_sendMail; }
     virtual void setAutoOutput(bool on) { m_autoOutput = on; }
     virtual bool isAutoOutput() { return m_autoOutput; }
+    // The chosen part of the list as the list writer's properties (検査結果出力, 検査済のみ, 付箋あり,
+    // 朱書あり); nothing when the list is not added.
+    void setListProperties(Properties& properties);
 
 protected:
     SubjectFilter* createFilter() override;
