@@ -15,7 +15,7 @@
 
 namespace tarrow {
 
-bool isDrawingNameNewType(SPEC_INFO spec) {
+std::unique_ptr<CommonMasterOperator> drawingCommonMaster() {
     IMaster* master = CommonFunction::getCommonMaster(MASTER_CAD_COMMON);
     std::unique_ptr<CommonMasterOperator> common;
     try {
@@ -24,10 +24,13 @@ bool isDrawingNameNewType(SPEC_INFO spec) {
     } catch (const BrumeException&) {
         common.reset();
     }
-    if (common == nullptr) {
-        CommonFunction::errorLogging("CommonMasterの初期化に失敗しました｡");
-        return false;
-    }
+    if (common == nullptr) CommonFunction::errorLogging("CommonMasterの初期化に失敗しました｡");
+    return common;
+}
+
+bool isDrawingNameNewType(SPEC_INFO spec) {
+    const std::unique_ptr<CommonMasterOperator> common = drawingCommonMaster();
+    if (common == nullptr) return false;
     std::vector<MasterData> records;
     common->getData(records, "DRAWING_NAME_NEW_TYPE", "");
     const std::string& key = spec.specKey;

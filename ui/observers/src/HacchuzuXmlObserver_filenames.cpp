@@ -32,8 +32,6 @@ using namespace hacchuzu_view;
 
 namespace {
 
-const char kMasterFailed[] = "CommonMasterの初期化に失敗しました｡";
-
 std::list<std::string> conditions(const MasterData& record) {
     std::list<MasterItem> values;
     record.getParam(CommonMasterOperator::DRT_CONDITION, values);
@@ -41,20 +39,6 @@ std::list<std::string> conditions(const MasterData& record) {
     for (const MasterItem& value : values) out.push_back(value.toString());
     if (out.empty()) out.push_back(record.getParam(CommonMasterOperator::DRT_CONDITION).toString());
     return out;
-}
-
-// Master 9 read; null, with the failure logged, when it cannot be.
-std::unique_ptr<CommonMasterOperator> drawingCommonMaster() {
-    IMaster* master = CommonFunction::getCommonMaster(MASTER_CAD_COMMON);
-    std::unique_ptr<CommonMasterOperator> common;
-    try {
-        if (master != nullptr) common = std::make_unique<CommonMasterOperator>(master, false);
-        if (common != nullptr && !common->initData()) common.reset();
-    } catch (const BrumeException&) {
-        common.reset();
-    }
-    if (common == nullptr) CommonFunction::errorLogging(kMasterFailed);
-    return common;
 }
 
 }  // namespace
@@ -125,7 +109,7 @@ bool HacchuzuXmlObserver::normalizeCADVersion(IRoroz* object, long row) {
     const std::string bValue = b.empty() ? std::string() : data->getData(b);
     MasterData record = a.empty() ? MasterData() : schema->getElement(a);
     if (!record.isNull()) {
-        std::unique_ptr<CommonMasterOperator> common = drawingCommonMaster();
+        std::unique_ptr<CommonMasterOperator> common = tarrow::drawingCommonMaster();
         if (common == nullptr) return false;
         std::list<MasterItem> specials;
         record.getParam(SchemaMasterOperator::SCM_SPECIAL, specials);

@@ -6,8 +6,15 @@
 
 #include <garnox/SPEC_INFO.h>
 
+#include <memory>
+
+class CommonMasterOperator;
+
 namespace tarrow {
 
 bool isDrawingNameNewType(SPEC_INFO spec);
+
+// Common master 9 read; null, with "CommonMasterの初期化に失敗しました｡" logged, when it cannot be.
+std::unique_ptr<CommonMasterOperator> drawingCommonMaster();
 
 }  // namespace tarrow
