@@ -139,6 +139,24 @@ inline std::string waitForFileEndingIn(const std::string& folder, const std::str
     return found;
 }
 
+// Return pressed in a print dialog, then the text poppler reads from the PDF the printer writes
+// into `folder` (of its first page alone when `firstPage`); empty, with a failure, when nothing
+// is written or poppler cannot read it.
+inline std::string printAndRead(Placed& dialog, const std::string& folder, bool firstPage = false) {
+    keyInto(dialog, "Return");
+    const std::string pdf = waitForFileEndingIn(folder, ".pdf");
+    EXPECT_FALSE(pdf.empty()) << "nothing printed";
+    if (pdf.empty()) return std::string();
+    // the printer may still be writing when the file is there
+    Sleep(1000);
+    std::vector<std::string> command{"/usr/bin/pdftotext"};
+    if (firstPage) command.insert(command.end(), {"-f", "1", "-l", "1"});
+    command.insert(command.end(), {pdf, "-"});
+    std::string out, err;
+    EXPECT_EQ(rz::test::runProcess(command, out, err), 0) << err;
+    return out;
+}
+
 // The sample of a started session read through the general edition's wizard as a person does:
 // the storage proposal taken, 媒体チェック, the medium's folder typed, the documents as offered,
 // "開始 >"; the frame once it is back with the findings.

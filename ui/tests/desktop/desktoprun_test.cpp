@@ -280,13 +280,8 @@ TEST(DesktopRun, TheClientsCheckResultsPrintFromTheirWindow) {
     Placed dialog;
     ASSERT_TRUE(waitForWindow(u8"印刷", dialog, 30)) << "no report dialog";
     Sleep(500);
-    keyInto(dialog, "Return");
-    const std::string pdf = waitForFileEndingIn(reports, ".pdf");
-    EXPECT_FALSE(pdf.empty()) << "no report written";
-    if (!pdf.empty()) {
-        std::string out, err;
-        Sleep(1000);
-        EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", "-f", "1", "-l", "1", pdf, "-"}, out, err), 0) << err;
+    const std::string out = printAndRead(dialog, reports, true);
+    if (!out.empty()) {
         EXPECT_NE(out.find(u8"電子成果品チェック結果"), std::string::npos) << out;
         EXPECT_NE(out.find(u8"石狩川護岸詳細設計業務"), std::string::npos) << out;
     }
@@ -321,13 +316,8 @@ TEST(DesktopRun, TheClientsManagementFilePreviewsAndPrints) {
     Placed dialog;
     ASSERT_TRUE(waitForWindow(u8"印刷", dialog, 30)) << "no print dialog; shown: " << described(shown(""));
     Sleep(800);
-    keyInto(dialog, "Return");
-    const std::string pdf = waitForFileEndingIn(reports, ".pdf");
-    EXPECT_FALSE(pdf.empty()) << "nothing printed";
-    if (!pdf.empty()) {
-        Sleep(1000);
-        std::string out, err;
-        EXPECT_EQ(rz::test::runProcess({"/usr/bin/pdftotext", pdf, "-"}, out, err), 0) << err;
+    const std::string out = printAndRead(dialog, reports);
+    if (!out.empty()) {
         EXPECT_NE(out.find(u8"[ファイル名]DRAWING.XML"), std::string::npos) << out;
         // its items beside the name: the management file's own, as its kind's thumbnail items name them
         EXPECT_NE(out.find(u8"[適用要領基準]土木200406-01"), std::string::npos) << out;

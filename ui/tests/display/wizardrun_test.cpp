@@ -76,6 +76,21 @@ bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::stri
     return true;
 }
 
+// The register's キャンセル, Yes: the work closes, the frame is left and the shell ends.
+void leaveTheRegisterAndTheShell(Placed& frame, HANDLE& shell) {
+    Placed left;
+    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; })) {
+        clickAt(left, left.width - 52, left.height - 24);
+        Placed question;
+        if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
+        EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
+    }
+    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
+    if (!frame.id.empty()) keyInto(frame, "alt+F4");
+    ASSERT_TRUE(shell);
+    shellEnds(shell);
+}
+
 // The shell started on a copy of the sample (by default the H20_05 design delivery with findings)
 // as the run command starts it, the storage location taken as proposed and the sample read through
 // the wizard; false, with a failure, when the frame does not come back.
@@ -472,18 +487,7 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
             }
         }
     }
-    // the register's キャンセル, Yes: the work closes and the frame is left
-    Placed left;
-    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; })) {
-        clickAt(left, left.width - 52, left.height - 24);
-        Placed question;
-        if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
-        EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
-    }
-    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
-    if (!frame.id.empty()) keyInto(frame, "alt+F4");
-    ASSERT_TRUE(shell);
-    shellEnds(shell);
+    leaveTheRegisterAndTheShell(frame, shell);
 }
 
 // A file of the shell's own master folder below its data folder (one per product), empty when
@@ -638,18 +642,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
         Placed done;
         if (waitForWindow("", done, 5, &isBox)) keyInto(done, "Return");
     }
-    // the register's キャンセル, Yes: the work closes and the frame is left
-    Placed left;
-    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; })) {
-        clickAt(left, left.width - 52, left.height - 24);
-        Placed question;
-        if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
-        EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
-    }
-    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
-    if (!frame.id.empty()) keyInto(frame, "alt+F4");
-    ASSERT_TRUE(shell);
-    shellEnds(shell);
+    leaveTheRegisterAndTheShell(frame, shell);
 }
 
 }  // namespace
