@@ -838,6 +838,128 @@ std::vector<COleVariant> GridControl::mouseArgs(short button, WPARAM keys, LPARA
             COleVariant::r8(static_cast<short>(HIWORD(at)) * double(kTwipsPerPixel))};
 }
 
+// The cell under the mouse at `at` (client pixels), remembered as the mouse's cell.
+void GridControl::hitMouse(LPARAM at, long& row, long& col) {
+    hitTest(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)), row, col);
+    m_mouseRow = row;
+    m_mouseCol = col;
+}
+
+// The arrows, pages, Home and End move the current cell (Shift extends the selection); F2 and
+// Return edit it, the space bar ticks a check box.
+void GridControl::onKeyDown(WPARAM key) {
+    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    long r = shift ? m_model.rowSel : m_model.curRow, c = shift ? m_model.colSel : m_model.curCol;
+    switch (key) {
+    case VK_UP: --r; break;
+    case VK_DOWN: ++r; break;
+    case VK_LEFT: --c; break;
+    case VK_RIGHT: ++c; break;
+    case VK_PRIOR: r -= pageRows(); break;
+    case VK_NEXT: r += pageRows(); break;
+    case VK_HOME: c = m_model.fixedCols(); break;
+    case VK_END: c = m_model.cols() - 1; break;
+    case VK_F2:
+    case VK_RETURN: startEdit(nullptr); return;
+    case VK_SPACE: toggleCheck(); return;
+    default: return;
+    }
+    moveTo(r, c, shift);
+}
+
+void GridControl::onChar(WPARAM wParam, LPARAM lParam) {
+    // characters queued for the grid before its editor took the focus belong to the editor
+    if (m_editor != nullptr) {
+        SendMessage(m_editorField != nullptr ? m_editorField : m_editor, WM_CHAR, wParam, lParam);
+        return;
+    }
+    const unsigned char byte = static_cast<unsigned char>(wParam);
+    if (!m_leadByte.empty()) {
+        // a double-byte character starts the edit whole
+        std::string typed = m_leadByte + static_cast<char>(byte);
+        m_leadByte.clear();
+        if (m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) startEdit(&typed);
+        return;
+    }
+    if (byte >= 0x20 && byte != ' ' && m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) {
+        if (rz::isLeadByte(byte)) {
+            m_leadByte.assign(1, static_cast<char>(byte));
+            return;
+        }
+        const std::string typed(1, static_cast<char>(byte));
+        startEdit(&typed);
+    }
+}
+
+void GridControl::onButtonDown(UINT message, WPARAM wParam, LPARAM lParam) {
+    const short button = message == WM_LBUTTONDOWN ? 1 : message == WM_RBUTTONDOWN ? 2 : 4;
+    std::vector<COleVariant> args = mouseArgs(button, wParam, lParam);
+    if (!fireCancelable(kBeforeMouseDown, args)) return;
+    if (window() != nullptr && GetFocus() != window() && m_editor == nullptr) SetFocus(window());
+    fire(kMouseDown, args);
+    long r = -1, c = -1;
+    hitMouse(lParam, r, c);
+    if (button != 1 || r < 0) return;
+    if (c < m_model.fixedCols() && r >= m_model.fixedRows()) {
+        // a row's heading: the row may be dragged elsewhere
+        m_dragRow = r;
+        m_dragging = true;
+        if (window() != nullptr) SetCapture(window());
+        return;
+    }
+    if (r < m_model.fixedRows() || c < m_model.fixedCols()) return;
+    const bool extend = (wParam & MK_SHIFT) != 0;
+    const bool wasCurrent = m_model.curRow == r && m_model.curCol == c;
+    moveTo(r, c, extend);
+    if (m_model.curRow != r || m_model.curCol != c || extend) return;
+    // free text edits at the press; a cell of the other editable mode once it was current
+    if (isCheckCell(r, c))
+        toggleCheck();
+    else if (m_model.editable == 2 || (m_model.editable == 1 && wasCurrent))
+        startEdit(nullptr);
+}
+
+void GridControl::onButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
+    const short button = message == WM_LBUTTONUP ? 1 : message == WM_RBUTTONUP ? 2 : 4;
+    long r = -1, c = -1;
+    hitMouse(lParam, r, c);
+    if (m_dragging && button == 1) {
+        m_dragging = false;
+        if (GetCapture() == window()) ReleaseCapture();
+        if (r >= m_model.fixedRows() && r != m_dragRow && m_model.validRow(m_dragRow)) {
+            COleVariant position = COleVariant::i4(r);
+            fire(kBeforeMoveRow, {COleVariant::i4(m_dragRow), COleVariant::byRef(&position)});
+            const long to = position.asLong();
+            if (to >= m_model.fixedRows() && to < m_model.rows() && to != m_dragRow) {
+                m_model.moveRow(m_dragRow, to);
+                invalidate();
+            }
+        }
+    }
+    fire(kMouseUp, mouseArgs(button, wParam, lParam));
+    if (button == 1) fire(kClick, {});
+}
+
+void GridControl::onDoubleClick(WPARAM wParam, LPARAM lParam) {
+    // the second press of a double click: the sink hears of it with the cell under the mouse
+    long r = -1, c = -1;
+    hitMouse(lParam, r, c);
+    // rows that moved under the mouse between the presses (a scroll by a key or the wheel) put
+    // another cell there: the second press makes it current as any press does, so the double
+    // click is that cell's and not the one the first press made current
+    if (r >= m_model.fixedRows() && c >= m_model.fixedCols() && (r != m_model.curRow || c != m_model.curCol)) {
+        moveTo(r, c, (wParam & MK_SHIFT) != 0);
+        if (m_model.curRow != r || m_model.curCol != c) return;
+    }
+    // a check box takes each press, the second of a double click too
+    if (r == m_model.curRow && c == m_model.curCol && isCheckCell(r, c)) toggleCheck();
+    fire(kDblClick, {});
+    // a free-text cell edits on a double click unless the sink began an edit of its own
+    if (m_editor == nullptr && m_model.editable == 2 && r == m_model.curRow && c == m_model.curCol &&
+        r >= m_model.fixedRows() && c >= m_model.fixedCols() && !isCheckCell(r, c))
+        startEdit(nullptr);
+}
+
 bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
@@ -857,26 +979,7 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_COMMAND:
         if (LOWORD(wParam) == kEditorId) onEditorCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return true;
-    case WM_KEYDOWN: {
-        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        long r = shift ? m_model.rowSel : m_model.curRow, c = shift ? m_model.colSel : m_model.curCol;
-        switch (wParam) {
-        case VK_UP: --r; break;
-        case VK_DOWN: ++r; break;
-        case VK_LEFT: --c; break;
-        case VK_RIGHT: ++c; break;
-        case VK_PRIOR: r -= pageRows(); break;
-        case VK_NEXT: r += pageRows(); break;
-        case VK_HOME: c = m_model.fixedCols(); break;
-        case VK_END: c = m_model.cols() - 1; break;
-        case VK_F2:
-        case VK_RETURN: startEdit(nullptr); return true;
-        case VK_SPACE: toggleCheck(); return true;
-        default: return true;
-        }
-        moveTo(r, c, shift);
-        return true;
-    }
+    case WM_KEYDOWN: onKeyDown(wParam); return true;
     case WM_KEYUP: {
         short state = 0;
         if (GetKeyState(VK_SHIFT) & 0x8000) state |= 1;
@@ -884,30 +987,7 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         fire(kKeyUp, {COleVariant::i2(static_cast<short>(wParam)), COleVariant::i2(state)});
         return true;
     }
-    case WM_CHAR: {
-        // characters queued for the grid before its editor took the focus belong to the editor
-        if (m_editor != nullptr) {
-            SendMessage(m_editorField != nullptr ? m_editorField : m_editor, message, wParam, lParam);
-            return true;
-        }
-        const unsigned char byte = static_cast<unsigned char>(wParam);
-        if (!m_leadByte.empty()) {
-            // a double-byte character starts the edit whole
-            std::string typed = m_leadByte + static_cast<char>(byte);
-            m_leadByte.clear();
-            if (m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) startEdit(&typed);
-            return true;
-        }
-        if (byte >= 0x20 && byte != ' ' && m_model.editable != 0 && !isCheckCell(m_model.curRow, m_model.curCol)) {
-            if (rz::isLeadByte(byte)) {
-                m_leadByte.assign(1, static_cast<char>(byte));
-                return true;
-            }
-            const std::string typed(1, static_cast<char>(byte));
-            startEdit(&typed);
-        }
-        return true;
-    }
+    case WM_CHAR: onChar(wParam, lParam); return true;
     case WM_IME_STARTCOMPOSITION:
         // typing through the input method on the current cell edits it: the composition is the
         // editor's, shown there and stored from there
@@ -915,7 +995,8 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             const std::string none;
             startEdit(&none);
         }
-        if (m_editor != nullptr) SendMessage(m_editorField != nullptr ? m_editorField : m_editor, message, wParam, lParam);
+        if (m_editor != nullptr)
+            SendMessage(m_editorField != nullptr ? m_editorField : m_editor, message, wParam, lParam);
         return true;
     case WM_IME_COMPOSITION:
     case WM_IME_ENDCOMPOSITION:
@@ -925,88 +1006,16 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         return true;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
-        const short button = message == WM_LBUTTONDOWN ? 1 : message == WM_RBUTTONDOWN ? 2 : 4;
-        std::vector<COleVariant> args = mouseArgs(button, wParam, lParam);
-        if (!fireCancelable(kBeforeMouseDown, args)) return true;
-        if (window() != nullptr && GetFocus() != window() && m_editor == nullptr) SetFocus(window());
-        fire(kMouseDown, args);
-        long r = -1, c = -1;
-        hitTest(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), r, c);
-        m_mouseRow = r;
-        m_mouseCol = c;
-        if (button != 1 || r < 0) return true;
-        if (c < m_model.fixedCols() && r >= m_model.fixedRows()) {
-            // a row's heading: the row may be dragged elsewhere
-            m_dragRow = r;
-            m_dragging = true;
-            if (window() != nullptr) SetCapture(window());
-            return true;
-        }
-        if (r < m_model.fixedRows() || c < m_model.fixedCols()) return true;
-        const bool extend = (wParam & MK_SHIFT) != 0;
-        const bool wasCurrent = m_model.curRow == r && m_model.curCol == c;
-        moveTo(r, c, extend);
-        if (m_model.curRow != r || m_model.curCol != c || extend) return true;
-        // free text edits at the press; a cell of the other editable mode once it was current
-        if (isCheckCell(r, c)) toggleCheck();
-        else if (m_model.editable == 2 || (m_model.editable == 1 && wasCurrent)) startEdit(nullptr);
-        return true;
-    }
+    case WM_MBUTTONDOWN: onButtonDown(message, wParam, lParam); return true;
     case WM_MOUSEMOVE: {
         long r = -1, c = -1;
-        hitTest(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), r, c);
-        m_mouseRow = r;
-        m_mouseCol = c;
+        hitMouse(lParam, r, c);
         return true;
     }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP: {
-        const short button = message == WM_LBUTTONUP ? 1 : message == WM_RBUTTONUP ? 2 : 4;
-        long r = -1, c = -1;
-        hitTest(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), r, c);
-        m_mouseRow = r;
-        m_mouseCol = c;
-        if (m_dragging && button == 1) {
-            m_dragging = false;
-            if (GetCapture() == window()) ReleaseCapture();
-            if (r >= m_model.fixedRows() && r != m_dragRow && m_model.validRow(m_dragRow)) {
-                COleVariant position = COleVariant::i4(r);
-                fire(kBeforeMoveRow, {COleVariant::i4(m_dragRow), COleVariant::byRef(&position)});
-                const long to = position.asLong();
-                if (to >= m_model.fixedRows() && to < m_model.rows() && to != m_dragRow) {
-                    m_model.moveRow(m_dragRow, to);
-                    invalidate();
-                }
-            }
-        }
-        fire(kMouseUp, mouseArgs(button, wParam, lParam));
-        if (button == 1) fire(kClick, {});
-        return true;
-    }
-    case WM_LBUTTONDBLCLK: {
-        // the second press of a double click: the sink hears of it with the cell under the mouse
-        long r = -1, c = -1;
-        hitTest(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), r, c);
-        m_mouseRow = r;
-        m_mouseCol = c;
-        // rows that moved under the mouse between the presses (a scroll by a key or the wheel) put
-        // another cell there: the second press makes it current as any press does, so the double
-        // click is that cell's and not the one the first press made current
-        if (r >= m_model.fixedRows() && c >= m_model.fixedCols() && (r != m_model.curRow || c != m_model.curCol)) {
-            moveTo(r, c, (wParam & MK_SHIFT) != 0);
-            if (m_model.curRow != r || m_model.curCol != c) return true;
-        }
-        // a check box takes each press, the second of a double click too
-        if (r == m_model.curRow && c == m_model.curCol && isCheckCell(r, c)) toggleCheck();
-        fire(kDblClick, {});
-        // a free-text cell edits on a double click unless the sink began an edit of its own
-        if (m_editor == nullptr && m_model.editable == 2 && r == m_model.curRow && c == m_model.curCol &&
-            r >= m_model.fixedRows() && c >= m_model.fixedCols() && !isCheckCell(r, c))
-            startEdit(nullptr);
-        return true;
-    }
+    case WM_MBUTTONUP: onButtonUp(message, wParam, lParam); return true;
+    case WM_LBUTTONDBLCLK: onDoubleClick(wParam, lParam); return true;
     case WM_MOUSEWHEEL: {
         const short delta = static_cast<short>(HIWORD(wParam));
         scrollTo(m_model.topRow + (delta > 0 ? -3 : 3), m_model.leftCol);
@@ -1014,9 +1023,7 @@ bool GridControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     }
     case WM_SIZE: invalidate(); return false;
     case WM_VSCROLL:
-    case WM_HSCROLL:
-        onScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
-        return true;
+    case WM_HSCROLL: onScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam)); return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: invalidateCell(m_model.curRow, m_model.curCol); return false;
     default: return false;

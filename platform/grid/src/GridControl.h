@@ -91,6 +91,13 @@ private:
     void endEdit();
     std::string editorText() const;
     void onEditorCommand(UINT code, HWND from);
+    // The window messages of the keys and the mouse, each in a step of its own.
+    void hitMouse(LPARAM at, long& row, long& col);
+    void onKeyDown(WPARAM key);
+    void onChar(WPARAM wParam, LPARAM lParam);
+    void onButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
+    void onButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    void onDoubleClick(WPARAM wParam, LPARAM lParam);
 
     HFONT font() const;
 
