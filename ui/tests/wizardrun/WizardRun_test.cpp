@@ -2610,114 +2610,139 @@ void moveAndSetWorkType(CHacchuzuXmlViewDlg& editor) {
     ui::pumpUntilIdle();
 }
 
-TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
-    const char* medium = std::getenv(kMedium);
-    if (medium == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
-    const std::string variant = std::getenv(kVariant) != nullptr ? std::getenv(kVariant) : "";
-    // to the end: from the start page through pages 15 and 16, the documents made and the
-    // intermediate work file saved
-    const bool twoMedia = variant == "TwoMedia", tooLarge = variant == "TooLarge";
-    // with a revision: in the register ライフサイクル "C" and 改訂履歴 "0" for all, "5" typed into
-    // the second row's 図面番号, a revised file added for the first row, the XML check, then on
-    // to the end
-    const bool revising = variant == "Revised";
-    // a destination holding a medium (its replacement refused or accepted), a destination that
-    // fills, a cancel while the medium is written, an intermediate file onto a full disk
-    const bool keptMedium = variant == "MediumThereKept", replacedMedium = variant == "MediumThereReplaced";
-    const bool fullDestination = variant == "FullDestination", cancelWriting = variant == "CancelWhileWriting";
-    const bool fullTnx = variant == "TnxOntoAFullDisk";
-    // the runs whose making does not happen: page 15 stays, Cancel ends the work
-    const bool stopsOnFifteen = tooLarge || keptMedium || fullDestination || cancelWriting;
-    const bool toEnd = variant == "ToTheEnd" || twoMedia || tooLarge || revising || keptMedium || replacedMedium ||
-                       fullDestination || cancelWriting || fullTnx;
-    const std::string revisedFile = std::getenv(kRevisedFile) != nullptr ? std::getenv(kRevisedFile) : "";
-    const bool fromStart = variant == "FromTheStartPage" || toEnd;
-    const std::string destination = std::getenv(kDestination) != nullptr ? std::getenv(kDestination) : "";
-    const std::string tnxFile = std::getenv(kTnxFile) != nullptr ? std::getenv(kTnxFile) : "";
+// The ways of DrawingsWizardRun, as its child takes them: a table of the steps each way takes and
+// of what it answers and shows on its way, and the run that the steps share.
+
+// What the register of drawings is put through as it first opens.
+enum class RegisterWork {
+    // the drawings named for the documents: life cycle D and revision Z (their serial number 0
+    // comes from the delivered names)
+    Name,
+    // an item of 共通情報 refused, the first drawing moved below the second and the work type of
+    // the one now first set by a double click, then named as above
+    RefuseMoveAndName,
+    // the register after a reading: its rows as it opens, the CAD check, Next refused while the
+    // names lack their life cycle and revision, the names made by the bulk-change steps, the second
+    // row unticked and the third moved up, the XML check with its report, Ctrl+S cancelled and then
+    // saved, and Next on to page 14, from which the sheet's 図面情報入力 reopens it: Cancel, Yes
+    WorkThroughAndReopen,
+    // ライフサイクル "C" and 改訂履歴 "0" for all, "5" typed into the second row's 図面番号, a
+    // revised file added for the first row, the XML check, Next
+    Revise,
+};
+
+// How far the ordering wizard goes.
+enum class DrawingsEnd {
+    OnPage14,       // page 14 ends the work: Cancel (after a reading, the reopened register's Cancel)
+    Made,           // pages 15 and 16: the documents made, the intermediate work file saved, page 1 again
+    StopsOnPage15,  // the making fails, is refused or cancelled: page 15 stays, Cancel ends the work
+    StopsOnPage16,  // the intermediate work file cannot be saved: page 16 stays, Cancel, 終了 Yes
+};
+
+// The failure that the run's message boxes are to say.
+enum class DrawingsFailure {
+    None,
+    DrawingTooLarge,  // the first drawing larger than a medium, with its size
+    DestinationFull,  // a drawing that could not be copied, for want of space
+    TnxDiskFull,      // the intermediate work file that could not be saved, for want of space
+};
+
+struct DrawingsRun;
+using DrawingsStep = void (DrawingsRun::*)();
+
+// One way of the run: its steps in order, what it answers on its way and what it shows.
+struct DrawingsWay {
+    const char* name;
+    std::vector<DrawingsStep> steps;
+    RegisterWork registerWork;
+    bool addSpecs;  // page 14: the two files of the spec folder added, the first moved below the second
+    // typed on page 15 over the size offered: media of 11 MB, of 100 MB for the cancel (one drawing
+    // on each); nullptr keeps the 650 MB offered
+    const char* mediaSize;
+    // the answer to the question of replacing the medium already in the destination; 0: not asked
+    int replacement;
+    DrawingsEnd end;
+    DrawingsFailure failure;
+    std::vector<int> pages;          // the ordering wizard's pages (by index) as they show
+    std::vector<std::string> media;  // page 16's size and count of the media made; empty: none made
+};
+
+// The run of one way: the shell's application object, the answers of its message boxes and
+// modal dialogs, and what they saw.
+struct DrawingsRun {
+    explicit DrawingsRun(const DrawingsWay& way);
+    ~DrawingsRun();
+
+    // the steps of the table
+    void startAfterAReading();
+    void startWithoutAReading();
+    void holdTheFirstDrawingCopied();
+    void runTheOrderingWizard();
+    void checkWhatEveryRunShows();
+    void checkTheRegisterWork();
+    void checkTheCadCheck();
+    void checkTheRevision();
+    void checkTheCancelledWriting();
+    void checkTheSpecs();
+    void endTheShell();
+
+    // the answers
+    int answerBox(const rz::MessageBoxCall& call);
+    void answerReadingWizard(const rz::ModalEvent& event);
+    void answerOrderingWizard(const rz::ModalEvent& event);
+    bool answerProgress(const rz::ModalEvent& event);
+    void answerDialog(HWND sheet);
+    bool answerRepeatDialog(HWND dialog);
+    bool answerWorkTypeDialog(HWND sheet);
+    bool answerBulkChange(HWND sheet);
+    void answerRegister(CHacchuzuXmlViewDlg& editor);
+    void answerFileDialogs(HWND sheet);
+    void answerPage(HWND sheet, HWND page);
+    void answerDrawingsPage(HWND sheet, HWND page, bool newPage);
+    void answerPageStill(HWND sheet, HWND page, int index);
+    void answerNewPage(HWND sheet, HWND page, int index);
+    void constructionPage(HWND page);
+    void constructionChecks(HWND page, CDmIndexPage& construction, DmRorozXmlData& xml);
+    void specificationPage(HWND page);
+    bool driveRegister(CHacchuzuXmlViewDlg& editor);
+    void checkAndSaveTheRegister(CHacchuzuXmlViewDlg& editor, HacchuzuXmlWndController& controller);
+    bool reviseInRegister(CHacchuzuXmlViewDlg& editor);
+    bool setForAll(HacchuzuXmlWndController* controller, bool (HacchuzuXmlWndController::*step)(), const char* value);
+    void release();
+    bool drawingIsHeld();
+    bool beingWritten();
+
+    // what the way leaves on its way, and what the checks after compare
+    void checkTheAnswers();
+    void checkTheDrawingFolderPage();
+    void checkTheOrderingWork();
+    void checkPages13And14();
+
+    const DrawingsWay& way;
+    const std::string medium, destination, tnxFile, revisedFile;
     // page 14 of a run to the end: the two files of this folder added, the first moved below the second
-    const std::string specFolder = std::getenv(kSpecFolder) != nullptr ? std::getenv(kSpecFolder) : "";
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const std::string root = std::getenv(kMediaRoot);
-    ASSERT_EQ(RegSetValueEx(key, "MediaInfoRootPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
-                            static_cast<DWORD>(root.size() + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
+    const std::string specFolder;
+    // without a reading: the ordering work from the start page, the delivery's DRAWING folder picked
+    bool fromStart = false;
+    // the first drawing copied into a medium being made held until Cancel was pressed
+    bool holding = false;
+    CWnd* main = nullptr;
+    HWND mainWindow = nullptr;
+
     std::vector<std::string> boxes;
     bool closing = false, imageFailed = false;
     // the replacement asked about; the full destination's and the full disk's failures as said
     bool replaceAsked = false, copyFailureSaid = false, tnxFailureSaid = false;
-    const std::string makingFailed = "発注図書を作成できませんでした。作成先は元のままです。\n\n";
-    const std::string noSpace = "ディスクに十分な空き領域がありません。";
-    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
-        boxes.push_back(call.text);
-        if (call.text.rfind("発注図書作成先[" + destination + "]には既に発注図書があります(DISK01, DISK02)。", 0) ==
-            0) {
-            replaceAsked = true;
-            return keptMedium ? IDNO : IDYES;
-        }
-        // the drawing that could not be copied, and why
-        if (call.text.rfind(makingFailed + "ファイルのコピーに失敗しました。[", 0) == 0 &&
-            call.text.find("D0PL00") != std::string::npos && call.text.find("\n" + noSpace) != std::string::npos)
-            copyFailureSaid = true;
-        if (call.text.rfind("中間ファイル(TNX)の保存に失敗しました。\nファイル：" + tnxFile + "\n理由：" + noSpace,
-                            0) == 0)
-            tnxFailureSaid = true;
-        // a failure says what failed: the drawing too large for the medium, with its size
-        if (call.text.rfind("発注図書を作成できませんでした。作成先は元のままです。", 0) == 0 &&
-            call.text.find("[D0PL001Z.P21]ファイルサイズがメディアサイズを超えています。") != std::string::npos &&
-            call.text.find("バイト / メディアの空き") != std::string::npos)
-            imageFailed = true;
-        // the reading wizard's cancel question and the ordering work's closing question: Yes
-        if (closing || call.text.find("中止") != std::string::npos) return IDYES;
-        // page 13's data check
-        if (call.text == "データチェックを行います。") return IDYES;
-        if (call.text.find("に対して修正図面を追加します。") != std::string::npos) return IDYES;
-        return rz::defaultMessageBoxAnswer(call.type);
-    });
     // the reading wizard as the start opens it: the design page, the documents, the start page;
     // without a reading Cancel on the design page
     HWND shownPage = nullptr;
     std::string lastLine;
     std::vector<int> visited;
-    rz::setModalHook([&](const rz::ModalEvent& event) {
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr) return;
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (!isNewPage(page, index, shownPage, lastLine)) return;
-        visited.push_back(index);
-        if (index == 0) {
-            click(page, 1047);
-        } else if (index == 1 && fromStart) {
-            click(sheet, IDCANCEL);
-        } else if (index == 1) {
-            SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
-            SetDlgItemText(page, 1016, medium);
-            click(sheet, ID_WIZNEXT);
-        } else if (index == 17 || index == 2) {
-            click(sheet, ID_WIZNEXT);
-        }
-    });
-    theApp.m_hInstance = GetModuleHandle(nullptr);
-    char noFile[] = "";
-    theApp.m_lpCmdLine = noFile;
-    ASSERT_TRUE(theApp.InitInstance());
-    if (!fromStart) {
-        ASSERT_EQ(lastLine, kReadDone);
-    }
-    CWnd* main = theApp.m_pMainWnd;
-    ASSERT_NE(main, nullptr);
-    HWND mainWindow = main->GetSafeHwnd();
 
     // 発注図書作成 (or the start page's 1046): page 10, the delivery's DRAWING folder picked when
     // nothing is read, then the reading of its ticked drawings, then page 13
-    const std::string drawingFolder = std::string(medium) + "/DRAWING";
+    const std::string drawingFolder;
     bool picked = false, next = false;
-    shownPage = nullptr;
     std::vector<int> drawingPages;
     std::string caption, listed;
     long ticked = -1;
@@ -2739,37 +2764,6 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::vector<std::string> rivers;
     long riverRows = 0;
     bool valuesShown = false, groupShown = false;
-    auto repeatDialog = [&](HWND dialog) -> bool {
-        CWnd* window = CWnd::FromHandlePermanent(dialog);
-        if (auto* values = dynamic_cast<CommentDlg*>(window)) {
-            if (valuesShown) return true;
-            valuesShown = true;
-            values->m_grid.SetTextMatrix(1, 1, "一の橋");
-            values->m_grid.SetRow(1);
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
-            values->m_grid.SetTextMatrix(2, 1, "二の橋");
-            PostMessage(dialog, WM_COMMAND, IDOK, 0);
-            return true;
-        }
-        if (auto* group = dynamic_cast<CRepeatParentDlg*>(window)) {
-            if (groupShown) return true;
-            groupShown = true;
-            CVSFlexGrid& grid = group->m_grid;
-            auto nameRows = [&] {
-                std::vector<long> rows;
-                for (long row = 1; row < grid.GetRows(); ++row)
-                    if (std::string(grid.GetTextMatrix(row, 0)) == "対象水系路線名") rows.push_back(row);
-                return rows;
-            };
-            if (!nameRows().empty()) grid.SetTextMatrix(nameRows().front(), 1, "石狩川");
-            grid.Select(1, 1, 1, 1);
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
-            if (nameRows().size() == 2) grid.SetTextMatrix(nameRows().back(), 1, "空知川");
-            PostMessage(dialog, WM_COMMAND, IDOK, 0);
-            return true;
-        }
-        return false;
-    };
     // page 14 as the register's step 2 shows it: its guidance, no file listed yet
     std::string specGuidance;
     long specRows = -1;
@@ -2814,142 +2808,11 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     // Ctrl+S in the register: its save dialog cancelled once, then answered with the TNX name
     int registerSaving = 0;
     bool cancelledSave = true, keptAfterCancel = true, saved = false, keptAfterSave = false;
-    auto registerRows = [](CHacchuzuXmlViewDlg& editor) {
-        CVSFlexGrid& grid = editor.m_grid;
-        long name = -1;
-        for (long c = 0; c < grid.GetCols(); ++c)
-            if (std::string(grid.GetTextMatrix(0, c)) == "図面ファイル名") name = c;
-        std::vector<RegisterRow> rows;
-        for (long r = 1; r < grid.GetRows(); ++r)
-            rows.push_back({grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong(),
-                            name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?"});
-        return rows;
-    };
     // the register with a revision: the boxes it showed, its rows after, the comment offered
     std::vector<std::string> revisionBoxes;
     std::vector<RegisterRow> revisedRows;
     bool revisionLeft = false;
     int revisionDialogs = 0;
-    auto reviseInRegister = [&](CHacchuzuXmlViewDlg& editor) {
-        HacchuzuXmlWndController* controller = nullptr;
-        for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
-            if (open.type == WndType::HacchuzuXml) controller = dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
-        if (controller == nullptr) return false;
-        const size_t before = boxes.size();
-        CVSFlexGrid& grid = editor.m_grid;
-        long number = -1;
-        for (long c = 0; c < grid.GetCols(); ++c)
-            if (std::string(grid.GetTextMatrix(0, c)) == "図面番号") number = c;
-        if (number < 0 || grid.GetRows() < 4) return false;
-        // the life cycle and the revision of every drawing as the replacement steps set them
-        controller->setElementOnAllDrawings("ライフサイクル", "C");
-        controller->setElementOnAllDrawings("改訂履歴", "0");
-        // typed, not chosen from a list
-        grid.SetComboList("");
-        grid.SetTextMatrix(2, number, "5");
-        controller->onGridAfterEdit(2, number);
-        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 1 ? TRUE : FALSE);
-        controller->onAddRevisionDrawing();
-        revisedRows = registerRows(editor);
-        controller->onStepXmlCheck();
-        revisionLeft = controller->onNext();
-        revisionBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
-        return revisionLeft;
-    };
-    auto registerController = []() -> HacchuzuXmlWndController* {
-        for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
-            if (open.type == WndType::HacchuzuXml) return dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
-        return nullptr;
-    };
-    // one of the register's bulk-change steps, its dialog answered with `value`
-    auto setForAll = [&](HacchuzuXmlWndController* controller, bool (HacchuzuXmlWndController::*step)(),
-                         const char* value) {
-        replaceWith = value;
-        const bool done = (controller->*step)();
-        replaceWith.clear();
-        return done;
-    };
-    auto columnTexts = [](CHacchuzuXmlViewDlg& editor, const char* heading) {
-        CVSFlexGrid& grid = editor.m_grid;
-        std::vector<std::string> texts;
-        for (long c = 2; c < grid.GetCols(); ++c) {
-            if (std::string(grid.GetTextMatrix(0, c)) != heading) continue;
-            for (long r = 1; r < grid.GetRows(); ++r) texts.push_back(std::string(grid.GetTextMatrix(r, c)));
-            break;
-        }
-        return texts;
-    };
-    auto driveRegister = [&](CHacchuzuXmlViewDlg& editor) {
-        HacchuzuXmlWndController* controller = registerController();
-        if (controller == nullptr) return false;
-        registerOpened = registerRows(editor);
-        derivedSerials = columnTexts(editor, "整理番号");
-        derivedKinds = columnTexts(editor, "図面種類");
-        workTypeHeading = std::string(editor.m_grid.GetTextMatrix(0, 2));
-        for (long c = 2; c < editor.m_grid.GetCols(); ++c) {
-            const std::string heading(editor.m_grid.GetTextMatrix(0, c));
-            for (const char* item : {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", "図面ファイル名"})
-                if (heading == item) nameHeadings.push_back(heading);
-        }
-        cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
-        CVSFlexGrid& grid = editor.m_grid;
-        // CAD製図基準チェック on every drawing, the button pressed as a person presses it (its
-        // question answered Yes): the pack's checker and the checker stand-in on the sample's
-        // drawings
-        std::vector<bool> selectedBefore;
-        for (long r = 1; r < grid.GetRows(); ++r) {
-            selectedBefore.push_back(grid.GetIsSelected(r) != FALSE);
-            grid.SetIsSelected(r, TRUE);
-        }
-        if (CWnd* check = editor.GetDlgItem(1056))
-            editor.SendMessage(WM_COMMAND, MAKEWPARAM(1056, BN_CLICKED), reinterpret_cast<LPARAM>(check->GetSafeHwnd()));
-        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
-            cadFindings.emplace_back(std::string(editor.m_checkList.GetItemText(item, 1)),
-                                     std::string(editor.m_checkList.GetItemText(item, 2)));
-        rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), cadReport);
-        for (long r = 1; r < grid.GetRows(); ++r)
-            grid.SetIsSelected(r, selectedBefore[static_cast<size_t>(r - 1)] ? TRUE : FALSE);
-        for (long r = 1; r < grid.GetRows(); ++r)
-            drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
-        size_t before = boxes.size();
-        refusedNext = !controller->onNext();
-        if (boxes.size() > before) refusal = boxes.back();
-        refusedRow = grid.GetRow();
-        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "C");
-        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "0");
-        registerTwoItems = registerRows(editor);
-        setForAll(controller, &HacchuzuXmlWndController::onStepSerialNumber, "1");
-        registerNamed = registerRows(editor);
-        before = boxes.size();
-        if (grid.GetRows() > 3) {
-            grid.SetCell(rz::grid::kCellChecked, 2, 0, 2, 0, COleVariant::i4(rz::grid::kUnchecked));
-            for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 3 ? TRUE : FALSE);
-            controller->onMoveUp();
-        }
-        registerMoved = registerRows(editor);
-        registerChecked = controller->onStepXmlCheck() &&
-                          brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
-        std::string report;
-        reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
-        for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
-            listedFindings.push_back(std::string(editor.m_checkList.GetItemText(item, 1)));
-        for (const std::string& finding : listedFindings) {
-            const std::string shown = finding == "エラーはありませんでした。" ? std::string("エラー・注意は検出されませんでした。")
-                                                                             : "<td>" + rz::escapeHtml(finding) + "</td>";
-            if (report.find(shown) == std::string::npos) unreported.push_back(finding);
-        }
-        DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-        registerSaving = 1;
-        cancelledSave = controller->saveIntermediateFile();
-        keptAfterCancel = work.getTNXSaveMode();
-        registerSaving = 2;
-        saved = controller->saveIntermediateFile();
-        keptAfterSave = work.getTNXSaveMode();
-        registerSaving = 0;
-        registerLeft = controller->onNext();
-        registerBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
-        return registerLeft;
-    };
     // the making's progress after page 15: Cancel once its first medium is being written, and
     // how long the job takes to stop after it. Being written is a medium's folder made in the
     // folder the medium is made in (".rzmedium-" in the destination), never the medium once it is
@@ -2963,384 +2826,733 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     std::condition_variable holdChanged;
     bool drawingHeld = false, drawingReleased = false;
     std::atomic<HWND> progressShown{nullptr};
-    auto release = [&] {
-        std::lock_guard<std::mutex> guard(holdLock);
-        drawingReleased = true;
-        holdChanged.notify_all();
-    };
-    if (cancelWriting) {
-        rz::setCopyHook([&](const std::string&, const std::string& to) {
-            const std::string name = rz::fileName(to);
-            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".P21") != 0 ||
-                !rz::isSameOrInside(to, destination))
-                return;
-            std::unique_lock<std::mutex> guard(holdLock);
-            if (drawingHeld) return;
-            drawingHeld = true;
-            // the dialog's loop is woken to see it
-            if (HWND shown = progressShown) PostMessage(shown, WM_NULL, 0, 0);
-            holdChanged.wait_for(guard, std::chrono::seconds(60), [&] { return drawingReleased; });
-        });
-    }
-    auto drawingIsHeld = [&] {
-        std::lock_guard<std::mutex> guard(holdLock);
-        return drawingHeld;
-    };
-    auto beingWritten = [&destination] {
-        std::error_code failed;
-        for (fs::recursive_directory_iterator entry(rz::osPath(destination), failed), end; !failed && entry != end;
-             entry.increment(failed)) {
-            const fs::path relative = fs::relative(entry->path(), rz::osPath(destination), failed);
-            if (failed || relative.begin() == relative.end()) continue;
-            const std::string top = relative.begin()->string();
-            if (top.rfind(".rzmedium-", 0) == 0 && top.rfind(".rzmedium-old-", 0) != 0 &&
-                entry->path().parent_path().filename().string().rfind("DISK", 0) == 0)
-                return true;
-        }
-        return false;
-    };
     // the work folder after the sheet closed
     bool workKept = false;
     // pages 15 and 16
-    const int kSaveName = 1152;
+    static constexpr int kSaveName = 1152;
     bool finished = false, tnxSaved = false;
     std::vector<std::string> summary;
-    auto specificationPage = [&](HWND page) {
-        auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
-        ASSERT_NE(specs, nullptr);
-        char text[256] = {};
-        GetDlgItemText(page, 1078, text, sizeof text);
-        specGuidance = text;
-        specRows = specs->m_grid.GetRows();
-    };
-    auto constructionPage = [&](HWND page) {
-        auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
-        ASSERT_NE(construction, nullptr);
-        CVSFlexGrid& grid = construction->m_grid;
-        long nameRow = -1;
-        for (long row = 1; row < grid.GetRows(); ++row) {
-            elements.push_back(std::string(grid.GetTextMatrix(row, 0)));
-            if (elements.back() == "工事名称") nameRow = row;
-        }
-        ASSERT_GT(nameRow, 0);
-        grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
-        construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
-        IRoroz* index = nullptr;
-        NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
-        for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
-            if (node->getReference() != nullptr && node->getReference()->getType().rorozID == 7001)
-                index = node->getReference();
-        }
-        ASSERT_NE(index, nullptr);
-        auto* xml = dynamic_cast<DmRorozXmlData*>(&index->getRole(ROLE_XMLDATA));
-        ASSERT_NE(xml, nullptr);
-        typedName = xml->getData("工事名称");
-        // a double click on a repeating value, then on a member of a repeating group
-        auto doubleClick = [&](const char* element) {
-            for (long row = 1; row < grid.GetRows(); ++row) {
-                if (std::string(grid.GetTextMatrix(row, 0)) != element) continue;
-                grid.SetRow(row);
-                grid.SetCol(1);
-                grid.ShowCell(row, 1);
-                const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
-                const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
-                ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)});
-                ui::pumpUntilIdle();
-                construction->OnControlEvent(1083, rz::grid::kDblClick, {});
-                return;
-            }
-            ADD_FAILURE() << element << " is not listed";
-        };
-        doubleClick("予備");
-        xml->getData("予備", facilities);
-        doubleClick("対象水系路線名");
-        for (unsigned int at = 0; at < 2; ++at) rivers.push_back(xml->getData("水系-路線情報", at, "対象水系路線名"));
-        for (long row = 1; row < grid.GetRows(); ++row)
-            riverRows += std::string(grid.GetTextMatrix(row, 0)) == "対象水系路線名" ? 1 : 0;
-        nameRow = -1;
-        for (long row = 1; row < grid.GetRows(); ++row)
-            if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
-        // XMLチェック, answered Yes
-        press(page, 1117);
-        CListCtrl& list = construction->m_checkList;
-        for (int item = 0; item < list.GetItemCount(); ++item)
-            findings.emplace_back(std::string(list.GetItemText(item, 1)), std::string(list.GetItemText(item, 2)));
-        if (findings.empty()) return;
-        const std::string named = findings.front().second;
-        for (long row = 1; row < grid.GetRows(); ++row)
-            if (std::string(grid.GetTextMatrix(row, 0)) == named && findingRow < 0) findingRow = row;
-        grid.Select(nameRow, 1, nameRow, 1);
-        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        NMHDR header{list.GetSafeHwnd(), 1005, static_cast<UINT>(NM_DBLCLK)};
-        SendMessage(page, WM_NOTIFY, 1005, reinterpret_cast<LPARAM>(&header));
-        jumpedTo = grid.GetRow();
-    };
-    rz::setModalHook([&](const rz::ModalEvent& event) {
-        // (the progress window may be gone when its loop ends)
-        if (cancelWriting && event.kind == rz::ModalKind::Dialog && event.phase == rz::ModalPhase::Ended &&
-            event.window == progressWindow && stoppedAt == 0) {
-            stoppedAt = GetTickCount();
+};
+
+std::string environment(const char* name) { return std::getenv(name) != nullptr ? std::getenv(name) : ""; }
+
+DrawingsRun::DrawingsRun(const DrawingsWay& way)
+    : way(way), medium(environment(kMedium)), destination(environment(kDestination)), tnxFile(environment(kTnxFile)),
+      revisedFile(environment(kRevisedFile)), specFolder(environment(kSpecFolder)),
+      drawingFolder(medium + "/DRAWING") {
+    rz::setMessageBoxScript([this](const rz::MessageBoxCall& call) { return answerBox(call); });
+}
+
+// A run that ended early leaves no hook on what is gone.
+DrawingsRun::~DrawingsRun() {
+    rz::setModalHook(nullptr);
+    rz::setCopyHook(nullptr);
+    release();
+    rz::setMessageBoxScript({});
+}
+
+int DrawingsRun::answerBox(const rz::MessageBoxCall& call) {
+    const std::string makingFailed = "発注図書を作成できませんでした。作成先は元のままです。\n\n";
+    const std::string noSpace = "ディスクに十分な空き領域がありません。";
+    boxes.push_back(call.text);
+    if (call.text.rfind("発注図書作成先[" + destination + "]には既に発注図書があります(DISK01, DISK02)。", 0) == 0) {
+        replaceAsked = true;
+        return way.replacement == IDNO ? IDNO : IDYES;
+    }
+    // the drawing that could not be copied, and why
+    if (call.text.rfind(makingFailed + "ファイルのコピーに失敗しました。[", 0) == 0 &&
+        call.text.find("D0PL00") != std::string::npos && call.text.find("\n" + noSpace) != std::string::npos)
+        copyFailureSaid = true;
+    if (call.text.rfind("中間ファイル(TNX)の保存に失敗しました。\nファイル：" + tnxFile + "\n理由：" + noSpace, 0) == 0)
+        tnxFailureSaid = true;
+    // a failure says what failed: the drawing too large for the medium, with its size
+    if (call.text.rfind("発注図書を作成できませんでした。作成先は元のままです。", 0) == 0 &&
+        call.text.find("[D0PL001Z.P21]ファイルサイズがメディアサイズを超えています。") != std::string::npos &&
+        call.text.find("バイト / メディアの空き") != std::string::npos)
+        imageFailed = true;
+    // the reading wizard's cancel question and the ordering work's closing question: Yes
+    if (closing || call.text.find("中止") != std::string::npos) return IDYES;
+    // page 13's data check
+    if (call.text == "データチェックを行います。") return IDYES;
+    if (call.text.find("に対して修正図面を追加します。") != std::string::npos) return IDYES;
+    return rz::defaultMessageBoxAnswer(call.type);
+}
+
+// The reading wizard as the start opens it: the design page, the documents, the start page;
+// without a reading Cancel on the design page.
+void DrawingsRun::answerReadingWizard(const rz::ModalEvent& event) {
+    if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+    HWND sheet = event.window;
+    auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page == nullptr) return;
+    const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+    if (!isNewPage(page, index, shownPage, lastLine)) return;
+    visited.push_back(index);
+    if (index == 0) {
+        click(page, 1047);
+    } else if (index == 1 && fromStart) {
+        click(sheet, IDCANCEL);
+    } else if (index == 1) {
+        SendMessage(page, WM_COMMAND, MAKEWPARAM(1015, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, 1015)));
+        SetDlgItemText(page, 1016, medium.c_str());
+        click(sheet, ID_WIZNEXT);
+    } else if (index == 17 || index == 2) {
+        click(sheet, ID_WIZNEXT);
+    }
+}
+
+// The shell started, its start's wizard reading the delivery: the ordering work comes after.
+void DrawingsRun::startAfterAReading() {
+    rz::setModalHook([this](const rz::ModalEvent& event) { answerReadingWizard(event); });
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    static char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    ASSERT_EQ(lastLine, kReadDone);
+    main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    mainWindow = main->GetSafeHwnd();
+}
+
+// The shell started, its start's wizard cancelled on the design page: the ordering work from the
+// start page of 媒体読込, the delivery's DRAWING folder picked on page 10.
+void DrawingsRun::startWithoutAReading() {
+    fromStart = true;
+    rz::setModalHook([this](const rz::ModalEvent& event) { answerReadingWizard(event); });
+    theApp.m_hInstance = GetModuleHandle(nullptr);
+    static char noFile[] = "";
+    theApp.m_lpCmdLine = noFile;
+    ASSERT_TRUE(theApp.InitInstance());
+    main = theApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    mainWindow = main->GetSafeHwnd();
+}
+
+// A making cancelled while it writes: the first drawing copied into the destination is held until
+// Cancel was pressed on the making's progress.
+void DrawingsRun::holdTheFirstDrawingCopied() {
+    holding = true;
+    rz::setCopyHook([this](const std::string&, const std::string& to) {
+        const std::string name = rz::fileName(to);
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".P21") != 0 || !rz::isSameOrInside(to, destination))
             return;
-        }
-        if (cancelWriting && onFifteen && event.kind == rz::ModalKind::Dialog &&
-            GetDlgItem(event.window, 1003) != nullptr) {
-            char title[64] = {};
-            GetWindowText(event.window, title, sizeof title);
-            if (std::string(title) != "発注図書作成") return;
-            if (event.phase == rz::ModalPhase::Started) progressShown = event.window;
-            if ((event.phase == rz::ModalPhase::Started || event.phase == rz::ModalPhase::Idle) && cancelledAt == 0 &&
-                drawingIsHeld()) {
-                EXPECT_TRUE(beingWritten()) << "held while its medium is written";
-                cancelledAt = GetTickCount();
-                progressWindow = event.window;
-                press(event.window, IDCANCEL);
-                release();
-            }
-            return;
-        }
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr) {
-            if (repeatDialog(sheet)) return;
-            // the register's work-type dialog: work type 2 chosen, OK
-            if (auto* kinds = dynamic_cast<CDlg_Koshu*>(CWnd::FromHandlePermanent(sheet))) {
-                CVSFlexGrid& offered = kinds->m_grid;
-                for (long r = 1; r < offered.GetRows(); ++r) {
-                    const bool chosen = std::string(offered.GetTextMatrix(r, 1)) == "2";
-                    offered.SetCell(rz::grid::kCellChecked, r, 0, r, 0,
-                                    COleVariant::i4(chosen ? rz::grid::kChecked : rz::grid::kUnchecked));
-                }
-                PostMessage(sheet, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            // the register's bulk change: the choice whose value is the one asked for
-            if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) != nullptr) {
-                if (replaceWith.empty()) return;
-                ++replaceShown;
-                HWND choices = GetDlgItem(sheet, 1063);
-                const int count = static_cast<int>(SendMessage(choices, CB_GETCOUNT, 0, 0));
-                for (int i = 0; i < count; ++i) {
-                    char text[128] = {};
-                    SendMessage(choices, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-                    const std::string choice = text;
-                    if (choice == replaceWith ||
-                        (choice.size() > replaceWith.size() &&
-                         choice.compare(choice.size() - replaceWith.size(), replaceWith.size(), replaceWith) == 0 &&
-                         choice.find("：") != std::string::npos)) {
-                        SendMessage(choices, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-                        break;
-                    }
-                }
-                replaceWith.clear();
-                PostMessage(sheet, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
-            if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
-                const bool first = !registerShown;
-                registerShown = true;
-                if (first && variant == "AfterAReading" && driveRegister(*editor)) return;
-                if (first && revising && reviseInRegister(*editor)) return;
-                // reopened from page 14 by the sheet's 図面情報入力: Cancel, Yes
-                if (!first && variant == "AfterAReading") {
-                    reopened = true;
-                    HacchuzuXmlWndController* controller = registerController();
-                    closing = true;
-                    cancelledRegister = controller != nullptr && controller->onCancel();
-                    if (cancelledRegister) return;
-                }
-                // the drawings named for the documents: life cycle D and revision Z (their
-                // serial number 0 comes from the delivered names)
-                if (first && variant == "ToTheEnd") {
-                    commonItemRefused(*editor);
-                    moveAndSetWorkType(*editor);
-                }
-                if (first && variant != "AfterAReading" && !revising) {
-                    if (HacchuzuXmlWndController* controller = registerController()) {
-                        setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
-                        setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "Z");
-                    }
-                }
-                editor->setStepResult(CHacchuzuXmlViewDlg::kNext);
-                editor->EndDialog(CHacchuzuXmlViewDlg::kNext);
-                return;
-            }
-            // the revision's open dialog: the revised file and the comment
-            if (revising && GetDlgItem(sheet, RZ_OFN_CHILD) != nullptr) {
-                ++revisionDialogs;
-                SetDlgItemText(GetDlgItem(sheet, RZ_OFN_CHILD), 1073, "第1回設計変更により抹消");
-                SetDlgItemText(sheet, RZ_OFN_NAME, revisedFile.c_str());
-                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                return;
-            }
-            // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
-            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
-                picked = true;
-                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
-                PostMessage(sheet, WM_COMMAND, IDOK, 0);
-            }
-            // the open dialog of page 14's 追加: the folder entered, both files chosen
-            if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
-                specStep = 2;
-                SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
-                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                std::string names;
-                for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
-                SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
-                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                return;
-            }
-            // the register's save as it opens: its dialog cancelled (the work stays unsaved)
-            if (!registerShown && GetDlgItem(sheet, kSaveName) != nullptr) {
-                ++openingSaves;
-                EndDialog(sheet, IDCANCEL);
-                return;
-            }
-            // the register's Ctrl+S: cancelled, then the TNX named
-            if (registerSaving != 0 && GetDlgItem(sheet, kSaveName) != nullptr) {
-                if (registerSaving == 1) {
-                    EndDialog(sheet, IDCANCEL);
-                } else {
-                    SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
-                    PostMessage(sheet, WM_COMMAND, IDOK, 0);
-                }
-                registerSaving = -1;
-                return;
-            }
-            // the save dialog of the intermediate work file
-            if (toEnd && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
-                tnxSaved = true;
-                SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
-                PostMessage(sheet, WM_COMMAND, IDOK, 0);
-            }
-            return;
-        }
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        const bool newPage = isNewPage(page, index, shownPage, lastLine);
-        if (newPage) drawingPages.push_back(index);
-        if (index == 9) {
-            // without a reading: 参照 opens the folder browser
-            if (newPage && fromStart) {
-                click(page, 1091);
-                return;
-            }
-            // page 10 once its folder is there: what it lists, then 次へ
-            if (next || (fromStart && !picked)) return;
-            next = true;
-            char text[128] = {};
-            GetWindowText(sheet, text, sizeof text);
-            caption = text;
-            auto* drawings = dynamic_cast<CDmDSelectPage*>(CWnd::FromHandlePermanent(page));
-            if (drawings != nullptr && drawings->m_grid.GetRows() > 1) {
-                listed = std::string(drawings->m_grid.GetTextMatrix(1, 3));
-                ticked = drawings->m_grid.GetCell(5, 1, 0, 1, 0).asLong();
-            }
-            click(sheet, ID_WIZNEXT);
-            return;
-        }
-        // a failed, refused or cancelled making leaves page 15 in place: Cancel ends the work
-        if (index == 14 && !newPage && stopsOnFifteen && !closing &&
-            (imageFailed || copyFailureSaid || (keptMedium && replaceAsked) || (cancelWriting && stoppedAt != 0))) {
-            closing = true;
-            click(sheet, IDCANCEL);
-            return;
-        }
-        // the intermediate file that could not be saved leaves page 16 in place: Cancel, 終了 Yes
-        if (index == 15 && !newPage && fullTnx && tnxFailureSaid && !closing) {
-            closing = true;
-            click(sheet, IDCANCEL);
-            return;
-        }
-        // page 14 once its files are added: the first row below the second, then the names read
-        // and 次へ
-        if (index == 13 && !newPage && specStep == 2) {
-            auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
-            ASSERT_NE(specs, nullptr);
-            specStep = 3;
-            // both files listed: the first row selected, ↓
-            if (specs->m_grid.GetRows() != 3) {
-                ADD_FAILURE() << "the two files are not listed";
-                closing = true;
-                click(sheet, IDCANCEL);
-                return;
-            }
-            specs->m_grid.Select(1, 0, 1, 0);
-            press(page, 1075);
-            return;
-        }
-        if (index == 13 && !newPage && specStep == 3) {
-            auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
-            ASSERT_NE(specs, nullptr);
-            specStep = 4;
-            for (long row = 1; row < specs->m_grid.GetRows(); ++row) {
-                specNames.push_back(std::string(specs->m_grid.GetTextMatrix(row, 0)));
-                specNumbered.push_back(std::string(specs->m_grid.GetTextMatrix(row, 1)));
-            }
-            specTree = specFolderFiles();
-            click(sheet, ID_WIZNEXT);
-            return;
-        }
-        if (!newPage) return;
-        if (index == 0 && finished) {
-            // after 完了 the wizard is back at its start
-            closing = true;
-            click(sheet, IDCANCEL);
-        } else if (index == 0 && fromStart) {
-            click(page, 1046);
-        } else if (index == 12) {
-            tree = dmTree();
-            constructionPage(page);
-            click(sheet, ID_WIZNEXT);
-        } else if (index == 13) {
-            specificationPage(page);
-            Properties& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
-            completed = work.isExistPropety("DmReadCompleted") ? work.getProperty("DmReadCompleted").toString() : "";
-            workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
-            flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
-            closing = !toEnd;
-            if (variant == "AfterAReading" && !reopened) {
-                // 図面情報入力 of the sheet's step bar
-                closing = false;
-                reopened = true;
-                click(sheet, 1212);
-            } else if (!specFolder.empty()) {
-                specStep = 1;
-                click(page, 1066);
-            } else {
-                click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
-            }
-        } else if (index == 14 && toEnd) {
-            // page 15: the destination, the size offered first (media of 100 MB for the cancel:
-            // one drawing on each)
-            onFifteen = true;
-            SetDlgItemText(page, 1133, destination.c_str());
-            if (twoMedia || tooLarge || cancelWriting) {
-                auto* create = dynamic_cast<CDmCreateSelectPage*>(CWnd::FromHandlePermanent(page));
-                ASSERT_NE(create, nullptr);
-                create->m_mediaSize.SetWindowText(cancelWriting ? "100" : "11");
-            }
-            click(sheet, ID_WIZNEXT);
-        } else if (index == 15 && toEnd) {
-            finished = true;
-            finishKeepingTheWork(sheet, page, summary);
-        } else {
-            ADD_FAILURE() << "page index " << index;
-            EndDialog(sheet, IDCANCEL);
-        }
+        std::unique_lock<std::mutex> guard(holdLock);
+        if (drawingHeld) return;
+        drawingHeld = true;
+        // the dialog's loop is woken to see it
+        if (HWND shown = progressShown) PostMessage(shown, WM_NULL, 0, 0);
+        holdChanged.wait_for(guard, std::chrono::seconds(60), [&] { return drawingReleased; });
     });
-    // 発注図書作成 of the tools menu, or 媒体読込 again for its start page
+}
+
+void DrawingsRun::release() {
+    std::lock_guard<std::mutex> guard(holdLock);
+    drawingReleased = true;
+    holdChanged.notify_all();
+}
+
+bool DrawingsRun::drawingIsHeld() {
+    std::lock_guard<std::mutex> guard(holdLock);
+    return drawingHeld;
+}
+
+bool DrawingsRun::beingWritten() {
+    std::error_code failed;
+    for (fs::recursive_directory_iterator entry(rz::osPath(destination), failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const fs::path relative = fs::relative(entry->path(), rz::osPath(destination), failed);
+        if (failed || relative.begin() == relative.end()) continue;
+        const std::string top = relative.begin()->string();
+        if (top.rfind(".rzmedium-", 0) == 0 && top.rfind(".rzmedium-old-", 0) != 0 &&
+            entry->path().parent_path().filename().string().rfind("DISK", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// 発注図書作成 of the tools menu, or 媒体読込 again for its start page, answered to its end.
+void DrawingsRun::runTheOrderingWizard() {
+    shownPage = nullptr;
+    rz::setModalHook([this](const rz::ModalEvent& event) { answerOrderingWizard(event); });
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? MenuCommand::MediaRead : MenuCommand::DrawingsMaker, 0),
                 0);
     rz::setModalHook(nullptr);
     rz::setCopyHook(nullptr);
     release();
     workKept = !workPath.empty() && rz::folderExists(workPath);
+}
+
+// The making's progress while its first medium is written: Cancel once the first drawing is
+// held. Whether the event was the progress's.
+bool DrawingsRun::answerProgress(const rz::ModalEvent& event) {
+    // (the progress window may be gone when its loop ends)
+    if (event.kind == rz::ModalKind::Dialog && event.phase == rz::ModalPhase::Ended && event.window == progressWindow &&
+        stoppedAt == 0) {
+        stoppedAt = GetTickCount();
+        return true;
+    }
+    if (!onFifteen || event.kind != rz::ModalKind::Dialog || GetDlgItem(event.window, 1003) == nullptr) return false;
+    char title[64] = {};
+    GetWindowText(event.window, title, sizeof title);
+    if (std::string(title) != "発注図書作成") return true;
+    if (event.phase == rz::ModalPhase::Started) progressShown = event.window;
+    if ((event.phase == rz::ModalPhase::Started || event.phase == rz::ModalPhase::Idle) && cancelledAt == 0 &&
+        drawingIsHeld()) {
+        EXPECT_TRUE(beingWritten()) << "held while its medium is written";
+        cancelledAt = GetTickCount();
+        progressWindow = event.window;
+        press(event.window, IDCANCEL);
+        release();
+    }
+    return true;
+}
+
+void DrawingsRun::answerOrderingWizard(const rz::ModalEvent& event) {
+    if (holding && answerProgress(event)) return;
+    if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
+    HWND sheet = event.window;
+    auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page == nullptr) {
+        answerDialog(sheet);
+        return;
+    }
+    answerPage(sheet, page);
+}
+
+// The dialogs of page 13's repeated values: two values of 予備, a second occurrence of
+// 水系-路線情報. Whether the dialog was one of them.
+bool DrawingsRun::answerRepeatDialog(HWND dialog) {
+    CWnd* window = CWnd::FromHandlePermanent(dialog);
+    if (auto* values = dynamic_cast<CommentDlg*>(window)) {
+        if (valuesShown) return true;
+        valuesShown = true;
+        values->m_grid.SetTextMatrix(1, 1, "一の橋");
+        values->m_grid.SetRow(1);
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+        values->m_grid.SetTextMatrix(2, 1, "二の橋");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    }
+    if (auto* group = dynamic_cast<CRepeatParentDlg*>(window)) {
+        if (groupShown) return true;
+        groupShown = true;
+        CVSFlexGrid& grid = group->m_grid;
+        auto nameRows = [&] {
+            std::vector<long> rows;
+            for (long row = 1; row < grid.GetRows(); ++row)
+                if (std::string(grid.GetTextMatrix(row, 0)) == "対象水系路線名") rows.push_back(row);
+            return rows;
+        };
+        if (!nameRows().empty()) grid.SetTextMatrix(nameRows().front(), 1, "石狩川");
+        grid.Select(1, 1, 1, 1);
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+        if (nameRows().size() == 2) grid.SetTextMatrix(nameRows().back(), 1, "空知川");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    }
+    return false;
+}
+
+// The register's work-type dialog: work type 2 chosen, OK.
+bool DrawingsRun::answerWorkTypeDialog(HWND sheet) {
+    auto* kinds = dynamic_cast<CDlg_Koshu*>(CWnd::FromHandlePermanent(sheet));
+    if (kinds == nullptr) return false;
+    CVSFlexGrid& offered = kinds->m_grid;
+    for (long r = 1; r < offered.GetRows(); ++r) {
+        const bool chosen = std::string(offered.GetTextMatrix(r, 1)) == "2";
+        offered.SetCell(rz::grid::kCellChecked, r, 0, r, 0,
+                        COleVariant::i4(chosen ? rz::grid::kChecked : rz::grid::kUnchecked));
+    }
+    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+    return true;
+}
+
+// The register's bulk change: the choice whose value is the one asked for.
+bool DrawingsRun::answerBulkChange(HWND sheet) {
+    if (dynamic_cast<CDlg_Replace*>(CWnd::FromHandlePermanent(sheet)) == nullptr) return false;
+    if (replaceWith.empty()) return true;
+    ++replaceShown;
+    HWND choices = GetDlgItem(sheet, 1063);
+    const int count = static_cast<int>(SendMessage(choices, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[128] = {};
+        SendMessage(choices, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        const std::string choice = text;
+        if (choice == replaceWith ||
+            (choice.size() > replaceWith.size() &&
+             choice.compare(choice.size() - replaceWith.size(), replaceWith.size(), replaceWith) == 0 &&
+             choice.find("：") != std::string::npos)) {
+            SendMessage(choices, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            break;
+        }
+    }
+    replaceWith.clear();
+    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+    return true;
+}
+
+// A dialog of the ordering work (no page of its sheet).
+void DrawingsRun::answerDialog(HWND sheet) {
+    if (answerRepeatDialog(sheet) || answerWorkTypeDialog(sheet) || answerBulkChange(sheet)) return;
+    // the register of drawings that Next on page 13 opens: on to the 特記仕様書 step
+    if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
+        answerRegister(*editor);
+        return;
+    }
+    answerFileDialogs(sheet);
+}
+
+HacchuzuXmlWndController* registerController() {
+    for (const WindowManager::WindowType& open : brume::activeManager<WindowManager>(MANAGER_WINDOW).getWndList())
+        if (open.type == WndType::HacchuzuXml) return dynamic_cast<HacchuzuXmlWndController*>(open.mvc.controller);
+    return nullptr;
+}
+
+// The register as it opens, by the way's work; reopened, its Cancel after a reading, else 次へ.
+void DrawingsRun::answerRegister(CHacchuzuXmlViewDlg& editor) {
+    const bool first = !registerShown;
+    registerShown = true;
+    const RegisterWork work = way.registerWork;
+    if (first && work == RegisterWork::WorkThroughAndReopen && driveRegister(editor)) return;
+    if (first && work == RegisterWork::Revise && reviseInRegister(editor)) return;
+    // reopened from page 14 by the sheet's 図面情報入力: Cancel, Yes
+    if (!first && work == RegisterWork::WorkThroughAndReopen) {
+        reopened = true;
+        HacchuzuXmlWndController* controller = registerController();
+        closing = true;
+        cancelledRegister = controller != nullptr && controller->onCancel();
+        if (cancelledRegister) return;
+    }
+    if (first && work == RegisterWork::RefuseMoveAndName) {
+        commonItemRefused(editor);
+        moveAndSetWorkType(editor);
+    }
+    if (first && (work == RegisterWork::Name || work == RegisterWork::RefuseMoveAndName)) {
+        if (HacchuzuXmlWndController* controller = registerController()) {
+            setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "D");
+            setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "Z");
+        }
+    }
+    editor.setStepResult(CHacchuzuXmlViewDlg::kNext);
+    editor.EndDialog(CHacchuzuXmlViewDlg::kNext);
+}
+
+// The file dialogs of the work: the revision's, the folder browser of page 10, page 14's open
+// dialog and the save dialogs.
+void DrawingsRun::answerFileDialogs(HWND sheet) {
+    // the revision's open dialog: the revised file and the comment
+    if (way.registerWork == RegisterWork::Revise && GetDlgItem(sheet, RZ_OFN_CHILD) != nullptr) {
+        ++revisionDialogs;
+        SetDlgItemText(GetDlgItem(sheet, RZ_OFN_CHILD), 1073, "第1回設計変更により抹消");
+        SetDlgItemText(sheet, RZ_OFN_NAME, revisedFile.c_str());
+        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return;
+    }
+    // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
+    if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+        picked = true;
+        SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
+        PostMessage(sheet, WM_COMMAND, IDOK, 0);
+    }
+    // the open dialog of page 14's 追加: the folder entered, both files chosen
+    if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
+        specStep = 2;
+        SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
+        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        std::string names;
+        for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
+        SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
+        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return;
+    }
+    // the register's save as it opens: its dialog cancelled (the work stays unsaved)
+    if (!registerShown && GetDlgItem(sheet, kSaveName) != nullptr) {
+        ++openingSaves;
+        EndDialog(sheet, IDCANCEL);
+        return;
+    }
+    // the register's Ctrl+S: cancelled, then the TNX named
+    if (registerSaving != 0 && GetDlgItem(sheet, kSaveName) != nullptr) {
+        if (registerSaving == 1) {
+            EndDialog(sheet, IDCANCEL);
+        } else {
+            SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+            PostMessage(sheet, WM_COMMAND, IDOK, 0);
+        }
+        registerSaving = -1;
+        return;
+    }
+    // the save dialog of the intermediate work file
+    if (way.end != DrawingsEnd::OnPage14 && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
+        tnxSaved = true;
+        SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
+        PostMessage(sheet, WM_COMMAND, IDOK, 0);
+    }
+}
+
+// A page of the ordering wizard, newly shown or shown still.
+void DrawingsRun::answerPage(HWND sheet, HWND page) {
+    const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+    const bool newPage = isNewPage(page, index, shownPage, lastLine);
+    if (newPage) drawingPages.push_back(index);
+    if (index == 9) {
+        answerDrawingsPage(sheet, page, newPage);
+        return;
+    }
+    if (!newPage) {
+        answerPageStill(sheet, page, index);
+        return;
+    }
+    answerNewPage(sheet, page, index);
+}
+
+// Page 10: without a reading 参照 opens the folder browser; once its folder is there, what it
+// lists, then 次へ.
+void DrawingsRun::answerDrawingsPage(HWND sheet, HWND page, bool newPage) {
+    if (newPage && fromStart) {
+        click(page, 1091);
+        return;
+    }
+    if (next || (fromStart && !picked)) return;
+    next = true;
+    char text[128] = {};
+    GetWindowText(sheet, text, sizeof text);
+    caption = text;
+    auto* drawings = dynamic_cast<CDmDSelectPage*>(CWnd::FromHandlePermanent(page));
+    if (drawings != nullptr && drawings->m_grid.GetRows() > 1) {
+        listed = std::string(drawings->m_grid.GetTextMatrix(1, 3));
+        ticked = drawings->m_grid.GetCell(5, 1, 0, 1, 0).asLong();
+    }
+    click(sheet, ID_WIZNEXT);
+}
+
+// A page shown still: the failures that leave pages 15 and 16 in place, page 14's files once
+// added.
+void DrawingsRun::answerPageStill(HWND sheet, HWND page, int index) {
+    // a failed, refused or cancelled making leaves page 15 in place: Cancel ends the work
+    const bool keptMedium = way.replacement == IDNO;
+    if (index == 14 && way.end == DrawingsEnd::StopsOnPage15 && !closing &&
+        (imageFailed || copyFailureSaid || (keptMedium && replaceAsked) || (holding && stoppedAt != 0))) {
+        closing = true;
+        click(sheet, IDCANCEL);
+        return;
+    }
+    // the intermediate file that could not be saved leaves page 16 in place: Cancel, 終了 Yes
+    if (index == 15 && way.end == DrawingsEnd::StopsOnPage16 && tnxFailureSaid && !closing) {
+        closing = true;
+        click(sheet, IDCANCEL);
+        return;
+    }
+    if (index != 13 || (specStep != 2 && specStep != 3)) return;
+    auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+    ASSERT_NE(specs, nullptr);
+    if (specStep == 2) {
+        // page 14 once its files are added: both listed, the first row selected, ↓
+        specStep = 3;
+        if (specs->m_grid.GetRows() != 3) {
+            ADD_FAILURE() << "the two files are not listed";
+            closing = true;
+            click(sheet, IDCANCEL);
+            return;
+        }
+        specs->m_grid.Select(1, 0, 1, 0);
+        press(page, 1075);
+        return;
+    }
+    // then the names read and 次へ
+    specStep = 4;
+    for (long row = 1; row < specs->m_grid.GetRows(); ++row) {
+        specNames.push_back(std::string(specs->m_grid.GetTextMatrix(row, 0)));
+        specNumbered.push_back(std::string(specs->m_grid.GetTextMatrix(row, 1)));
+    }
+    specTree = specFolderFiles();
+    click(sheet, ID_WIZNEXT);
+}
+
+// A page newly shown: 1 (the start page, or back after 完了), 13, 14, 15 and 16.
+void DrawingsRun::answerNewPage(HWND sheet, HWND page, int index) {
+    const bool toEnd = way.end != DrawingsEnd::OnPage14;
+    if (index == 0 && finished) {
+        // after 完了 the wizard is back at its start
+        closing = true;
+        click(sheet, IDCANCEL);
+    } else if (index == 0 && fromStart) {
+        click(page, 1046);
+    } else if (index == 12) {
+        tree = dmTree();
+        constructionPage(page);
+        click(sheet, ID_WIZNEXT);
+    } else if (index == 13) {
+        specificationPage(page);
+        Properties& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getProperties();
+        completed = work.isExistPropety("DmReadCompleted") ? work.getProperty("DmReadCompleted").toString() : "";
+        workPath = work.isExistPropety("WorkPath") ? work.getProperty("WorkPath").toString() : "";
+        flag = work.isExistPropety("DmFlagExist") ? work.getProperty("DmFlagExist").toString() : "";
+        closing = !toEnd;
+        if (way.registerWork == RegisterWork::WorkThroughAndReopen && !reopened) {
+            // 図面情報入力 of the sheet's step bar
+            closing = false;
+            reopened = true;
+            click(sheet, 1212);
+        } else if (way.addSpecs) {
+            specStep = 1;
+            click(page, 1066);
+        } else {
+            click(sheet, toEnd ? ID_WIZNEXT : IDCANCEL);
+        }
+    } else if (index == 14 && toEnd) {
+        // page 15: the destination, the size offered first
+        onFifteen = true;
+        SetDlgItemText(page, 1133, destination.c_str());
+        if (way.mediaSize != nullptr) {
+            auto* create = dynamic_cast<CDmCreateSelectPage*>(CWnd::FromHandlePermanent(page));
+            ASSERT_NE(create, nullptr);
+            create->m_mediaSize.SetWindowText(way.mediaSize);
+        }
+        click(sheet, ID_WIZNEXT);
+    } else if (index == 15 && toEnd) {
+        finished = true;
+        finishKeepingTheWork(sheet, page, summary);
+    } else {
+        ADD_FAILURE() << "page index " << index;
+        EndDialog(sheet, IDCANCEL);
+    }
+}
+
+// Page 14 as the register's step 2 shows it.
+void DrawingsRun::specificationPage(HWND page) {
+    auto* specs = dynamic_cast<CDmSpecSelectPage*>(CWnd::FromHandlePermanent(page));
+    ASSERT_NE(specs, nullptr);
+    char text[256] = {};
+    GetDlgItemText(page, 1078, text, sizeof text);
+    specGuidance = text;
+    specRows = specs->m_grid.GetRows();
+}
+
+// Page 13: its elements, 工事名称 typed, the repeated values, then its checks.
+void DrawingsRun::constructionPage(HWND page) {
+    auto* construction = dynamic_cast<CDmIndexPage*>(CWnd::FromHandlePermanent(page));
+    ASSERT_NE(construction, nullptr);
+    CVSFlexGrid& grid = construction->m_grid;
+    long nameRow = -1;
+    for (long row = 1; row < grid.GetRows(); ++row) {
+        elements.push_back(std::string(grid.GetTextMatrix(row, 0)));
+        if (elements.back() == "工事名称") nameRow = row;
+    }
+    ASSERT_GT(nameRow, 0);
+    grid.SetTextMatrix(nameRow, 1, "石狩川護岸工事");
+    construction->OnControlEvent(1083, rz::grid::kAfterEdit, {COleVariant::i4(nameRow), COleVariant::i4(1)});
+    IRoroz* index = nullptr;
+    NodeIterator walk(brume::activeManager<DmHierarchyManager>(MANAGER_DM_HIERARCHY).getRoot(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node != nullptr; node = walk.getNext()) {
+        if (node->getReference() != nullptr && node->getReference()->getType().rorozID == 7001)
+            index = node->getReference();
+    }
+    ASSERT_NE(index, nullptr);
+    auto* xml = dynamic_cast<DmRorozXmlData*>(&index->getRole(ROLE_XMLDATA));
+    ASSERT_NE(xml, nullptr);
+    typedName = xml->getData("工事名称");
+    constructionChecks(page, *construction, *xml);
+}
+
+// Page 13's repeated values by double clicks, then XMLチェック and the jump from a finding.
+void DrawingsRun::constructionChecks(HWND page, CDmIndexPage& construction, DmRorozXmlData& xml) {
+    CVSFlexGrid& grid = construction.m_grid;
+    // a double click on a repeating value, then on a member of a repeating group
+    auto doubleClick = [&](const char* element) {
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            if (std::string(grid.GetTextMatrix(row, 0)) != element) continue;
+            grid.SetRow(row);
+            grid.SetCol(1);
+            grid.ShowCell(row, 1);
+            const long left = grid.InvokeHelper(rz::grid::kCellLeft).asLong() / 15;
+            const long top = grid.InvokeHelper(rz::grid::kCellTop).asLong() / 15;
+            ui::click(grid.GetSafeHwnd(), POINT{static_cast<LONG>(left + 10), static_cast<LONG>(top + 6)});
+            ui::pumpUntilIdle();
+            construction.OnControlEvent(1083, rz::grid::kDblClick, {});
+            return;
+        }
+        ADD_FAILURE() << element << " is not listed";
+    };
+    doubleClick("予備");
+    xml.getData("予備", facilities);
+    doubleClick("対象水系路線名");
+    for (unsigned int at = 0; at < 2; ++at) rivers.push_back(xml.getData("水系-路線情報", at, "対象水系路線名"));
+    for (long row = 1; row < grid.GetRows(); ++row)
+        riverRows += std::string(grid.GetTextMatrix(row, 0)) == "対象水系路線名" ? 1 : 0;
+    long nameRow = -1;
+    for (long row = 1; row < grid.GetRows(); ++row)
+        if (std::string(grid.GetTextMatrix(row, 0)) == "工事名称") nameRow = row;
+    // XMLチェック, answered Yes
+    press(page, 1117);
+    CListCtrl& list = construction.m_checkList;
+    for (int item = 0; item < list.GetItemCount(); ++item)
+        findings.emplace_back(std::string(list.GetItemText(item, 1)), std::string(list.GetItemText(item, 2)));
+    if (findings.empty()) return;
+    const std::string named = findings.front().second;
+    for (long row = 1; row < grid.GetRows(); ++row)
+        if (std::string(grid.GetTextMatrix(row, 0)) == named && findingRow < 0) findingRow = row;
+    grid.Select(nameRow, 1, nameRow, 1);
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    NMHDR header{list.GetSafeHwnd(), 1005, static_cast<UINT>(NM_DBLCLK)};
+    SendMessage(page, WM_NOTIFY, 1005, reinterpret_cast<LPARAM>(&header));
+    jumpedTo = grid.GetRow();
+}
+
+std::vector<DrawingsRun::RegisterRow> registerRows(CHacchuzuXmlViewDlg& editor) {
+    CVSFlexGrid& grid = editor.m_grid;
+    long name = -1;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "図面ファイル名") name = c;
+    std::vector<DrawingsRun::RegisterRow> rows;
+    for (long r = 1; r < grid.GetRows(); ++r)
+        rows.push_back({grid.GetCell(rz::grid::kCellChecked, r, 0, r, 0).deref().asLong(),
+                        name > 0 ? std::string(grid.GetTextMatrix(r, name)) : "?"});
+    return rows;
+}
+
+std::vector<std::string> columnTexts(CHacchuzuXmlViewDlg& editor, const char* heading) {
+    CVSFlexGrid& grid = editor.m_grid;
+    std::vector<std::string> texts;
+    for (long c = 2; c < grid.GetCols(); ++c) {
+        if (std::string(grid.GetTextMatrix(0, c)) != heading) continue;
+        for (long r = 1; r < grid.GetRows(); ++r) texts.push_back(std::string(grid.GetTextMatrix(r, c)));
+        break;
+    }
+    return texts;
+}
+
+// One of the register's bulk-change steps, its dialog answered with `value`.
+bool DrawingsRun::setForAll(HacchuzuXmlWndController* controller, bool (HacchuzuXmlWndController::*step)(),
+                            const char* value) {
+    replaceWith = value;
+    const bool done = (controller->*step)();
+    replaceWith.clear();
+    return done;
+}
+
+// The register with a revision.
+bool DrawingsRun::reviseInRegister(CHacchuzuXmlViewDlg& editor) {
+    HacchuzuXmlWndController* controller = registerController();
+    if (controller == nullptr) return false;
+    const size_t before = boxes.size();
+    CVSFlexGrid& grid = editor.m_grid;
+    long number = -1;
+    for (long c = 0; c < grid.GetCols(); ++c)
+        if (std::string(grid.GetTextMatrix(0, c)) == "図面番号") number = c;
+    if (number < 0 || grid.GetRows() < 4) return false;
+    // the life cycle and the revision of every drawing as the replacement steps set them
+    controller->setElementOnAllDrawings("ライフサイクル", "C");
+    controller->setElementOnAllDrawings("改訂履歴", "0");
+    // typed, not chosen from a list
+    grid.SetComboList("");
+    grid.SetTextMatrix(2, number, "5");
+    controller->onGridAfterEdit(2, number);
+    for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 1 ? TRUE : FALSE);
+    controller->onAddRevisionDrawing();
+    revisedRows = registerRows(editor);
+    controller->onStepXmlCheck();
+    revisionLeft = controller->onNext();
+    revisionBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+    return revisionLeft;
+}
+
+// The register after a reading as it opens: what it shows, the CAD check, Next refused, the
+// names made, then its checks and saves.
+bool DrawingsRun::driveRegister(CHacchuzuXmlViewDlg& editor) {
+    HacchuzuXmlWndController* controller = registerController();
+    if (controller == nullptr) return false;
+    registerOpened = registerRows(editor);
+    derivedSerials = columnTexts(editor, "整理番号");
+    derivedKinds = columnTexts(editor, "図面種類");
+    workTypeHeading = std::string(editor.m_grid.GetTextMatrix(0, 2));
+    for (long c = 2; c < editor.m_grid.GetCols(); ++c) {
+        const std::string heading(editor.m_grid.GetTextMatrix(0, c));
+        for (const char* item : {"ライフサイクル", "整理番号", "図面種類", "図面番号", "改訂履歴", "図面ファイル名"})
+            if (heading == item) nameHeadings.push_back(heading);
+    }
+    cadCheckOn = editor.GetDlgItem(1056) != nullptr && editor.GetDlgItem(1056)->IsWindowEnabled();
+    CVSFlexGrid& grid = editor.m_grid;
+    // CAD製図基準チェック on every drawing, the button pressed as a person presses it (its
+    // question answered Yes): the pack's checker and the checker stand-in on the sample's
+    // drawings
+    std::vector<bool> selectedBefore;
+    for (long r = 1; r < grid.GetRows(); ++r) {
+        selectedBefore.push_back(grid.GetIsSelected(r) != FALSE);
+        grid.SetIsSelected(r, TRUE);
+    }
+    if (CWnd* check = editor.GetDlgItem(1056))
+        editor.SendMessage(WM_COMMAND, MAKEWPARAM(1056, BN_CLICKED), reinterpret_cast<LPARAM>(check->GetSafeHwnd()));
+    for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+        cadFindings.emplace_back(std::string(editor.m_checkList.GetItemText(item, 1)),
+                                 std::string(editor.m_checkList.GetItemText(item, 2)));
+    rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), cadReport);
+    for (long r = 1; r < grid.GetRows(); ++r)
+        grid.SetIsSelected(r, selectedBefore[static_cast<size_t>(r - 1)] ? TRUE : FALSE);
+    for (long r = 1; r < grid.GetRows(); ++r)
+        drawingIds.push_back(static_cast<unsigned int>(grid.GetRowData(r).deref().asLong()));
+    const size_t before = boxes.size();
+    refusedNext = !controller->onNext();
+    if (boxes.size() > before) refusal = boxes.back();
+    refusedRow = grid.GetRow();
+    setForAll(controller, &HacchuzuXmlWndController::onStepLifeCycle, "C");
+    setForAll(controller, &HacchuzuXmlWndController::onStepRevision, "0");
+    registerTwoItems = registerRows(editor);
+    setForAll(controller, &HacchuzuXmlWndController::onStepSerialNumber, "1");
+    registerNamed = registerRows(editor);
+    checkAndSaveTheRegister(editor, *controller);
+    return registerLeft;
+}
+
+// The second row unticked and the third moved up, the XML check with its report, Ctrl+S
+// cancelled and then saved, 次へ.
+void DrawingsRun::checkAndSaveTheRegister(CHacchuzuXmlViewDlg& editor, HacchuzuXmlWndController& controller) {
+    CVSFlexGrid& grid = editor.m_grid;
+    const size_t before = boxes.size();
+    if (grid.GetRows() > 3) {
+        grid.SetCell(rz::grid::kCellChecked, 2, 0, 2, 0, COleVariant::i4(rz::grid::kUnchecked));
+        for (long r = 1; r < grid.GetRows(); ++r) grid.SetIsSelected(r, r == 3 ? TRUE : FALSE);
+        controller.onMoveUp();
+    }
+    registerMoved = registerRows(editor);
+    registerChecked =
+        controller.onStepXmlCheck() && brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).IsXmlChecked();
+    std::string report;
+    reportWritten = rz::readWholeFile(CHacchuzuXmlViewDlg::reportPath(), report) && !report.empty();
+    for (int item = 0; item < editor.m_checkList.GetItemCount(); ++item)
+        listedFindings.push_back(std::string(editor.m_checkList.GetItemText(item, 1)));
+    for (const std::string& finding : listedFindings) {
+        const std::string shown = finding == "エラーはありませんでした。" ? std::string("エラー・注意は検出されませんでした。")
+                                                                         : "<td>" + rz::escapeHtml(finding) + "</td>";
+        if (report.find(shown) == std::string::npos) unreported.push_back(finding);
+    }
+    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+    registerSaving = 1;
+    cancelledSave = controller.saveIntermediateFile();
+    keptAfterCancel = work.getTNXSaveMode();
+    registerSaving = 2;
+    saved = controller.saveIntermediateFile();
+    keptAfterSave = work.getTNXSaveMode();
+    registerSaving = 0;
+    registerLeft = controller.onNext();
+    registerBoxes.assign(boxes.begin() + static_cast<long>(before), boxes.end());
+}
+
+// What every way shows: the answers its boxes gave, the pages, page 10, the ordering work and
+// pages 13 and 14.
+void DrawingsRun::checkWhatEveryRunShows() {
+    checkTheAnswers();
+    checkTheDrawingFolderPage();
+    checkTheOrderingWork();
+    checkPages13And14();
+}
+
+void DrawingsRun::checkTheAnswers() {
     EXPECT_TRUE(registerShown);
-    EXPECT_EQ(replaceAsked, keptMedium || replacedMedium);
-    EXPECT_EQ(copyFailureSaid, fullDestination) << ::testing::PrintToString(boxes);
-    EXPECT_EQ(tnxFailureSaid, fullTnx) << ::testing::PrintToString(boxes);
-    if (fullTnx) {
+    EXPECT_EQ(replaceAsked, way.replacement != 0);
+    EXPECT_EQ(copyFailureSaid, way.failure == DrawingsFailure::DestinationFull) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(tnxFailureSaid, way.failure == DrawingsFailure::TnxDiskFull) << ::testing::PrintToString(boxes);
+    if (way.end == DrawingsEnd::StopsOnPage16) {
         EXPECT_NE(std::find_if(boxes.begin(), boxes.end(),
                                [&](const std::string& box) {
                                    return box.find("\n作業フォルダは削除せずに残します：" + workPath) !=
@@ -3349,82 +3561,28 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
                   boxes.end())
             << ::testing::PrintToString(boxes);
         EXPECT_TRUE(workKept) << "終了 after the failed save keeps the work folder";
-    } else if (stopsOnFifteen) {
+    } else if (way.end == DrawingsEnd::StopsOnPage15) {
         EXPECT_FALSE(workKept) << "the work folder goes with the work";
     }
-    if (cancelWriting) {
-        ASSERT_NE(cancelledAt, 0u) << "the medium was never being written";
-        ASSERT_NE(stoppedAt, 0u);
-        EXPECT_LT(stoppedAt - cancelledAt, 1000u) << "the cancel stops the making within a second";
-        EXPECT_NE(std::find(boxes.begin(), boxes.end(), "イメージ作成処理を中止します。"), boxes.end());
-        for (const std::string& box : boxes)
-            EXPECT_EQ(box.rfind("発注図書を作成できませんでした。", 0), std::string::npos) << box;
-    }
-    if (variant == "AfterAReading") {
-        auto described = [](const std::vector<RegisterRow>& rows) {
-            std::vector<std::string> out;
-            for (const RegisterRow& row : rows) out.push_back(row.name + (row.tick == rz::grid::kChecked ? " ticked" : ""));
-            return out;
-        };
-        // the delivered names give serial number and kind; without life cycle and revision no
-        // name is composed
-        EXPECT_EQ(described(registerOpened), (std::vector<std::string>{" ticked", " ticked", " ticked"}));
-        EXPECT_EQ(derivedSerials, (std::vector<std::string>{"0", "0", "0"}));
-        EXPECT_EQ(derivedKinds, (std::vector<std::string>{"PL", "PL", "PL"}));
-        EXPECT_EQ(workTypeHeading, "対象工種-数値");
-        EXPECT_EQ(nameHeadings, (std::vector<std::string>{"図面ファイル名", "ライフサイクル", "整理番号", "図面番号",
-                                                          "改訂履歴", "図面種類"}));
-        EXPECT_TRUE(cadCheckOn);
-        EXPECT_TRUE(refusedNext);
-        EXPECT_EQ(refusal.find("空の図面ファイル名か不正なファイル名が見つかりました。"), 0u) << refusal;
-        EXPECT_EQ(refusedRow, 1) << "the first empty name's row is selected";
-        EXPECT_EQ(replaceShown, 3) << "one bulk-change dialog per step";
-        EXPECT_EQ(described(registerTwoItems),
-                  (std::vector<std::string>{"C0PL0010.P21 ticked", "C0PL0020.P21 ticked", "C0PL0030.P21 ticked"}));
-        EXPECT_EQ(described(registerNamed),
-                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0020.P21 ticked", "C1PL0030.P21 ticked"}));
-        EXPECT_EQ(described(registerMoved),
-                  (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0030.P21 ticked", "C1PL0020.P21"}))
-            << "the unticked row moved down with its tick";
-        EXPECT_TRUE(reopened);
-        EXPECT_TRUE(cancelledRegister);
-        EXPECT_EQ(dmTree().kinds, (std::map<unsigned int, int>{})) << "the Dm tree is emptied";
-        ASSERT_EQ(drawingIds.size(), 3u);
-        for (unsigned int id : drawingIds)
-            EXPECT_EQ(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id), nullptr) << id;
-        EXPECT_TRUE(registerChecked);
-        EXPECT_TRUE(reportWritten);
-        EXPECT_FALSE(listedFindings.empty()) << "the list shows the findings, or that there are none";
-        EXPECT_EQ(unreported, std::vector<std::string>{}) << "the report holds what the list shows";
-        EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
-        EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
-        EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
-        EXPECT_FALSE(keptAfterCancel) << "the keep flag as it was";
-        EXPECT_TRUE(saved);
-        EXPECT_TRUE(keptAfterSave);
-    }
-    if (revising) {
-        std::vector<std::string> names;
-        for (const RegisterRow& row : revisedRows) names.push_back(row.name);
-        EXPECT_EQ(names, (std::vector<std::string>{"C0PL0010.P21", "C0PL0050.P21", "C0PL0030.P21", "C0PL001Z.P21"}));
-        EXPECT_EQ(revisionDialogs, 1);
-        EXPECT_NE(std::find(revisionBoxes.begin(), revisionBoxes.end(),
-                            "\"C0PL0010.P21\"は\"C0PL001Z.P21\"(破棄図面)としてファイル名を変更しました。"),
-                  revisionBoxes.end())
-            << ::testing::PrintToString(revisionBoxes);
-        EXPECT_TRUE(revisionLeft);
-    }
-    EXPECT_EQ(drawingPages, stopsOnFifteen ? (std::vector<int>{0, 9, 12, 13, 14})
-                            : fullTnx      ? (std::vector<int>{0, 9, 12, 13, 14, 15})
-                            : toEnd        ? (std::vector<int>{0, 9, 12, 13, 14, 15, 0})
-                            : fromStart    ? (std::vector<int>{0, 9, 12, 13})
-                                           : (std::vector<int>{9, 12, 13}));
-    if (toEnd && !stopsOnFifteen) {
-        EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)",
-                                                     twoMedia ? "11　MB" : "650　MB", twoMedia ? "2　枚" : "1　枚"}));
+    EXPECT_EQ(drawingPages, way.pages);
+    if (way.end == DrawingsEnd::Made || way.end == DrawingsEnd::StopsOnPage16) {
+        EXPECT_EQ(way.media.size(), 2u);
+        if (way.media.size() == 2) {
+            EXPECT_EQ(summary, (std::vector<std::string>{destination, "2008/05 国土交通省 CAD製図基準(案)", way.media[0],
+                                                         way.media[1]}));
+        }
         EXPECT_TRUE(tnxSaved);
     }
-    EXPECT_EQ(imageFailed, tooLarge);
+    EXPECT_EQ(imageFailed, way.failure == DrawingsFailure::DrawingTooLarge);
+    // 完了 closed the ordering work: the sheet's Cancel on page 1 asks for the reading's end
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                        way.end == DrawingsEnd::Made ? "媒体読込を中止します。よろしいですか？"
+                                                     : "発注図書作成を終了しますか？"),
+              boxes.end());
+}
+
+// Page 10: the folder picked without a reading, the work area's copy after one.
+void DrawingsRun::checkTheDrawingFolderPage() {
     EXPECT_EQ(caption, "発注図書作成");
     EXPECT_EQ(picked, fromStart);
     if (fromStart) {
@@ -3441,22 +3599,11 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     EXPECT_EQ(ticked, 1);
     EXPECT_EQ(flag, fromStart ? "1" : "2");
-    // the construction index (a management file), the ordering drawings' management file in its
-    // folder, and each drawing file below that folder
-    if (variant == "AfterAReading") {
-        // the drafting-standard check ran on each drawing: its findings are listed and reported
-        // per drawing, none of them saying that the check did not run
-        std::set<std::string> checked;
-        for (const auto& finding : cadFindings) {
-            checked.insert(finding.first);
-            EXPECT_NE(finding.second, "エラーはありませんでした。");
-            EXPECT_EQ(finding.second.find("実行できませんでした"), std::string::npos) << finding.second;
-            EXPECT_EQ(finding.second.find("チェック結果取得に失敗"), std::string::npos) << finding.second;
-            EXPECT_NE(cadReport.find(rz::escapeHtml(finding.second)), std::string::npos) << finding.second;
-        }
-        EXPECT_EQ(checked, (std::set<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
-        EXPECT_EQ(cadReport.find("エラー・注意は検出されませんでした"), std::string::npos);
-    }
+}
+
+// The construction index (a management file), the ordering drawings' management file in its
+// folder, and each drawing file below that folder.
+void DrawingsRun::checkTheOrderingWork() {
     EXPECT_EQ(tree.kinds[7001], 1);
     EXPECT_EQ(tree.kinds[7010], 1);
     EXPECT_EQ(tree.kinds[7011], 1);
@@ -3476,11 +3623,9 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     }
     EXPECT_EQ(completed, "1");
     EXPECT_TRUE(rz::liesInside(workPath, rz::join(std::getenv(kMediaRoot), "_ROROZ_DM"))) << workPath;
-    // 完了 closed the ordering work: the sheet's Cancel on page 1 asks for the reading's end
-    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
-                        toEnd && !stopsOnFifteen && !fullTnx ? "媒体読込を中止します。よろしいですか？"
-                                                             : "発注図書作成を終了しますか？"),
-              boxes.end());
+}
+
+void DrawingsRun::checkPages13And14() {
     // page 13 on the construction index of the shipped ordering guideline
     for (const char* element : {"メディア番号", "適用要領基準", "発注年度", "工事名称", "工種", "住所", "測地系",
                                 "発注者コード", "請負者名"}) {
@@ -3509,20 +3654,177 @@ TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
     EXPECT_EQ(specGuidance,
               "特記仕様書、または特別仕様書を登録してください。\n特に必要でなければ「次へ」をクリックしてください。");
     EXPECT_EQ(specRows, 1);
-    if (!specFolder.empty()) {
-        // added in the dialog's order, then swapped: the grid and the folder SPEC agree, each file
-        // numbered by its place
-        EXPECT_EQ(specStep, 4);
-        EXPECT_EQ(specNames, (std::vector<std::string>{kSpecsSwapped[0].second, kSpecsSwapped[1].second}));
-        EXPECT_EQ(specTree, kSpecsSwapped);
-        EXPECT_EQ(specNumbered, (std::vector<std::string>{"SPEC01.XLS", "SPEC02.PDF"}));
-    }
+}
 
+// The register after a reading.
+void DrawingsRun::checkTheRegisterWork() {
+    auto described = [](const std::vector<RegisterRow>& rows) {
+        std::vector<std::string> out;
+        for (const RegisterRow& row : rows) out.push_back(row.name + (row.tick == rz::grid::kChecked ? " ticked" : ""));
+        return out;
+    };
+    // the delivered names give serial number and kind; without life cycle and revision no
+    // name is composed
+    EXPECT_EQ(described(registerOpened), (std::vector<std::string>{" ticked", " ticked", " ticked"}));
+    EXPECT_EQ(derivedSerials, (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(derivedKinds, (std::vector<std::string>{"PL", "PL", "PL"}));
+    EXPECT_EQ(workTypeHeading, "対象工種-数値");
+    EXPECT_EQ(nameHeadings, (std::vector<std::string>{"図面ファイル名", "ライフサイクル", "整理番号", "図面番号",
+                                                      "改訂履歴", "図面種類"}));
+    EXPECT_TRUE(cadCheckOn);
+    EXPECT_TRUE(refusedNext);
+    EXPECT_EQ(refusal.find("空の図面ファイル名か不正なファイル名が見つかりました。"), 0u) << refusal;
+    EXPECT_EQ(refusedRow, 1) << "the first empty name's row is selected";
+    EXPECT_EQ(replaceShown, 3) << "one bulk-change dialog per step";
+    EXPECT_EQ(described(registerTwoItems),
+              (std::vector<std::string>{"C0PL0010.P21 ticked", "C0PL0020.P21 ticked", "C0PL0030.P21 ticked"}));
+    EXPECT_EQ(described(registerNamed),
+              (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0020.P21 ticked", "C1PL0030.P21 ticked"}));
+    EXPECT_EQ(described(registerMoved),
+              (std::vector<std::string>{"C1PL0010.P21 ticked", "C1PL0030.P21 ticked", "C1PL0020.P21"}))
+        << "the unticked row moved down with its tick";
+    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(cancelledRegister);
+    EXPECT_EQ(dmTree().kinds, (std::map<unsigned int, int>{})) << "the Dm tree is emptied";
+    EXPECT_TRUE(registerChecked);
+    EXPECT_TRUE(reportWritten);
+    EXPECT_FALSE(listedFindings.empty()) << "the list shows the findings, or that there are none";
+    EXPECT_EQ(unreported, std::vector<std::string>{}) << "the report holds what the list shows";
+    EXPECT_TRUE(registerLeft) << "a checked register leaves without a question";
+    EXPECT_EQ(registerBoxes, (std::vector<std::string>{"データチェックを行います。"}));
+    EXPECT_FALSE(cancelledSave) << "a cancelled save dialog";
+    EXPECT_FALSE(keptAfterCancel) << "the keep flag as it was";
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(keptAfterSave);
+    ASSERT_EQ(drawingIds.size(), 3u);
+    for (unsigned int id : drawingIds)
+        EXPECT_EQ(brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id), nullptr) << id;
+}
+
+// The drafting-standard check ran on each drawing: its findings are listed and reported per
+// drawing, none of them saying that the check did not run.
+void DrawingsRun::checkTheCadCheck() {
+    std::set<std::string> checked;
+    for (const auto& finding : cadFindings) {
+        checked.insert(finding.first);
+        EXPECT_NE(finding.second, "エラーはありませんでした。");
+        EXPECT_EQ(finding.second.find("実行できませんでした"), std::string::npos) << finding.second;
+        EXPECT_EQ(finding.second.find("チェック結果取得に失敗"), std::string::npos) << finding.second;
+        EXPECT_NE(cadReport.find(rz::escapeHtml(finding.second)), std::string::npos) << finding.second;
+    }
+    EXPECT_EQ(checked, (std::set<std::string>{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
+    EXPECT_EQ(cadReport.find("エラー・注意は検出されませんでした"), std::string::npos);
+}
+
+void DrawingsRun::checkTheRevision() {
+    std::vector<std::string> names;
+    for (const RegisterRow& row : revisedRows) names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"C0PL0010.P21", "C0PL0050.P21", "C0PL0030.P21", "C0PL001Z.P21"}));
+    EXPECT_EQ(revisionDialogs, 1);
+    EXPECT_NE(std::find(revisionBoxes.begin(), revisionBoxes.end(),
+                        "\"C0PL0010.P21\"は\"C0PL001Z.P21\"(破棄図面)としてファイル名を変更しました。"),
+              revisionBoxes.end())
+        << ::testing::PrintToString(revisionBoxes);
+    EXPECT_TRUE(revisionLeft);
+}
+
+void DrawingsRun::checkTheCancelledWriting() {
+    ASSERT_NE(cancelledAt, 0u) << "the medium was never being written";
+    ASSERT_NE(stoppedAt, 0u);
+    EXPECT_LT(stoppedAt - cancelledAt, 1000u) << "the cancel stops the making within a second";
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "イメージ作成処理を中止します。"), boxes.end());
+    for (const std::string& box : boxes)
+        EXPECT_EQ(box.rfind("発注図書を作成できませんでした。", 0), std::string::npos) << box;
+}
+
+// Added in the dialog's order, then swapped: the grid and the folder SPEC agree, each file
+// numbered by its place.
+void DrawingsRun::checkTheSpecs() {
+    EXPECT_FALSE(specFolder.empty());
+    EXPECT_EQ(specStep, 4);
+    EXPECT_EQ(specNames, (std::vector<std::string>{kSpecsSwapped[0].second, kSpecsSwapped[1].second}));
+    EXPECT_EQ(specTree, kSpecsSwapped);
+    EXPECT_EQ(specNumbered, (std::vector<std::string>{"SPEC01.XLS", "SPEC02.PDF"}));
+}
+
+void DrawingsRun::endTheShell() {
     main->SendMessage(WM_CLOSE);
     ui::pumpUntil([&] { return !IsWindow(mainWindow); }, 30000);
     EXPECT_FALSE(IsWindow(mainWindow));
     rz::setMessageBoxScript({});
     EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+using R = DrawingsRun;
+const std::vector<int> kPagesToPage14 = {0, 9, 12, 13}, kPagesMade = {0, 9, 12, 13, 14, 15, 0},
+                       kPagesToPage15 = {0, 9, 12, 13, 14}, kPagesToPage16 = {0, 9, 12, 13, 14, 15};
+const std::vector<std::string> kOneMedium = {"650　MB", "1　枚"};
+
+// The ways of DrawingsWizardRun (INSTANTIATE_TEST_SUITE_P(Ways, ...) names them).
+const DrawingsWay kDrawingsWays[] = {
+    {"AfterAReading",
+     {&R::startAfterAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::checkTheRegisterWork,
+      &R::checkTheCadCheck, &R::endTheShell},
+     RegisterWork::WorkThroughAndReopen, false, nullptr, 0, DrawingsEnd::OnPage14, DrawingsFailure::None,
+     {9, 12, 13}, {}},
+    {"FromTheStartPage",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, nullptr, 0, DrawingsEnd::OnPage14, DrawingsFailure::None, kPagesToPage14, {}},
+    // from the start page through pages 15 and 16, the documents made and the intermediate work
+    // file saved
+    {"ToTheEnd",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::checkTheSpecs,
+      &R::endTheShell},
+     RegisterWork::RefuseMoveAndName, true, nullptr, 0, DrawingsEnd::Made, DrawingsFailure::None, kPagesMade,
+     kOneMedium},
+    {"TwoMedia",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, "11", 0, DrawingsEnd::Made, DrawingsFailure::None, kPagesMade, {"11　MB", "2　枚"}},
+    {"TooLarge",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, "11", 0, DrawingsEnd::StopsOnPage15, DrawingsFailure::DrawingTooLarge, kPagesToPage15,
+     {}},
+    {"Revised",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::checkTheRevision,
+      &R::endTheShell},
+     RegisterWork::Revise, false, nullptr, 0, DrawingsEnd::Made, DrawingsFailure::None, kPagesMade, kOneMedium},
+    // a destination holding a medium, its replacement refused or accepted
+    {"MediumThereKept",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, nullptr, IDNO, DrawingsEnd::StopsOnPage15, DrawingsFailure::None, kPagesToPage15, {}},
+    {"MediumThereReplaced",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, nullptr, IDYES, DrawingsEnd::Made, DrawingsFailure::None, kPagesMade, kOneMedium},
+    // a destination that fills, a cancel while the medium is written, an intermediate file onto a
+    // full disk
+    {"FullDestination",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, nullptr, 0, DrawingsEnd::StopsOnPage15, DrawingsFailure::DestinationFull,
+     kPagesToPage15, {}},
+    {"CancelWhileWriting",
+     {&R::startWithoutAReading, &R::holdTheFirstDrawingCopied, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows,
+      &R::checkTheCancelledWriting, &R::endTheShell},
+     RegisterWork::Name, false, "100", 0, DrawingsEnd::StopsOnPage15, DrawingsFailure::None, kPagesToPage15, {}},
+    {"TnxOntoAFullDisk",
+     {&R::startWithoutAReading, &R::runTheOrderingWizard, &R::checkWhatEveryRunShows, &R::endTheShell},
+     RegisterWork::Name, false, nullptr, 0, DrawingsEnd::StopsOnPage16, DrawingsFailure::TnxDiskFull, kPagesToPage16,
+     kOneMedium},
+};
+
+TEST(DrawingsWizardRunChild, ReadsTheDrawingsIntoTheOrderingDocuments) {
+    if (std::getenv(kMedium) == nullptr) GTEST_SKIP() << "started by DrawingsWizardRun";
+    const std::string variant = environment(kVariant);
+    const DrawingsWay* way = nullptr;
+    for (const DrawingsWay& candidate : kDrawingsWays)
+        if (variant == candidate.name) way = &candidate;
+    ASSERT_NE(way, nullptr) << "no way " << variant;
+    // a medium-information root chosen earlier: the storage dialog does not ask
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    DrawingsRun run(*way);
+    for (DrawingsStep step : way->steps) {
+        (run.*step)();
+        if (HasFatalFailure()) return;
+    }
 }
 
 // A new run of the shell after a run to the end: 発注図書作成 from the start page, the
