@@ -359,6 +359,57 @@ bool isNewPage(HWND page, int index, HWND& shownPage, std::string& lastLine) {
     return true;
 }
 
+// The index of the sheet's page.
+int pageIndex(HWND sheet, HWND page) {
+    return static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+}
+
+// What a modal hook sees of a wizard: its sheet in an idle moment, the page it shows and whether
+// newly, the pages newly shown in turn and the reading page's last log line. The hooks of every
+// run in this file watch their wizards by it.
+struct PageWatch {
+    HWND shownPage = nullptr;
+    std::string lastLine;
+    std::vector<int> pages;  // by index, as they were newly shown
+
+    struct Seen {
+        HWND sheet = nullptr;
+        HWND page = nullptr;  // nullptr: a dialog that is no wizard's sheet
+        int index = -1;
+        bool newPage = false;
+    };
+
+    // Whether the page (at its index) is newly shown; if so it is recorded.
+    bool isNew(HWND page, int index) {
+        if (!isNewPage(page, index, shownPage, lastLine)) return false;
+        pages.push_back(index);
+        return true;
+    }
+
+    // An idle moment of a modal dialog (else false): its sheet, the sheet's page and whether newly.
+    bool see(const rz::ModalEvent& event, Seen& seen) {
+        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return false;
+        seen = Seen{};
+        seen.sheet = event.window;
+        seen.page = reinterpret_cast<HWND>(SendMessage(seen.sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (seen.page == nullptr) return true;
+        seen.index = pageIndex(seen.sheet, seen.page);
+        seen.newPage = isNew(seen.page, seen.index);
+        return true;
+    }
+
+    // The client's wizard stays on its reading page until Finish, pressed here once the reading
+    // is done; whether it was pressed.
+    bool finishTheClientsReading(HWND sheet, HWND page, int index) {
+        if (!tarrow::kClientEdition || index != kReadingIndex || page != shownPage) return false;
+        const std::string line = lastLogLine(page);
+        if (!line.empty()) lastLine = line;
+        if (lastLine != kReadDone || !IsWindowEnabled(GetDlgItem(sheet, ID_WIZFINISH))) return false;
+        click(sheet, ID_WIZFINISH);
+        return true;
+    }
+};
+
 // Page 16: its summary read, the box that keeps the work in an intermediate file ticked, 完了.
 void finishKeepingTheWork(HWND sheet, HWND page, std::vector<std::string>& summary) {
     for (int id : {1079, 1080, 1081, 1082}) {
@@ -371,20 +422,37 @@ void finishKeepingTheWork(HWND sheet, HWND page, std::vector<std::string>& summa
     click(sheet, ID_WIZNEXT);
 }
 
-// The start's wizard that a shell opens: cancelled on the design page. `shownPage` and
-// `lastLine` are the caller's and must outlive the hook.
-void cancelTheStartWizard(HWND& shownPage, std::string& lastLine) {
-    rz::setModalHook([&shownPage, &lastLine](const rz::ModalEvent& event) {
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr) return;
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (!isNewPage(page, index, shownPage, lastLine)) return;
-        if (index == 0) click(page, 1047);
-        if (index == 1) click(sheet, IDCANCEL);
+// The start's wizard that a shell opens: cancelled on the design page. `watch` is the caller's
+// and must outlive the hook.
+void cancelTheStartWizard(PageWatch& watch) {
+    rz::setModalHook([&watch](const rz::ModalEvent& event) {
+        PageWatch::Seen seen;
+        if (!watch.see(event, seen) || seen.page == nullptr || !seen.newPage) return;
+        if (seen.index == 0) click(seen.page, 1047);
+        if (seen.index == 1) click(seen.sheet, IDCANCEL);
     });
 }
+
+// The ordering work's file dialogs, answered alike by every run that meets them: the folder
+// browser of page 10's 参照, the open dialog of page 14's 追加 and the save dialogs.
+const int kSaveName = 1152;  // a save dialog's file name
+
+bool isFolderBrowser(HWND dialog) { return GetDlgItem(dialog, RZ_BFF_TREE) != nullptr; }
+
+void pickFolder(HWND browser, const std::string& folder) {
+    SendMessage(browser, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+    PostMessage(browser, WM_COMMAND, IDOK, 0);
+}
+
+bool isSaveDialog(HWND dialog) { return GetDlgItem(dialog, kSaveName) != nullptr; }
+
+void saveAs(HWND dialog, const std::string& file) {
+    SetDlgItemText(dialog, kSaveName, file.c_str());
+    PostMessage(dialog, WM_COMMAND, IDOK, 0);
+}
+
+// The open dialog of page 14's 追加: the folder entered, both 特記仕様書 of kSpecFiles chosen.
+void chooseTheSpecFiles(HWND dialog, const std::string& folder);
 
 std::string copySample(const std::string& sample, const char* hint) {
     const std::string medium = rz::test::makeTempDir(hint) + "/" + sample;
@@ -1158,10 +1226,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
     const std::string secondTyped =
         tarrow::kClientEdition ? second + "/DISK2/INDEX_D.XML" : second + "/DISK%n/INDEX_D.XML";
     // page n of the wizard sits at index n - 1: 2, then 6 (two guidelines fit), 18, 3 and 4
-    std::vector<int> visited;
+    PageWatch watch;
+    const std::vector<int>& visited = watch.pages;
     std::vector<std::string> guidelines;
-    std::string lastLine;
-    HWND shownPage = nullptr;
     const DWORD deadline = GetTickCount() + 120000;
     // the client's pages: the design page (the index file named, "開始 >"), the guideline choice
     // and the reading page
@@ -1249,17 +1316,9 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         }
         if (phase == kReadingCancelled && index != kReadingIndex && pressedAt != 0 && stoppedAfter == 0)
             stoppedAfter = GetTickCount64() - pressedAt;
-        if (tarrow::kClientEdition && index == kReadingIndex && page == shownPage) {
-            // the client's wizard waits for Finish once the reading is done
-            const std::string line = lastLogLine(page);
-            if (!line.empty()) lastLine = line;
-            if (lastLine == kReadDone && IsWindowEnabled(GetDlgItem(sheet, ID_WIZFINISH))) {
-                click(sheet, ID_WIZFINISH);
-                return;
-            }
-        }
-        if (!isNewPage(page, index, shownPage, lastLine)) return;
-        visited.push_back(index);
+        // the client's wizard waits for Finish once the reading is done
+        if (watch.finishTheClientsReading(sheet, page, index)) return;
+        if (!watch.isNew(page, index)) return;
         if (tarrow::kClientEdition) {
             clientStep(page, sheet, index);
             return;
@@ -1340,7 +1399,7 @@ TEST(WizardReadingChild, TheShellReadsThroughItsWizard) {
         return;
     }
     EXPECT_EQ(visited, pages);
-    EXPECT_EQ(lastLine, kReadDone);
+    EXPECT_EQ(watch.lastLine, kReadDone);
 
     expectCheckResultShowsTheWorkArea();
     if (variant == "ClientMedium") {
@@ -1455,24 +1514,18 @@ void ask(Way way, HWND main) {
     }
 }
 
-// What a modal hook has seen of the reading wizards: how many opened, the page (or dialog) shown
-// last and the reading page's last log line.
-struct WizardWatch {
+// What a modal hook has seen of the reading wizards: how many opened, besides what a PageWatch
+// sees (the page or dialog shown last, the reading page's last log line).
+struct WizardWatch : PageWatch {
     int wizards = 0;
-    HWND shownPage = nullptr, shownSheet = nullptr;
-    std::string lastLine;
+    HWND shownSheet = nullptr;
 
     // The index of the sheet's page when it is newly shown, else -1; `opened`: in a new wizard.
     // The client's wizard stays on its reading page until Finish, pressed here once the reading is done.
     int newPage(HWND sheet, HWND page, bool& opened) {
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        if (tarrow::kClientEdition && index == kReadingIndex && page == shownPage) {
-            const std::string line = lastLogLine(page);
-            if (!line.empty()) lastLine = line;
-            if (lastLine == kReadDone && IsWindowEnabled(GetDlgItem(sheet, ID_WIZFINISH))) click(sheet, ID_WIZFINISH);
-            return -1;
-        }
-        if (!isNewPage(page, index, shownPage, lastLine)) return -1;
+        const int index = pageIndex(sheet, page);
+        if (finishTheClientsReading(sheet, page, index)) return -1;
+        if (!isNew(page, index)) return -1;
         opened = sheet != shownSheet;
         if (opened) {
             shownSheet = sheet;
@@ -2204,6 +2257,15 @@ const char* const kSpecFiles[] = {"特記仕様書.pdf", "数量表.xls"};
 const std::vector<std::pair<unsigned int, std::string>> kSpecsSwapped = {{2005u, "数量表.XLS"},
                                                                          {2005u, "特記仕様書.PDF"}};
 
+void chooseTheSpecFiles(HWND dialog, const std::string& folder) {
+    SetDlgItemText(dialog, RZ_OFN_NAME, folder.c_str());
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    std::string names;
+    for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
+    SetDlgItemText(dialog, RZ_OFN_NAME, names.c_str());
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
 class DrawingsWizardRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DrawingsWizardRun, ReadsTheDrawingsIntoTheOrderingDocuments) {
@@ -2697,7 +2759,7 @@ struct DrawingsRun {
     bool answerBulkChange(HWND sheet);
     void answerRegister(CHacchuzuXmlViewDlg& editor);
     void answerFileDialogs(HWND sheet);
-    void answerPage(HWND sheet, HWND page);
+    void answerPage(const PageWatch::Seen& seen);
     void answerDrawingsPage(HWND sheet, HWND page, bool newPage);
     void answerPageStill(HWND sheet, HWND page, int index);
     void answerNewPage(HWND sheet, HWND page, int index);
@@ -2735,15 +2797,13 @@ struct DrawingsRun {
     bool replaceAsked = false, copyFailureSaid = false, tnxFailureSaid = false;
     // the reading wizard as the start opens it: the design page, the documents, the start page;
     // without a reading Cancel on the design page
-    HWND shownPage = nullptr;
-    std::string lastLine;
-    std::vector<int> visited;
+    PageWatch reading;
 
     // 発注図書作成 (or the start page's 1046): page 10, the delivery's DRAWING folder picked when
     // nothing is read, then the reading of its ticked drawings, then page 13
     const std::string drawingFolder;
     bool picked = false, next = false;
-    std::vector<int> drawingPages;
+    PageWatch ordering;
     std::string caption, listed;
     long ticked = -1;
     DmTree tree;
@@ -2829,7 +2889,6 @@ struct DrawingsRun {
     // the work folder after the sheet closed
     bool workKept = false;
     // pages 15 and 16
-    static constexpr int kSaveName = 1152;
     bool finished = false, tnxSaved = false;
     std::vector<std::string> summary;
 };
@@ -2881,13 +2940,10 @@ int DrawingsRun::answerBox(const rz::MessageBoxCall& call) {
 // The reading wizard as the start opens it: the design page, the documents, the start page;
 // without a reading Cancel on the design page.
 void DrawingsRun::answerReadingWizard(const rz::ModalEvent& event) {
-    if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-    HWND sheet = event.window;
-    auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    if (page == nullptr) return;
-    const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-    if (!isNewPage(page, index, shownPage, lastLine)) return;
-    visited.push_back(index);
+    PageWatch::Seen seen;
+    if (!reading.see(event, seen) || seen.page == nullptr || !seen.newPage) return;
+    HWND sheet = seen.sheet, page = seen.page;
+    const int index = seen.index;
     if (index == 0) {
         click(page, 1047);
     } else if (index == 1 && fromStart) {
@@ -2908,7 +2964,7 @@ void DrawingsRun::startAfterAReading() {
     static char noFile[] = "";
     theApp.m_lpCmdLine = noFile;
     ASSERT_TRUE(theApp.InitInstance());
-    ASSERT_EQ(lastLine, kReadDone);
+    ASSERT_EQ(reading.lastLine, kReadDone);
     main = theApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     mainWindow = main->GetSafeHwnd();
@@ -2972,7 +3028,6 @@ bool DrawingsRun::beingWritten() {
 
 // 発注図書作成 of the tools menu, or 媒体読込 again for its start page, answered to its end.
 void DrawingsRun::runTheOrderingWizard() {
-    shownPage = nullptr;
     rz::setModalHook([this](const rz::ModalEvent& event) { answerOrderingWizard(event); });
     SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(fromStart ? MenuCommand::MediaRead : MenuCommand::DrawingsMaker, 0),
                 0);
@@ -3009,14 +3064,13 @@ bool DrawingsRun::answerProgress(const rz::ModalEvent& event) {
 
 void DrawingsRun::answerOrderingWizard(const rz::ModalEvent& event) {
     if (holding && answerProgress(event)) return;
-    if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-    HWND sheet = event.window;
-    auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    if (page == nullptr) {
-        answerDialog(sheet);
+    PageWatch::Seen seen;
+    if (!ordering.see(event, seen)) return;
+    if (seen.page == nullptr) {
+        answerDialog(seen.sheet);
         return;
     }
-    answerPage(sheet, page);
+    answerPage(seen);
 }
 
 // The dialogs of page 13's repeated values: two values of 予備, a second occurrence of
@@ -3149,61 +3203,50 @@ void DrawingsRun::answerFileDialogs(HWND sheet) {
         return;
     }
     // the folder browser of 参照 on page 10; the progress dialog of the reading is no sheet
-    if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+    if (isFolderBrowser(sheet) && !picked) {
         picked = true;
-        SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
-        PostMessage(sheet, WM_COMMAND, IDOK, 0);
+        pickFolder(sheet, drawingFolder);
     }
-    // the open dialog of page 14's 追加: the folder entered, both files chosen
+    // the open dialog of page 14's 追加
     if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
         specStep = 2;
-        SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
-        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        std::string names;
-        for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
-        SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
-        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        chooseTheSpecFiles(sheet, specFolder);
         return;
     }
     // the register's save as it opens: its dialog cancelled (the work stays unsaved)
-    if (!registerShown && GetDlgItem(sheet, kSaveName) != nullptr) {
+    if (!registerShown && isSaveDialog(sheet)) {
         ++openingSaves;
         EndDialog(sheet, IDCANCEL);
         return;
     }
     // the register's Ctrl+S: cancelled, then the TNX named
-    if (registerSaving != 0 && GetDlgItem(sheet, kSaveName) != nullptr) {
+    if (registerSaving != 0 && isSaveDialog(sheet)) {
         if (registerSaving == 1) {
             EndDialog(sheet, IDCANCEL);
         } else {
-            SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
-            PostMessage(sheet, WM_COMMAND, IDOK, 0);
+            saveAs(sheet, tnxFile);
         }
         registerSaving = -1;
         return;
     }
     // the save dialog of the intermediate work file
-    if (way.end != DrawingsEnd::OnPage14 && finished && !tnxSaved && GetDlgItem(sheet, kSaveName) != nullptr) {
+    if (way.end != DrawingsEnd::OnPage14 && finished && !tnxSaved && isSaveDialog(sheet)) {
         tnxSaved = true;
-        SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
-        PostMessage(sheet, WM_COMMAND, IDOK, 0);
+        saveAs(sheet, tnxFile);
     }
 }
 
 // A page of the ordering wizard, newly shown or shown still.
-void DrawingsRun::answerPage(HWND sheet, HWND page) {
-    const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-    const bool newPage = isNewPage(page, index, shownPage, lastLine);
-    if (newPage) drawingPages.push_back(index);
-    if (index == 9) {
-        answerDrawingsPage(sheet, page, newPage);
+void DrawingsRun::answerPage(const PageWatch::Seen& seen) {
+    if (seen.index == 9) {
+        answerDrawingsPage(seen.sheet, seen.page, seen.newPage);
         return;
     }
-    if (!newPage) {
-        answerPageStill(sheet, page, index);
+    if (!seen.newPage) {
+        answerPageStill(seen.sheet, seen.page, seen.index);
         return;
     }
-    answerNewPage(sheet, page, index);
+    answerNewPage(seen.sheet, seen.page, seen.index);
 }
 
 // Page 10: without a reading 参照 opens the folder browser; once its folder is there, what it
@@ -3564,7 +3607,7 @@ void DrawingsRun::checkTheAnswers() {
     } else if (way.end == DrawingsEnd::StopsOnPage15) {
         EXPECT_FALSE(workKept) << "the work folder goes with the work";
     }
-    EXPECT_EQ(drawingPages, way.pages);
+    EXPECT_EQ(ordering.pages, way.pages);
     if (way.end == DrawingsEnd::Made || way.end == DrawingsEnd::StopsOnPage16) {
         EXPECT_EQ(way.media.size(), 2u);
         if (way.media.size() == 2) {
@@ -3848,14 +3891,13 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
         return rz::defaultMessageBoxAnswer(call.type);
     });
     // the start's wizard: cancelled on the design page
-    HWND shownPage = nullptr;
-    std::string lastLine;
-    cancelTheStartWizard(shownPage, lastLine);
+    PageWatch start;
+    cancelTheStartWizard(start);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
 
-    shownPage = nullptr;
-    std::vector<int> pages;
+    PageWatch watch;
+    const std::vector<int>& pages = watch.pages;
     std::string shownName, heldName;
     std::map<std::string, std::string> heldContractor;
     const bool oldForm = std::getenv(kTnxOldForm) != nullptr;
@@ -3868,9 +3910,9 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
     const bool ofRegister = std::getenv(kTnxOfRegister) != nullptr;
     const bool ofRevision = std::getenv(kTnxOfRevision) != nullptr;
     rz::setModalHook([&](const rz::ModalEvent& event) {
-        if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        PageWatch::Seen seen;
+        if (!watch.see(event, seen)) return;
+        HWND sheet = seen.sheet, page = seen.page;
         if (page == nullptr) {
             // the register that Next on page 13 opens: its rows as it shows them, then its 次へ
             if (auto* editor = dynamic_cast<CHacchuzuXmlViewDlg*>(CWnd::FromHandlePermanent(sheet))) {
@@ -3896,9 +3938,8 @@ TEST(DrawingsWizardRunChild, OpensTheIntermediateFileOnPage10) {
             PostMessage(sheet, WM_COMMAND, MAKEWPARAM(answers > 1 ? IDCANCEL : IDOK, BN_CLICKED), 0);
             return;
         }
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        const bool newPage = isNewPage(page, index, shownPage, lastLine);
-        if (newPage) pages.push_back(index);
+        const int index = seen.index;
+        const bool newPage = seen.newPage;
         if (index == 0 && newPage) {
             click(page, 1046);
         } else if (index == 9 && newPage) {
@@ -4196,9 +4237,8 @@ TEST(OrderSampleWizardRunChild, ChecksTheMadeMediumBack) {
         if (call.text.find("中止") != std::string::npos) return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
-    HWND shownPage = nullptr;
-    std::string lastLine;
-    cancelTheStartWizard(shownPage, lastLine);
+    PageWatch start;
+    cancelTheStartWizard(start);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
     rz::setModalHook(nullptr);
@@ -4342,13 +4382,12 @@ TEST(OrderSourceWizardRunChild, ReadsOrRefusesTheSource) {
             return IDYES;
         return rz::defaultMessageBoxAnswer(call.type);
     });
-    HWND shownPage = nullptr;
-    std::string lastLine;
-    cancelTheStartWizard(shownPage, lastLine);
+    PageWatch start;
+    cancelTheStartWizard(start);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
-    shownPage = nullptr;
-    std::vector<int> pages;
+    PageWatch watch;
+    const std::vector<int>& pages = watch.pages;
     std::vector<std::string> offered;
     bool picked = false, nextPressed = false, stuck = false, cancelPressed = false;
     size_t boxesAtNext = 0;
@@ -4374,25 +4413,24 @@ TEST(OrderSourceWizardRunChild, ReadsOrRefusesTheSource) {
             return;
         }
         if (event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
         if (GetTickCount() - started > 120000) {
             stuck = closing = true;
-            EndDialog(sheet, IDCANCEL);
+            EndDialog(event.window, IDCANCEL);
             return;
         }
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        PageWatch::Seen seen;
+        if (!watch.see(event, seen)) return;
+        HWND sheet = seen.sheet, page = seen.page;
         if (page == nullptr) {
             // the folder browser of 参照 on page 10
-            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+            if (isFolderBrowser(sheet) && !picked) {
                 picked = true;
-                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
-                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                pickFolder(sheet, folder);
             }
             return;
         }
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        const bool newPage = isNewPage(page, index, shownPage, lastLine);
-        if (newPage) pages.push_back(index);
+        const int index = seen.index;
+        const bool newPage = seen.newPage;
         if (index == 0 && newPage) {
             if (pages.size() > 1) {
                 closing = true;
@@ -4502,16 +4540,15 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
         return rz::defaultMessageBoxAnswer(call.type);
     });
     // the start's wizard: cancelled on the design page
-    HWND shownPage = nullptr;
-    std::string lastLine;
-    cancelTheStartWizard(shownPage, lastLine);
+    PageWatch start;
+    cancelTheStartWizard(start);
     HWND mainWindow = startShell();
     ASSERT_NE(mainWindow, nullptr);
     rz::shell::clearRecordedOpens();
 
     const std::string drawingFolder = std::string(medium) + "/DRAWINGS";
-    shownPage = nullptr;
-    std::vector<int> pages;
+    PageWatch watch;
+    const std::vector<int>& pages = watch.pages;
     // what the run met, for a run that stops where nothing answers
     std::vector<std::string> met;
     auto meet = [&](const std::string& step) {
@@ -4525,7 +4562,6 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     std::string typedName;
     std::vector<std::string> registered, specNames;
     std::vector<std::string> summary;
-    const int kSaveName = 1152;
     HWND shownDialog = nullptr;
     // page 13's repeating groups: their members' sample values, entered in the groups' dialogs,
     // which a double click, F2 and typing open in turn (groupAt counts the ways used)
@@ -4562,14 +4598,16 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
     };
     rz::setModalHook([&](const rz::ModalEvent& event) {
         if (event.kind != rz::ModalKind::Dialog || event.phase != rz::ModalPhase::Idle) return;
-        HWND sheet = event.window;
         if (GetTickCount() - started > 120000) {
-            if (!stuck) ADD_FAILURE() << "unanswered: " << caption(sheet) << " after " << ::testing::PrintToString(met);
+            if (!stuck)
+                ADD_FAILURE() << "unanswered: " << caption(event.window) << " after " << ::testing::PrintToString(met);
             stuck = closing = true;
-            EndDialog(sheet, IDCANCEL);
+            EndDialog(event.window, IDCANCEL);
             return;
         }
-        auto page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        PageWatch::Seen seen;
+        watch.see(event, seen);
+        HWND sheet = seen.sheet, page = seen.page;
         if (page == nullptr) {
             if (sheet != shownDialog) {
                 shownDialog = sheet;
@@ -4627,32 +4665,25 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
                 return;
             }
             // the folder browser of 参照 on page 10
-            if (GetDlgItem(sheet, RZ_BFF_TREE) != nullptr && !picked) {
+            if (isFolderBrowser(sheet) && !picked) {
                 picked = true;
                 meet("folder browser");
-                SendMessage(sheet, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(drawingFolder.c_str()));
-                PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                pickFolder(sheet, drawingFolder);
                 return;
             }
-            // the open dialog of page 14's 追加: the folder entered, both files chosen
+            // the open dialog of page 14's 追加
             if (specStep == 1 && GetDlgItem(sheet, RZ_OFN_NAME) != nullptr) {
                 specStep = 2;
                 meet("open dialog");
-                SetDlgItemText(sheet, RZ_OFN_NAME, specFolder.c_str());
-                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                std::string names;
-                for (const char* name : kSpecFiles) names += std::string(names.empty() ? "" : " ") + "\"" + name + "\"";
-                SetDlgItemText(sheet, RZ_OFN_NAME, names.c_str());
-                SendMessage(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                chooseTheSpecFiles(sheet, specFolder);
                 return;
             }
-            if (GetDlgItem(sheet, kSaveName) != nullptr) {
+            if (isSaveDialog(sheet)) {
                 if (finished && !tnxSaved) {
                     // the save dialog of the intermediate work file
                     tnxSaved = true;
                     meet("tnx save");
-                    SetDlgItemText(sheet, kSaveName, tnxFile.c_str());
-                    PostMessage(sheet, WM_COMMAND, IDOK, 0);
+                    saveAs(sheet, tnxFile);
                 } else if (!registerShown) {
                     // the register's save as it opens: not now
                     ++openingSaves;
@@ -4663,12 +4694,9 @@ TEST(OrderSampleWizardRunChild, MakesTheOrderingDocumentsOfTheSample) {
             return;
         }
         wizard = sheet;
-        const int index = static_cast<int>(SendMessage(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
-        const bool newPage = isNewPage(page, index, shownPage, lastLine);
-        if (newPage) {
-            pages.push_back(index);
-            meet("page " + std::to_string(index));
-        }
+        const int index = seen.index;
+        const bool newPage = seen.newPage;
+        if (newPage) meet("page " + std::to_string(index));
         if (index == 0 && newPage && finished) {
             closing = true;
             click(sheet, IDCANCEL);
