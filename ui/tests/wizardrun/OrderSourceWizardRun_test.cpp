@@ -1,0 +1,203 @@
+// The ordering source as a person may pick it, headless: the sample's DRAWINGS folder without its
+// register (five drawings, nothing else), or with its register cut in half or empty. 発注図書作成
+// on the start page, the folder picked on page 10, 次へ (and the first guideline on page 12 for
+// the plain folder). The plain folder is told as such, naming the folder and the register files
+// looked for, and each drawing becomes one object of the ordering documents (page 13 shows); the
+// broken or empty register is refused on page 10 with the file and the parser's reason, before
+// anything is read. The source is never written.
+#include "WizardRunSupport.h"
+
+namespace {
+
+using namespace wizardrun;
+
+const char kOrderSource[] = "ROROZ_ORDER_SOURCE";
+const char kOrderSourceKind[] = "ROROZ_ORDER_SOURCE_KIND";
+
+class OrderSourceWizardRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OrderSourceWizardRun, TheSourceIsReadAsItIsOrRefusedWithItsReason) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "driven in the general edition";
+    const std::string medium = copySample(kOrderSample, "medium");
+    const std::string drawings = rz::join(medium, "DRAWINGS");
+    const std::string kind = GetParam();
+    if (kind == "plain" || kind == "cancelled") {
+        fs::remove(rz::osPath(rz::join(drawings, "DRAWINGS.XML")));
+        fs::remove(rz::osPath(rz::join(drawings, "DRAWS04.DTD")));
+        // five drawings, or 1,000 of 500 kB for a reading cancelled while it runs (fewer were
+        // read whole on a quick machine before the cancel's question was answered)
+        if (kind == "cancelled") {
+            const std::string first = rz::join(drawings, "D0PL001Z.P21");
+            rz::test::writeFile(first, rz::test::readFile(first) + std::string(500000, '\n'));
+        }
+        for (int n = 4; n <= (kind == "plain" ? 5 : 1000); ++n)
+            fs::copy_file(rz::osPath(rz::join(drawings, "D0PL001Z.P21")),
+                          rz::osPath(rz::join(drawings, formatString("D0PL%03dZ.P21", n))));
+    } else {
+        const std::string text = rz::test::readFile(rz::join(drawings, "DRAWINGS.XML"));
+        rz::test::writeFile(rz::join(drawings, "DRAWINGS.XML"),
+                            kind == "empty" ? std::string() : text.substr(0, text.size() / 2));
+    }
+    const std::map<std::string, std::string> before = contents(medium);
+    const Roots shell;
+    const std::string mediaRoot = rz::test::makeTempDir("mediaroot");
+    {
+        rz::test::ScopedEnvironment asked(
+            {{kOrderSource, drawings.c_str()}, {kOrderSourceKind, kind.c_str()}, {kMediaRoot, mediaRoot.c_str()}});
+        runShellChild(shell, "OrderSourceWizardRunChild.ReadsOrRefusesTheSource");
+    }
+    EXPECT_EQ(contents(medium), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OrderSourceWizardRun, ::testing::Values("plain", "broken", "empty", "cancelled"));
+
+TEST(OrderSourceWizardRunChild, ReadsOrRefusesTheSource) {
+    const char* source = std::getenv(kOrderSource);
+    if (source == nullptr) GTEST_SKIP() << "started by OrderSourceWizardRun";
+    const std::string folder = source;
+    const std::string kind = std::getenv(kOrderSourceKind);
+    const bool plain = kind == "plain", cancelling = kind == "cancelled";
+    ASSERT_NO_FATAL_FAILURE(registerMediaRoot(std::getenv(kMediaRoot)));
+    std::vector<std::string> boxes;
+    bool closing = false;
+    rz::setMessageBoxScript([&](const rz::MessageBoxCall& call) {
+        boxes.push_back(call.text);
+        std::fprintf(stderr, "wizard run: box %s\n", rz::toUtf8(call.text).c_str());
+        if (closing || call.text.find("中止") != std::string::npos || call.text.find("終了") != std::string::npos)
+            return IDYES;
+        return rz::defaultMessageBoxAnswer(call.type);
+    });
+    PageWatch start;
+    cancelTheStartWizard(start);
+    HWND mainWindow = startShell();
+    ASSERT_NE(mainWindow, nullptr);
+    PageWatch watch;
+    const std::vector<int>& pages = watch.pages;
+    std::vector<std::string> offered;
+    bool picked = false, nextPressed = false, stuck = false, cancelPressed = false;
+    size_t boxesAtNext = 0;
+    DmTree tree, afterCancel;
+    bool workAreaKept = true;
+    HWND progress = nullptr;
+    DWORD cancelledAt = 0, stoppedAt = 0;
+    const DWORD started = GetTickCount();
+    rz::setModalHook([&](const rz::ModalEvent& event) {
+        if (event.kind != rz::ModalKind::Dialog) return;
+        // the reading's progress as it opens: キャンセル, which comes before the reading is done;
+        // when its loop ends the job has stopped (its window may be gone by then)
+        if (cancelling && event.phase == rz::ModalPhase::Started && !cancelPressed &&
+            caption(event.window) == "発注図書作成" && GetDlgItem(event.window, 1003) != nullptr) {
+            cancelPressed = true;
+            progress = event.window;
+            cancelledAt = GetTickCount();
+            PostMessage(event.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return;
+        }
+        if (event.phase == rz::ModalPhase::Ended && event.window == progress && stoppedAt == 0) {
+            stoppedAt = GetTickCount();
+            return;
+        }
+        if (event.phase != rz::ModalPhase::Idle) return;
+        if (GetTickCount() - started > 120000) {
+            stuck = closing = true;
+            EndDialog(event.window, IDCANCEL);
+            return;
+        }
+        PageWatch::Seen seen;
+        if (!watch.see(event, seen)) return;
+        HWND sheet = seen.sheet, page = seen.page;
+        if (page == nullptr) {
+            // the folder browser of 参照 on page 10
+            if (isFolderBrowser(sheet) && !picked) {
+                picked = true;
+                pickFolder(sheet, folder);
+            }
+            return;
+        }
+        const int index = seen.index;
+        const bool newPage = seen.newPage;
+        if (index == 0 && newPage) {
+            if (pages.size() > 1) {
+                closing = true;
+                click(sheet, IDCANCEL);
+            } else {
+                click(page, 1046);
+            }
+        } else if (index == 9 && newPage) {
+            click(page, 1091);
+        } else if (index == 9 && picked && !nextPressed) {
+            nextPressed = true;
+            boxesAtNext = boxes.size();
+            click(sheet, ID_WIZNEXT);
+        } else if (index == 9 && nextPressed && !closing) {
+            // the reading refused: the work ends here
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 11 && newPage) {
+            chooseGuideline(page, sheet, "", offered);
+        } else if (index == 11 && cancelPressed && !closing) {
+            // the cancelled reading left page 12 in place, and nothing of itself
+            afterCancel = dmTree();
+            DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
+            workAreaKept = work.isProperties() && work.getProperties().isExistPropety("WorkPath") &&
+                           rz::folderExists(work.getProperties().getProperty("WorkPath").toString());
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (index == 12 && newPage) {
+            tree = dmTree();
+            closing = true;
+            click(sheet, IDCANCEL);
+        } else if (newPage) {
+            ADD_FAILURE() << "page index " << index;
+            closing = true;
+            EndDialog(sheet, IDCANCEL);
+        }
+    });
+    SendMessage(mainWindow, WM_COMMAND, MAKEWPARAM(MenuCommand::MediaRead, 0), 0);
+    rz::setModalHook(nullptr);
+    EXPECT_FALSE(stuck);
+    ASSERT_TRUE(nextPressed);
+    if (cancelling) {
+        EXPECT_TRUE(cancelPressed);
+        ASSERT_NE(stoppedAt, 0u);
+        EXPECT_LT(stoppedAt - cancelledAt, 1000u) << "the cancel stops the reading within a second";
+        EXPECT_EQ(pages, (std::vector<int>{0, 9, 11})) << ::testing::PrintToString(boxes);
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), "発注図書の読込み処理を中止します。"), boxes.end())
+            << ::testing::PrintToString(boxes);
+        EXPECT_TRUE(afterCancel.kinds.empty()) << "the reading undone";
+        EXPECT_FALSE(workAreaKept) << "its work folder removed";
+        const std::string dm = rz::join(std::getenv(kMediaRoot), "_ROROZ_DM");
+        std::vector<rz::FolderEntry> left;
+        rz::listFolder(dm, left);
+        EXPECT_TRUE(left.empty()) << left.front().name;
+    } else if (plain) {
+        // told once, with the folder and the names looked for
+        ASSERT_GE(boxesAtNext, 1u);
+        EXPECT_EQ(boxes[boxesAtNext - 1].rfind("選択されたフォルダ[" + folder + "]には図面管理ファイル(", 0), 0u)
+            << boxes[boxesAtNext - 1];
+        EXPECT_NE(boxes[boxesAtNext - 1].find("DRAWINGS.XML"), std::string::npos) << boxes[boxesAtNext - 1];
+        EXPECT_EQ(pages, (std::vector<int>{0, 9, 11, 12})) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(tree.drawingCounts, (std::map<std::string, int>{{"D0PL001Z.P21", 1},
+                                                                   {"D0PL002Z.P21", 1},
+                                                                   {"D0PL003Z.P21", 1},
+                                                                   {"D0PL004Z.P21", 1},
+                                                                   {"D0PL005Z.P21", 1}}));
+    } else {
+        EXPECT_EQ(pages, (std::vector<int>{0, 9})) << ::testing::PrintToString(boxes);
+        std::vector<std::string> told;
+        for (size_t i = boxesAtNext; i < boxes.size(); ++i)
+            if (boxes[i].find("管理ファイル[") != std::string::npos) told.push_back(boxes[i]);
+        ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(
+            told[0].rfind("図面管理ファイル[" + rz::join(folder, "DRAWINGS.XML") + "]を読み込めませんでした。\n", 0),
+            0u)
+            << told[0];
+        if (std::string(std::getenv(kOrderSourceKind)) == "broken") {
+            EXPECT_NE(told[0].find("行目："), std::string::npos) << told[0];
+        }
+        EXPECT_TRUE(tree.drawingCounts.empty()) << "nothing read";
+    }
+    endShell(mainWindow);
+}
+
+}  // namespace
