@@ -23,16 +23,12 @@ class CWnd;
 class IRoroz;
 class PrintDialogLayout;
 class PrintDialogBase;
-class ThumbPrinter;
-#if TARROW_CLIENT_EDITION
 class Printer;
 class PrinterSingle;
+class ThumbPrinter;
 class VeskPrinter;
-struct ReportPageEntry;
 class XmlDOMDocument;
-#else
-class Printer;
-#endif
+struct ReportPageEntry;
 
 class PrintController : public Controller {
 public:
