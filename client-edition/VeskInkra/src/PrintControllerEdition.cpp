@@ -33,8 +33,8 @@ constexpr unsigned int kReportEmblem = 101;
 PrintController::PrintController(unsigned int productID)
     : Controller(productID),
       m_pPrinter(new Printer),
-      m_pPrinterSingle(new PrinterSingle),
       m_pThumbPrinter(new ThumbPrinter),
+      m_pPrinterSingle(new PrinterSingle),
       m_pVeskPrinter(new VeskPrinter) {}
 
 PrintController::~PrintController() {
