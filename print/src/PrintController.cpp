@@ -5,10 +5,6 @@
 #include <inkra/PrintDialogs.h>
 #include <inkra/PrinterSingle.h>
 #include <inkra/ThumbPrinter.h>
-#if TARROW_CLIENT_EDITION
-#include <inkra/ListPrinter.h>
-#include <inkra/VeskPrinter.h>
-#endif
 
 #include <tarrow/Command.h>
 #include <tarrow/PreviewPanes.h>
@@ -54,10 +50,6 @@
 #include <memory>
 #include <string>
 
-namespace inkra {
-HMODULE moduleHandle();
-}
-
 namespace {
 
 using inkra::DialogPrinterBlocks;
@@ -68,8 +60,6 @@ using inkra::parentWindow;
 
 constexpr unsigned int kPreviewClose = 0xE300;
 constexpr unsigned int kPreviewPrint = 0xE304;
-// The emblem of the check report, a resource of the library.
-constexpr unsigned int kReportEmblem = 101;
 
 #if TARROW_CLIENT_EDITION
 typedef CPrintDialogEx2 SingleItemDialog;
@@ -90,33 +80,6 @@ const std::vector<uint32_t>& idList(CommandParameter* parameter, const char* key
 }
 
 }  // namespace
-
-PrintController::PrintController(unsigned int productID)
-    : Controller(productID),
-      m_pPrinter(new Printer),
-#if TARROW_CLIENT_EDITION
-      m_pPrinterSingle(new PrinterSingle),
-#endif
-      m_pThumbPrinter(new ThumbPrinter)
-#if TARROW_CLIENT_EDITION
-      ,
-      m_pVeskPrinter(new VeskPrinter)
-#endif
-{
-}
-
-PrintController::~PrintController() {
-    delete m_pPrinter;
-#if TARROW_CLIENT_EDITION
-    delete m_pPrinterSingle;
-#endif
-    delete m_pThumbPrinter;
-#if TARROW_CLIENT_EDITION
-    delete m_pVeskPrinter;
-#endif
-    if (m_hSavedDevNames != nullptr) GlobalFree(m_hSavedDevNames);
-    if (m_hSavedDevMode != nullptr) GlobalFree(m_hSavedDevMode);
-}
 
 int PrintController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     // the views offer 印刷 while a printing extension takes their requests
@@ -139,39 +102,6 @@ int PrintController::OnCommand(unsigned int commandID, void* data) {
 #endif
     default: return 0;
     }
-}
-
-bool PrintController::printPage(void* data) {
-    ResourceScope resources;
-    auto* parameter = static_cast<CommandParameter*>(data);
-    CDC* dc = getTParameter<CDC*>(parameter, "DC")->getValue();
-    CPrintInfo* info = getTParameter<CPrintInfo*>(parameter, "PrintInfo")->getValue();
-    if (dc == nullptr || info == nullptr) return true;
-#if TARROW_CLIENT_EDITION
-    if (m_nPrintMode == 0) {
-        m_pPrinter->action(dc, info);
-    } else if (m_nPrintMode == 2) {
-        m_pPrinterSingle->action(dc, info);
-    } else if (m_nPrintMode == 3) {
-        // the emblem lives for one page
-        HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(kReportEmblem), RT_BITMAP);
-        HBITMAP emblem = ::LoadBitmap(module, MAKEINTRESOURCE(kReportEmblem));
-        if (emblem == nullptr) emblem = ::LoadBitmap(inkra::moduleHandle(), MAKEINTRESOURCE(kReportEmblem));
-        if (emblem != nullptr)
-            m_pVeskPrinter->m_bmpLogo.Attach(emblem);
-        m_pVeskPrinter->action(dc, info);
-        m_pVeskPrinter->m_bmpLogo.DeleteObject();
-    } else {
-        m_pThumbPrinter->action(dc, info);
-    }
-#else
-    if (m_nPrintMode == 0) {
-        m_pPrinter->action(dc, info);
-    } else {
-        m_pThumbPrinter->action(dc, info);
-    }
-#endif
-    return true;
 }
 
 bool PrintController::installDialogPrinter(PrintDialogBase& dialog) {

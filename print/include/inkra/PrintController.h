@@ -23,16 +23,12 @@ class CWnd;
 class IRoroz;
 class PrintDialogLayout;
 class PrintDialogBase;
-class ThumbPrinter;
-#if TARROW_CLIENT_EDITION
 class Printer;
 class PrinterSingle;
+class ThumbPrinter;
 class VeskPrinter;
-struct ReportPageEntry;
 class XmlDOMDocument;
-#else
-class Printer;
-#endif
+struct ReportPageEntry;
 
 class PrintController : public Controller {
 public:
@@ -77,13 +73,6 @@ protected:
     bool printItems(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
                     DWORD options, WORD range);
     bool printThumbnails(CWnd* view, const std::vector<uint32_t>& all);
-#if TARROW_CLIENT_EDITION
-    // The client's list printer over the chosen objects.
-    bool printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
-                   DWORD options, WORD range);
-    // The check report of the inspection result file.
-    bool printCheckResult(void* data);
-#endif
 
     bool installDialogPrinter(PrintDialogBase& dialog);
     bool restorePrinter();
@@ -92,14 +81,18 @@ protected:
 
     unsigned int m_nPrintMode = 0;
     Printer* m_pPrinter;
-#if TARROW_CLIENT_EDITION
-    PrinterSingle* m_pPrinterSingle;
-#endif
     ThumbPrinter* m_pThumbPrinter;
-#if TARROW_CLIENT_EDITION
-    VeskPrinter* m_pVeskPrinter;
-#endif
     HGLOBAL m_hSavedDevNames = nullptr;
     HGLOBAL m_hSavedDevMode = nullptr;
     bool m_bPreviewPrint = false;
+#if TARROW_CLIENT_EDITION
+    // The client's list printer over the chosen objects.
+    bool printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
+                   DWORD options, WORD range);
+    // The check report of the inspection result file.
+    bool printCheckResult(void* data);
+
+    PrinterSingle* m_pPrinterSingle;
+    VeskPrinter* m_pVeskPrinter;
+#endif
 };

@@ -22,7 +22,28 @@
 #include <string>
 
 namespace {
+
 const int kTemporaryMediaInfo = 999;
+
+// Removes the folders of medium-information entries numbered 999.
+void removeTemporaryMediaFolders() {
+    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
+    if (!FileInfoGetter::isExist(media.getMediaInfoXmlPath())) return;
+    const std::string root = media.getMediaInfoRootPath();
+    MediaInfoManager::MediaInfoList list;
+    media.copyMediaInfoList(list);
+    for (const MediaInfoItem& item : list) {
+        if (item.mediaInfo != kTemporaryMediaInfo) continue;
+        const std::string folder = CommonFunction::getJoinPath(root, item.folder);
+        // only a folder strictly inside the root: an entry naming anything else stays on disk
+        if (root.empty() || !rz::liesInside(folder, root)) {
+            CommonFunction::errorLogging(formatString("媒体情報フォルダを削除できません。:%s", item.folder.c_str()));
+            continue;
+        }
+        rz::removeTree(folder, root);
+    }
+}
+
 }  // namespace
 
 bool AppDefaultController::onStartingChecker(void* data) {
@@ -60,21 +81,3 @@ bool AppDefaultController::onUpdateHokantouroku(CCmdUI* cmdUI) {
 }
 
 void AppDefaultController::endOfRunCleanUp() { removeTemporaryMediaFolders(); }
-
-void AppDefaultController::removeTemporaryMediaFolders() {
-    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
-    if (!FileInfoGetter::isExist(media.getMediaInfoXmlPath())) return;
-    const std::string root = media.getMediaInfoRootPath();
-    MediaInfoManager::MediaInfoList list;
-    media.copyMediaInfoList(list);
-    for (const MediaInfoItem& item : list) {
-        if (item.mediaInfo != kTemporaryMediaInfo) continue;
-        const std::string folder = CommonFunction::getJoinPath(root, item.folder);
-        // only a folder strictly inside the root: an entry naming anything else stays on disk
-        if (root.empty() || !rz::liesInside(folder, root)) {
-            CommonFunction::errorLogging(formatString("媒体情報フォルダを削除できません。:%s", item.folder.c_str()));
-            continue;
-        }
-        rz::removeTree(folder, root);
-    }
-}

@@ -61,11 +61,7 @@ bool DataCheckResultPageController::PreTranslateMessage(MSG* pMsg) {
     if (pMsg == nullptr || pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN) return false;
     HWND focus = GetFocus();
     if (focus == nullptr || GetDlgCtrlID(focus) != DataCheckResultPage::IDC_LIST) return false;
-#if TARROW_CLIENT_EDITION
     openSelectedItem();
-#else
-    showInFileList();
-#endif
     return true;
 }
 
@@ -78,12 +74,10 @@ bool DataCheckResultPageController::initUpdate() {
 }
 
 bool DataCheckResultPageController::onDblClick(NMHDR*, LRESULT*) {
-#if TARROW_CLIENT_EDITION
     return openSelectedItem();
-#else
-    return showInFileList();
-#endif
 }
+
+bool DataCheckResultPageController::openSelectedItem() { return showInFileList(); }
 
 bool DataCheckResultPageController::showInFileList() {
     if (m_pWnd == nullptr) return false;

@@ -84,10 +84,4 @@ bool guidanceText(const std::string& target, const std::string& condition, std::
     return true;
 }
 
-#if !TARROW_CLIENT_EDITION
-bool dialogGuidanceText(const std::string& control, const std::string& dialog, std::string& text) {
-    return guidanceText(control, dialog, text);
-}
-#endif
-
 }  // namespace tarrow

@@ -18,50 +18,6 @@
 
 #include <memory>
 
-namespace {
-
-#if !TARROW_CLIENT_EDITION
-const char* const kRootValue = "MediaReadRootPath";
-
-std::string productKey() {
-    CoreMain* core = CoreMain::getInstance();
-    return core->getProductRegistryKey(core->getActiveProductID());
-}
-
-std::string rememberedFolder() {
-    std::string folder;
-    try {
-        HKEY key = nullptr;
-        if (RegOpenKeyEx(HKEY_CURRENT_USER, productKey().c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return folder;
-        char value[MAX_PATH * 2] = {};
-        DWORD size = sizeof value - 1;
-        DWORD type = 0;
-        if (RegQueryValueEx(key, kRootValue, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size) == ERROR_SUCCESS &&
-            type == REG_SZ)
-            folder = value;
-        RegCloseKey(key);
-    } catch (const std::exception&) {
-        folder.clear();
-    }
-    return folder;
-}
-
-void rememberFolder(const std::string& folder) {
-    try {
-        HKEY key = nullptr;
-        if (RegCreateKeyEx(HKEY_CURRENT_USER, productKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-            ERROR_SUCCESS)
-            return;
-        RegSetValueEx(key, kRootValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                      static_cast<DWORD>(folder.size() + 1));
-        RegCloseKey(key);
-    } catch (const std::exception&) {
-    }
-}
-#endif
-
-}  // namespace
-
 MediaReadDesignPageController::MediaReadDesignPageController(unsigned int productID, Observer* observer)
     : MediaReadPageController<CMediaReadDesignPage>(productID, observer) {}
 
@@ -153,29 +109,6 @@ void MediaReadDesignPageController::onCheckedMap() {
     if (!p->UpdateData(TRUE)) return;
     subject->setDispMap(p->IsDlgButtonChecked(1084) == BST_CHECKED);
 }
-
-#if !TARROW_CLIENT_EDITION
-void MediaReadDesignPageController::onClickedRef() {
-    std::string documents;
-    CMediaReadDesignPage* p = fileModeForBrowse(documents);
-    if (p == nullptr) return;
-    const std::string remembered = rememberedFolder();
-    CString typed;
-    p->GetDlgItemText(1016, typed);
-    std::string start = documents;
-    if (!remembered.empty()) start = typed.IsEmpty() ? remembered : std::string(static_cast<LPCTSTR>(typed));
-
-    CFolderDialog dialog(p, start.c_str(), "フォルダを指定してください。", "フォルダの参照");
-    if (dialog.DoModal() == IDOK) {
-        const std::string chosen = static_cast<LPCTSTR>(dialog.GetPathName());
-        if (CWnd* browse = p->GetDlgItem(1017)) browse->SetFocus();
-        if (CWnd* edit = p->GetDlgItem(1016)) edit->EnableWindow(TRUE);
-        inProcessGeneralStrCommand(COMMAND_TYPE{m_productID, Command::DesignFileEdited, 0}, chosen);
-        rememberFolder(chosen);
-    }
-    if (MediaReadDesignPageSubject* subject = design()) subject->setCheckTarget(MediaReadDesignPageSubject::CHECK_FILE);
-}
-#endif
 
 CMediaReadDesignPage* MediaReadDesignPageController::fileModeForBrowse(std::string& documents) {
     CMediaReadDesignPage* p = page();

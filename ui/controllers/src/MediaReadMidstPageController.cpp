@@ -33,13 +33,6 @@ void release(const char* name) {
     CloseHandle(event);
 }
 
-#if !TARROW_CLIENT_EDITION
-bool fileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-#endif
-
 // Makes the library's resources MFC's for as long as it lives, whatever way it is left.
 class LibraryResources {
 public:
@@ -99,21 +92,11 @@ bool MediaReadMidstPageController::nextMedium(int* answer, void* request) {
         release(kMediaChangeEvent);
         return true;
     }
-#if TARROW_CLIENT_EDITION
-    // the client edition always asks for the next medium
-    (void)subject;
-#else
-    const std::string base = subject != nullptr ? subject->getTargetBaseFile() : std::string();
-    if (base.find("%n") != std::string::npos) {
-        const std::string next = subject->getTargetFile(static_cast<int>(info->mediaNum));
-        if (fileExists(next)) {
-            info->filePath = next;
-            *answer = 1;
-            release(kMediaChangeEvent);
-            return true;
-        }
+    if (findNumberedMedium(subject, *info)) {
+        *answer = 1;
+        release(kMediaChangeEvent);
+        return true;
     }
-#endif
     return mediaChange(answer, request);
 }
 

@@ -2,7 +2,6 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
-#include <tarrow/Edition.h>
 #include <tarrow/MediaReadCheckPageBaseSubject.h>
 #include <tarrow/WndType.h>
 
@@ -40,12 +39,6 @@ int MediaReadSetPDFPageController::OnCommand(unsigned int, void*) {
 int MediaReadSetPDFPageController::OnUpdateCmdUI(CCmdUI*) {
     return 1;
 }
-
-#if !TARROW_CLIENT_EDITION
-bool MediaReadSetPDFPageController::PreTranslateMessage(MSG*) {
-    return false;
-}
-#endif
 
 bool MediaReadSetPDFPageController::initUpdate() {
 #if TARROW_CLIENT_EDITION

@@ -150,11 +150,7 @@ const BarShape& shapeOf(unsigned int type, unsigned int kind) {
 
 }  // namespace
 
-#if TARROW_CLIENT_EDITION
-CToolBar* ToolBarCreater::createApplicationToolBar(CWnd* parent) {
-#else
 CToolBar* ToolBarCreater::createMainToolBar(CWnd* parent) {
-#endif
     return build(std::make_unique<CustumToolBar>(), parent, shapeOf(0, 128), true);
 }
 
@@ -184,11 +180,7 @@ CToolBar* ToolBarCreater::createPreviewViewToolBar(CWnd* parent) {
 }
 
 CToolBar* ToolBarCreater::create(unsigned int type, unsigned int kind, CWnd* parent) {
-#if TARROW_CLIENT_EDITION
-    if (type == 0 && kind == 128) return createApplicationToolBar(parent);
-#else
     if (type == 0 && kind == 128) return createMainToolBar(parent);
-#endif
     if (type == 1 && kind == 1) return createFileListToolBar(parent);
     if (type == 2 && kind == 2) return createCheckResultToolBar(parent);
     if (type == 3 && kind == 3) return createXmlPreviewToolBar(parent);

@@ -583,23 +583,6 @@ bool FileListCtrlObserver::selectItems(CommandParameter* parameter) {
     }
 }
 
-#if !TARROW_CLIENT_EDITION
-void FileListCtrlObserver::insertFixedColumns(CListCtrl& list) {
-    list.InsertColumn(0, "検査", LVCFMT_LEFT, 40);
-    list.InsertColumn(filelist::kLabelColumn, "", LVCFMT_IMAGE, 30);
-    list.InsertColumn(filelist::kIconColumn, "", LVCFMT_IMAGE, 30);
-}
-
-bool FileListCtrlObserver::fixedColumnImage(int item, int column, SORT_DIRECTION direction, int& image) {
-    if (item != filelist::kLabelColumn && item != filelist::kIconColumn) return false;
-    const bool label = item == filelist::kLabelColumn;
-    const int sorted = label ? 4 : 6;
-    image = item != column || direction == SORT_NONE ? (label ? 0 : 1)
-                                                     : sorted + (direction == SORT_DESCENDING ? 1 : 0);
-    return true;
-}
-#endif
-
 bool FileListCtrlObserver::setSortMark(SORT_DIRECTION direction, int column) {
     CListCtrl* list = listCtrl();
     if (list == nullptr) return false;

@@ -65,14 +65,6 @@ ThreadManager& threads() {
     return brume::activeManager<ThreadManager>(MANAGER_THREAD);
 }
 
-#if !TARROW_CLIENT_EDITION
-// The automatic Finish: it fires once.
-void pressFinish(HWND sheet, UINT, UINT_PTR id, DWORD) {
-    KillTimer(sheet, id);
-    ::PostMessage(sheet, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
-}
-#endif
-
 }  // namespace
 
 MediaReadMidstPageObserver::MediaReadMidstPageObserver() = default;
@@ -356,14 +348,7 @@ void MediaReadMidstPageObserver::readEnded() {
         auto* parameter = new CommandParameter();
         parameter->setParameter("PropParameter", new TParameter<Properties*>(request));
         runDefaultCommand(product, Command::MediaReadComplete, parameter);
-#if !TARROW_CLIENT_EDITION
-        CHostApp* host = AfxGetHostApp();
-        const bool keepOpen = host != nullptr && host->keepWizardOpen();
-        CMediaReadSheet* wizard = sheet();
-        if (wizard != nullptr && (appType() == 2 || !keepOpen)) {
-            ::SetTimer(wizard->GetSafeHwnd(), product, kFinishDelay, &pressFinish);
-        }
-#endif
+        finishAfterReading(product);
     });
 }
 

@@ -1,6 +1,5 @@
 #include <tarrow/MediaReadYSelectPageObserver.h>
 
-#include <tarrow/Edition.h>
 #include <tarrow/WndType.h>
 
 #include <tarrow/Command.h>
@@ -37,24 +36,4 @@ bool MediaReadYSelectPageObserver::initData() {
 bool MediaReadYSelectPageObserver::isSomethingChecked() {
     auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
     return subject != nullptr && subject->activateMarkedEntry();
-}
-
-bool MediaReadYSelectPageObserver::getNextPageIndex(CommandParameter* parameter) {
-    auto* subject = dynamic_cast<MediaReadYSelectPageSubject*>(getSubject());
-    if (subject == nullptr) return false;
-    if (!isSomethingChecked()) return true;
-#if TARROW_CLIENT_EDITION
-    // the reading page follows at once
-    tarrow::setNextPage(parameter, ClientWizardPage::Reading);
-    return true;
-#else
-    uint32_t next = tarrow::wizParam(parameter).nextPage;
-    if (subject->m_nPageMode != 2) {
-        parameter->deleteParameter("GeneralUint");
-        parameter->setParameter("GeneralUint", new TParameter<unsigned int>(subject->m_nPageMode));
-        next = 18;
-    }
-    tarrow::setNextPage(parameter, next);
-    return true;
-#endif
 }

@@ -143,9 +143,7 @@ bool SchemaMstObserver::updateSpecTree() {
     CSchemaMstDlg* d = dialog();
     if (model == nullptr || d == nullptr) return false;
     d->m_specTree.DeleteAllItems();
-#if TARROW_CLIENT_EDITION
     if (!loadIndicationMaster()) return false;
-#endif
     const std::string key = d->selectedGroupKey();
     std::vector<std::string> conditions;
     if (CommonMasterOperator* checks = d->getItemCheckOperator()) {
@@ -191,9 +189,7 @@ bool SchemaMstObserver::updateSpecTree() {
     spec.getSpecList(guidelines);
     for (const std::string& g : guidelines) {
         if (spec.getSpecID(g) == 0) continue;
-#if TARROW_CLIENT_EDITION
         if (!isIndicatedSpec(g)) continue;
-#endif
         HTREEITEM top = d->m_specTree.InsertItem(g.c_str(), TVI_ROOT);
         const int state = stateOf(g, std::string(), false);
         d->m_specTree.SetCheck(top, state == 1 ? TRUE : FALSE);
@@ -233,11 +229,7 @@ bool SchemaMstObserver::updateLoadedSpecTree() {
     fillLoadedSpecTree(d->m_specTree, d->m_info, spec, key,
                        [&](AbstractIRule&, const std::string& guideline, DWORD_PTR&) {
                            if (sameNoCase(guideline, "default")) return false;
-#if TARROW_CLIENT_EDITION
                            return isIndicatedSpec(guideline);
-#else
-                           return true;
-#endif
                        });
     return true;
 }

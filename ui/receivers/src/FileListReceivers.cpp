@@ -2,7 +2,6 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
-#include <tarrow/Edition.h>
 #include <tarrow/FileExtensions.h>
 #include <tarrow/FileListSubject.h>
 #include <tarrow/ResourceManager.h>
@@ -253,12 +252,6 @@ FileAppOpenReceiver::FileAppOpenReceiver(MacroMement* mement, CommandParameter* 
     : Reciver(mement, parameter) {}
 
 FileAppOpenReceiver::~FileAppOpenReceiver() = default;
-
-#if !TARROW_CLIENT_EDITION
-bool FileAppOpenReceiver::isDrawingFile(const std::string& path) {
-    return tarrow::hasExtensionOf(path, {"P21", "SFC", "P2Z", "SFZ", "BFO"});
-}
-#endif
 
 std::string FileAppOpenReceiver::cadProgramPath() {
     std::string folder, exe;

@@ -1,6 +1,5 @@
 #include <tarrow/FileRegisterReciver.h>
 #include <tarrow/RorozCasts.h>
-#include <tarrow/Edition.h>
 #include <tarrow/FileExtensions.h>
 
 #include <axiomet/AbstractIRule.h>
@@ -160,12 +159,6 @@ TreeNode* FileRegisterReciver::getInsertNode(TreeNode* parent) {
     }
     return nullptr;
 }
-
-#if !TARROW_CLIENT_EDITION
-bool FileRegisterReciver::checkExt(std::string path) {
-    return tarrow::hasExtensionOf(path, {"P21", "P2Z", "DXF", "DWG", "SFC", "SFZ", "JWC", "JWW", "BFO", "BFOX"});
-}
-#endif
 
 bool FileRegisterReciver::checkRegistFilePath(IRoroz* parent, std::string path) {
     TreeNode* node = parent != nullptr ? parent->getTreeMainRef() : nullptr;

@@ -47,18 +47,6 @@ namespace {
 
 const size_t kLongestRoot = 60;
 
-#if !TARROW_CLIENT_EDITION
-
-void sendToMain(HWND main, unsigned int command) {
-    if (main != nullptr) ::SendMessage(main, WM_USER, command, 0);
-}
-
-void postToMain(HWND main, unsigned int command) {
-    if (main != nullptr) ::PostMessage(main, WM_USER, command, 0);
-}
-
-#endif
-
 }  // namespace
 
 namespace tarrow {
@@ -181,25 +169,7 @@ MediaReadReceiver::MediaReadReceiver(MacroMement* mement, CommandParameter* para
 
 MediaReadReceiver::~MediaReadReceiver() = default;
 
-#if !TARROW_CLIENT_EDITION
-bool MediaReadReceiver::selectStorageLocation() {
-    MediaInfoManager& media = brume::activeManager<MediaInfoManager>(MANAGER_MEDIA_INFO);
-    std::string proposal = media.getRegistryMediaInfoRootPath();
-    if (!proposal.empty() && proposal[0] != '!') return true;
-    if (!proposal.empty()) {
-        std::string cleared;
-        for (char c : proposal) {
-            if (c != '!') cleared += c;
-        }
-        proposal = cleared;
-    } else {
-        proposal = tarrow::firstRootProposal();
-    }
-    return tarrow::askMediaInfoRoot(proposal, false);
-}
-
-std::string MediaReadReceiver::getMediumIndexFile() { return tarrow::findIndexFileOnOpticalRoots(m_pParameter); }
-#endif
+std::string MediaReadReceiver::findMediaIndexFile() { return tarrow::findIndexFileOnOpticalRoots(m_pParameter); }
 
 std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
     std::vector<MasterData> switches, names;
@@ -237,53 +207,3 @@ std::string tarrow::findIndexFileOnOpticalRoots(CommandParameter* parameter) {
     return std::string();
 }
 
-#if !TARROW_CLIENT_EDITION
-bool MediaReadReceiver::action() {
-    tarrow::ResourceHandleGuard resources;
-    tarrow::requireReadingManagers();
-    if (!selectStorageLocation()) return false;
-    std::unique_ptr<Properties> start;
-    MediaReadSheetSubject* sheetSubject = nullptr;
-    CommandParameter* parameter = m_pParameter;
-    CMediaReadSheet* sheet = tarrow::openReadingSheet(
-        parameter, [this] { return getMediumIndexFile(); }, start, sheetSubject);
-    if (sheet == nullptr) return false;
-    WndManager& windows = brume::activeManager<WndManager>(MANAGER_WINDOW);
-    int firstPage = 0;
-    if (parameter != nullptr && parameter->isExistParameter("GeneralInt"))
-        firstPage = getTParameter<int>(parameter, "GeneralInt")->getValue();
-    sheet->setStartPageIndex(firstPage);
-
-    HWND main = tarrow::mainWindowHandle();
-    WINDOWPLACEMENT placement{};
-    bool maximised = false;
-    tarrow::moveMainWindowAside(main, placement, maximised);
-    const INT_PTR result = sheet->DoModal();
-
-    const unsigned int productID = getProductID();
-    CoreMain* core = CoreMain::getInstance();
-    const unsigned int appType = core != nullptr ? core->getAppType(productID) : 0;
-    if (appType != 2) tarrow::restoreMainWindow(main, placement, maximised);
-    if (sheetSubject != nullptr) sheetSubject->setDefaultProperty(nullptr);
-    windows.destroyWnd(WndType::MediaRead, 0);
-
-    WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
-    if (workArea.isNgIndex()) postToMain(main, MenuCommand::AppExit);
-    if (appType == 2) {
-        if (result == IDOK) {
-            if (!workArea.isProperties()) workArea.setProperties(new Properties());
-            workArea.getProperties().setProperty("AutoInspectOutput", MasterItem(std::string("1")));
-            sendToMain(main, MenuCommand::InspectionOutput);
-        }
-        postToMain(main, MenuCommand::AppExit);
-    } else {
-        CHostApp* host = AfxGetHostApp();
-        if (host == nullptr || !host->stayOpen()) postToMain(main, MenuCommand::AppExit);
-        if (result == IDOK) {
-            if (tarrow::workAreaFlag(workArea, "DataCheck")) sendToMain(main, MenuCommand::DataCheckResult);
-            if (tarrow::workAreaFlag(workArea, "AutoRegist")) sendToMain(main, MenuCommand::Hokantouroku);
-        }
-    }
-    return true;
-}
-#endif

@@ -1,7 +1,5 @@
 #include <tarrow/MediaReadPageBaseSubjectFilter.h>
 
-#include <tarrow/Edition.h>
-
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/MediaReadPageBaseSubject.h>
@@ -93,14 +91,6 @@ bool MediaReadPageBaseSubjectFilter::pageInSheet(CWnd* window, CPropertyPage*& p
     sheet = dynamic_cast<CMediaReadSheet*>(CWnd::FromHandlePermanent(::GetParent(window->GetSafeHwnd())));
     return page != nullptr && sheet != nullptr;
 }
-
-#if !TARROW_CLIENT_EDITION
-bool MediaReadPageBaseSubjectFilter::IsDrawing(CommandParameter* parameter) {
-    const unsigned int index = getTParameter<unsigned int>(parameter, "GeneralUint")->getValue();
-    const unsigned int page = index == 0 ? 0 : index + 1;
-    return page >= 10 && page <= 16;
-}
-#endif
 
 std::string MediaReadPageBaseSubjectFilter::getCancelMessage(CommandParameter* parameter) {
     return IsDrawing(parameter) ? "発注図書作成を終了しますか？" : "媒体読込を中止します。よろしいですか？";

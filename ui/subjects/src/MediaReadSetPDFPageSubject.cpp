@@ -2,7 +2,6 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
-#include <tarrow/Edition.h>
 #include <tarrow/MediaReadDataCheckPageObserver.h>
 #include <tarrow/MediaReadSheetWndController.h>
 
@@ -90,18 +89,6 @@ bool MediaReadSetPDFPageSubjectFilter::isInclude(CommandParameter*) {
     return false;
 }
 
-bool MediaReadSetPDFPageSubjectFilter::initUpdate() {
-#if TARROW_CLIENT_EDITION
-    // the client's window has nothing to show without the master: it answers nothing
-    return initData();
-#else
-    // a master that is missing or does not load leaves the page without settings, not without
-    // its commands: Next, Back and Cancel still work
-    initData();
-    return true;
-#endif
-}
-
 bool MediaReadSetPDFPageSubjectFilter::initData() {
     auto* subject = dynamic_cast<MediaReadCheckPageBaseSubject*>(m_pSubject);
     if (subject == nullptr) return false;
@@ -112,29 +99,6 @@ bool MediaReadSetPDFPageSubjectFilter::initData() {
     subject->setMaster(master);
     return true;
 }
-
-#if !TARROW_CLIENT_EDITION
-bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) {
-    if (!MediaReadCheckPageBaseSubjectFilter::onSetActive(parameter)) return false;
-    auto* subject = dynamic_cast<MediaReadSetPDFPageSubject*>(m_pSubject);
-    if (subject == nullptr) return false;
-    WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
-    MediaReadSheetWndController* sheet = nullptr;
-    for (const WindowManager::WindowType& window : windows.getWndList()) {
-        if (window.type != 20) continue;
-        sheet = dynamic_cast<MediaReadSheetWndController*>(window.mvc.controller);
-        if (sheet != nullptr) break;
-    }
-    if (sheet == nullptr) return false;
-    const std::map<int, WindowManager::WindowType> pages = sheet->getPageList();
-    auto dataCheck = pages.find(5);
-    auto* observer = dataCheck == pages.end() ? nullptr
-                                              : dynamic_cast<MediaReadDataCheckPageObserver*>(dataCheck->second.mvc.observer);
-    if (observer == nullptr) return false;
-    subject->m_nNextPage = observer->isDSelect() ? 8 : 3;
-    return initData();
-}
-#endif
 
 bool MediaReadSetPDFPageSubjectFilter::onSave(CommandParameter*) {
     IMaster* master = loadedMaster(m_pSubject);

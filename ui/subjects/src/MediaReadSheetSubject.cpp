@@ -41,19 +41,6 @@ int MediaReadSheetSubject::mediaNumber() const {
     return number == 0 ? 1 : number;
 }
 
-#if !TARROW_CLIENT_EDITION
-void MediaReadSheetSubject::setTargetFile(const std::string& path) {
-    m_targetFile = path;
-    m_pReader = std::make_unique<XmlFileInfoReader>(expand(path, mediaNumber()));
-    m_info = XMLFILE_INFO();
-    m_infoRead = false;
-}
-
-std::string MediaReadSheetSubject::getTargetFile() {
-    return expand(m_targetFile, mediaNumber());
-}
-#endif
-
 std::string MediaReadSheetSubject::getTargetFile(int number) {
     return expand(m_targetFile, number);
 }

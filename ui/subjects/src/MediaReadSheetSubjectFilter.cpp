@@ -15,12 +15,3 @@ bool MediaReadSheetSubjectFilter::isInclude(CommandParameter*) {
     return false;
 }
 
-#if !TARROW_CLIENT_EDITION
-bool MediaReadSheetSubjectFilter::initUpdate() {
-    auto* subject = dynamic_cast<MediaReadSheetSubject*>(m_pSubject);
-    if (subject == nullptr) return false;
-    Properties* start = subject->getDefaultProperty();
-    if (start != nullptr && start->isExistPropety("ImagePath")) subject->setTargetFile(start->getProperty("ImagePath").toString());
-    return true;
-}
-#endif

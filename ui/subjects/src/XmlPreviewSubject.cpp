@@ -39,21 +39,6 @@ std::string namePart(const std::string& name) {
     return FileInfoGetter::getFileName(name);
 }
 
-#if !TARROW_CLIENT_EDITION
-// The work area's own folder may be shown in the web view (its HTML previews live there).
-void allowWorkArea(const std::string& htmlPath) {
-    std::string root;
-    try {
-        auto* workArea = brume::findActiveManager<WorkAreaManager>(MANAGER_WORKAREA);
-        if (workArea != nullptr) root = workArea->getProperties().getProperty("WorkPath").toString();
-    } catch (...) {
-        root.clear();
-    }
-    if (root.empty()) root = FileInfoGetter::getParentPath(htmlPath);
-    if (!root.empty()) rz::display::addWebRoot(root);
-}
-#endif
-
 }  // namespace
 
 XmlPreviewSubject::XmlPreviewSubject(unsigned int productID) : PreviewBaseSubject(productID) {}
@@ -97,36 +82,6 @@ bool XmlPreviewSubjectFilter::get(CommandParameter* parameter) {
     default: return false;
     }
 }
-
-#if !TARROW_CLIENT_EDITION
-bool XmlPreviewSubjectFilter::showXmlFile(CommandParameter* parameter) {
-    IRoroz* object = getManager<ObjectManager>().getIRoroz(objectIDOf(parameter));
-    XmlPreviewSubject* preview = subject();
-    if (object == nullptr || preview == nullptr) return false;
-    std::string styleSheetCopy, schemaCopy;
-    if (!object->hasRole(ROLE_CONTROLFILE)) {
-        // a delivered data file has no stylesheet rendering: it is shown as it is
-        preview->setDisplayMode(XmlPreviewSubject::XML_DISPLAY);
-    } else if (!prepareStyleFiles(object, styleSheetCopy, schemaCopy)) {
-        return false;
-    }
-    std::string display;
-    if (preview->getDisplayMode() == XmlPreviewSubject::STYLESHEET_DISPLAY) {
-        if (!getHtmlPath(object, display)) return false;
-        allowWorkArea(display);
-    } else if (!copyXmlFile(object, display)) {
-        return false;
-    }
-    // an XML copy of the object shown before goes: only the new one's files stay
-    const std::string before = preview->getDisplayPath();
-    if (!before.empty() && before != display && !preview->getFolderIfMade().empty() &&
-        FileInfoGetter::getParentPath(before) == preview->getFolderIfMade()) {
-        DeleteFileA(before.c_str());
-    }
-    return takeShown(object, display, styleSheetCopy, schemaCopy, parameter);
-}
-
-#endif
 
 bool XmlPreviewSubjectFilter::takeShown(IRoroz* object, const std::string& display, const std::string& styleSheetCopy,
                                         const std::string& schemaCopy, CommandParameter* parameter) {
@@ -220,31 +175,6 @@ bool XmlPreviewSubjectFilter::getHtmlPath(IRoroz* object, std::string& path) {
     path = control->getHtmlPreviewPath();
     return true;
 }
-
-#if !TARROW_CLIENT_EDITION
-bool XmlPreviewSubjectFilter::changeDisplayMode(CommandParameter* parameter) {
-    IRoroz* object = getManager<ObjectManager>().getIRoroz(objectIDOf(parameter));
-    XmlPreviewSubject* preview = subject();
-    if (object == nullptr || preview == nullptr) return false;
-    std::string display;
-    bool done = false;
-    if (preview->getDisplayMode() == XmlPreviewSubject::STYLESHEET_DISPLAY) {
-        // only the copy the XML display showed goes: the work area's HTML preview stays
-        const std::string shown = preview->getDisplayPath();
-        if (!shown.empty() && !preview->getFolderIfMade().empty() &&
-            FileInfoGetter::getParentPath(shown) == preview->getFolderIfMade()) {
-            DeleteFileA(shown.c_str());
-        }
-        done = getHtmlPath(object, display);
-        if (done) allowWorkArea(display);
-    } else {
-        done = copyXmlFile(object, display);
-    }
-    preview->setDisplayPath(display);
-    return done;
-}
-
-#endif
 
 bool XmlPreviewSubjectFilter::setInspectedFlag(CommandParameter* parameter) {
     IRoroz* object = getManager<ObjectManager>().getIRoroz(objectIDOf(parameter));

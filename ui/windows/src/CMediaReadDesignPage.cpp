@@ -1,7 +1,5 @@
 #include "CMediaReadDesignPage.h"
 
-#include <tarrow/Edition.h>
-
 #include "CMediaReadSheet.h"
 #include "CMediaReadWizardPages.h"
 
@@ -28,21 +26,6 @@
 
 IMPLEMENT_DYNCREATE(CMediaReadDesignPage, CPropertyPageEx)
 
-namespace {
-
-#if !TARROW_CLIENT_EDITION
-unsigned int appType() {
-    CoreMain* core = CoreMain::getInstance();
-    return core != nullptr ? core->getAppType(core->getActiveProductID()) : 0;
-}
-
-void hide(CWnd* page, UINT id) {
-    if (CWnd* control = page->GetDlgItem(id)) control->ShowWindow(SW_HIDE);
-}
-#endif
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CMediaReadDesignPage, CPropertyPageEx)
     ON_BN_CLICKED(1013, &CMediaReadDesignPage::OnRad01Select)
     ON_BN_CLICKED(1015, &CMediaReadDesignPage::OnRad01File)
@@ -53,16 +36,6 @@ END_MESSAGE_MAP()
 CMediaReadDesignPage::CMediaReadDesignPage() : CPropertyPageEx(IDD) {}
 
 CMediaReadDesignPage::~CMediaReadDesignPage() = default;
-
-#if !TARROW_CLIENT_EDITION
-void CMediaReadDesignPage::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPageEx::DoDataExchange(pDX);
-    DDX_Control(pDX, 1014, m_listRoots);
-    DDX_Control(pDX, 1016, m_editFile);
-    DDX_Control(pDX, 1075, m_comboIndustry);
-    DDX_CBString(pDX, 1075, m_strIndustryCode);
-}
-#endif
 
 bool CMediaReadDesignPage::initRoots() {
     CPropertyPageEx::OnInitDialog();
@@ -109,35 +82,6 @@ void CMediaReadDesignPage::fillRoots() {
     list->SetCurSel(0);
 }
 
-#if !TARROW_CLIENT_EDITION
-BOOL CMediaReadDesignPage::OnInitDialog() {
-    if (!initRoots()) return FALSE;
-
-    if (CWnd* placeholder = GetDlgItem(1155)) {
-        m_urlTerms.createFromStatic(placeholder, 1156, nullptr, "利用規約", WS_CHILD | WS_VISIBLE);
-        m_urlTerms.setURL(tarrow::commonWebAddress("利用規約アドレス").c_str());
-    }
-    for (UINT id : {1084u, 1075u, 1036u, 1157u}) hide(this, id);
-    if (m_urlTerms.GetSafeHwnd() != nullptr) m_urlTerms.ShowWindow(SW_HIDE);
-
-    if (appType() == 2) {
-        CheckDlgButton(1084, BST_UNCHECKED);
-        hide(this, 1084);
-        if (m_urlTerms.GetSafeHwnd() != nullptr) m_urlTerms.ShowWindow(SW_HIDE);
-        const std::string text = checkerGuidance(CoreMain::getMasterPath(CoreMain::getInstance()->getActiveProductID()));
-        if (text.empty()) {
-            hide(this, 1158);
-        } else {
-            SetDlgItemText(1158, text.c_str());
-        }
-    } else {
-        hide(this, 1158);
-    }
-    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-    return TRUE;
-}
-#endif
-
 std::string CMediaReadDesignPage::checkerGuidance(const std::string& masterFolder) {
     const std::string file = rz::join(rz::join(masterFolder, "CONF"), "CHECKER_GUIDANCE.TXT");
     if (GetFileAttributes(file.c_str()) == INVALID_FILE_ATTRIBUTES) return std::string();
@@ -155,21 +99,6 @@ std::string CMediaReadDesignPage::checkerGuidance(const std::string& masterFolde
                             rz::join(rz::join(masterFolder, "CONF"), "REGKEY.INI").c_str());
     return replaceAll(text, "%VERSION%", version);
 }
-
-#if !TARROW_CLIENT_EDITION
-BOOL CMediaReadDesignPage::OnSetActive() {
-    CMediaReadSheet* sheet = enableChoice();
-    if (sheet == nullptr) return 0;
-    // a wizard that opens on this page has nothing before it to go back to
-    const bool back = sheet->GetPageIndex(this) != sheet->getStartPageIndex();
-    sheet->PostMessage(PSM_SETWIZBUTTONS, 0, (back ? PSWIZB_BACK : 0u) | PSWIZB_NEXT);
-    tarrow::setSheetButton(sheet, ID_WIZBACK, appType() != 2, "< 戻る");
-    tarrow::setSheetButton(sheet, ID_WIZNEXT, true, "次へ >");
-    tarrow::setSheetButton(sheet, IDCANCEL, true, "キャンセル");
-    sheet->setHeaderTitle("読込媒体を指定してください。");
-    return CPropertyPageEx::OnSetActive();
-}
-#endif
 
 void CMediaReadDesignPage::OnRad01Select() {
     if (CWnd* list = GetDlgItem(1014)) list->EnableWindow(TRUE);

@@ -1,5 +1,5 @@
 // The client edition's check-result page opens a finding's delivered file (through the desktop's
-// program for it) and shows a selected finding in the file list.
+// program for it) where the general edition previews it.
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/DataCheckResultPageController.h>
@@ -38,5 +38,3 @@ bool DataCheckResultPageController::openItem(unsigned int objectID) {
         return false;
     }
 }
-
-bool DataCheckResultPageController::openSelectedItem() { return showInFileList(); }

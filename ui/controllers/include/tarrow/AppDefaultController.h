@@ -19,10 +19,6 @@ public:
     int OnCommand(unsigned int commandID, void* data) override;
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
-#if !TARROW_CLIENT_EDITION
-    // Start with "GeneralInt" 1 whatever the start mode.
-    virtual bool onStartingChecker(void* data);
-#endif
     // AppCommand::AppStart with "GeneralStr" the start file (data: NUL-terminated, may be empty) and, in the
     // general edition while the application object's start mode is clear, "GeneralInt" 1.
     virtual bool onStarting(void* data);
@@ -41,6 +37,8 @@ public:
     virtual bool onVerInfo();
     virtual bool onConvertStop();
 #if !TARROW_CLIENT_EDITION
+    // Start with "GeneralInt" 1 whatever the start mode.
+    virtual bool onStartingChecker(void* data);
     virtual bool onHokantouroku();
     virtual bool onUpdateHokantouroku(CCmdUI* cmdUI);
 #endif
@@ -59,16 +57,12 @@ private:
     bool askStopConversion(const char* question);
     // Stops the conversion (Command::ConvertStop, which waits for it); a failure is shown and answers false.
     bool stopConversion();
-    // What the end of a run tidies before the work area goes (the general edition: the medium
-    // folders of removeTemporaryMediaFolders; the client edition: nothing).
+    // What the end of a run tidies before the work area goes (the general edition: the folders
+    // of medium-information entries numbered 999; the client edition: nothing).
     void endOfRunCleanUp();
     // The frame's bars brought up to date as at the first idle moment: the start's dialogs come up
     // before the frame ever idles, and a command that cannot run would look enabled behind them.
     static void updateBars();
-#if !TARROW_CLIENT_EDITION
-    // Removes the folders of medium-information entries numbered 999.
-    void removeTemporaryMediaFolders();
-#endif
 
     std::string m_helpFilePath;
 };

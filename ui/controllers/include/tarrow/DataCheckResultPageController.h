@@ -31,6 +31,9 @@ public:
     // The object of the first selected row: the preview for a management file or an object no
     // view node refers to, else the file list of its folder. Nothing without a row or object.
     virtual bool showInFileList();
+    // Enter or a double click: the selected row's object as showInFileList finds it, in the
+    // client edition opened by openItem where the general edition previews it.
+    virtual bool openSelectedItem();
     virtual bool showPreview(unsigned int objectID);
     virtual bool onItemChanged(NMHDR* header, LRESULT* result);
     virtual bool saveCheckMark(int row, unsigned int number);
@@ -45,9 +48,6 @@ public:
     // The selected row's object opened with its application (Command::FileAppOpen with the real
     // file's path), else the preview of `objectID` (Command::FilePreview); false on any failure.
     virtual bool openItem(unsigned int objectID);
-    // Enter or a double click: the selected row's object as showInFileList finds it, opened by
-    // openItem where the general edition previews it.
-    virtual bool openSelectedItem();
 #endif
 
 private:

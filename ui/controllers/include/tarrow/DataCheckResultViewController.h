@@ -44,36 +44,14 @@ public:
     DataCheckResultViewController(Observer* observer, VisitorWnd* view);
     ~DataCheckResultViewController() override;
 
-#if TARROW_CLIENT_EDITION
-    enum : UINT { ID_CHECKRESULT_PRINT = 40091 };
-    // The list worker's end, posted to the view: complete (the print request follows) or failed.
-    enum : UINT { WM_LIST_CREATED = WM_USER + 1, WM_LIST_FAILED = WM_USER + 2 };
-
-    // 40035: onOutPut; 40091: onOutPrint; Command::PrintPageCount: setMaxPage; 1 when the handler answered true,
-    // else 0; 0 for every other command.
+    // 40035: onOutPut; in the client edition also 40091: onOutPrint and Command::PrintPageCount:
+    // setMaxPage. 1 when the handler answered true, else 0; 0 for every other command.
     int OnCommand(unsigned int commandID, void* data) override;
-    // 40035 enabled while the inspection output is there, 40091 by onUpdateOutPrint: 1; else 0.
+    // 40035 by updateOutput; in the client edition 40091 by onUpdateOutPrint: 1; else 0.
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
-    // The list worker's end (WM_LIST_CREATED, WM_LIST_FAILED) is taken here; every other message
-    // goes on to the view (no hover guidance on it).
+    // No hover guidance on the view. The client edition takes the list worker's end
+    // (WM_LIST_CREATED, WM_LIST_FAILED) here, true; every other message goes on to the view: false.
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // The page count last announced for the print dialog, direct printing unless previewed,
-    // then the view's preparation; false, so the view's default preparation runs too.
-    bool OnPreparePrinting(CPrintInfo* pInfo) override;
-    // Command::PrintPage to the main window with the page's DC and print information; true (drawn there).
-    bool OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    // Command::PrintEnded to the main window; true.
-    bool OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    // ID_FILE_PRINT asks onFilePrint, which leaves it to the view's standard print; false.
-    bool OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-#else
-    // 40035: onOutPut; 0 for every other command.
-    int OnCommand(unsigned int commandID, void* data) override;
-    // 40035 enabled, 1; 0 for every other item.
-    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
-    // No hover guidance on the view: false, nothing done.
-    bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-#endif
 
     // Stores the part under the index, replacing an earlier one; true.
     virtual bool setWindowType(int index, WindowManager::WindowType windowType);
@@ -85,7 +63,25 @@ public:
     virtual bool onOutPut(void* data);
     // ID_CHECKRESULT_OUTPUT enabled while the inspection output is there: 1; 0 for every other item.
     int updateOutput(CCmdUI* cmdUI);
+    // Takes every stored part out of the managers and deletes its subject, controller and window,
+    // in index order (a missing manager is passed over); false when one throws (the walk stops).
+    virtual bool deleteListData();
+
 #if TARROW_CLIENT_EDITION
+    // The client edition's printing of the results.
+    enum : UINT { ID_CHECKRESULT_PRINT = 40091 };
+    // The list worker's end, posted to the view: complete (the print request follows) or failed.
+    enum : UINT { WM_LIST_CREATED = WM_USER + 1, WM_LIST_FAILED = WM_USER + 2 };
+
+    // The page count last announced for the print dialog, direct printing unless previewed,
+    // then the view's preparation; false, so the view's default preparation runs too.
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    // Command::PrintPage to the main window with the page's DC and print information; true (drawn there).
+    bool OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // Command::PrintEnded to the main window; true.
+    bool OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // ID_FILE_PRINT asks onFilePrint, which leaves it to the view's standard print; false.
+    bool OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // Starts writing the inspection list to KENSA.XML in the master's TEMP folder (made when
     // missing); the print request follows when the list is complete. False, nothing started, while
     // an earlier list is still being written or when the worker cannot be made.
@@ -104,11 +100,6 @@ public:
     virtual bool setProperties(InspectionOutputSubject* subject);
     // Leaves ID_FILE_PRINT to the view's standard print: false.
     virtual bool onFilePrint();
-#endif
-    // Takes every stored part out of the managers and deletes its subject, controller and window,
-    // in index order (a missing manager is passed over); false when one throws (the walk stops).
-    virtual bool deleteListData();
-#if TARROW_CLIENT_EDITION
     virtual VeskInspectListCreateOperator* _createInspectListCreateOperator(const std::string& path, SAVE_TYPE type);
 
     // The print button: enabled when the reading ran the data check ("DataCheck"); true.

@@ -33,11 +33,6 @@ public:
     virtual bool setWindowType(unsigned int type, unsigned int key);
     virtual bool hasSelection();
     virtual bool hasMultipleSelection();
-#if TARROW_CLIENT_EDITION
-    // The object holding the file of a listed object: a real file itself, a related virtual
-    // file's first real related object; null otherwise.
-    virtual IRoroz* getRealFile(IRoroz* object);
-#endif
     virtual bool isItemSelected(int row);
     virtual bool setCheckForSelection(bool check);
     virtual bool setCheck(int row, bool check);
@@ -60,6 +55,9 @@ public:
     virtual bool notifySelection(CListCtrl* pList, NMLISTVIEW* pNMListView);
     virtual bool notifyItemState(CListCtrl* pList, NMLISTVIEW* pNMListView, UINT state);
 #if TARROW_CLIENT_EDITION
+    // The object holding the file of a listed object: a real file itself, a related virtual
+    // file's first real related object; null otherwise.
+    virtual IRoroz* getRealFile(IRoroz* object);
     // Command::FileAppOpen for the first selected row's file; false when nothing is run.
     virtual bool openSelectedFile();
 #endif

@@ -10,6 +10,9 @@
 
 #include "CMediaReadMidstPage.h"
 
+class MediaReadPageBaseSubject;
+struct MediaInfo;
+
 class MediaReadMidstPageController : public MediaReadPageController<CMediaReadMidstPage> {
 public:
     static const UINT kMediaChange = WM_USER + 101;
@@ -32,5 +35,9 @@ public:
 
 private:
     bool nextMedium(int* answer, void* request);
+    // The next medium's index file found without asking: the general edition's wizard pattern
+    // with "%n" names it for the medium's number and the file is there (then put into the
+    // request); the client edition always asks. False when it was not found.
+    bool findNumberedMedium(MediaReadPageBaseSubject* subject, MediaInfo& info);
     bool question(int* answer, void* request);
 };

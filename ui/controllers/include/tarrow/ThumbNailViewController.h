@@ -99,16 +99,14 @@ public:
     // Enter previews and is consumed.
     bool PreTranslateMessage(MSG* pMsg) override;
 
-#if TARROW_CLIENT_EDITION
-    // As FileListCtrlController::getRealFile.
-    virtual IRoroz* getRealFile(IRoroz* object);
-#endif
     virtual bool hasSelection();
     virtual bool hasMultipleSelection();
     virtual void onLButtonDblClk(UINT flags, int x, int y);
     // Command::FilePreview for the one selected item; false without exactly one.
     virtual bool preview();
 #if TARROW_CLIENT_EDITION
+    // As FileListCtrlController::getRealFile.
+    virtual IRoroz* getRealFile(IRoroz* object);
     // Command::FileAppOpen for the one selected item's file; false without exactly one or a file.
     virtual bool openSelectedFile();
 #endif

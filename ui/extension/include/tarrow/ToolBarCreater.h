@@ -25,11 +25,8 @@ public:
     virtual CToolBar* createXmlPreviewToolBar(CWnd* parent);
     virtual CToolBar* createPreviewFileToolBar(CWnd* parent);
     virtual CToolBar* createPreviewViewToolBar(CWnd* parent);
-#if TARROW_CLIENT_EDITION
-    virtual CToolBar* createApplicationToolBar(CWnd* parent);
-#else
+    // The main frame's bar (0, 128), in each edition its own buttons.
     virtual CToolBar* createMainToolBar(CWnd* parent);
-#endif
 
     // The tool bar of (type, kind); null for any other pair or when it cannot be made.
     CToolBar* create(unsigned int type, unsigned int kind, CWnd* parent);

@@ -63,6 +63,10 @@ protected:
     int askAndWait(UINT message, const char* eventName, bool manualReset, void* data);
     void readEnded();
     void readFailed();
+    // The edition's end of a complete reading, on the page's thread after its completion command:
+    // the general edition presses Finish after kFinishDelay where the application type is 2 or
+    // the host does not keep the wizard open; the client's leaves the wizard as it is.
+    void finishAfterReading(unsigned int product);
 
 private:
     Properties* m_pProperties = nullptr;

@@ -6,14 +6,14 @@
 
 #if TARROW_CLIENT_EDITION
 #include <veskmoldo/VeskImageOperator.h>
-#else
-#include <moldo/ImageOperator.h>
-#endif
 
 namespace tarrow {
-#if TARROW_CLIENT_EDITION
 typedef VeskImageOperator ReadOperator;
-#else
-typedef ImageOperator ReadOperator;
-#endif
 }  // namespace tarrow
+#else
+#include <moldo/ImageOperator.h>
+
+namespace tarrow {
+typedef ImageOperator ReadOperator;
+}  // namespace tarrow
+#endif

@@ -47,15 +47,15 @@ public:
     virtual bool isMasterChanged();
 
     bool isDisplayItem(MasterData record);
-#if TARROW_CLIENT_EDITION
     // The client's indication master (601, conf/Vesk_INDICATIONSCHEMA.XML of the product's master
     // folder), read afresh: the pair read before goes first. False, with no pair kept and a
-    // line in the log naming the path, when the file is missing or cannot be read.
+    // line in the log naming the path, when the file is missing or cannot be read. The general
+    // edition has none to read: true.
     virtual bool loadIndicationMaster();
     // Whether the indication master names the guideline (letter case ignored) for the active
-    // product; false without a loaded indication master.
+    // product; false without a loaded indication master. The general edition offers every
+    // guideline: true.
     virtual bool isIndicatedSpec(const std::string& guideline);
-#endif
 
 protected:
     CTreeCtrl* classTree() override;

@@ -9,11 +9,8 @@
 #include <tarrow/Edition.h>
 #include <win32/types.h>
 
-#if TARROW_CLIENT_EDITION
 class CVersionDlg;
-#else
 class CVersionView;
-#endif
 
 class DllInfoReceiver : public Reciver {
 public:

@@ -32,22 +32,15 @@ public:
     // True once the wizard was shown; false when no storage root was accepted or the window of
     // type 20 is not the wizard sheet.
     bool action() override;
-#if TARROW_CLIENT_EDITION
-    // True once a root is set. A stored root is kept (one marked "!" is used without its marks and
-    // read again); none stored asks until a writable root of at most 60 characters is chosen.
-    // Without a display a cancelled dialog ends the command: false and a line in the log.
+    // True once a root is set. The client edition keeps a stored root (one marked "!" is used
+    // without its marks and read again) and, with none stored, asks until a writable root of at
+    // most 60 characters is chosen; without a display a cancelled dialog ends the command: false
+    // and a line in the log. The general edition asks only while none or a marked one is stored;
+    // false (and a warning in the log) when the user leaves the storage-location dialog unanswered.
     virtual bool selectMediaInfoRoot();
     // The first index management file on an optical root, also put into "GeneralStr"; empty when
     // none is found or the search is off.
     virtual std::string findMediaIndexFile();
-#else
-    // True when a usable storage root is set; false (and a warning in the log) when the user
-    // leaves the storage-location dialog unanswered.
-    virtual bool selectStorageLocation();
-    // The first index management file on an optical root, also put into "GeneralStr"; empty when
-    // none is found or the search is off.
-    virtual std::string getMediumIndexFile();
-#endif
 };
 
 namespace tarrow {

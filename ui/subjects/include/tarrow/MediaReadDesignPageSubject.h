@@ -126,17 +126,15 @@ public:
     // The space estimate, 30 MiB whatever the medium (nothing is converted), against the free
     // space of the filesystem that holds the medium-information root.
     virtual bool getDiskInfo();
-    // The first file matching the pattern (wildcards, any case) with its folder and its name as
-    // the file system spells it; "%n" is a part of the name like any other.
-    virtual bool isExistFile(const std::string& pattern, std::string& found, bool showMessage);
 #else
     // The space estimate: media count × factor × 640 MiB + 30 MiB against the free space where the
     // media information lives.
     virtual bool getDiskInfo(bool managed);
-    // The first file matching the pattern ("%n" read as 1; wildcards, any case): its folder joined
-    // with its name as the file system spells it.
-    virtual bool isExistFile(const std::string& pattern, std::string& found, bool showMessage);
 #endif
+    // The first file matching the pattern (wildcards, any case): its folder joined with its name
+    // as the file system spells it. The general edition reads "%n" as 1; in the client's it is a
+    // part of the name like any other.
+    virtual bool isExistFile(const std::string& pattern, std::string& found, bool showMessage);
 
 private:
     MediaReadDesignPageSubject* design();

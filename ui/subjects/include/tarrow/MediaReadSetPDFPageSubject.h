@@ -34,14 +34,12 @@ public:
     bool get(CommandParameter* parameter) override;
     bool isInclude(CommandParameter* parameter) override;
     bool initUpdate() override;
-#if TARROW_CLIENT_EDITION
-    // The page base's activation; false (the page shows what it showed).
+    // The page base's activation; the general edition then takes the next page from page 5's
+    // choice and the master, the client's answers false (the page shows what it showed).
     bool onSetActive(CommandParameter* parameter) override;
+#if TARROW_CLIENT_EDITION
     // Saves the master (Command::SavePdfSetting); false, so the window closes.
     bool onCancel(CommandParameter* parameter) override;
-#else
-    // The page base's activation, then the next page from page 5's choice and the master.
-    bool onSetActive(CommandParameter* parameter) override;
 #endif
 
     virtual bool onSave(CommandParameter* parameter);

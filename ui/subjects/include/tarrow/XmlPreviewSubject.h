@@ -66,11 +66,6 @@ public:
     virtual bool loadLabel(CommandParameter* parameter);
     virtual bool changeDisplayMode(CommandParameter* parameter);
     virtual bool unusedRequest(CommandParameter* parameter);  // false
-#if TARROW_CLIENT_EDITION
-    // Whether an MSXML parser library ("msxml3.dll" to "msxml6.dll") lies on the search path:
-    // the view then renders the XML with its stylesheet itself. Asked at every rendering.
-    virtual bool isMsxmlInstalled();
-#endif
 
     // The stylesheet and schema of the object's schema master copied into the window's folder:
     // the stylesheet from the management file's own folder when there is one, else from the
@@ -84,6 +79,9 @@ public:
     // The HTML preview path of the management file (in the work area).
     bool getHtmlPath(IRoroz* object, std::string& path);
 #if TARROW_CLIENT_EDITION
+    // Whether an MSXML parser library ("msxml3.dll" to "msxml6.dll") lies on the search path:
+    // the view then renders the XML with its stylesheet itself. Asked at every rendering.
+    virtual bool isMsxmlInstalled();
     // The client edition renders into the window's folder: the raw form is a copy of the XML;
     // the styled form (management files only) is the copy naming the stylesheet copy where the
     // view renders XML itself, else the copy transformed to "<name>.html" (the copy then goes;

@@ -48,8 +48,6 @@ bool MediaReadReceiver::selectMediaInfoRoot() {
     return tarrow::askMediaInfoRoot(tarrow::firstRootProposal(), true);
 }
 
-std::string MediaReadReceiver::findMediaIndexFile() { return tarrow::findIndexFileOnOpticalRoots(m_pParameter); }
-
 bool MediaReadReceiver::action() {
     tarrow::ResourceHandleGuard resources;
     tarrow::requireReadingManagers();

@@ -61,6 +61,11 @@ std::string existingFolderOf(const std::string& root) {
 
 }  // namespace
 
+MediaReadDesignPageSubject::MediaReadDesignPageSubject(unsigned int productID) : MediaReadPageBaseSubject(productID) {}
+
+// the guideline is chosen anew for the next wizard
+MediaReadDesignPageSubject::~MediaReadDesignPageSubject() { m_nActiveSpecIndex = -1; }
+
 std::string MediaReadDesignPageSubject::getCheckListMasterPath() {
     return vesk::guidelineMasterPath(getProductID(), getActiveSpecInfo(), MASTER_CHECKLIST);
 }

@@ -7,6 +7,11 @@
 
 #include <fennix/CommandParameter.h>
 
+bool MediaReadSetPDFPageSubjectFilter::initUpdate() {
+    // the client's window has nothing to show without the master: it answers nothing
+    return initData();
+}
+
 bool MediaReadSetPDFPageSubjectFilter::onSetActive(CommandParameter* parameter) {
     MediaReadCheckPageBaseSubjectFilter::onSetActive(parameter);
     return false;

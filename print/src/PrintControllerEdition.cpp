@@ -1,0 +1,39 @@
+// The general edition's print controller: one printer for the file list and the previewed item,
+// the thumbnail printer for the rest.
+#include "PrintFlow.h"
+
+#include <inkra/PrintController.h>
+#include <inkra/PrinterSingle.h>
+#include <inkra/ThumbPrinter.h>
+
+#include <fennix/CommandParameter.h>
+#include <fennix/TParameter.h>
+
+#include <mfc/gdi.h>
+#include <mfc/printinfo.h>
+
+using inkra::ResourceScope;
+
+PrintController::PrintController(unsigned int productID)
+    : Controller(productID), m_pPrinter(new Printer), m_pThumbPrinter(new ThumbPrinter) {}
+
+PrintController::~PrintController() {
+    delete m_pPrinter;
+    delete m_pThumbPrinter;
+    if (m_hSavedDevNames != nullptr) GlobalFree(m_hSavedDevNames);
+    if (m_hSavedDevMode != nullptr) GlobalFree(m_hSavedDevMode);
+}
+
+bool PrintController::printPage(void* data) {
+    ResourceScope resources;
+    auto* parameter = static_cast<CommandParameter*>(data);
+    CDC* dc = getTParameter<CDC*>(parameter, "DC")->getValue();
+    CPrintInfo* info = getTParameter<CPrintInfo*>(parameter, "PrintInfo")->getValue();
+    if (dc == nullptr || info == nullptr) return true;
+    if (m_nPrintMode == 0) {
+        m_pPrinter->action(dc, info);
+    } else {
+        m_pThumbPrinter->action(dc, info);
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+// The general edition's end of a complete reading: the wizard finishes by itself a moment later
+// unless the host keeps it open (the application type 2 always finishes).
+#include <tarrow/MediaReadMidstPageObserver.h>
+
+#include "CMediaReadSheet.h"
+
+#include <brume/CoreMain.h>
+
+#include <mfc/hostapp.h>
+#include <mfc/winapp.h>
+
+namespace {
+
+unsigned int appType() {
+    CoreMain* core = CoreMain::getInstance();
+    return core != nullptr ? core->getAppType(core->getActiveProductID()) : 0;
+}
+
+// The automatic Finish: it fires once.
+void pressFinish(HWND sheet, UINT, UINT_PTR id, DWORD) {
+    KillTimer(sheet, id);
+    ::PostMessage(sheet, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+}
+
+}  // namespace
+
+void MediaReadMidstPageObserver::finishAfterReading(unsigned int product) {
+    CHostApp* host = AfxGetHostApp();
+    const bool keepOpen = host != nullptr && host->keepWizardOpen();
+    CMediaReadSheet* wizard = sheet();
+    if (wizard != nullptr && (appType() == 2 || !keepOpen)) {
+        ::SetTimer(wizard->GetSafeHwnd(), product, kFinishDelay, &pressFinish);
+    }
+}
