@@ -1,4 +1,5 @@
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmImageSignal.h>
 
 #include <moldo/DeleteNodeFilter.h>
 #include <moldo/MoldoUtils.h>
@@ -27,7 +28,6 @@ namespace {
 const char* const kTooLarge = "[%s]ファイルサイズがメディアサイズを超えています。";
 const char* const kTooLargeSizes = "\n(ファイル %lld バイト / メディアの空き %lld バイト)";
 const int kTooLargePriority = 607;
-const int kAskForFile = 1143;
 
 // The user's answers to the question for a missing file.
 const unsigned int kSkipFile = 3;
@@ -131,7 +131,7 @@ bool DmImageCreaterImpl::isFile(const std::string& path, unsigned int& answer) {
         // without a worker there is no one to ask: the file is missing
         if (m_thread == nullptr) return false;
         workArea->getProperties().setProperty("PastePath", MasterItem(path));
-        m_thread->stepNotify(kAskForFile, &answer);
+        m_thread->stepNotify(DmImageSignal::FileRequest, &answer);
         switch (answer) {
             case kSkipFile: return false;
             case kLookAgain:

@@ -1,5 +1,6 @@
 // The ordering-documents reading run: construction, progress, its phases, cancel and rollback.
 #include <moldo/DiskLastCheckerOperator.h>
+#include <moldo/DmImageSignal.h>
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmProgressText.h>
 #include <moldo/DmImageReaderImpl.h>
@@ -41,16 +42,6 @@ const char* const kCopying = "必要なファイルを媒体読込環境にコ�
 const int kPreparingPriority = 603;
 const int kFinishingPriority = 604;
 const int kFinishedPriority = 605;
-const int kSignalDone = 2;
-const int kSignalFailed = 3;
-const int kSignalProgressText = 1127;
-const int kSignalSuspended = 1128;
-const int kSignalCancelled = 1130;
-const int kSignalInternalCancel = 1131;
-const int kSignalItemRange = 1138;
-const int kSignalItemStep = 1139;
-const int kSignalNewMedium = 1140;
-const int kSignalMediumDone = 1142;
 const int kItemRangeFloor = 10;
 
 void imageRead(const std::string& message, int priority) { MoldoUtils::DM_IM_Log(message, priority, nullptr); }
@@ -138,13 +129,13 @@ bool DmImageOperator::setPropValue() {
 
 void DmImageOperator::step(unsigned long) {
     if (isCancel() || m_thread == nullptr) return;
-    m_thread->stepNotify(kSignalItemStep, nullptr);
+    m_thread->stepNotify(DmImageSignal::ItemStep, nullptr);
 }
 
 void DmImageOperator::resize(int count) {
     if (isCancel() || count == 0 || m_thread == nullptr) return;
     m_progressTotal += count;
-    if (m_progressTotal > kItemRangeFloor) m_thread->stepNotify(kSignalItemRange, &m_progressTotal);
+    if (m_progressTotal > kItemRangeFloor) m_thread->stepNotify(DmImageSignal::ItemRange, &m_progressTotal);
 }
 
 bool DmImageOperator::update() {
@@ -157,7 +148,7 @@ bool DmImageOperator::update() {
 void DmImageOperator::updateEx(unsigned long itemNumber, unsigned long expectTime) {
     if (isCancel() || m_thread == nullptr) return;
     DmProgressText record{itemNumber, expectTime, &m_progressMsg};
-    m_thread->setProgress(m_thread->getPos(), m_thread->getMax(), kSignalProgressText, &record);
+    m_thread->setProgress(m_thread->getPos(), m_thread->getMax(), DmImageSignal::ProgressText, &record);
 }
 
 int DmImageOperator::signal(unsigned long code, void* data) {
@@ -178,7 +169,7 @@ std::string DmImageOperator::setProgressMsg(const std::string& text) {
     m_progressMsg = text;
     if (m_thread != nullptr) {
         DmProgressText record{0, 0, &m_progressMsg};
-        m_thread->setProgress(m_thread->getPos(), m_thread->getMax(), kSignalProgressText, &record);
+        m_thread->setProgress(m_thread->getPos(), m_thread->getMax(), DmImageSignal::ProgressText, &record);
     }
     return previous;
 }
@@ -190,18 +181,18 @@ int DmImageOperator::readImage(IThread* thread) {
     int result = 3;
     // a failure in the rollback itself still ends the run with 3
     auto failed = [this](bool stepFailed) {
-        if (stepFailed && m_thread != nullptr) m_thread->stepNotify(kSignalSuspended, nullptr);
+        if (stepFailed && m_thread != nullptr) m_thread->stepNotify(DmImageSignal::Suspended, nullptr);
         imageRead(kFailed, PRIORITY_ERROR);
         try {
             rollback();
         } catch (...) {}
-        if (m_thread != nullptr) m_thread->notify(kSignalFailed);
+        if (m_thread != nullptr) m_thread->notify(DmImageSignal::Failed);
     };
     try {
         if (readImageImpl()) {
             // a cancel that came while the last step ran still undoes the reading
             cancelTest();
-            if (m_thread != nullptr) m_thread->notify(kSignalDone);
+            if (m_thread != nullptr) m_thread->notify(DmImageSignal::Done);
             result = 2;
         } else {
             failed(true);
@@ -210,12 +201,12 @@ int DmImageOperator::readImage(IThread* thread) {
         try {
             rollback();
         } catch (...) {}
-        if (m_thread != nullptr) m_thread->stepNotify(kSignalCancelled, nullptr);
+        if (m_thread != nullptr) m_thread->stepNotify(DmImageSignal::Cancelled, nullptr);
     } catch (const ImageReadInternalCancelException&) {
         try {
             rollback();
         } catch (...) {}
-        if (m_thread != nullptr) m_thread->stepNotify(kSignalInternalCancel, nullptr);
+        if (m_thread != nullptr) m_thread->stepNotify(DmImageSignal::InternalCancel, nullptr);
     } catch (...) {
         failed(false);
     }
@@ -228,7 +219,7 @@ bool DmImageOperator::readImageImpl() {
     try {
         if (!actionProcess()) return false;
     } catch (const ImageReadSuspendException&) {
-        if (m_thread != nullptr) m_thread->stepNotify(kSignalSuspended, nullptr);
+        if (m_thread != nullptr) m_thread->stepNotify(DmImageSignal::Suspended, nullptr);
     }
     imageRead(kFinishing, kFinishingPriority);
     if (!endProcess()) return false;
@@ -241,7 +232,7 @@ bool DmImageOperator::preactionProcess() {
     if (isCancel()) return false;
     if (m_thread != nullptr) {
         DmProgressText record{0, 1, &m_progressMsg};
-        m_thread->setProgress(1, 10, kSignalProgressText, &record);
+        m_thread->setProgress(1, 10, DmImageSignal::ProgressText, &record);
     }
     cancelTest();
     if (!initOperation()) return false;
@@ -289,9 +280,9 @@ bool DmImageOperator::readFromDirectDisk(std::vector<std::string>& names, unsign
     for (unsigned int n = 1; n <= mediaCount; ++n) {
         cancelTest();
         if (n != 1 && m_thread != nullptr) {
-            m_thread->stepNotify(kSignalNewMedium, nullptr);
+            m_thread->stepNotify(DmImageSignal::NewMedium, nullptr);
             m_progressTotal = kItemRangeFloor;
-            m_thread->stepNotify(kSignalItemRange, &m_progressTotal);
+            m_thread->stepNotify(DmImageSignal::ItemRange, &m_progressTotal);
         }
         if (!checkIndexMediaNum(n)) return false;
         setCurrentMediaNum(n);
@@ -306,7 +297,7 @@ bool DmImageOperator::readFromDirectDisk(std::vector<std::string>& names, unsign
         if (!action()) return false;
         cancelTest();
         diskLastCheckerProcess();
-        if (m_thread != nullptr) m_thread->stepNotify(kSignalMediumDone, nullptr);
+        if (m_thread != nullptr) m_thread->stepNotify(DmImageSignal::MediumDone, nullptr);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The medium image of the ordering documents: the image list from the rules' builders, then the
 // DISK folders written from it.
 #include <moldo/DmImageCreaterImpl.h>
+#include <moldo/DmImageSignal.h>
 #include <moldo/DmImageOperator.h>
 #include <moldo/MoldoUtils.h>
 #include <moldo/RoleAccess.h>
@@ -64,10 +65,6 @@ const char* const kTheyAreThere = "上書きの指定がありません。";
 // in one of its own while the new one is moved in.
 const char* const kMakingPrefix = ".rzmedium-";
 const char* const kAsidePrefix = ".rzmedium-old-";
-const int kSignalDone = 2;
-const int kSignalFailed = 3;
-const int kSignalItemRange = 1138;
-const int kSignalMediumDone = 1142;
 const unsigned int kMarker = 0;
 const unsigned int kPlainFile = 1;
 const int64_t kMegabyte = 1000000;
@@ -126,19 +123,19 @@ int DmImageOperator::createImage(IThread* thread) {
     int result = 3;
     try {
         if (createImageImpl()) {
-            if (m_thread != nullptr) m_thread->notify(kSignalDone);
+            if (m_thread != nullptr) m_thread->notify(DmImageSignal::Done);
             result = 2;
         } else {
-            if (m_thread != nullptr) m_thread->notify(kSignalFailed);
+            if (m_thread != nullptr) m_thread->notify(DmImageSignal::Failed);
         }
     } catch (const std::exception& error) {
         imageRead(kFailed, PRIORITY_ERROR);
         noteFailure(std::string(kFailed) + "\n" + error.what());
-        if (m_thread != nullptr) m_thread->notify(kSignalFailed);
+        if (m_thread != nullptr) m_thread->notify(DmImageSignal::Failed);
     } catch (...) {
         imageRead(kFailed, PRIORITY_ERROR);
         noteFailure(kFailed);
-        if (m_thread != nullptr) m_thread->notify(kSignalFailed);
+        if (m_thread != nullptr) m_thread->notify(DmImageSignal::Failed);
     }
     // the temporary copies are the run's own; what a failed or cancelled run wrote goes with them
     try {
@@ -286,7 +283,7 @@ bool DmImageOperator::createImageImpl() {
     if (isCancel()) return false;
     if (m_thread != nullptr) {
         unsigned long range[] = {0, 1};
-        m_thread->setProgress(1, static_cast<int>(m_imageList.size()), kSignalItemRange, range);
+        m_thread->setProgress(1, static_cast<int>(m_imageList.size()), DmImageSignal::ItemRange, range);
     }
     if (!prepareMaking()) return false;
     if (!copyImageFile() || isCancel()) return false;
@@ -404,7 +401,7 @@ void DmImageOperator::noteFailure(const std::string& text) {
 bool DmImageOperator::copyImageFile() {
     const unsigned int mediaCount = getMediaCount();
     int entries = static_cast<int>(m_imageList.size());
-    if (m_thread != nullptr) m_thread->stepNotify(kSignalItemRange, &entries);
+    if (m_thread != nullptr) m_thread->stepNotify(DmImageSignal::ItemRange, &entries);
     brume::activeManager<RulesFactory>(MANAGER_RULES_FACTORY);
     unsigned int disk = 1;
     std::string diskFolder;
@@ -510,7 +507,7 @@ bool DmImageOperator::copyImageFile() {
             if (!fileCopy(drawing->getCadTmpPath(), name)) imageEntryFailed(kCopyFailed, drawing->getCadTmpPath());
         }
     }
-    if (m_thread != nullptr) m_thread->stepNotify(kSignalMediumDone, nullptr);
+    if (m_thread != nullptr) m_thread->stepNotify(DmImageSignal::MediumDone, nullptr);
     if (m_workAreaManager->isProperties()) {
         m_workAreaManager->getProperties().setProperty("MediaMaxNum", MasterItem(disk - 1));
     }

@@ -3,6 +3,7 @@
 // management file and the check records of a file that does not parse.
 
 #include <moldo/DmDefaultImageReaderItem.h>
+#include <moldo/DmImageSignal.h>
 #include <moldo/DmImageOperator.h>
 #include <moldo/DmImageReaderImpl.h>
 #include <moldo/DmImageReaderItem.h>
@@ -52,7 +53,6 @@ const char* const kReaderFailed = "管理ファイルの読込に失敗しまし
 const char* const kInsertMedium = "メディア番号[%d]の媒体を挿入してください。";
 const char* const kNoIndex = "%sに%sが見つかりません。\n媒体を変更してください。";
 const char* const kDefault = "default";
-const int kSignalMediumRequest = 1125;
 const int kAnswerPicked = 1;
 const unsigned int kMediumRequests = 4;
 const unsigned long kReaderTime = 20000;
@@ -159,7 +159,7 @@ bool DmImageOperator::checkIndexMediaNum(unsigned int mediaNum) {
         request.mediaNum = mediaNum;
         request.filePath = CommonFunction::getJoinPath(folder, valueOf(*m_properties, "IndexName"));
         request.message = message;
-        if (m_thread == nullptr || m_thread->stepNotify(kSignalMediumRequest, &request) != kAnswerPicked) return false;
+        if (m_thread == nullptr || m_thread->stepNotify(DmImageSignal::MediumRequest, &request) != kAnswerPicked) return false;
         const std::string picked = FileInfoGetter::getParentPath(request.filePath);
         m_imagePath = replaceAll(m_imagePath, folder, picked);
         folder = picked;

@@ -5,6 +5,7 @@
 #include <tarrow/ResourceHandleGuard.h>
 
 #include <moldo/DmImageOperator.h>
+#include <moldo/DmImageSignal.h>
 #include <moldo/DmProgressText.h>
 #include <moldo/MediaInfo.h>
 
@@ -111,43 +112,43 @@ int CDmImageReadDlg::onProgress(int, int, unsigned int code, void* data) {
         return window != nullptr && ::PostMessage(window, WM_DM_PROGRESS, what, value);
     };
     switch (code) {
-    case 1125: {
+    case DmImageSignal::MediumRequest: {
         auto* request = static_cast<MediaInfo*>(data);
         if (request == nullptr) return IDCANCEL;
         return ask(WM_DM_SELECT_XML, request->message, request->filePath, IDCANCEL);
     }
-    case 1127: {
+    case DmImageSignal::ProgressText: {
         auto* record = static_cast<DmProgressText*>(data);
         if (record == nullptr || record->text == nullptr) return 1;
         auto* text = new std::string(*record->text);
         if (!post(code, reinterpret_cast<LPARAM>(text))) delete text;
         return 1;
     }
-    case 1138: post(code, data != nullptr ? *static_cast<int*>(data) : 0); return 1;
-    case 1143: {
+    case DmImageSignal::ItemRange: post(code, data != nullptr ? *static_cast<int*>(data) : 0); return 1;
+    case DmImageSignal::FileRequest: {
         auto* answer = static_cast<unsigned int*>(data);
         std::string none;
         const int pressed = ask(WM_DM_FILE_NOT_FOUND, std::string(), none, IDABORT);
         if (answer != nullptr) *answer = static_cast<unsigned int>(pressed);
-        post(1139, 0);
+        post(DmImageSignal::ItemStep, 0);
         return 1;
     }
-    case 2:
-    case 3:
-    case 1128:
-    case 1130:
-    case 1131:
-    case 1139:
-    case 1140:
-    case 1142: post(code, 0); return 1;
+    case DmImageSignal::Done:
+    case DmImageSignal::Failed:
+    case DmImageSignal::Suspended:
+    case DmImageSignal::Cancelled:
+    case DmImageSignal::InternalCancel:
+    case DmImageSignal::ItemStep:
+    case DmImageSignal::NewMedium:
+    case DmImageSignal::MediumDone: post(code, 0); return 1;
     default: return 1;
     }
 }
 
 LRESULT CDmImageReadDlg::onJobProgress(WPARAM wParam, LPARAM lParam) {
     switch (static_cast<unsigned int>(wParam)) {
-    case 2: finish(IDOK); break;
-    case 3:
+    case DmImageSignal::Done: finish(IDOK); break;
+    case DmImageSignal::Failed:
         // a failure is no cancel: it says what could not be done and why
         if (!m_cancelRequested) {
             const std::string why = m_pOperator != nullptr ? m_pOperator->getFailure() : std::string();
@@ -157,24 +158,24 @@ LRESULT CDmImageReadDlg::onJobProgress(WPARAM wParam, LPARAM lParam) {
         }
         finish(IDCANCEL);
         break;
-    case 1127: {
+    case DmImageSignal::ProgressText: {
         std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(lParam));
         SetDlgItemText(IDC_MESSAGE, text->c_str());
         break;
     }
-    case 1128:
+    case DmImageSignal::Suspended:
         if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->EnableWindow(FALSE);
         break;
-    case 1130:
-    case 1131:
+    case DmImageSignal::Cancelled:
+    case DmImageSignal::InternalCancel:
         // the job has stopped: a cancel waited for just this
         m_pThread = nullptr;
         if (m_cancelRequested) finish(IDCANCEL);
         break;
-    case 1138: m_progress.setRange(0, static_cast<int>(lParam)); break;
-    case 1139: m_progress.stepIt(); break;
-    case 1140: m_progress.setPos(0); break;
-    case 1142: {
+    case DmImageSignal::ItemRange: m_progress.setRange(0, static_cast<int>(lParam)); break;
+    case DmImageSignal::ItemStep: m_progress.stepIt(); break;
+    case DmImageSignal::NewMedium: m_progress.setPos(0); break;
+    case DmImageSignal::MediumDone: {
         int low = 0, high = 0;
         m_progress.getRange(low, high);
         m_progress.setPos(high);

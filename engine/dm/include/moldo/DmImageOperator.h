@@ -1,11 +1,12 @@
 // The job that reads ordering documents, medium by medium, into the ordering-documents model
 // (managers 15 to 17): the root of their reading-item tree. readImage runs on the worker thread:
 // the Dm work area is prepared, each medium is checked against its index file (asking the user
-// for another medium, 1125, when it is not the one expected) and read by one item per management
+// for another medium, MediumRequest, when it is not the one expected) and read by one item per management
 // file and the default rule's item, then every Dm reader's end step runs and "DmReadCompleted"
 // is set. A failure or a cancel rolls the model back. It talks to the wizard only through the
-// worker thread: 2 and 3 end the run, 1128, 1130 and 1131 say how a stopped run ended, 1127 shows
-// a progress text, 1138, 1139, 1140 and 1142 drive the progress bar.
+// worker thread, with the codes of DmImageSignal: Done and Failed end the run, Suspended, Cancelled
+// and InternalCancel say how a stopped run ended, ProgressText shows a progress text, and ItemRange,
+// ItemStep, NewMedium and MediumDone drive the progress bar.
 // Messages: "変数に値がありません。[%s]", "管理ファイル[%s]を読込むことができませんでした。",
 // "%d行目：%d文字目 / %s" (check records), "メディア番号[%d]の媒体を挿入してください。",
 // "%sに%sが見つかりません。\n媒体を変更してください。", "メディア番号[%d]の作業環境の整備に失敗しました。",
