@@ -59,18 +59,6 @@ std::string withExtension(const std::string& name, const std::string& extension)
     return FileInfoGetter::getFileNameOnly(name) + "." + extension;
 }
 
-// Whether the byte at `index` is the second byte of a double-byte character.
-bool isTrailByte(const std::string& text, size_t index) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (rz::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-            if (i + 1 == index) return true;
-            ++i;
-        }
-        if (i >= index) break;
-    }
-    return false;
-}
-
 std::string rootAttribute(XmlDOMDocument& document, const std::string& name) {
     return document.getDocument().getDocumentElement().getAttribute(name);
 }
@@ -186,8 +174,8 @@ std::string STEPFileReader::getRasterFilename(size_t position, const std::string
     const size_t quote = line.find('\'', position + 1);
     const size_t end = quote == std::string::npos ? line.size() : quote;
     std::string name = line.substr(position + 1, end - position - 1);
-    // lint-separators: double-byte aware (a trail byte 0x5C is kept)
-    if (!name.empty() && name.back() == '\\' && !isTrailByte(name, name.size() - 1)) name.pop_back();
+    // a backslash that ends the name escapes its closing quote; a trail byte 0x5C is no backslash
+    if (!name.empty() && rz::mbReverseFind(name, '\\') == name.size() - 1) name.pop_back();
     return name;
 }
 
