@@ -1,11 +1,11 @@
 #include <tarrow/DrovakLauncher.h>
 
+#include "WaitCursor.h"
+
 #include <garnox/CommonFunction.h>
 #include <garnox/LogPriority.h>
 #include <sentrel/DrovakRegstoryUtil.h>
 #include <sentrel/RegistryKey.h>
-
-#include <mfc/cmdtarget.h>
 
 #include <win32/filewriter.h>
 #include <win32/folders.h>
@@ -141,17 +141,6 @@ private:
     std::vector<std::pair<int, void (*)(int)>> m_restores;  // in the order they were switched off
 };
 
-class WaitCursor {
-public:
-    WaitCursor() { m_target.BeginWaitCursor(); }
-    ~WaitCursor() { m_target.EndWaitCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    CCmdTarget m_target;
-};
-
 // The started program's handles, closed once the launch is done with them (Drovak runs on).
 class Started {
 public:
@@ -246,7 +235,7 @@ BOOL DrovakLauncher::findDrovakWindow(HWND window, LPARAM found) {
 void DrovakLauncher::launchDrovak(const char* firstLine, const char* secondLine, int) {
     SwitchedOff options;
     if (!options.switchAll()) return;
-    WaitCursor wait;
+    tarrow::WaitCursor wait;
 
     Installation installation;
     switch (locate(installation)) {
