@@ -422,7 +422,9 @@ struct DrawingsWay {
     const char* name;
     std::vector<DrawingsStep> steps;
     RegisterWork registerWork;
-    bool addSpecs;  // page 14: the two files of the spec folder added, the first moved below the second
+    // the special specifications' page: the two files of the folder given added, the first moved
+    // below the second
+    bool addSpecs;
     // typed on page 15 over the size offered: media of 11 MB, of 100 MB for the cancel (one drawing
     // on each); nullptr keeps the 650 MB offered
     const char* mediaSize;

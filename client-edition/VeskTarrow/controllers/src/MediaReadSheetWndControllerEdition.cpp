@@ -1,7 +1,7 @@
 // The client edition's wizard buttons: Next steps in sight and by the page's answer alone, no step
-// display. Back on the first page leaves the wizard
-// with IDNO and ends the program (0x6003 posted to the main frame, its data 100); Cancel lets the
-// page decide and closes the sheet when no page answers.
+// display. Back on the first page leaves the wizard with IDNO and ends the program
+// (MenuCommand::AppExit posted to the main frame, from the wizard); Cancel lets the page decide and
+// closes the sheet when no page answers.
 #include <tarrow/MediaReadSheetWndController.h>
 
 #include <tarrow/Command.h>
