@@ -1,4 +1,5 @@
 #include <testkit/processes.h>
+#include <testkit/testkit.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -6,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -129,6 +131,53 @@ std::vector<int> childProcesses(const std::string& programName) {
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+namespace {
+
+// Every process's parent, from /proc.
+std::map<int, int> parents() {
+    std::map<int, int> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string command;
+        char state = 0;
+        long parent = 0;
+        if (readStat(std::stoi(name), command, state, parent) && state != 'Z')
+            found[std::stoi(name)] = static_cast<int>(parent);
+    }
+    return found;
+}
+
+bool running(int id) {
+    const ProcessState state = processState(id);
+    return state == ProcessState::Running || state == ProcessState::Stopped;
+}
+
+}  // namespace
+
+std::vector<int> endChildProcesses(const std::string& programName, int seconds) {
+    const std::vector<int> children = childProcesses(programName);
+    if (children.empty()) return children;
+    // Held first, then every process below them found and held as well, until no new one turns up.
+    std::set<int> held;
+    for (int child : children) {
+        if (::kill(static_cast<pid_t>(child), SIGSTOP) == 0) held.insert(child);
+    }
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& [id, parent] : parents()) {
+            if (held.count(parent) != 0 && held.count(id) == 0 && ::kill(static_cast<pid_t>(id), SIGSTOP) == 0) {
+                held.insert(id);
+                grown = true;
+            }
+        }
+    }
+    for (int id : held) ::kill(static_cast<pid_t>(id), SIGKILL);
+    waitFor([&] { return std::none_of(held.begin(), held.end(), running); }, seconds);
+    return children;
 }
 
 bool stopProcess(int id) { return id > 0 && ::kill(static_cast<pid_t>(id), SIGSTOP) == 0; }

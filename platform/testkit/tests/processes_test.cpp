@@ -37,6 +37,14 @@ TEST(TestKitChild, Runs) {
     if (role() == "sleep") {
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     }
+    if (role() == "parent") {
+        // a child of its own, sleeping as well, whose id it writes to TESTKIT_CHILD_CODE's file
+        std::vector<std::string> environment = rz::test::processEnvironment();
+        environment.push_back(std::string(kRole) + "=sleep");
+        auto* below = new rz::test::StartedProgram({rz::test::selfExe(), "--gtest_filter=TestKitChild.Runs"}, environment);
+        rz::test::writeFile(std::getenv("TESTKIT_CHILD_CODE"), std::to_string(below->id()));
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     GTEST_SKIP() << "runs as a child only";
 }
 
@@ -117,6 +125,22 @@ TEST(TestKitProcesses, ChildrenAreFoundByTheirProgramAndStopContinueAndKillReach
     EXPECT_EQ(rz::test::processState(program.id()), rz::test::ProcessState::Gone);
     EXPECT_FALSE(rz::test::stopProcess(0)) << "never the whole process group";
     EXPECT_FALSE(rz::test::killProcess(-1)) << "never every process";
+}
+
+TEST(TestKitProcesses, ChildrenLeftRunningAreEndedWithTheProcessesTheyStarted) {
+    const std::string written = rz::test::makeTempDir("below") + "/id";
+    rz::test::StartedProgram program(childArgs(), childEnvironment("parent", written));
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(rz::test::waitFor([&] { return !rz::test::readFile(written).empty(); }, 20)) << "no grandchild";
+    const int below = std::atoi(rz::test::readFile(written).c_str());
+    ASSERT_EQ(rz::test::processState(below), rz::test::ProcessState::Running);
+    EXPECT_TRUE(rz::test::endChildProcesses("NoSuchProgram").empty());
+    EXPECT_EQ(rz::test::endChildProcesses(programName()), std::vector<int>{program.id()});
+    EXPECT_NE(rz::test::processState(below), rz::test::ProcessState::Running) << "the grandchild ended too";
+    EXPECT_NE(rz::test::processState(below), rz::test::ProcessState::Stopped);
+    EXPECT_TRUE(program.wait());
+    EXPECT_TRUE(program.killed());
+    EXPECT_TRUE(rz::test::endChildProcesses(programName()).empty()) << "none left";
 }
 
 TEST(TestKitProcesses, ThisProcessItsUserItsEnvironmentAndItsMappedFiles) {

@@ -57,6 +57,11 @@ ProcessState processState(int id);
 // The running children of this process whose program file is named `programName` ("Morphex").
 std::vector<int> childProcesses(const std::string& programName);
 
+// Ends every running child of this process whose program file is named `programName`, with all the
+// processes it started in turn (each held by SIGSTOP first, so that none starts another meanwhile,
+// then SIGKILL), and waits up to `seconds` for them to stop running. Answers the children's ids.
+std::vector<int> endChildProcesses(const std::string& programName, int seconds = 10);
+
 // SIGSTOP, SIGCONT and SIGKILL to a process; true when it was sent.
 bool stopProcess(int id);
 bool continueProcess(int id);
