@@ -8,7 +8,7 @@
 // Alt+F4 then ends the shell with 0. Every step goes through the X server with xdotool.
 #include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
-#include "support/ScreenInput.h"
+#include "support/ShellReading.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -34,28 +34,8 @@ using namespace tarrow_screen;
 
 using tarrow_test::copiedSample;
 
-bool isFrame(const Placed& p) { return p.width >= 800; }
-
 // The shell of one run on the home given, as the run command starts it.
 HANDLE startShell(const std::string& home) { return tarrow_test::startShellOnHome(home); }
-
-// The design page of an open wizard: "ファイルを指定", the folder typed, Return; then the
-// documents as offered and "開始 >"; true once the frame is back with the results.
-bool readThroughTheWizard(const std::string& medium, Placed& frame) {
-    Placed sheet;
-    if (!waitForWindow("", sheet, 20, &isSheet)) return false;
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", medium});
-    xdotool({"key", "Return"});
-    Sleep(1000);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
-    keyInto(sheet, "Return");  // "開始 >"
-    if (!waitForWindow(u8"Rillow", frame, 120, &isFrame)) return false;
-    Sleep(3000);  // the check-result window and the last paint of the bars
-    return true;
-}
 
 // The screen's picture of the window with the given areas (window coordinates) painted over:
 // what changes from run to run (a temporary folder, the time of a reading) is not compared.
@@ -91,50 +71,49 @@ TEST(MediaListOnScreen, TwoReadingsListedAfterTheNextStartAndTheFirstOpened) {
     Placed storage, frame;
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     keyInto(storage, "Return");
-    ASSERT_TRUE(readThroughTheWizard(findings, frame)) << "the first reading did not end";
+    ASSERT_TRUE(readOnTheDesignPage(findings, frame)) << "the first reading did not end";
     keyInto(frame, "alt+f");
     keyInto(frame, "o");
     Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard from the menu";
-    Sleep(1000);
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet) && settles(sheet)) << "no wizard from the menu";
+    const std::vector<uint32_t> start = shownPixels(sheet);
     clickAt(sheet, 94, 120);  // 基準検査
-    Sleep(1000);
-    ASSERT_TRUE(readThroughTheWizard(ok, frame)) << "the second reading did not end";
+    ASSERT_TRUE(changesFrom(sheet, start)) << "基準検査 did not lead to the design page";
+    ASSERT_TRUE(readOnTheDesignPage(ok, frame)) << "the second reading did not end";
     keyInto(frame, "alt+F4");
     ASSERT_TRUE(shellEnds(shell));
 
     // the next run: its wizard opens on the design page; キャンセル, Yes
     shell = startShell(home);
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard at the start";
-    Sleep(1500);
+    ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet) && settles(sheet)) << "no wizard at the start";
     clickAt(sheet, sheet.width - 57, sheet.height - 23);  // キャンセル, at the sheet's lower right
     Placed box;
     ASSERT_TRUE(waitForWindow("", box, 20, &isBox)) << "no cancel question";
     keyInto(box, "Return");
-    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
-    Sleep(3000);
+    ASSERT_TRUE(frameIsBack(frame, 60));
     EXPECT_TRUE(looksLike(pictureOf(frame, {}), "medialist_cancelled.png")) << "no medium open";
     // ファイル→媒体読込, then 読込データ一覧 on the start page
     keyInto(frame, "alt+f");
     keyInto(frame, "o");
-    ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard from the menu";
-    Sleep(1000);
+    ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet) && settles(sheet)) << "no wizard from the menu";
+    const std::vector<uint32_t> startPage = shownPixels(sheet);
     clickAt(sheet, 94, 293);
-    Sleep(2000);
+    ASSERT_TRUE(changesFrom(sheet, startPage)) << "no list of media";
     // sorted by 業務名称, as a click on its heading sorts: the two readings' times may fall in
     // the same minute or not
+    const std::vector<uint32_t> unsorted = shownPixels(sheet);
     clickAt(sheet, 200, 189);
-    Sleep(1000);
+    changesFrom(sheet, unsorted, 10);  // unchanged when the list stood in that order already
     // the storage folder's text and the reading times change from run to run
     EXPECT_TRUE(looksLike(pictureOf(sheet, {RECT{133, 84, 476, 102}, RECT{27, 200, 110, 232}}), "medialist_run.png"));
 
     // a click on the first row, Return: its check results
+    const std::vector<uint32_t> listed = shownPixels(sheet);
     clickAt(sheet, 200, 210);
-    Sleep(500);
+    ASSERT_TRUE(changesFrom(sheet, listed)) << "the first row not selected";
     keyInto(sheet, "Return");
-    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
-    Sleep(3000);
+    ASSERT_TRUE(frameIsBack(frame, 60));
     EXPECT_TRUE(looksLike(pictureOf(frame, {}), "medialist_opened.png"));
     keyInto(frame, "alt+F4");
     shellEnds(shell);

@@ -5,7 +5,7 @@
 // step goes through the X server with xdotool; each stage is compared with a reference picture.
 #include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
-#include "support/ScreenInput.h"
+#include "support/ShellReading.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -30,25 +30,8 @@ using namespace tarrow_screen;
 
 using tarrow_test::copiedSample;
 
-bool isFrame(const Placed& p) { return p.width >= 800; }
-
 // Where the preview's attribute list lies in the frame, its scroll bars left out.
 const RECT kAttributeList{614, 172, 778, 382};
-
-// The design page of an open wizard: "ファイルを指定", the folder typed, Return; then the
-// documents as offered and "開始 >".
-void readThroughTheWizard(const std::string& medium) {
-    Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", medium});
-    xdotool({"key", "Return"});
-    Sleep(1000);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
-    keyInto(sheet, "Return");  // "開始 >"
-}
 
 ::testing::AssertionResult frameMatches(const Placed& frame, const char* reference) {
     RECT area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
@@ -69,52 +52,38 @@ TEST(RoadOnScreen, TwoReadingsInOneRunWithTheReportAndTheDrawingsShown) {
     Placed storage;
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     keyInto(storage, "Return");
-    readThroughTheWizard(design);
-
     Placed frame;
-    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 120, &isFrame)) << "the frame did not come back";
-    Sleep(3000);  // the check-result window and the last paint of the bars
+    ASSERT_TRUE(readOnTheDesignPage(design, frame));
 
     // the report heading of the tree opens its files' list; the first report, in the preview
-    doubleClickAt(frame, 85, 188);
-    Sleep(2000);
-    clickAt(frame, 258, 103);  // 詳細一覧 of the maximised file list
-    Sleep(1000);
+    EXPECT_TRUE(afterIt(frame, [&] { doubleClickAt(frame, 85, 188); })) << "no file list";
+    EXPECT_TRUE(afterIt(frame, [&] { clickAt(frame, 258, 103); }));  // 詳細一覧 of the maximised file list
     EXPECT_TRUE(frameMatches(frame, "road_report_details.png"));
-    doubleClickAt(frame, 346, 154);  // REPORT01.PDF
-    Sleep(3000);
+    EXPECT_TRUE(afterIt(frame, [&] { doubleClickAt(frame, 346, 154); })) << "no preview";  // REPORT01.PDF
     EXPECT_TRUE(frameMatches(frame, "road_report_preview.png"));
     // the attribute list names each item whole (報告書ファイル日本語名, …ソフトウェア名)
     RECT attributes{frame.x + kAttributeList.left, frame.y + kAttributeList.top, frame.x + kAttributeList.right,
                     frame.y + kAttributeList.bottom};
     EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(attributes),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/road_report_attributes.png"));
-    clickAt(frame, 669, 145);  // 次ページ: the report's second page
-    Sleep(1500);
+    EXPECT_TRUE(afterIt(frame, [&] { clickAt(frame, 669, 145); }));  // 次ページ: the report's second page
     EXPECT_TRUE(frameMatches(frame, "road_report_page2.png"));
 
     // ファイル→閉じる, then ファイル→媒体読込 in the same run
     keyInto(frame, "alt+f");
-    keyInto(frame, "c");
-    Sleep(2000);
+    EXPECT_TRUE(afterIt(frame, [&] { keyInto(frame, "c"); })) << "the work not closed";
     EXPECT_TRUE(frameMatches(frame, "road_closed.png"));
     keyInto(frame, "alt+f");
     keyInto(frame, "o");
-    Sleep(2000);
     Placed start;
-    ASSERT_TRUE(waitForWindow("", start, 20, &isSheet)) << "no wizard from the menu";
-    clickAt(start, 94, 120);  // 基準検査
-    Sleep(1000);
-    readThroughTheWizard(drawings);
-    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 120, &isFrame)) << "the frame did not come back";
-    Sleep(3000);
+    ASSERT_TRUE(waitForWindow("", start, 20, &isSheet) && settles(start)) << "no wizard from the menu";
+    ASSERT_TRUE(afterIt(start, [&] { clickAt(start, 94, 120); })) << "no design page";  // 基準検査
+    ASSERT_TRUE(readOnTheDesignPage(drawings, frame));
     EXPECT_TRUE(frameMatches(frame, "road_second_reading.png"));
 
     // the drawings' heading: their list, each drawing by its name and the items of its record
-    doubleClickAt(frame, 62, 188);
-    Sleep(2000);
-    clickAt(frame, 258, 103);  // 詳細一覧 of the maximised file list
-    Sleep(1000);
+    EXPECT_TRUE(afterIt(frame, [&] { doubleClickAt(frame, 62, 188); })) << "no file list";
+    EXPECT_TRUE(afterIt(frame, [&] { clickAt(frame, 258, 103); }));  // 詳細一覧 of the maximised file list
     EXPECT_TRUE(frameMatches(frame, "road_drawing_list.png"));
 
     keyInto(frame, "alt+F4");

@@ -15,7 +15,7 @@
 // desktop's input would.
 #include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
-#include "support/ScreenInput.h"
+#include "support/ShellReading.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -90,39 +90,6 @@ void leaveTheRegisterAndTheShell(Placed& frame, HANDLE& shell) {
     if (!frame.id.empty()) keyInto(frame, "alt+F4");
     ASSERT_TRUE(shell);
     shellEnds(shell);
-}
-
-// The design page of the wizard on the screen: "ファイルを指定", the medium's folder typed,
-// Return, the documents as offered and "開始 >"; false, with a failure, when there is no wizard.
-bool startOnTheDesignPage(const std::string& medium, Placed& sheet) {
-    if (!waitForWindow("", sheet, 20, &isSheet)) {
-        ADD_FAILURE() << "no wizard";
-        return false;
-    }
-    // a person waits for the page to be drawn before pointing at it: a slow start (a sanitizer's
-    // build, a loaded machine) maps the sheet before its page takes the clicks
-    Sleep(2000);
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", medium});
-    xdotool({"key", "Return"});
-    Sleep(2000);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(2000);
-    keyInto(sheet, "Return");  // "開始 >"
-    return true;
-}
-
-// That reading to its end; false, with a failure, when the frame does not come back.
-bool readOnTheDesignPage(const std::string& medium, Placed& frame) {
-    Placed sheet;
-    if (!startOnTheDesignPage(medium, sheet)) return false;
-    if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
-        ADD_FAILURE() << "the frame did not come back";
-        return false;
-    }
-    Sleep(3000);  // the check-result window and the last paint of the bars
-    return true;
 }
 
 // The shell started on a copy of the sample (by default the H20_05 design delivery with findings)

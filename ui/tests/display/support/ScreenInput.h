@@ -5,18 +5,22 @@
 #include "../../support/TestEdition.h"
 #include <testkit/testkit.h>
 
+#include <win32/display.h>
 #include <win32/process.h>
 #include <win32/thread.h>
 #include <win32/window.h>
 #include <win32/timeapi.h>
+#include <win32/wingdi.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarrow_screen {
@@ -176,6 +180,81 @@ inline std::vector<Placed> titleButtons(const Placed& client, const FrameExtents
     }
     std::sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) { return a.x < b.x; });
     return out;
+}
+
+// What the screen shows of a window now, a pixel each, row by row (none when it cannot be read).
+inline std::vector<uint32_t> shownPixels(const Placed& window) {
+    std::vector<uint32_t> pixels;
+    if (window.width <= 0 || window.height <= 0) return pixels;
+    RECT area{window.x, window.y, window.x + window.width, window.y + window.height};
+    HBITMAP picture = rz::display::screenshotOfScreen(area);
+    if (picture == nullptr) return pixels;
+    pixels.resize(static_cast<size_t>(window.width) * static_cast<size_t>(window.height));
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = window.width;
+    format.bmiHeader.biHeight = -window.height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    if (GetDIBits(screen, picture, 0, static_cast<UINT>(window.height), pixels.data(), &format, DIB_RGB_COLORS) == 0)
+        pixels.clear();
+    ReleaseDC(nullptr, screen);
+    DeleteObject(picture);
+    return pixels;
+}
+
+// How many pixels two pictures of one window differ in.
+inline size_t differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) ++count;
+    return count;
+}
+
+// Fewer differing pixels than this are a caret's blink or a pointer's shadow, not a new picture.
+constexpr size_t kBlinkPixels = 200;
+
+// Waits until the window's picture has stood for `quietMs` (a caret may blink in it meanwhile);
+// false when `seconds` passed first. What a step waits for instead of a fixed time: the window's
+// last paint.
+inline bool settles(const Placed& window, int seconds = 60, int quietMs = 800) {
+    std::vector<uint32_t> last = shownPixels(window);
+    DWORD since = GetTickCount();
+    return rz::test::waitFor(
+        [&] {
+            std::vector<uint32_t> now = shownPixels(window);
+            if (now.empty() || differingPixels(now, last) >= kBlinkPixels) {
+                last = std::move(now);
+                since = GetTickCount();
+                return false;
+            }
+            return GetTickCount() - since >= static_cast<DWORD>(quietMs);
+        },
+        seconds);
+}
+
+// Waits until the window shows another picture than `before` (a new page, a list filled) and that
+// picture stands; false when `seconds` passed first.
+inline bool changesFrom(const Placed& window, const std::vector<uint32_t>& before, int seconds = 60) {
+    const DWORD start = GetTickCount();
+    if (!rz::test::waitFor([&] { return differingPixels(shownPixels(window), before) >= kBlinkPixels; }, seconds))
+        return false;
+    const int left = seconds - static_cast<int>((GetTickCount() - start) / 1000);
+    return settles(window, left > 1 ? left : 1);
+}
+
+// `action` (a click, keys), then the window's next picture, standing (see changesFrom).
+template <typename Action>
+bool afterIt(const Placed& window, Action action, int seconds = 60) {
+    const std::vector<uint32_t> before = shownPixels(window);
+    action();
+    return changesFrom(window, before, seconds);
+}
+
+// The keys into the window, then its next picture, standing (see changesFrom).
+inline bool keyChanges(const Placed& window, const std::string& key, int seconds = 60) {
+    return afterIt(window, [&] { keyInto(window, key); }, seconds);
 }
 
 // The wizard's sheet and a message box, told apart from the frame by their size.
