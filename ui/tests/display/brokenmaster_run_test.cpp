@@ -63,7 +63,7 @@ TEST(BrokenMasterOnScreen, ASettingsMasterCutInHalfIsNamedAtStartAndRestoredOnYe
     ASSERT_TRUE(waitForWindow(u8"設定マスタ", box, 30)) << "no word of the broken settings master";
     EXPECT_TRUE(isBox(box) || box.width < 900) << box.width << "x" << box.height;
     EXPECT_EQ(rz::test::readFile(own), cut) << "nothing is changed before the answer";
-    Sleep(500);
+    EXPECT_TRUE(settles(box));
     keyInto(box, "Return");  // はい, the default button
     Placed next;
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", next, 30)) << "the start did not go on";

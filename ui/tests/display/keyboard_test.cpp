@@ -5,7 +5,7 @@
 // to (no window is focused for them by the test), with and without a window manager.
 #include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
-#include "support/ScreenInput.h"
+#include "support/ShellReading.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -26,8 +26,6 @@ using namespace tarrow_screen;
 // A key as the person types it: into the window that has the keyboard.
 void typeKey(const std::string& key) { xdotool({"key", key}); }
 
-bool isFrame(const Placed& p) { return p.width >= 800; }
-
 bool isShown(const Placed& p) {
     const std::vector<Placed> now = shown("");
     return std::any_of(now.begin(), now.end(), [&](const Placed& q) { return q.id == p.id; });
@@ -41,7 +39,7 @@ TEST(KeyboardOnScreen, EachWindowTakesTheKeysAsItOpens) {
     Placed storage;
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     // a person waits for the dialog to be drawn before typing
-    Sleep(1500);
+    EXPECT_TRUE(settles(storage));
     typeKey("Return");
     Placed sheet;
     const bool wizard = waitForWindow("", sheet, 30, &isSheet);
@@ -50,26 +48,25 @@ TEST(KeyboardOnScreen, EachWindowTakesTheKeysAsItOpens) {
         keyInto(storage, "Return");
         ASSERT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard";
     }
-    Sleep(2000);
+    EXPECT_TRUE(settles(sheet));
 
     // Esc in the wizard that just opened: its キャンセル, which asks; "n" in the question keeps it
     typeKey("Escape");
     Placed question;
     ASSERT_TRUE(waitForWindow("", question, 15, &isBox)) << "Esc did not reach the wizard, or did not ask";
-    Sleep(500);
+    EXPECT_TRUE(settles(question));
     typeKey("n");
     EXPECT_TRUE(rz::test::waitFor([&] { return !isShown(question); }, 10)) << "n did not reach the question";
     EXPECT_TRUE(isShown(sheet)) << "no ended the wizard";
 
     // Esc again, "y": the wizard ends, the main window is back and takes the keys
-    Sleep(500);
+    EXPECT_TRUE(settles(sheet));
     typeKey("Escape");
     ASSERT_TRUE(waitForWindow("", question, 15, &isBox)) << "Esc did not reach the wizard after the question";
-    Sleep(500);
+    EXPECT_TRUE(settles(question));
     typeKey("y");
     Placed frame;
-    ASSERT_TRUE(waitForWindow(u8"Rillow", frame, 60, &isFrame)) << "the frame did not come back";
-    Sleep(1500);
+    ASSERT_TRUE(frameIsBack(frame, 60));
     std::vector<std::string> before;
     for (const Placed& p : shown("")) before.push_back(p.id);
     typeKey("alt+f");

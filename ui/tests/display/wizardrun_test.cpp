@@ -101,6 +101,17 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
     return readOnTheDesignPage(medium, frame);
 }
 
+// Whether a log of the shell's data folder (one per product) holds `line` (UTF-8).
+bool logSays(const std::string& home, const std::string& line) {
+    std::error_code failed;
+    const fs::path masters = rz::osPath(home + "/.local/share/ROROZ");
+    for (fs::directory_iterator at(masters, failed), end; !failed && at != end; at.increment(failed)) {
+        const std::string log = rz::toUtf8(rz::test::readFile((at->path() / "Roroz.log").string()));
+        if (log.find(line) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The client's reading as the run command starts it on the client's drawing delivery: the index
 // file named on the command line, the storage location taken as proposed, the design page going
 // on by itself to the guideline page (its picture `choice`), the 発注者 guideline (the second)
@@ -108,27 +119,26 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
 // does not come back.
 bool readThroughTheClientWizard(HANDLE& shell, Placed& frame, const std::string& choice) {
     std::string medium;
-    if (!startOnCopy(shell, "drawing_vesk_h19_04_findings", StartOn::IndexFile, medium)) return false;
+    std::string home;
+    if (!startOnCopy(shell, "drawing_vesk_h19_04_findings", StartOn::IndexFile, medium, &home)) return false;
     Placed sheet;
-    if (!waitForWindow("", sheet, 20, &isSheet)) {
+    // the design page's own Next, then the guideline page
+    if (!waitForWindow("", sheet, 30, &isSheet) || !settles(sheet)) {
         ADD_FAILURE() << "no wizard";
         return false;
     }
-    Sleep(1500);  // the design page's own Next, then the guideline page
     RECT area{sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height};
     EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area), choice));
     clickAt(sheet, 31, 121);
-    xdotool({"key", "Down"});
-    Sleep(300);
+    keyInto(sheet, "Down");
     keyInto(sheet, "Return");
-    Sleep(8000);  // the reading
-    keyInto(sheet, "Return");  // 完了
-    if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) {
-        ADD_FAILURE() << "the frame did not come back";
+    // the reading, to its last line in the log
+    if (!rz::test::waitFor([&] { return logSays(home, u8"媒体読込が完了しました。"); }, 180) || !settles(sheet)) {
+        ADD_FAILURE() << "the reading did not end";
         return false;
     }
-    Sleep(3000);  // the check-result window and the last paint of the bars
-    return true;
+    keyInto(sheet, "Return");  // 完了
+    return frameIsBack(frame);
 }
 
 // A reading through the wizard (of the sample given), `use` of the frame it ends in, and Alt+F4,
@@ -146,13 +156,13 @@ void afterAReading(const std::function<void(const Placed& frame)>& use,
 }
 
 // The dialog `title` that a menu item opens over the frame, by the menu's and the item's access
-// keys, given a second to paint; false, with a failure, when none opens.
+// keys, once it is drawn; false, with a failure, when none opens.
 bool openFromMenu(const Placed& frame, const char* menu, const char* item, const std::string& title, Placed& dialog) {
     keyInto(frame, menu);
     xdotool({"key", item});
-    const bool opened = waitForWindow(title, dialog, 20, [](const Placed& p) { return p.width > 400; });
+    const bool opened =
+        waitForWindow(title, dialog, 20, [](const Placed& p) { return p.width > 400; }) && settles(dialog);
     EXPECT_TRUE(opened) << "no dialog " << title;
-    if (opened) Sleep(1000);
     return opened;
 }
 
@@ -208,7 +218,7 @@ TEST(WizardReadingOnScreen, TheFileSearchOpensFromTheMenuAndShowsItsResults) {
             EXPECT_TRUE(rz::test::waitFor(
                 [&] { return xdotool({"getwindowname", frame.id}).find(u8" - [検索結果 - ") != std::string::npos; }, 20))
                 << xdotool({"getwindowname", frame.id});
-            Sleep(2000);
+            EXPECT_TRUE(settles(frame));
             EXPECT_TRUE(showsPicture(frame, editionPicture("reference_results_")));
         }
     });
@@ -229,8 +239,7 @@ TEST(WizardReadingOnScreen, TheExtensionSettingsAfterAReadingListTheFoldersOfIts
         if (openFromMenu(frame, "alt+s", "e", u8"拡張子設定", dialog)) {
             EXPECT_TRUE(showsPicture(dialog, "extsetting_shell_report.png"));
             // the photographs' version: its folder kinds and formats
-            clickAt(dialog, kExtPhotoVersionX, kExtPhotoVersionY);
-            Sleep(500);
+            EXPECT_TRUE(afterIt(dialog, [&] { clickAt(dialog, kExtPhotoVersionX, kExtPhotoVersionY); }));
             EXPECT_TRUE(showsPicture(dialog, "extsetting_shell_photo.png"));
             clickAt(dialog, kExtCloseX, kExtCloseY);
             EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"拡張子設定").empty(); }, 10)) << "still open";
@@ -253,21 +262,17 @@ TEST(WizardReadingOnScreen, TheSettingsGuidelineTreeScrollsToItsLastVersion) {
     if (startOnCopy(shell, "design_h20_05_findings", StartOn::Nothing, medium)) {
         // the wizard at the start: キャンセル, Yes
         Placed sheet, box, frame;
-        EXPECT_TRUE(waitForWindow("", sheet, 30, &isSheet)) << "no wizard at the start";
-        Sleep(1500);
+        EXPECT_TRUE(waitForWindow("", sheet, 30, &isSheet) && settles(sheet)) << "no wizard at the start";
         clickAt(sheet, sheet.width - 57, sheet.height - 23);
         EXPECT_TRUE(waitForWindow("", box, 20, &isBox)) << "no cancel question";
         keyInto(box, "Return");
-        const bool back = waitForWindow(u8"Rillow", frame, 60, [](const Placed& p) { return p.width >= 800; });
-        EXPECT_TRUE(back) << "the frame did not come back";
-        if (back) {
-            Sleep(1000);
+        if (frameIsBack(frame, 60)) {
             // 設定(&S), then 管理項目設定(&M)
             Placed dialog;
             if (openFromMenu(frame, "alt+s", "m", u8"管理項目設定", dialog)) {
                 EXPECT_TRUE(showsPicture(dialog, "schemamst_shell_top.png"));
                 for (int page = 0; page < 6; ++page) clickAt(dialog, kSchemaTreeBarX, kSchemaTreeBarY);
-                Sleep(500);
+                EXPECT_TRUE(settles(dialog));
                 EXPECT_TRUE(showsPicture(dialog, "schemamst_shell_bottom.png"));
                 keyInto(dialog, "Escape");
                 EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"管理項目設定").empty(); }, 10)) << "still open";
@@ -330,9 +335,8 @@ TEST(WizardReadingOnScreen, TheEnvironmentSettingsDecideTheNextReading) {
     ASSERT_TRUE(readOnTheDesignPage(medium, frame));
     Placed settings;
     if (openFromMenu(frame, "alt+s", "f", u8"環境設定", settings)) {
-        clickAt(settings, kSettingsItemX, kNoCheckItemY);
-        Sleep(500);
-        clickAt(settings, kSettingsItemX, kPreviewsItemY);
+        EXPECT_TRUE(afterIt(settings, [&] { clickAt(settings, kSettingsItemX, kNoCheckItemY); }));
+        EXPECT_TRUE(afterIt(settings, [&] { clickAt(settings, kSettingsItemX, kPreviewsItemY); }));
         EXPECT_TRUE(showsPicture(settings, "settings_no_check_no_previews.png"));
         keyInto(settings, "Return");
         // a box may say that the settings were saved
@@ -435,10 +439,9 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
     afterAReading([](const Placed& frame) {
         clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
         Placed sheet;
-        const bool opened = waitForWindow(u8"発注図書作成", sheet, 20, &isSheet);
+        const bool opened = waitForWindow(u8"発注図書作成", sheet, 20, &isSheet) && settles(sheet);
         EXPECT_TRUE(opened) << "no sheet";
         if (opened) {
-            Sleep(1500);
             EXPECT_TRUE(
                 ui::matchesReference(pictureWithout(sheet, kPathCell),
                                      std::string(ROROZ_TEST_SOURCE_DIR) + "/references/wizard_drawings_read.png"));
@@ -448,9 +451,8 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
             EXPECT_TRUE(waitForWindow("", asked, 10, &isBox)) << "Escape asks to close the wizard";
             if (asked.id.size() > 0) keyInto(asked, "n");
             EXPECT_FALSE(shown(u8"発注図書作成").empty()) << "No keeps it open";
-            keyInto(sheet, "Return");
             // the reading ends on page 13, the construction information
-            Sleep(4000);
+            EXPECT_TRUE(keyChanges(sheet, "Return", 120)) << "no page 13";
             EXPECT_TRUE(showsPicture(sheet, "wizard_drawings_index.png"));
             clickAt(sheet, kSheetCancelX, kSheetCancelY);
             Placed box;
@@ -461,6 +463,22 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
 }
 
 bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
+
+// From the wizard that the shell opens on the ordering sample's folder: the documents as offered,
+// "開始 >", the reading to its end; the tool bar's 発注図書作成, Return on the drawing-folder page
+// (the drawings read, page 13) and 次へ: the register, maximised. False when a step does not follow.
+bool openTheRegister(Placed& frame, Placed& editor) {
+    Placed sheet;
+    if (!waitForWindow("", sheet, 30, &isSheet) || !settles(sheet)) return false;
+    if (!keyChanges(sheet, "Return")) return false;  // the documents, as offered
+    keyInto(sheet, "Return");                          // "開始 >"
+    if (!frameIsBack(frame)) return false;
+    clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
+    if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet) || !settles(sheet)) return false;
+    if (!keyChanges(sheet, "Return", 120)) return false;  // the drawings read, page 13
+    keyInto(sheet, "Return");                               // 次へ
+    return waitForWindow(u8"発注図書作成", editor, 60, &isMaximised) && settles(editor);
+}
 
 // Where the first drawing's 図面名 cell lies in the maximised register, and its preview box
 // (from the window's bottom: the window manager's frame takes some of the screen's height).
@@ -523,28 +541,12 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
     const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
     const std::string wm = ui::windowManagerRunning() ? "_wm" : "";
     Placed sheet, frame, editor, box, save;
-    const bool reached = [&] {
-        if (!waitForWindow("", sheet, 20, &isSheet)) return false;
-        Sleep(1000);
-        keyInto(sheet, "Return");  // the documents, as offered
-        Sleep(1000);
-        keyInto(sheet, "Return");  // "開始 >"
-        if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) return false;
-        Sleep(3000);  // the check-result window and the last paint of the bars
-        clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
-        if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet)) return false;
-        Sleep(1500);
-        keyInto(sheet, "Return");  // the drawings read, page 13
-        Sleep(4000);
-        keyInto(sheet, "Return");  // 次へ
-        return waitForWindow(u8"発注図書作成", editor, 30, &isMaximised);
-    }();
+    const bool reached = openTheRegister(frame, editor);
     EXPECT_TRUE(reached) << "no maximised register";
     if (reached) {
-        const bool noticed = waitForWindow("", box, 20, &isBox);
+        const bool noticed = waitForWindow("", box, 20, &isBox) && settles(box) && settles(editor);
         EXPECT_TRUE(noticed) << "no notice over the register";
         if (noticed) {
-            Sleep(1500);
             RECT hidden{box.x - editor.x, box.y - editor.y, box.x - editor.x + box.width, box.y - editor.y + box.height};
             EXPECT_TRUE(ui::matchesReference(pictureWithout(editor, hidden), references + "register_shell" + wm + ".png"));
             RECT area{box.x, box.y, box.x + box.width, box.y + box.height};
@@ -625,22 +627,8 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
     const std::string tnx = fs::path(medium).parent_path().string() + "/work.TNX";
     Placed sheet, frame, editor, box, save;
     const bool reached = [&] {
-        if (!waitForWindow("", sheet, 20, &isSheet)) return false;
-        Sleep(1000);
-        keyInto(sheet, "Return");  // the documents, as offered
-        Sleep(1000);
-        keyInto(sheet, "Return");  // "開始 >"
-        if (!waitForWindow(u8"Rillow", frame, 120, [](const Placed& p) { return p.width >= 800; })) return false;
-        Sleep(3000);
-        clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
-        if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet)) return false;
-        Sleep(1500);
-        keyInto(sheet, "Return");  // the drawings read, page 13
-        Sleep(4000);
-        keyInto(sheet, "Return");  // 次へ
-        if (!waitForWindow(u8"発注図書作成", editor, 30, &isMaximised)) return false;
-        if (!waitForWindow("", box, 20, &isBox)) return false;
-        Sleep(1000);
+        if (!openTheRegister(frame, editor)) return false;
+        if (!waitForWindow("", box, 20, &isBox) || !settles(box)) return false;
         keyInto(box, "Return");  // the notice that the intermediate file is saved
         if (!waitForWindow(u8"名前を付けて保存", save, 20)) return false;
         xdotool({"windowfocus", "--sync", save.id});
@@ -651,7 +639,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
     }();
     EXPECT_TRUE(reached) << "no register, or its intermediate file not saved";
     if (reached) {
-        Sleep(1000);
+        EXPECT_TRUE(settles(editor));
         // the three drawings selected by a drag down their file names, then the check
         xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX), std::to_string(editor.y + kFirstRowY),
                  "mousedown", "1"});
@@ -660,7 +648,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
         Sleep(200);
         xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX),
                  std::to_string(editor.y + kFirstRowY + 2 * kRowStep), "mouseup", "1"});
-        Sleep(500);
+        EXPECT_TRUE(settles(editor));
         clickAt(editor, kCadCheckX, editor.height - kCadCheckFromBottom);
         Placed question;
         const bool asked = waitForWindow("", question, 10, &isBox);
@@ -676,7 +664,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
             },
             60))
             << "no report of the check";
-        Sleep(1500);
+        EXPECT_TRUE(settles(editor));
         for (const char* drawing : {"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"})
             EXPECT_NE(report.find(drawing), std::string::npos) << drawing;
         EXPECT_NE(report.find("図面ファイルを読み込めませんでした。"), std::string::npos) << "the text file's finding";
@@ -713,7 +701,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
         const bool opened = waitForWindow(u8"対象工種", kinds, 10, &isKindsDialog);
         EXPECT_TRUE(opened) << "no work-type dialog";
         if (opened) {
-            Sleep(1000);
+            EXPECT_TRUE(settles(kinds));
             RECT area{kinds.x, kinds.y, kinds.x + kinds.width, kinds.y + kinds.height};
             EXPECT_TRUE(ui::matchesReference(rz::display::screenshotOfScreen(area), references + "register_shell_worktypes.png"));
             keyInto(kinds, "Return");
@@ -722,7 +710,7 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
 
         // 保存 of the tool bar: the file is known, so the save asks before writing it again
         const auto before = fs::last_write_time(rz::osPath(tnx));
-        Sleep(1100);
+        Sleep(1100);  // a second, so that a new write gives the file another time
         clickAt(editor, kSaveToolX, kSaveToolY);
         Placed overwrite;
         const bool confirm = waitForWindow("", overwrite, 10, &isBox);
