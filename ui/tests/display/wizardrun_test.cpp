@@ -86,7 +86,7 @@ void leaveTheRegisterAndTheShell(Placed& frame, HANDLE& shell) {
         if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
         EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
     }
-    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, [](const Placed& p) { return p.width >= 800; });
+    if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, &isFrame);
     if (!frame.id.empty()) keyInto(frame, "alt+F4");
     ASSERT_TRUE(shell);
     shellEnds(shell);
@@ -400,7 +400,7 @@ TEST(WizardReadingOnScreen, AReadingStoppedPartWaySaysSoAndHowFarItGot) {
     EXPECT_EQ(log.find(u8"媒体読込が完了しました。"), std::string::npos) << "said as a whole reading";
     keyInto(sheet, "Return");  // 完了
     Placed frame;
-    if (waitForWindow(u8"Rillow", frame, 60, [](const Placed& p) { return p.width >= 800; })) {
+    if (waitForWindow(u8"Rillow", frame, 60, &isFrame)) {
         keyInto(frame, "alt+F4");
     }
     shellEnds(shell);
