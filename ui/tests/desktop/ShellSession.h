@@ -5,7 +5,7 @@
 
 #include "../support/ShellHome.h"
 #include "../support/TestEdition.h"
-#include "../display/support/ScreenInput.h"
+#include "../display/support/ShellReading.h"
 #include <testkit/testkit.h>
 #include <testkit/uidriver.h>
 
@@ -35,7 +35,6 @@ namespace ui = rz::test::ui;
 using namespace tarrow_screen;
 
 bool isMessageBox(const Placed& p) { return p.width < 500 && p.height < 200 && p.width > 100; }
-bool isFrame(const Placed& p) { return p.width >= 800; }
 
 // Whether that window is still on the screen.
 bool isShown(const Placed& p) {
@@ -116,9 +115,20 @@ public:
         keyInto(frame, "alt+F4");
         bool ended = false;
         const DWORD code = rz::test::finishProgram(shell_, 30000, ended);
+        shell_ = nullptr;
         EXPECT_TRUE(ended);
         EXPECT_EQ(code, 0u);
     }
+
+    // A shell the test did not finish (it failed on its way) ends with the session: left on the
+    // screen, it would take the next test's keys.
+    ~ShellSession() {
+        bool ended = false;
+        if (shell_ != nullptr) rz::test::finishProgram(shell_, 0, ended);
+    }
+    ShellSession() = default;
+    ShellSession(const ShellSession&) = delete;
+    ShellSession& operator=(const ShellSession&) = delete;
 
 private:
     std::string medium_, home_;
@@ -165,20 +175,9 @@ inline void readTheSample(ShellSession& session, Placed& frame) {
     ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
     keyInto(storage, "Return");
     Placed sheet;
-    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet)) << "no wizard";
-    Sleep(700);
-    clickAt(sheet, 92, 109);
-    Sleep(700);
-    clickAt(sheet, 31, 252);
-    clickAt(sheet, 250, 273);
-    xdotool({"type", "--delay", "5", session.medium()});
-    xdotool({"key", "Return"});
-    Sleep(1500);
-    keyInto(sheet, "Return");  // the documents, as offered
-    Sleep(1000);
-    keyInto(sheet, "Return");  // "開始 >"
-    ASSERT_TRUE(waitForWindow("", frame, 120, &isFrame)) << "the frame did not come back";
-    Sleep(3000);
+    ASSERT_TRUE(waitForWindow("", sheet, 20, &isSheet) && settles(sheet)) << "no wizard";
+    ASSERT_TRUE(afterIt(sheet, [&] { clickAt(sheet, 92, 109); })) << "媒体チェック led nowhere";
+    ASSERT_TRUE(readOnTheDesignPage(session.medium(), frame));
 }
 
 }  // namespace desktop_run

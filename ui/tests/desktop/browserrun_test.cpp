@@ -3,7 +3,9 @@
 // the output dialog write the check results' page, which the desktop opens in its browser (the
 // stand-in set as the HTML handler in the run's own XDG folders). The browser's window is the
 // active one and lies on top of the shell's (the window manager's stacking order) once the dialog
-// is gone, and stays so; a click on the shell then brings the shell forward again.
+// is gone, and stays so; a click on the shell then brings the shell forward again. The register of
+// drawings to order does the same with its check's results: after its CAD製図基準チェック, its
+// チェック結果出力 opens the results' page in the browser, in front of the register.
 #include "ShellSession.h"
 #include "../display/support/DesktopBrowser.h"
 
@@ -59,6 +61,51 @@ TEST(BrowserRun, TheCheckResultsPageOpensInFrontOfTheShell) {
         20))
         << "the shell stayed behind the browser";
     desktopBrowser->end();
+    session.finish(frame);
+}
+
+// Where the maximised register has its チェック結果出力, beside its CAD製図基準チェック.
+const int kCheckResultsX = 953;
+
+TEST(BrowserRun, TheRegistersCheckResultsOpenInFrontOfTheRegister) {
+    if (tarrow::kClientEdition) GTEST_SKIP() << "the client's register has no check-result output";
+    ASSERT_TRUE(ui::startScreen());
+    if (!ui::windowManagerRunning()) GTEST_SKIP() << "the stacking order is the window manager's";
+    const std::string told = rz::join(rz::test::makeTempDir("browser"), "started.txt");
+    std::unique_ptr<DesktopBrowser> desktopBrowser;
+    ShellSession session;
+    ASSERT_TRUE(session.start(
+        "drawing_h20_05_order", [&] { desktopBrowser = std::make_unique<DesktopBrowser>(told); },
+        [](const std::string& medium) { return medium; }));
+    Placed storage, frame, editor;
+    ASSERT_TRUE(waitForWindow(u8"保存場所選択", storage, 30)) << "no storage-location dialog";
+    keyInto(storage, "Return");
+    ASSERT_TRUE(openTheRegister(frame, editor)) << "no register; shown: " << described(shown(""));
+    const std::string tnx = fs::path(session.medium()).parent_path().string() + "/work.TNX";
+    ASSERT_TRUE(saveFromTheNotice(editor, tnx)) << "the intermediate file not saved";
+    ASSERT_TRUE(afterIt(editor, [&] { EXPECT_TRUE(checkTheDrawings(editor, 3)); }, 120)) << "no check results";
+
+    clickAt(editor, kCheckResultsX, editor.height - kCadCheckFromBottom);
+    EXPECT_TRUE(rz::test::waitFor([&] { return !desktopBrowser->started().empty(); }, 60)) << "the browser did not start";
+    Placed browser;
+    ASSERT_TRUE(rz::test::waitFor([&] { return desktopBrowser->window(browser); }, 30)) << "no browser window";
+    EXPECT_TRUE(rz::test::waitFor([&] { return inFront(browser); }, 20))
+        << "the browser is not in front; active " << activeWindow() << ", browser " << numberOf(browser)
+        << ", register " << numberOf(editor);
+    // and stays there once the register has done what it does after the click
+    Placed screen = editor;
+    screen.x = screen.y = 0;
+    screen.width = 1280;
+    screen.height = 1024;
+    EXPECT_TRUE(settles(screen));
+    EXPECT_TRUE(inFront(browser)) << "the register came back over the browser";
+    desktopBrowser->end();
+
+    // the register's キャンセル, Yes, then the frame's Alt+F4
+    clickAt(editor, editor.width - 52, editor.height - 24);
+    Placed question;
+    if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
+    EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "the register stayed";
     session.finish(frame);
 }
 

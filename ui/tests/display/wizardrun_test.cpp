@@ -406,9 +406,7 @@ TEST(WizardReadingOnScreen, AReadingStoppedPartWaySaysSoAndHowFarItGot) {
     shellEnds(shell);
 }
 
-// Where the tool bar's 発注図書作成 lies in the frame, and the path cell of the drawing-folder
-// page's one row in the sheet (the work folder's name carries the time of the reading).
-const int kDrawingsButtonX = 357, kDrawingsButtonY = 38;
+// Where the path cell of the drawing-folder page's one row lies in the sheet (the work folder's name carries the time of the reading).
 const RECT kPathCell{131, 162, 468, 181};
 const int kSheetCancelX = 538, kSheetCancelY = 531;
 
@@ -462,23 +460,6 @@ TEST(WizardReadingOnScreen, TheOrderingDocumentsOpenFromTheToolBarAfterAReading)
     }, "drawing_h20_05_order");
 }
 
-bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
-
-// From the wizard that the shell opens on the ordering sample's folder: the documents as offered,
-// "開始 >", the reading to its end; the tool bar's 発注図書作成, Return on the drawing-folder page
-// (the drawings read, page 13) and 次へ: the register, maximised. False when a step does not follow.
-bool openTheRegister(Placed& frame, Placed& editor) {
-    Placed sheet;
-    if (!waitForWindow("", sheet, 30, &isSheet) || !settles(sheet)) return false;
-    if (!keyChanges(sheet, "Return")) return false;  // the documents, as offered
-    keyInto(sheet, "Return");                          // "開始 >"
-    if (!frameIsBack(frame)) return false;
-    clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
-    if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet) || !settles(sheet)) return false;
-    if (!keyChanges(sheet, "Return", 120)) return false;  // the drawings read, page 13
-    keyInto(sheet, "Return");                               // 次へ
-    return waitForWindow(u8"発注図書作成", editor, 60, &isMaximised) && settles(editor);
-}
 
 // Where the first drawing's 図面名 cell lies in the maximised register, and its preview box
 // (from the window's bottom: the window manager's frame takes some of the screen's height).
@@ -540,7 +521,7 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
     ASSERT_TRUE(startOnCopy(shell, "drawing_h20_05_order", StartOn::Folder, medium, &home));
     const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
     const std::string wm = ui::windowManagerRunning() ? "_wm" : "";
-    Placed sheet, frame, editor, box, save;
+    Placed frame, editor, box, save;
     const bool reached = openTheRegister(frame, editor);
     EXPECT_TRUE(reached) << "no maximised register";
     if (reached) {
@@ -592,12 +573,8 @@ std::string masterFileBelow(const std::string& home, const std::string& relative
     return std::string();
 }
 
-// Where the register's CAD製図基準チェック lies (from the maximised window's bottom), and the tool
-// bar's 保存.
-const int kCadCheckX = 816, kCadCheckFromBottom = 146;
+// Where the register's tool bar has its 保存.
 const int kSaveToolX = 21, kSaveToolY = 77;
-// The first drawing's 元ファイル名 cell in the maximised register, and the rows' height.
-const int kFileNameCellX = 89, kFirstRowY = 132, kRowStep = 19;
 // The first drawing's 対象工種-数値 cell (the same row), and the work-type dialog told by its size.
 const int kWorkTypeCellX = 178;
 bool isKindsDialog(const Placed& p) { return p.width > 200 && p.width < 600 && p.height > 300 && p.height < 700; }
@@ -625,35 +602,13 @@ TEST(WizardReadingOnScreen, TheRegistersCadCheckFindsWhatEachDrawingHolds) {
     const std::string references = std::string(ROROZ_TEST_SOURCE_DIR) + "/references/";
     const std::string wm = ui::windowManagerRunning() ? "_wm" : "";
     const std::string tnx = fs::path(medium).parent_path().string() + "/work.TNX";
-    Placed sheet, frame, editor, box, save;
-    const bool reached = [&] {
-        if (!openTheRegister(frame, editor)) return false;
-        if (!waitForWindow("", box, 20, &isBox) || !settles(box)) return false;
-        keyInto(box, "Return");  // the notice that the intermediate file is saved
-        if (!waitForWindow(u8"名前を付けて保存", save, 20)) return false;
-        xdotool({"windowfocus", "--sync", save.id});
-        xdotool({"type", "--delay", "5", tnx});
-        xdotool({"key", "Return"});
-        return rz::test::waitFor([&] { return fs::exists(rz::osPath(tnx)); }, 20) &&
-               waitForWindow(u8"発注図書作成", editor, 10, &isMaximised);
-    }();
+    Placed frame, editor;
+    const bool reached = openTheRegister(frame, editor) && saveFromTheNotice(editor, tnx);
     EXPECT_TRUE(reached) << "no register, or its intermediate file not saved";
     if (reached) {
         EXPECT_TRUE(settles(editor));
         // the three drawings selected by a drag down their file names, then the check
-        xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX), std::to_string(editor.y + kFirstRowY),
-                 "mousedown", "1"});
-        Sleep(200);
-        xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX), std::to_string(editor.y + kFirstRowY + kRowStep)});
-        Sleep(200);
-        xdotool({"mousemove", std::to_string(editor.x + kFileNameCellX),
-                 std::to_string(editor.y + kFirstRowY + 2 * kRowStep), "mouseup", "1"});
-        EXPECT_TRUE(settles(editor));
-        clickAt(editor, kCadCheckX, editor.height - kCadCheckFromBottom);
-        Placed question;
-        const bool asked = waitForWindow("", question, 10, &isBox);
-        EXPECT_TRUE(asked) << "no question before the check";
-        if (asked) keyInto(question, "y");
+        EXPECT_TRUE(checkTheDrawings(editor, 3)) << "no question before the check";
         std::string report;
         EXPECT_TRUE(rz::test::waitFor(
             [&] {

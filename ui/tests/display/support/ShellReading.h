@@ -54,4 +54,65 @@ inline bool readOnTheDesignPage(const std::string& medium, Placed& frame) {
     return startOnTheDesignPage(medium, sheet) && frameIsBack(frame);
 }
 
+// Where the frame's tool bar has its 発注図書作成.
+constexpr int kDrawingsButtonX = 357, kDrawingsButtonY = 38;
+
+inline bool isMaximised(const Placed& p) { return p.width >= 1200 && p.height >= 900; }
+
+// From the wizard that the shell opens on the ordering sample's folder: the documents as offered,
+// "開始 >", the reading to its end; the tool bar's 発注図書作成, Return on the drawing-folder page
+// (the drawings read, page 13) and 次へ: the register, maximised, with its notice that the
+// intermediate file is to be saved over it. False when a step does not follow.
+inline bool openTheRegister(Placed& frame, Placed& editor) {
+    Placed sheet;
+    if (!waitForWindow("", sheet, 30, &isSheet) || !settles(sheet)) return false;
+    if (!keyChanges(sheet, "Return")) return false;  // the documents, as offered
+    keyInto(sheet, "Return");                          // "開始 >"
+    if (!frameIsBack(frame)) return false;
+    clickAt(frame, kDrawingsButtonX, kDrawingsButtonY);
+    if (!waitForWindow(u8"発注図書作成", sheet, 20, &isSheet) || !settles(sheet)) return false;
+    if (!keyChanges(sheet, "Return", 120)) return false;  // the drawings read, page 13
+    keyInto(sheet, "Return");                               // 次へ
+    return waitForWindow(u8"発注図書作成", editor, 60, &isMaximised) && settles(editor);
+}
+
+// The register's notice taken and the intermediate file saved as `file` in the save dialog it
+// brings; true once the file is written and the register is back, maximised.
+inline bool saveFromTheNotice(Placed& editor, const std::string& file) {
+    Placed box, save;
+    if (!waitForWindow("", box, 20, &isBox) || !settles(box)) return false;
+    keyInto(box, "Return");  // the notice that the intermediate file is saved
+    if (!waitForWindow(u8"名前を付けて保存", save, 20) || !settles(save)) return false;
+    xdotool({"windowfocus", "--sync", save.id});
+    xdotool({"type", "--delay", "5", file});
+    xdotool({"key", "Return"});
+    return rz::test::waitFor([&] { return rz::test::fileExists(file); }, 20) &&
+           waitForWindow(u8"発注図書作成", editor, 10, &isMaximised) && settles(editor);
+}
+
+// Where the maximised register has its first drawing's 元ファイル名 cell, the rows' height, and
+// its CAD製図基準チェック (from the window's bottom: a window manager's frame takes some of the
+// screen's height).
+constexpr int kFileNameCellX = 89, kFirstRowY = 132, kRowStep = 19;
+constexpr int kCadCheckX = 816, kCadCheckFromBottom = 146;
+
+// The register's first `rows` drawings selected by a drag down their file names, then its
+// CAD製図基準チェック clicked and its question answered Yes; false when it asks nothing.
+inline bool checkTheDrawings(const Placed& editor, int rows) {
+    const std::string x = std::to_string(editor.x + kFileNameCellX);
+    xdotool({"mousemove", x, std::to_string(editor.y + kFirstRowY), "mousedown", "1"});
+    for (int row = 1; row < rows; ++row) {
+        Sleep(200);  // the pointer's way down, as a hand moves it
+        xdotool({"mousemove", x, std::to_string(editor.y + kFirstRowY + row * kRowStep)});
+    }
+    Sleep(200);
+    xdotool({"mouseup", "1"});
+    if (!settles(editor)) return false;
+    clickAt(editor, kCadCheckX, editor.height - kCadCheckFromBottom);
+    Placed question;
+    if (!waitForWindow("", question, 10, &isBox)) return false;
+    keyInto(question, "y");
+    return true;
+}
+
 }  // namespace tarrow_screen
