@@ -5,7 +5,8 @@
 // active one and lies on top of the shell's (the window manager's stacking order) once the dialog
 // is gone, and stays so; a click on the shell then brings the shell forward again. The register of
 // drawings to order does the same with its check's results: after its CAD製図基準チェック, its
-// チェック結果出力 opens the results' page in the browser, in front of the register.
+// チェック結果出力 and its dialog's 出力 open the results' page in the browser, in front of the
+// register.
 #include "ShellSession.h"
 #include "../display/support/DesktopBrowser.h"
 
@@ -85,7 +86,12 @@ TEST(BrowserRun, TheRegistersCheckResultsOpenInFrontOfTheRegister) {
     ASSERT_TRUE(saveFromTheNotice(editor, tnx)) << "the intermediate file not saved";
     ASSERT_TRUE(afterIt(editor, [&] { EXPECT_TRUE(checkTheDrawings(editor, 3)); }, 120)) << "no check results";
 
+    // its dialog: 出力, the default button
     clickAt(editor, kCheckResultsX, editor.height - kCadCheckFromBottom);
+    Placed output;
+    ASSERT_TRUE(waitForWindow(u8"チェック結果出力", output, 20) && settles(output))
+        << "no output dialog; shown: " << described(shown(""));
+    keyInto(output, "Return");
     EXPECT_TRUE(rz::test::waitFor([&] { return !desktopBrowser->started().empty(); }, 60)) << "the browser did not start";
     Placed browser;
     ASSERT_TRUE(rz::test::waitFor([&] { return desktopBrowser->window(browser); }, 30)) << "no browser window";
