@@ -106,6 +106,9 @@ TEST(BrowserRun, TheRegistersCheckResultsOpenInFrontOfTheRegister) {
     EXPECT_TRUE(settles(screen));
     EXPECT_TRUE(inFront(browser)) << "the register came back over the browser";
     desktopBrowser->end();
+    Placed left;
+    EXPECT_TRUE(rz::test::waitFor([&] { return !desktopBrowser->window(left); }, 20)) << "the browser stayed";
+    EXPECT_TRUE(settles(editor));
 
     // the register's キャンセル, Yes, then the frame's Alt+F4
     clickAt(editor, editor.width - 52, editor.height - 24);
