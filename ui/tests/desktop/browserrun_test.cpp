@@ -98,12 +98,15 @@ TEST(BrowserRun, TheRegistersCheckResultsOpenInFrontOfTheRegister) {
     EXPECT_TRUE(rz::test::waitFor([&] { return inFront(browser); }, 20))
         << "the browser is not in front; active " << activeWindow() << ", browser " << numberOf(browser)
         << ", register " << numberOf(editor);
-    // and stays there once the register has done what it does after the click
+    // and stays there once the register goes on: the shell waits up to 2 s for the desktop's
+    // opener to answer, then the register has the screen again and must leave the browser in front
+    Sleep(3000);
     Placed screen = editor;
     screen.x = screen.y = 0;
     screen.width = 1280;
     screen.height = 1024;
     EXPECT_TRUE(settles(screen));
+    for (const Placed& p : shown("")) EXPECT_FALSE(isBox(p)) << "a box of the shell: " << described({p});
     EXPECT_TRUE(inFront(browser)) << "the register came back over the browser";
     desktopBrowser->end();
     Placed left;
