@@ -657,6 +657,10 @@ void GtkBackend::present(HWND top, const std::vector<RECT>& damage) {
     for (const RECT& r : damage) gtk_widget_queue_draw_area(t->overlay, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+void GtkBackend::flush() {
+    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_flush(display);
+}
+
 void GtkBackend::activate(HWND top) {
     TopLevel* t = topLevel(top);
     if (!t || t->popup || !gtk_widget_get_visible(t->window)) return;

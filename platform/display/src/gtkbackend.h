@@ -76,6 +76,7 @@ public:
     void beep() override;
     void iterate(int timeoutMs) override;
     void wake() override;
+    void flush() override;
     void clipboardSetText(const std::string& utf8) override;
     void clipboardSetImage(cairo_surface_t* image) override;
     bool clipboardText(std::string& utf8) override;

@@ -31,6 +31,9 @@ public:
 
 DWORD currentThreadId();
 
+// A wait that may block: on the GUI thread, what the display was asked so far goes out first.
+void beforeBlockingWait();
+
 // The process id of a process handle of CreateProcess or startHiddenProgram; 0 for any other.
 DWORD processIdOf(HANDLE process);
 

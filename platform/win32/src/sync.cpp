@@ -340,6 +340,7 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
     const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     const auto pollSlice = std::chrono::milliseconds(20);
     const DWORD tid = rz::detail::currentThreadId();
+    if (milliseconds != 0) rz::detail::beforeBlockingWait();
 
     std::unique_lock<std::mutex> lock(kernelLock());
     for (;;) {

@@ -1,6 +1,8 @@
 #include <win32/timeapi.h>
 #include <win32/localtime.h>
 
+#include "kernel.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -103,6 +105,7 @@ ULONGLONG GetTickCount64() {
 }
 
 void Sleep(DWORD milliseconds) {
+    if (milliseconds != 0) rz::detail::beforeBlockingWait();
     if (milliseconds == 0xFFFFFFFFu) {
         for (;;) {
             struct timespec ts {3600, 0};

@@ -69,6 +69,10 @@ public:
     // `timeoutMs` (-1: until something comes or wake() is called).
     virtual void iterate(int timeoutMs) = 0;
     virtual void wake() = 0;
+    // Sends the desktop now what was asked of it so far (raises, moves, focus): the GUI thread is
+    // about to block, and a request left queued would reach the desktop only after the wait, over
+    // what happened meanwhile (another program's window that came up in front).
+    virtual void flush() {}
 
     virtual void clipboardSetText(const std::string& utf8) = 0;
     virtual void clipboardSetImage(cairo_surface_t* image) = 0;

@@ -8,6 +8,7 @@
 #include <win32/wingdi.h>
 
 #include "gdi/objects.h"
+#include "kernel.h"
 #include "window/internal.h"
 #include <win32/display_backend.h>
 
@@ -231,6 +232,10 @@ void screenIcon(HWND top) {
 }
 
 }  // namespace rz::win
+
+void rz::detail::beforeBlockingWait() {
+    if (rz::win::onGuiThread()) rz::win::backend()->flush();
+}
 
 using namespace rz::win;
 
