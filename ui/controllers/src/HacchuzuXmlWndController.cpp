@@ -8,6 +8,7 @@
 #include <tarrow/DmDSelectPageSubject.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/RegisterMarkedRows.h>
 #include <tarrow/RegisterRevision.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/TarrowCommandUtils.h>
@@ -1089,7 +1090,9 @@ bool HacchuzuXmlWndController::moveSelectedRows(int direction) {
         AfxMessageBox(kMoveWhileSorted, MB_OK | MB_ICONWARNING);
         return false;
     }
-    const bool room = observer() != nullptr && (direction == 0 ? observer()->isUp() : observer()->isDown());
+    CVSFlexGrid* flex = grid();
+    const bool room = flex != nullptr && (direction == 0 ? RegisterMarkedRows(*flex, held).isUp()
+                                                         : RegisterMarkedRows(*flex, held).isDown());
     if (!room) {
         AfxMessageBox(direction == 0 ? kNoFurtherUp : kNoFurtherDown, MB_OK | MB_ICONWARNING);
         return false;
@@ -1130,7 +1133,10 @@ bool HacchuzuXmlWndController::moveFiles(int direction) {
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::FileMove, true));
     std::vector<unsigned int> selected;
-    if (macro == nullptr || observer() == nullptr || !observer()->getSelectFiles(selected) || selected.empty())
+    CVSFlexGrid* flex = grid();
+    const auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (macro == nullptr || flex == nullptr || !RegisterMarkedRows(*flex, held).getSelectFiles(selected) ||
+        selected.empty())
         return false;
     IRoroz* neighbour = getMoveNeighbour(direction, selected);
     IRoroz* target = getMoveTarget(direction, selected);
