@@ -1104,42 +1104,18 @@ bool HacchuzuXmlWndController::moveSelectedRows(int direction) {
     return moveFiles(direction);
 }
 
-IRoroz* HacchuzuXmlWndController::getMoveNeighbour(int direction, const std::vector<unsigned int>& selected) {
-    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-    if (held == nullptr || selected.empty()) return nullptr;
-    const std::vector<unsigned int>& list = held->getList();
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    if (direction == 0) {
-        auto at = std::find(list.begin(), list.end(), selected.front());
-        return at != list.end() && at != list.begin() ? objects.getIRoroz(*(at - 1)) : nullptr;
-    }
-    auto at = std::find(list.begin(), list.end(), selected.back());
-    return at != list.end() && at + 1 != list.end() ? objects.getIRoroz(*(at + 1)) : nullptr;
-}
-
-IRoroz* HacchuzuXmlWndController::getMoveTarget(int direction, const std::vector<unsigned int>& selected) {
-    IRoroz* neighbour = getMoveNeighbour(direction, selected);
-    if (direction == 0 || neighbour == nullptr) return neighbour;
-    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-    const std::vector<unsigned int>& list = held->getList();
-    auto at = std::find(list.begin(), list.end(), neighbour->getID());
-    return at != list.end() && at + 1 != list.end()
-               ? brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(*(at + 1))
-               : nullptr;
-}
-
 bool HacchuzuXmlWndController::moveFiles(int direction) {
     saveCheckList();
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::FileMove, true));
     std::vector<unsigned int> selected;
     CVSFlexGrid* flex = grid();
-    const auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-    if (macro == nullptr || flex == nullptr || !RegisterMarkedRows(*flex, held).getSelectFiles(selected) ||
-        selected.empty())
-        return false;
-    IRoroz* neighbour = getMoveNeighbour(direction, selected);
-    IRoroz* target = getMoveTarget(direction, selected);
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (macro == nullptr || flex == nullptr) return false;
+    const RegisterMarkedRows marked(*flex, held);
+    if (!marked.getSelectFiles(selected) || selected.empty()) return false;
+    IRoroz* neighbour = marked.getMoveNeighbour(direction, selected);
+    IRoroz* target = marked.getMoveTarget(direction, selected);
     const std::string beside = subFolderOf(neighbour);
     for (unsigned int id : selected) {
         if (!sameFolder(beside, subFolderOf(objects.getIRoroz(id)))) {
