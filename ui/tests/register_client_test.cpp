@@ -12,6 +12,7 @@
 #include <tarrow/HacchuzuXmlObserverClient.h>
 #include <tarrow/HacchuzuXmlReceiver.h>
 #include <tarrow/HacchuzuXmlWndControllerClient.h>
+#include <tarrow/RegisterClipboard.h>
 #include <tarrow/VirtualCommand.h>
 
 #include <brume/MasterItem.h>
@@ -231,7 +232,8 @@ TEST_F(ClientRegister, APasteReachesPastTheShownRowsToTheLastRow) {
     ASSERT_TRUE(tokens.analysis("a\nb\nc"));
     flex.Select(39, c, 39, c);
     std::vector<XmlElementItem> items;
-    EXPECT_EQ(clientObserver()->getPasteItems(tokens, items), 2) << "two rows are left below the current one";
+    EXPECT_EQ(RegisterClipboard(flex, nullptr).getPasteItems(tokens, items), 2)
+        << "two rows are left below the current one";
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].objectID, made[38]->getID());
     EXPECT_EQ(items[0].elementValue, "a");

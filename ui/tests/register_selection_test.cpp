@@ -3,6 +3,9 @@
 #include "support/ClipboardText.h"
 #include "support/RegisterModel.h"
 
+#include <tarrow/RegisterClipboard.h>
+#include <tarrow/RegisterMarkedRows.h>
+
 #include <quenta/StringTokenizer.h>
 #include <win32/clipboard.h>
 
@@ -43,6 +46,9 @@ protected:
         return out;
     }
 
+    // The block's cut, copy and paste as the controller asks them.
+    RegisterClipboard clipboardOf(CVSFlexGrid& grid) const { return RegisterClipboard(grid, dlg->GetSafeHwnd()); }
+
     std::vector<unsigned int> ids;
     CHacchuzuXmlViewDlgEx* dlg = nullptr;
 };
@@ -67,14 +73,14 @@ TEST_F(RegisterSelection, CopyAndPasteNeedPlainRowsAndColumnsOfForms013) {
     putClipboardText("x");
     for (const Case& c : cases) {
         grid.Select(c.row, c.col, c.rowSel, c.colSel);
-        EXPECT_EQ(observer()->canCopy(), c.allowed) << c.name;
-        EXPECT_EQ(observer()->canPaste(), c.allowed) << c.name;
+        EXPECT_EQ(clipboardOf(grid).canCopy(), c.allowed) << c.name;
+        EXPECT_EQ(clipboardOf(grid).canPaste(), c.allowed) << c.name;
     }
     grid.Select(1, 2, 1, 2);
     ::OpenClipboard(nullptr);
     ::EmptyClipboard();
     ::CloseClipboard();
-    EXPECT_FALSE(observer()->canPaste()) << "a clipboard without text";
+    EXPECT_FALSE(clipboardOf(grid).canPaste()) << "a clipboard without text";
     EXPECT_TRUE(::OpenClipboard(nullptr)) << "the check closed the clipboard again";
     ::CloseClipboard();
 }
@@ -87,12 +93,12 @@ TEST_F(RegisterSelection, CopyPutsTheBlockAsTabSeparatedText) {
     grid.SetTextMatrix(2, 3, "図面");
     grid.SetClipSeparators("|;");
     grid.Select(2, 3, 1, 2);
-    ASSERT_TRUE(observer()->copyToClipboard());
+    ASSERT_TRUE(clipboardOf(grid).copyToClipboard());
     EXPECT_EQ(clipboard(), "a\tb\nc\t図面");
     EXPECT_EQ(std::string(grid.GetClipSeparators()), "|;") << "the grid's own separators come back";
 
     std::vector<XmlElementItem> items;
-    EXPECT_EQ(observer()->getSelectedItems(items), 4);
+    EXPECT_EQ(clipboardOf(grid).getSelectedItems(items), 4);
     const std::string one = std::to_string(ids[0]), two = std::to_string(ids[1]);
     const std::string h2(grid.GetTextMatrix(0, 2)), h3(grid.GetTextMatrix(0, 3));
     EXPECT_EQ(described(items), (std::vector<std::string>{one + "/" + h2 + "/a", one + "/" + h3 + "/b",
@@ -114,14 +120,14 @@ TEST_F(RegisterSelection, PastedTextFillsFromTheCurrentCell) {
 
     grid.Select(5, 4, 5, 4);
     ASSERT_GE(grid.GetBottomRow(), 6);
-    EXPECT_EQ(observer()->getPasteItems(tokens, items), 4) << "two rows left, two columns left";
+    EXPECT_EQ(clipboardOf(grid).getPasteItems(tokens, items), 4) << "two rows left, two columns left";
     EXPECT_EQ(described(items), (std::vector<std::string>{at(5) + "/" + h4 + "/a", at(5) + "/" + h5 + "/b",
                                                           at(6) + "/" + h4 + "/d", at(6) + "/" + h5 + "/e"}));
 
     // a form-2 column drops out; the tokens keep their columns
     forms(grid, {{3, 2}});
     grid.Select(1, 2, 1, 2);
-    EXPECT_EQ(observer()->getPasteItems(tokens, items), 9 - 3);
+    EXPECT_EQ(clipboardOf(grid).getPasteItems(tokens, items), 9 - 3);
     EXPECT_EQ(described(items)[0], at(1) + "/" + std::string(grid.GetTextMatrix(0, 2)) + "/a");
     EXPECT_EQ(described(items)[1], at(1) + "/" + h4 + "/c");
 
@@ -131,7 +137,7 @@ TEST_F(RegisterSelection, PastedTextFillsFromTheCurrentCell) {
     const long bottom = grid.GetBottomRow();
     ASSERT_LT(bottom, 3);
     grid.Select(1, 4, 1, 4);
-    observer()->getPasteItems(tokens, items);
+    clipboardOf(grid).getPasteItems(tokens, items);
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.size(), static_cast<size_t>(2 * 3)) << "every row of the clipboard text";
     EXPECT_EQ(items.back().objectID, ids[2]);
@@ -159,24 +165,25 @@ TEST_F(RegisterSelection, MarkedRowsAndWhetherTheyMayMove) {
     for (const Case& c : cases) {
         mark(c.rows);
         subject()->setSortDirection(c.sort);
-        EXPECT_EQ(observer()->isUp(), c.up) << c.name;
-        EXPECT_EQ(observer()->isDown(), c.down) << c.name;
+        EXPECT_EQ(RegisterMarkedRows(grid, subject()).isUp(), c.up) << c.name;
+        EXPECT_EQ(RegisterMarkedRows(grid, subject()).isDown(), c.down) << c.name;
     }
     subject()->setSortDirection(0);
     mark({5, 2});
     std::vector<unsigned int> marked{99};
-    EXPECT_TRUE(observer()->getSelectFiles(marked));
+    EXPECT_TRUE(RegisterMarkedRows(grid, subject()).getSelectFiles(marked));
     EXPECT_EQ(marked, (std::vector<unsigned int>{ids[1], ids[4]}));
-    EXPECT_FALSE(observer()->isSelectFirstFile());
-    EXPECT_FALSE(observer()->isSelectLastFile());
+    EXPECT_FALSE(RegisterMarkedRows(grid, subject()).isSelectFirstFile());
+    EXPECT_FALSE(RegisterMarkedRows(grid, subject()).isSelectLastFile());
     mark({1, 6});
-    EXPECT_TRUE(observer()->isSelectFirstFile());
-    EXPECT_TRUE(observer()->isSelectLastFile());
+    EXPECT_TRUE(RegisterMarkedRows(grid, subject()).isSelectFirstFile());
+    EXPECT_TRUE(RegisterMarkedRows(grid, subject()).isSelectLastFile());
 }
 
 TEST_F(RegisterSelection, AnEmptyRegisterHasNoFirstRowAndSavesAnEmptyList) {
-    openDialog();
-    EXPECT_FALSE(observer()->isSelectFirstFile());
+    CHacchuzuXmlViewDlgEx* opened = openDialog();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(RegisterMarkedRows(opened->m_grid, subject()).isSelectFirstFile());
     EXPECT_EQ(observer()->saveCheckList(), 0);
     std::vector<unsigned int> saved{1};
     work->getSaveList(saved);

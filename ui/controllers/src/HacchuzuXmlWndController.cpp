@@ -8,6 +8,7 @@
 #include <tarrow/DmDSelectPageSubject.h>
 #include <tarrow/MediaReadPageController.h>
 #include <tarrow/MediaReadSheetWndController.h>
+#include <tarrow/RegisterMarkedRows.h>
 #include <tarrow/RegisterRevision.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/TarrowCommandUtils.h>
@@ -1089,7 +1090,9 @@ bool HacchuzuXmlWndController::moveSelectedRows(int direction) {
         AfxMessageBox(kMoveWhileSorted, MB_OK | MB_ICONWARNING);
         return false;
     }
-    const bool room = observer() != nullptr && (direction == 0 ? observer()->isUp() : observer()->isDown());
+    CVSFlexGrid* flex = grid();
+    const bool room = flex != nullptr && (direction == 0 ? RegisterMarkedRows(*flex, held).isUp()
+                                                         : RegisterMarkedRows(*flex, held).isDown());
     if (!room) {
         AfxMessageBox(direction == 0 ? kNoFurtherUp : kNoFurtherDown, MB_OK | MB_ICONWARNING);
         return false;
@@ -1101,39 +1104,18 @@ bool HacchuzuXmlWndController::moveSelectedRows(int direction) {
     return moveFiles(direction);
 }
 
-IRoroz* HacchuzuXmlWndController::getMoveNeighbour(int direction, const std::vector<unsigned int>& selected) {
-    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-    if (held == nullptr || selected.empty()) return nullptr;
-    const std::vector<unsigned int>& list = held->getList();
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    if (direction == 0) {
-        auto at = std::find(list.begin(), list.end(), selected.front());
-        return at != list.end() && at != list.begin() ? objects.getIRoroz(*(at - 1)) : nullptr;
-    }
-    auto at = std::find(list.begin(), list.end(), selected.back());
-    return at != list.end() && at + 1 != list.end() ? objects.getIRoroz(*(at + 1)) : nullptr;
-}
-
-IRoroz* HacchuzuXmlWndController::getMoveTarget(int direction, const std::vector<unsigned int>& selected) {
-    IRoroz* neighbour = getMoveNeighbour(direction, selected);
-    if (direction == 0 || neighbour == nullptr) return neighbour;
-    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
-    const std::vector<unsigned int>& list = held->getList();
-    auto at = std::find(list.begin(), list.end(), neighbour->getID());
-    return at != list.end() && at + 1 != list.end()
-               ? brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(*(at + 1))
-               : nullptr;
-}
-
 bool HacchuzuXmlWndController::moveFiles(int direction) {
     saveCheckList();
     DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::FileMove, true));
     std::vector<unsigned int> selected;
-    if (macro == nullptr || observer() == nullptr || !observer()->getSelectFiles(selected) || selected.empty())
-        return false;
-    IRoroz* neighbour = getMoveNeighbour(direction, selected);
-    IRoroz* target = getMoveTarget(direction, selected);
+    CVSFlexGrid* flex = grid();
+    auto* held = dynamic_cast<HacchuzuXmlSubject*>(getSubject());
+    if (macro == nullptr || flex == nullptr) return false;
+    const RegisterMarkedRows marked(*flex, held);
+    if (!marked.getSelectFiles(selected) || selected.empty()) return false;
+    IRoroz* neighbour = marked.getMoveNeighbour(direction, selected);
+    IRoroz* target = marked.getMoveTarget(direction, selected);
     const std::string beside = subFolderOf(neighbour);
     for (unsigned int id : selected) {
         if (!sameFolder(beside, subFolderOf(objects.getIRoroz(id)))) {

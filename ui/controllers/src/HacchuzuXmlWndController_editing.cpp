@@ -9,7 +9,7 @@
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/HacchuzuXmlObserver.h>
 #include <tarrow/HacchuzuXmlSubject.h>
-#include <tarrow/OpenedClipboard.h>
+#include <tarrow/RegisterClipboard.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/XmlElementFunctors.h>
 
@@ -28,7 +28,6 @@
 #include <garnox/SchemaMaster.h>
 #include <garnox/SchemaMasterOperator.h>
 #include <garnox/StructMasterOperator.h>
-#include <quenta/StringTokenizer.h>
 #include <tholm/DmCommonFunction.h>
 #include <tholm/DmObjectManager.h>
 #include <tholm/DmRorozCancelDrawingFile.h>
@@ -37,7 +36,6 @@
 #include <grid/VSFlexGrid.h>
 #include <brume/StringUtil.h>
 #include <mfc/winapp.h>
-#include <win32/clipboard.h>
 #include <win32/mbstring.h>
 #include <win32/path.h>
 
@@ -429,47 +427,43 @@ void HacchuzuXmlWndController::clearCells(long row1, long row2, long col1, long 
 }
 
 bool HacchuzuXmlWndController::onCut() {
-    if (observer() == nullptr) return false;
-    if (!observer()->canCopy()) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    const RegisterClipboard clipboard(*flex, m_pDialog->GetSafeHwnd());
+    if (!clipboard.canCopy()) {
         AfxMessageBox(kCutRefused, MB_OK | MB_ICONWARNING);
         return false;
     }
     std::vector<XmlElementItem> items;
-    observer()->getSelectedItems(items);
+    clipboard.getSelectedItems(items);
     if (items.empty()) return false;
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::RegisterCut, true));
     if (macro == nullptr) return false;
     std::for_each(items.begin(), items.end(), XmlElementClearFunctor(macro.get()));
     // the texts go to the clipboard before anything is cleared
-    observer()->copyToClipboard();
+    clipboard.copyToClipboard();
     runInProcessCommand(macro.get());
     resetXmlCheck();
     return true;
 }
 
 bool HacchuzuXmlWndController::onCopy() {
-    if (observer() == nullptr) return false;
-    observer()->copyToClipboard();
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    RegisterClipboard(*flex, m_pDialog->GetSafeHwnd()).copyToClipboard();
     return true;
 }
 
 bool HacchuzuXmlWndController::onPaste() {
-    if (observer() == nullptr) return false;
-    if (!observer()->canPaste()) {
+    CVSFlexGrid* flex = grid();
+    if (flex == nullptr) return false;
+    const RegisterClipboard clipboard(*flex, m_pDialog->GetSafeHwnd());
+    if (!clipboard.canPaste()) {
         AfxMessageBox(kPasteRefused, MB_OK | MB_ICONWARNING);
         return false;
     }
-    std::string text;
-    {
-        tarrow::OpenedClipboard clipboard(m_pDialog != nullptr ? m_pDialog->GetSafeHwnd() : nullptr);
-        if (!clipboard.isOpen()) return false;
-        text = clipboard.text();
-    }
-    if (text.empty()) return false;
-    StringTokenizer tokens;
-    if (!tokens.analysis(text)) return false;
     std::vector<XmlElementItem> items;
-    observer()->getPasteItems(tokens, items);
+    if (!clipboard.readPasteItems(items)) return false;
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(Command::RegisterPaste, true));
     if (macro == nullptr) return false;
     std::for_each(items.begin(), items.end(), XmlElementSetFunctor(macro.get()));

@@ -10,6 +10,7 @@
 #include "DrawingFileNameComposer.h"
 #include "HacchuzuXmlObserverSpecials.h"
 #include "RegisterColumns.h"
+#include "RegisterRowMoves.h"
 #include "RegisterRows.h"
 #include "SpecialElementNames.h"
 
@@ -528,6 +529,20 @@ bool HacchuzuXmlObserver::update(CommandParameter* parameter) {
     case Command::ViewScroll: return IsScroll(parameter) ? updateVisibleList(parameter) : true;
     default: return false;
     }
+}
+
+RegisterRowMoves& HacchuzuXmlObserver::rowMoves() {
+    static RegisterRowMoves shared;
+    return shared;
+}
+
+bool HacchuzuXmlObserver::updateFileMove(CommandParameter* parameter) {
+    struct Colouring : RegisterRowMoves::Rows {
+        explicit Colouring(HacchuzuXmlObserver& view) : view(view) {}
+        void setRowColor(unsigned int id, long row) override { view.setRowColor(id, row); }
+        HacchuzuXmlObserver& view;
+    } colouring(*this);
+    return rowMoves().follow(*grid(), colouring, parameter);
 }
 
 bool HacchuzuXmlObserver::IsRegister(CommandParameter* parameter) {

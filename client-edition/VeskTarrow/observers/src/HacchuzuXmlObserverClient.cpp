@@ -2,6 +2,8 @@
 
 #include <tarrow/ClientDrawingName.h>
 
+#include "ClientRowMoves.h"
+
 #include <garnox/IRoroz.h>
 #include <garnox/RorozNumbers.h>
 #include <garnox/RorozRealFile.h>
@@ -59,16 +61,7 @@ bool HacchuzuXmlObserverClient::updateElement(IRoroz* object, const std::string&
     return HacchuzuXmlObserver::updateElement(object, name);
 }
 
-long HacchuzuXmlObserverClient::moveRow(long from, long to, long bottom) {
-    long dest = from;
-    if (to == -1) {
-        dest = bottom;
-    } else if (to < from) {
-        dest = to;
-    } else if (to > from) {
-        dest = to - 1;
-    }
-    // one exchange: the rows in between keep their places
-    if (dest != from) changeRowData(from, dest);
-    return dest;
+RegisterRowMoves& HacchuzuXmlObserverClient::rowMoves() {
+    static ClientRowMoves exchanging;
+    return exchanging;
 }

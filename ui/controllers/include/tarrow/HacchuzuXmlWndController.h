@@ -206,9 +206,6 @@ protected:
     void selectFileNameCell(long row);
     // Sub-steps 1-3 share these steps.
     bool setValueForAll(int step, unsigned int special, const std::string& name);
-    // The neighbour a move passes and the drawing the moved ones go before (null: none).
-    IRoroz* getMoveNeighbour(int direction, const std::vector<unsigned int>& selected);
-    IRoroz* getMoveTarget(int direction, const std::vector<unsigned int>& selected);
     // The drawing's storage sub-folder (special element 1220); empty element name when none.
     std::string subFolderOf(IRoroz* drawing, std::string* elementName = nullptr);
     // The register folder: the parent of the register file object's tree node.

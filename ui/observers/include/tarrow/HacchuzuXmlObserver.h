@@ -3,11 +3,11 @@
 // (special 1211, or 1001 in an older schema), then the shown elements with 1006 before 1005, and
 // one hidden column. Only five pages of rows get their texts at once; a scroll fills the next
 // page. Edits of a drawing's elements refresh its cell, its discarded copies, the items that
-// depend on the drawing kind and the composed file name. For the controller it answers what the
-// selection may do (copy, paste, move), hands cells over as element items, copies the selected
-// block to the clipboard as tab-separated CP932 text and stores the ticks as the save list.
-// What the headings and the rows show (RegisterColumns, RegisterRows), the special elements' names
-// and the composing of the file names are kept by collaborators of their own.
+// depend on the drawing kind and the composed file name. For the controller it stores the ticks as
+// the save list. What the headings and the rows show (RegisterColumns, RegisterRows), the special
+// elements' names and the composing of the file names are kept by collaborators of their own; the
+// selected block's cut, copy and paste (RegisterClipboard) and the marked rows' moves
+// (RegisterMarkedRows) are the controller's, over the same grid.
 #pragma once
 
 #include <fennix/Observer.h>
@@ -36,9 +36,9 @@ class IMaster;
 class IRoroz;
 class IRule;
 class RegisterColumns;
+class RegisterRowMoves;
 class RegisterRows;
 class SpecialElementNames;
-class StringTokenizer;
 
 class HacchuzuXmlObserver : public Observer {
 public:
@@ -51,12 +51,7 @@ public:
     bool update(CommandParameter* parameter) override;
     virtual unsigned int getType();
     virtual bool refreshRow(long row);
-    virtual bool canPaste();
-    virtual bool canCopy();
     virtual bool isValid();
-    virtual bool copyToClipboard();
-    virtual int getPasteItems(StringTokenizer& tokens, std::vector<XmlElementItem>& items);
-    virtual int getSelectedItems(std::vector<XmlElementItem>& items);
     virtual void showFileNames(const std::string& source, const std::string& changed);
     virtual bool isValidParameter(void* parameter);
     // The rule of the listed drawings' kind; null without a drawing.
@@ -118,21 +113,9 @@ public:
                          const std::vector<Xcs270XmlNode>& found);
     // After commands.
     bool refreshList();
-    bool updateFileMove(CommandParameter* parameter);
-    // Moves the drawing of row `from` before the drawing of row `to` (-1: to the last shown row
-    // `bottom`), neighbour by neighbour; the row it stands in now.
-    virtual long moveRow(long from, long to, long bottom);
-    bool changeRowData(long a, long b);
     bool hasNoDrawingKindChoices(IRoroz* object);
     // The ticked rows' objects as the work area's save list; their number.
     int saveCheckList();
-    // The objects of the rows carrying a selection mark, top to bottom.
-    virtual bool getSelectFiles(std::vector<unsigned int>& ids);
-    // Whether the marked rows may move: not past the first or last row, not while sorted.
-    virtual bool isUp();
-    virtual bool isDown();
-    virtual bool isSelectFirstFile();
-    virtual bool isSelectLastFile();
 
     long getFillTop() const;
     long getFillBottom() const;
@@ -144,17 +127,8 @@ public:
     long fileNameColumn();
 
 protected:
-    // The selected block, from the smaller to the larger row and column of its two corners.
-    struct Block {
-        long top, bottom, left, right;
-    };
-    Block selectedBlock();
-    // A column's input form (its column data; 0 without).
-    long inputFormOf(long column);
-    HWND clipboardOwner();
-    // The last row a paste writes into: the grid's last.
-    virtual long lastPasteRow();
-    bool isMovable(bool selectedAtEnd);
+    // How the rows follow a move command; an edition that moves otherwise answers its own.
+    virtual RegisterRowMoves& rowMoves();
 
     CVSFlexGrid* grid();
     HacchuzuXmlSubject* subject();
@@ -179,6 +153,8 @@ private:
     std::unique_ptr<SpecialElementNames> m_specialNames;
     std::unique_ptr<DrawingFileNameComposer> m_fileNames;
 
+    // The moved drawing's row after a move command, as rowMoves takes it.
+    bool updateFileMove(CommandParameter* parameter);
     // specialElementsOf into names[0], names[1], … (one per id), nothing allocated for the answer
     void specialElementsInto(IRoroz* object, std::initializer_list<unsigned int> ids, std::string* names);
 };

@@ -1,7 +1,6 @@
 // The client edition's view of the order-drawing register: one name layout only (exactly 12
-// characters, see ClientDrawingName.h, stored empty when the parts do not make one), a moved
-// drawing trades places with the row it lands on, and a paste reaches down to the grid's last
-// row. Everything else is the shared register view.
+// characters, see ClientDrawingName.h, stored empty when the parts do not make one) and a moved
+// drawing trades places with the row it lands on. Everything else is the shared register view.
 #pragma once
 
 #include <tarrow/HacchuzuXmlObserver.h>
@@ -22,5 +21,5 @@ public:
     bool updateElement(IRoroz* object, const std::string& name) override;
 
 protected:
-    long moveRow(long from, long to, long bottom) override;
+    RegisterRowMoves& rowMoves() override;
 };
