@@ -61,13 +61,7 @@ using inkra::parentWindow;
 constexpr unsigned int kPreviewClose = 0xE300;
 constexpr unsigned int kPreviewPrint = 0xE304;
 
-#if TARROW_CLIENT_EDITION
-typedef CPrintDialogEx2 SingleItemDialog;
-constexpr unsigned int kSingleMode = 2;
-#else
-typedef CPrintDialogEx SingleItemDialog;
-constexpr unsigned int kSingleMode = 0;
-#endif
+constexpr unsigned int kSingleMode = inkra::kClientEdition ? 2 : 0;
 
 const std::vector<uint32_t>& idList(CommandParameter* parameter, const char* key, size_t index) {
     CommandParameter::PARAMETER_LIST* list = parameter->getParameter(key);
@@ -206,14 +200,11 @@ bool PrintController::printItems(CWnd* view, const std::vector<uint32_t>& select
     ObjectManager& objects = brume::activeManager<ObjectManager>(MANAGER_OBJECT);
     ResourceScope resources;
     if (selected.empty()) options |= OPTION_NO_SELECTION;
-    SingleItemDialog dialog(FALSE, parentWindow(), options, range, 1);
+    const std::unique_ptr<PrintDialogLayout> shown = singleItemDialog(options, range);
+    PrintDialogLayout& dialog = *shown;
     DialogPrinterBlocks blocks{dialog};
     if (dialog.DoModal() != IDOK) return true;
-#if TARROW_CLIENT_EDITION
-    INKRA_SINGLE_PRINTER* single = m_pPrinterSingle;
-#else
-    INKRA_SINGLE_PRINTER* single = m_pPrinter;
-#endif
+    INKRA_SINGLE_PRINTER* single = singleItemPrinter();
     single->setAttrState(dialog.m_bAttrState);
     single->setRedState(dialog.m_bRedState);
     single->setFusenState(dialog.m_bFusenState);

@@ -32,6 +32,12 @@ bool PrintController::printFileRows(CWnd* view, const std::vector<uint32_t>& sel
 
 bool PrintController::printCheckResult(void*) { return false; }
 
+std::unique_ptr<PrintDialogLayout> PrintController::singleItemDialog(DWORD options, WORD range) {
+    return std::make_unique<CPrintDialogEx>(FALSE, inkra::parentWindow(), options, range, 1);
+}
+
+INKRA_SINGLE_PRINTER* PrintController::singleItemPrinter() const { return m_pPrinter; }
+
 bool PrintController::printPage(void* data) {
     ResourceScope resources;
     auto* parameter = static_cast<CommandParameter*>(data);

@@ -1,3 +1,4 @@
+#include <inkra/InkraEdition.h>
 #include <inkra/PrintDrawing.h>
 #include <inkra/PrintItem.h>
 #include <inkra/PrintUnits.h>
@@ -48,12 +49,10 @@ PrintItem& PrintItem::operator=(const PrintItem& other) {
     m_bHasSubImage = other.m_bHasSubImage;
     m_bSubRedExists = other.m_bSubRedExists;
     m_vecAttr = other.m_vecAttr;
-#if TARROW_CLIENT_EDITION
     m_strListLabel = other.m_strListLabel;
     m_strListElementLabel = other.m_strListElementLabel;
     m_strListElementValue = other.m_strListElementValue;
     for (int i = 0; i < 4; ++i) m_bListFlags[i] = other.m_bListFlags[i];
-#endif
     m_bPrintAttr = other.m_bPrintAttr;
     m_bPrintFusen = other.m_bPrintFusen;
     m_bPrintRed = other.m_bPrintRed;

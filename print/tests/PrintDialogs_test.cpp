@@ -4,6 +4,9 @@
 #include "support/PrintJobs.h"
 
 #include <inkra/PrintDialogs.h>
+#if TARROW_CLIENT_EDITION
+#include <inkra/PrintDialogsClient.h>
+#endif
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,9 @@
 #include <tarrow/DataCheckResultSubjectFilters.h>
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/DataCheckResultViewController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DataCheckResultPrintViewController.h>
+#endif
 #include <tarrow/DataCheckResultWndFactory.h>
 #include <tarrow/WndType.h>
 
@@ -1257,13 +1260,13 @@ TEST_F(DataCheckResultWindow, TheOutputButtonAsksTheMainWindowForTheResultList) 
 TEST_F(DataCheckResultWindow, TheClientPrintGoesThroughTheViewsStandardPrinting) {
     fill(kMixed);
     ASSERT_TRUE(open());
-    auto* view = dynamic_cast<DataCheckResultViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
+    auto* view = dynamic_cast<DataCheckResultPrintViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
     ASSERT_NE(view, nullptr);
     CWnd* viewWnd = frameOf()->getWindowTypes()[0].wnd;
     ASSERT_NE(viewWnd, nullptr);
 
     RecordingItem print;
-    print.m_nID = DataCheckResultViewController::ID_CHECKRESULT_PRINT;
+    print.m_nID = DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT;
     for (const char* checked : {"0", "1"}) {
         workArea->getProperties().setProperty("DataCheck", MasterItem(checked));
         EXPECT_EQ(view->OnUpdateCmdUI(&print), 1);
@@ -1303,10 +1306,10 @@ TEST_F(DataCheckResultWindow, TheClientPrintGoesThroughTheViewsStandardPrinting)
         boxes.push_back(call.text);
         return IDOK;
     });
-    viewWnd->SendMessage(DataCheckResultViewController::WM_LIST_FAILED, 0, 0);
+    viewWnd->SendMessage(DataCheckResultPrintViewController::WM_LIST_FAILED, 0, 0);
     EXPECT_EQ(boxes, std::vector<std::string>{"検査結果リストファイルの作成に失敗しました。"});
     EXPECT_TRUE(mainFrame->requests.empty());
-    viewWnd->SendMessage(DataCheckResultViewController::WM_LIST_CREATED, 0, 0);
+    viewWnd->SendMessage(DataCheckResultPrintViewController::WM_LIST_CREATED, 0, 0);
     rz::setMessageBoxScript({});
     EXPECT_EQ(mainFrame->commands(), (std::vector<WPARAM>{Command::PrintCheckResult}));
     EXPECT_EQ(mainFrame->texts, std::vector<std::string>{view->getListPath()});
@@ -1319,9 +1322,9 @@ TEST_F(DataCheckResultWindow, TheClientPrintGoesThroughTheViewsStandardPrinting)
 TEST_F(DataCheckResultWindow, APrintWhoseWorkerCannotBeMadeSendsNothing) {
     fill(kMixed);
     ASSERT_TRUE(open());
-    auto* view = dynamic_cast<DataCheckResultViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
+    auto* view = dynamic_cast<DataCheckResultPrintViewController*>(frameOf()->getWindowTypes()[0].mvc.controller);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->OnCommand(DataCheckResultViewController::ID_CHECKRESULT_PRINT, nullptr), 0);
+    EXPECT_EQ(view->OnCommand(DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT, nullptr), 0);
     EXPECT_FALSE(view->isListRunning());
     tarrow_test::pump();
     EXPECT_TRUE(mainFrame->requests.empty());

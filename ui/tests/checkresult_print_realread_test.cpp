@@ -10,6 +10,9 @@
 #include <tarrow/Command.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DataCheckResultViewController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DataCheckResultPrintViewController.h>
+#endif
 #include <tarrow/ChildFrameWndFactory.h>
 #include <tarrow/Edition.h>
 #include <tarrow/WndType.h>
@@ -104,12 +107,12 @@ TEST(RealReadChild, TheClientPrintWritesTheListBeforeItAsksForThePrint) {
             real.windows->getWndType(WndType::CheckResult, 0).mvc.controller);
         return frame != nullptr ? frame->getWindowTypes()[0] : WindowManager::WindowType{0, nullptr, 0, MVC_Type()};
     };
-    auto* view = dynamic_cast<DataCheckResultViewController*>(window().mvc.controller);
+    auto* view = dynamic_cast<DataCheckResultPrintViewController*>(window().mvc.controller);
     ASSERT_NE(view, nullptr);
     CWnd* viewWnd = window().wnd;
 
     EnableItem print;
-    print.m_nID = DataCheckResultViewController::ID_CHECKRESULT_PRINT;
+    print.m_nID = DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT;
     real.reading().setProperty("DataCheck", MasterItem("0"));
     EXPECT_EQ(view->OnUpdateCmdUI(&print), 1);
     EXPECT_FALSE(print.enabled) << "read without the data check";
@@ -120,8 +123,8 @@ TEST(RealReadChild, TheClientPrintWritesTheListBeforeItAsksForThePrint) {
     const std::string temp = rz::join(CoreMain::getMasterPath(kProduct), "TEMP");
     const std::string list = rz::join(temp, "KENSA.XML");
     std::filesystem::remove_all(rz::osPath(temp));
-    EXPECT_EQ(view->OnCommand(DataCheckResultViewController::ID_CHECKRESULT_PRINT, nullptr), 1);
-    EXPECT_EQ(view->OnCommand(DataCheckResultViewController::ID_CHECKRESULT_PRINT, nullptr), 0)
+    EXPECT_EQ(view->OnCommand(DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT, nullptr), 1);
+    EXPECT_EQ(view->OnCommand(DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT, nullptr), 0)
         << "a print while the list is written is ignored";
     ASSERT_TRUE(pumpUntil([&] { return !requests->paths.empty(); }));
     EXPECT_TRUE(pumpUntil([&] { return !view->isListRunning(); }));
@@ -144,7 +147,7 @@ TEST(RealReadChild, TheClientPrintWritesTheListBeforeItAsksForThePrint) {
     });
     std::filesystem::remove_all(rz::osPath(temp));
     std::ofstream(rz::osPath(temp)) << "not a folder";
-    EXPECT_EQ(view->OnCommand(DataCheckResultViewController::ID_CHECKRESULT_PRINT, nullptr), 1);
+    EXPECT_EQ(view->OnCommand(DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT, nullptr), 1);
     EXPECT_TRUE(pumpUntil([&] { return !boxes.empty(); }));
     std::filesystem::remove(rz::osPath(temp));
     pump();
@@ -153,7 +156,7 @@ TEST(RealReadChild, TheClientPrintWritesTheListBeforeItAsksForThePrint) {
 
     // closed while the list is written: the worker is ended before its operator goes, and its end
     // asks for nothing
-    EXPECT_EQ(view->OnCommand(DataCheckResultViewController::ID_CHECKRESULT_PRINT, nullptr), 1);
+    EXPECT_EQ(view->OnCommand(DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT, nullptr), 1);
     real.windows->destroyWnd(real.windows->getWndType(WndType::CheckResult, 0).wnd);
     pump();
     EXPECT_EQ(real.windows->getWndType(WndType::CheckResult, 0).wnd, nullptr);

@@ -26,6 +26,9 @@
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
 #include <tarrow/ImageReadThread.h>
+#if TARROW_CLIENT_EDITION
+#include <veskmoldo/VeskImageOperator.h>
+#endif
 #include <tarrow/MediaReadController.h>
 #include <tarrow/MediaReadMidstPageController.h>
 #include <tarrow/MediaReadMidstPageObserver.h>
@@ -101,14 +104,21 @@ const char* const kLoadMap = R"(<?xml version="1.0" encoding="Shift_JIS"?>
 </loadmap>
 )";
 
+// The reader this edition's wizard reads with, whose reading the script replaces.
+#if TARROW_CLIENT_EDITION
+typedef VeskImageOperator EditionReader;
+#else
+typedef ImageOperator EditionReader;
+#endif
+
 // One step of a reading script, run on the worker with the worker it reports to.
 typedef std::function<int(IThread*)> Script;
 
 // The reading job of the tests: it plays its script instead of reading.
-class ScriptedReader : public tarrow::ReadOperator {
+class ScriptedReader : public EditionReader {
 public:
     ScriptedReader(Properties* request, Script script, std::atomic<bool>* cancelled)
-        : tarrow::ReadOperator(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {
+        : EditionReader(request), m_request(request), m_script(std::move(script)), m_cancelled(cancelled) {
         ++alive;
     }
     // the request was never handed to a work area: the job frees it as it goes
@@ -116,7 +126,7 @@ public:
     int readImage(IThread* thread) override { return m_script(thread); }
     void cancel() override {
         *m_cancelled = true;
-        tarrow::ReadOperator::cancel();
+        EditionReader::cancel();
     }
 
     // The readers not yet freed.
@@ -138,7 +148,7 @@ public:
     bool failToMake = false;
 
 protected:
-    tarrow::ReadOperator* createImageOperator(Properties* request) override {
+    EditionReader* createImageOperator(Properties* request) override {
         if (failToMake) throw GarnoxException("初期化に失敗しました。");
         request->setProperty("ImagePath", MasterItem(std::string("/medium")));
         request->setProperty("SpecClass", MasterItem(std::string("業務/土木/設計")));

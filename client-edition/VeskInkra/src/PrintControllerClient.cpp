@@ -4,6 +4,7 @@
 #include <inkra/ListPrinter.h>
 #include <inkra/PrintController.h>
 #include <inkra/PrintDialogs.h>
+#include <inkra/PrintDialogsClient.h>
 #include <inkra/VeskPrinter.h>
 
 #include <brume/ManagerAccess.h>

@@ -5,6 +5,7 @@
 #include <inkra/ListPrinter.h>
 #include <inkra/PrintController.h>
 #include <inkra/PrintDialogs.h>
+#include <inkra/PrintDialogsClient.h>
 #include <inkra/PrinterSingle.h>
 #include <inkra/ThumbPrinter.h>
 #include <inkra/VeskPrinter.h>
@@ -52,6 +53,12 @@ bool PrintController::printFileRows(CWnd* view, const std::vector<uint32_t>& sel
     m_pPrinter->clearItems();
     return printList(view, selected, all, OPTION_NO_PAGES, range);
 }
+
+std::unique_ptr<PrintDialogLayout> PrintController::singleItemDialog(DWORD options, WORD range) {
+    return std::make_unique<CPrintDialogEx2>(FALSE, inkra::parentWindow(), options, range, 1);
+}
+
+INKRA_SINGLE_PRINTER* PrintController::singleItemPrinter() const { return m_pPrinterSingle; }
 
 bool PrintController::printPage(void* data) {
     ResourceScope resources;

@@ -5,10 +5,14 @@
 
 #include <tarrow/Edition.h>
 
+// The single-item printer's class (inkra/PrinterSingle.h): PrinterSingle in the client edition,
+// Printer in the general edition, where the thumbnail printer derives from it.
 #if TARROW_CLIENT_EDITION
 #define INKRA_LIBRARY_NAME "VeskInkra"
+#define INKRA_SINGLE_PRINTER PrinterSingle
 #else
 #define INKRA_LIBRARY_NAME "Inkra"
+#define INKRA_SINGLE_PRINTER Printer
 #endif
 
 namespace inkra {

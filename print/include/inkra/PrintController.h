@@ -15,6 +15,7 @@
 #include <win32/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class IRoroz;
 class PrintDialogLayout;
 class PrintDialogBase;
 class Printer;
+class INKRA_SINGLE_PRINTER;
 class PrinterSingle;
 class ThumbPrinter;
 class VeskPrinter;
@@ -47,15 +49,15 @@ public:
     bool isPreviewPrint() const { return m_bPreviewPrint; }
     Printer* printer() const { return m_pPrinter; }
     ThumbPrinter* thumbPrinter() const { return m_pThumbPrinter; }
-#if TARROW_CLIENT_EDITION
+    // The client edition's printers of one item and of the check report; null in the general edition.
     PrinterSingle* printerSingle() const { return m_pPrinterSingle; }
     VeskPrinter* veskPrinter() const { return m_pVeskPrinter; }
-    // Appends one page entry of `code` per started block of `perPage` elements named `kindTag`
-    // below the root, when an element named `checkTag` is there; `pages` counts them.
+    // The client edition's check report (the general edition has none): appends one page entry of
+    // `code` per started block of `perPage` elements named `kindTag` below the root, when an
+    // element named `checkTag` is there; `pages` counts them.
     static void addMessagePages(XmlDOMDocument* document, const std::string& checkTag, const std::string& kindTag,
                                 int perPage, const std::string& code, std::vector<ReportPageEntry>& entries,
                                 unsigned int& pages);
-#endif
 
     // The list rows that a page of the dialog's paper holds (tenths of a millimetre): 57 on
     // portrait A4, 37 on landscape; 0 without a paper.
@@ -80,6 +82,10 @@ protected:
     // The check report of the inspection result file: the client edition's; the general edition
     // has none to print (false, not taken).
     bool printCheckResult(void* data);
+    // The edition's dialog of the single-item print (printItems) and the printer that prints its
+    // items: the general edition's printer, the client edition's printer of one item.
+    std::unique_ptr<PrintDialogLayout> singleItemDialog(DWORD options, WORD range);
+    INKRA_SINGLE_PRINTER* singleItemPrinter() const;
 
     bool installDialogPrinter(PrintDialogBase& dialog);
     bool restorePrinter();
@@ -92,12 +98,10 @@ protected:
     HGLOBAL m_hSavedDevNames = nullptr;
     HGLOBAL m_hSavedDevMode = nullptr;
     bool m_bPreviewPrint = false;
-#if TARROW_CLIENT_EDITION
-    // The client's list printer over the chosen objects.
+    // The client edition's list printer over the chosen objects (the general edition has none).
     bool printList(CWnd* view, const std::vector<uint32_t>& selected, const std::vector<uint32_t>& all,
                    DWORD options, WORD range);
 
-    PrinterSingle* m_pPrinterSingle;
-    VeskPrinter* m_pVeskPrinter;
-#endif
+    PrinterSingle* m_pPrinterSingle = nullptr;
+    VeskPrinter* m_pVeskPrinter = nullptr;
 };

@@ -133,8 +133,3 @@ protected:
     int buttonGap() const override { return inkra::kClientEdition ? 30 : 40; }
     bool readsOptions() const override { return !inkra::kClientEdition || m_bShowOutputOption; }
 };
-
-// the client edition's dialogs, for the callers of both editions' dialogs
-#if TARROW_CLIENT_EDITION
-#include <inkra/PrintDialogsClient.h>
-#endif

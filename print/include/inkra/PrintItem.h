@@ -3,8 +3,6 @@
 // pixels of the page's DC; 1/600 inch and millimetres convert as PrintUnits.h says.
 #pragma once
 
-#include <inkra/InkraEdition.h>
-
 #include <mfc/geometry.h>
 
 #include <win32/types.h>
@@ -68,12 +66,11 @@ public:
     bool m_bSubRedExists = false;
     std::vector<ATTR_DATA> m_vecAttr;
     bool m_bOwnMainImage = true;
-#if TARROW_CLIENT_EDITION
+    // the client edition's list printer's row (the general edition leaves them empty)
     std::string m_strListLabel;
     std::string m_strListElementLabel;
     std::string m_strListElementValue;
     bool m_bListFlags[4] = {false, false, false, false};
-#endif
     bool m_bPrintAttr = false;
     bool m_bPrintFusen = false;
     bool m_bPrintRed = false;

@@ -7,14 +7,9 @@
 #pragma once
 
 #include <inkra/HtmlPage.h>
+#include <inkra/InkraEdition.h>
 #include <inkra/PrintItem.h>
 #include <inkra/PrinterBase.h>
-
-#if TARROW_CLIENT_EDITION
-#define INKRA_SINGLE_PRINTER PrinterSingle
-#else
-#define INKRA_SINGLE_PRINTER Printer
-#endif
 
 class CFont;
 

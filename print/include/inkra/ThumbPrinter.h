@@ -52,10 +52,9 @@ protected:
     // The image a cell of the object's file shows: the general edition's the file's preview; the
     // client's the file on the medium itself, asked for when missing (false: the user aborted).
     bool imageOf(IRoroz* object, RorozRealFile& file, std::string& path);
-#if TARROW_CLIENT_EDITION
-    // Waits for the medium that holds a missing file; false when the user aborts.
+    // The client edition's (imageOf): waits for the medium that holds a missing file; false when
+    // the user aborts.
     bool askForFile(IRoroz* object, const std::string& path);
-#endif
 
     std::vector<PrintItem*> m_vecCells;
     int m_nRowHeight = 0;

@@ -18,6 +18,18 @@
 DataCheckResultViewController::DataCheckResultViewController(Observer* observer, VisitorWnd* view)
     : ViewController<DataCheckResultView>(observer, view), m_pageMap(new PAGE_MAP) {}
 
+// The stored parts are not the controller's.
+DataCheckResultViewController::~DataCheckResultViewController() { delete m_pageMap; }
+
+int DataCheckResultViewController::OnCommand(unsigned int commandID, void* data) {
+    if (commandID != ID_CHECKRESULT_OUTPUT) return 0;
+    return onOutPut(data) ? 1 : 0;
+}
+
+int DataCheckResultViewController::OnUpdateCmdUI(CCmdUI* cmdUI) { return updateOutput(cmdUI); }
+
+bool DataCheckResultViewController::WindowProc(UINT, WPARAM, LPARAM) { return false; }
+
 bool DataCheckResultViewController::setWindowType(int index, WindowManager::WindowType windowType) {
     (*m_pageMap)[index] = windowType;
     return true;

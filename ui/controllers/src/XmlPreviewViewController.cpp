@@ -2,6 +2,7 @@
 
 #include <tarrow/Command.h>
 #include <tarrow/CommandFunctions.h>
+#include <tarrow/Edition.h>
 #include <tarrow/RorozCasts.h>
 #include <tarrow/XmlPreviewSubject.h>
 
@@ -37,9 +38,10 @@ int XmlPreviewViewController::OnCommand(unsigned int commandID, void*) {
     case ID_XP_XMLFORM: done = showXmlForm(); break;
     case ID_XP_STYLESHEETFORM: done = showStylesheetForm(); break;
     case ID_XP_TAG: done = openTagSetting(); break;
-#if !TARROW_CLIENT_EDITION  // the client edition's bar has no inspected mark
-    case ID_XP_INSPECTED: done = toggleInspected(); break;
-#endif
+    case ID_XP_INSPECTED:
+        if (tarrow::kClientEdition) return 0;  // the client edition's bar has no inspected mark
+        done = toggleInspected();
+        break;
     case ID_XP_PRINT: done = print(); break;
     default: return 0;
     }
@@ -53,9 +55,10 @@ int XmlPreviewViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     case ID_XP_XMLFORM: done = updateXmlFormUI(cmdUI); break;
     case ID_XP_STYLESHEETFORM: done = updateStylesheetFormUI(cmdUI); break;
     case ID_XP_TAG: done = updateTagUI(cmdUI); break;
-#if !TARROW_CLIENT_EDITION  // the client edition's bar has no inspected mark
-    case ID_XP_INSPECTED: done = updateInspectedUI(cmdUI); break;
-#endif
+    case ID_XP_INSPECTED:
+        if (tarrow::kClientEdition) return 0;  // the client edition's bar has no inspected mark
+        done = updateInspectedUI(cmdUI);
+        break;
     case ID_XP_PRINT: done = updatePrintUI(cmdUI); break;
     default: return 0;
     }

@@ -10,16 +10,15 @@
 class CFolderDialog {
 public:
     CFolderDialog(CWnd* owner, CString initialFolder, CString prompt, CString caption);
-#if TARROW_CLIENT_EDITION
-    // No owner, every text empty, the new-folder option on.
-    CFolderDialog();
     CFolderDialog(const CFolderDialog&) = default;
     CFolderDialog& operator=(const CFolderDialog&) = default;
+    // The client edition's picker, configured after it is made (CFolderDialogClient.cpp; the
+    // general edition defines none of these): no owner, every text empty, the new-folder option on.
+    CFolderDialog();
     // The owner: the parent's window, none for null.
     void setParent(CWnd* parent);
     void setDefPath(const CString& path);
     void setComment(const CString& comment);
-#endif
     virtual ~CFolderDialog();
 
     void setNewCreateFolder(bool show);

@@ -1,5 +1,6 @@
 #include <tarrow/Command.h>
 #include <tarrow/Edition.h>
+#include <tarrow/EditionMakers.h>
 #include <tarrow/TarrowCommandUtils.h>
 #include <tarrow/VirtualCommand.h>
 #include <tarrow/AppEndReceiver.h>
@@ -13,9 +14,6 @@
 #include <tarrow/DmCloseReceiver.h>
 #include <tarrow/DmTNXCreateReceiver.h>
 #include <tarrow/DmTNXReadReceiver.h>
-#if TARROW_CLIENT_EDITION
-#include <tarrow/DrawFileTypeChoiceReceiver.h>
-#endif
 #include <tarrow/ExecuteHokantourokuReceiver.h>
 #include <tarrow/ExtSettingReceiver.h>
 #include <tarrow/SchemaMstReceiver.h>
@@ -109,9 +107,7 @@ const std::vector<TarrowCommandUtils::CommandRow>& TarrowCommandUtils::commandTa
       {{MenuCommand::OpenHelp, &make<VirtualCommand<OpenHelpReceiver>>}, tarrow::BothEditions},
       {{MenuCommand::OpenFAQ, &make<VirtualCommand<OpenFAQReceiver>>}, tarrow::BothEditions},
       {{MenuCommand::VerInfo, &make<VirtualCommand<DllInfoReceiver>>}, tarrow::BothEditions},
-#if TARROW_CLIENT_EDITION
-      {{MenuCommand::DrawFileTypeChoice, &make<VirtualCommand<DrawFileTypeChoiceReceiver>>}, tarrow::Client},
-#endif
+      {{MenuCommand::DrawFileTypeChoice, &tarrow::makeDrawFileTypeChoiceCommand}, tarrow::Client},
       {{0x7000, &make<VirtualCommand<FileInfoContextMenuReceiver>>}, tarrow::BothEditions},
       {{0x7005, &make<VirtualCommand<ConvertContextMenuReceiver>>}, tarrow::BothEditions},
       {{AppCommand::Default, &make<DefaultCommand>}, tarrow::BothEditions},

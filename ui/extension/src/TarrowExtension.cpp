@@ -3,9 +3,7 @@
 #include <tarrow/Edition.h>
 #include <tarrow/DataCheckResultController.h>
 #include <tarrow/DrawingsMakerController.h>
-#if TARROW_CLIENT_EDITION
-#include <tarrow/DrawFileTypeChoiceController.h>
-#endif
+#include <tarrow/EditionMakers.h>
 #include <tarrow/AppDefaultController.h>
 #include <tarrow/ExtSettingController.h>
 #include <tarrow/SchemaMstController.h>
@@ -118,9 +116,7 @@ const std::vector<ControllerRow>& controllerTable() {
         {&makeController<ReferenceController>, tarrow::BothEditions},
         {&makeController<TableOutputController>, tarrow::BothEditions},
         {&makeController<DataCheckResultController>, tarrow::BothEditions},  // asked first
-#if TARROW_CLIENT_EDITION
-        {&makeController<DrawFileTypeChoiceController>, tarrow::Client},  // the client's first
-#endif
+        {&tarrow::makeDrawFileTypeChoiceController, tarrow::Client},  // the client's first
     };
     return rows;
 }

@@ -2,15 +2,13 @@
 
 #include <tarrow/DataCheckResultWndFactory.h>
 #include <tarrow/Edition.h>
+#include <tarrow/EditionMakers.h>
 #include <tarrow/FileViewWndFactory.h>
 #include <tarrow/HacchuzuXmlWndFactory.h>
 #include <tarrow/MainSlideBarWndFactory.h>
 #include <tarrow/PreviewWndFactory.h>
 #include <tarrow/ReferenceWndFactory.h>
 #include <tarrow/MediaReadWndFactory.h>
-#if TARROW_CLIENT_EDITION
-#include <tarrow/MediaPDFWndFactory.h>
-#endif
 #include <tarrow/SearchViewWndFactory.h>
 #include <tarrow/InspectionMakeWndFactory.h>
 #include <tarrow/ExtSettingWndFactory.h>
@@ -89,9 +87,7 @@ const std::vector<WndManager::FactoryRow>& WndManager::factoryTable() {
         {{WndType::StatusBar, &makeFactory<StatusBarWndFactory>}, tarrow::BothEditions},
         {{WndType::SysSet, &makeFactory<SysSetSheetWndFactory>}, tarrow::BothEditions},
         {{WndType::MediaRead, &makeFactory<MediaReadWndFactory>}, tarrow::BothEditions},
-#if TARROW_CLIENT_EDITION
-        {{WndType::PdfSetting, &makeFactory<MediaPDFWndFactory>}, tarrow::Client},
-#endif
+        {{WndType::PdfSetting, &tarrow::makePdfSettingFactory}, tarrow::Client},
         {{WndType::SchemaMst, &makeFactory<SchemaMstWndFactory>}, tarrow::BothEditions},
         {{WndType::ExtSetting, &makeFactory<ExtSettingWndFactory>}, tarrow::BothEditions},
         {{WndType::InspectionMake, &makeFactory<InspectionMakeWndFactory>}, tarrow::BothEditions},

@@ -4,6 +4,7 @@
 #include <tarrow/DataCheckResultPageController.h>
 #include <tarrow/DataCheckResultSubjects.h>
 #include <tarrow/DataCheckResultViewController.h>
+#include <tarrow/EditionMakers.h>
 #include <tarrow/ResourceHandleGuard.h>
 
 #include <DataCheckResultPage.h>
@@ -136,7 +137,7 @@ DataCheckResultViewController::VisitorWnd* addView(ChildFrameWndFactory::FrameCo
         frame->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 
     auto* viewObserver = new DataCheckResultViewObserver();
-    auto* viewController = new DataCheckResultViewController(viewObserver, view);
+    auto* viewController = tarrow::makeCheckResultViewController(viewObserver, view);
     auto* viewSubject = new DataCheckResultViewSubject(product);
     composite.append(viewSubject);  // the frame's subject owns it from here
     viewSubject->attachObserver(viewObserver);

@@ -182,7 +182,7 @@ bool MediaReadMidstPageObserver::imageRead() {
 }
 
 bool MediaReadMidstPageObserver::beginMediaReadThread() {
-    std::unique_ptr<tarrow::ReadOperator> job;
+    std::unique_ptr<ImageOperator> job;
     bool jobOwnsRequest = false;
     try {
         job.reset(createImageOperator(m_pProperties));
@@ -229,10 +229,6 @@ bool MediaReadMidstPageObserver::beginMediaReadThread() {
         CommonFunction::generalLogging(kReadFailed, PRIORITY_ERROR, nullptr);
         return false;
     }
-}
-
-tarrow::ReadOperator* MediaReadMidstPageObserver::createImageOperator(Properties* request) {
-    return new tarrow::ReadOperator(request);
 }
 
 bool MediaReadMidstPageObserver::endMediaReadThread() {

@@ -1,7 +1,7 @@
-// The general edition's end of a complete reading: the wizard finishes by itself a moment later
-// unless the host keeps it open (the application type 2 always finishes). A cancelled reading
-// starts again from the design page; a failed one stops the page, said in a box unless the
-// application type is 1.
+// The general edition's reader is the engine's. At the end of a complete reading the wizard
+// finishes by itself a moment later unless the host keeps it open (the application type 2 always
+// finishes). A cancelled reading starts again from the design page; a failed one stops the page,
+// said in a box unless the application type is 1.
 #include <tarrow/MediaReadMidstPageObserver.h>
 
 #include "CMediaReadSheet.h"
@@ -25,6 +25,10 @@ void pressFinish(HWND sheet, UINT, UINT_PTR id, DWORD) {
 }
 
 }  // namespace
+
+ImageOperator* MediaReadMidstPageObserver::createImageOperator(Properties* request) {
+    return new ImageOperator(request);
+}
 
 int MediaReadMidstPageObserver::pageAfterCancel() { return 1; }
 

@@ -24,6 +24,10 @@
 
 #include <cstdlib>
 
+bool MediaReadSetPDFPageSubjectFilter::onCancel(CommandParameter* parameter) {
+    return MediaReadCheckPageBaseSubjectFilter::onCancel(parameter);
+}
+
 bool MediaReadSetPDFPageSubjectFilter::initUpdate() {
     // a master that is missing or does not load leaves the page without settings, not without
     // its commands: Next, Back and Cancel still work

@@ -10,6 +10,9 @@
 #include "ReadingRunSupport.h"
 
 #include <tarrow/DataCheckResultViewController.h>
+#if TARROW_CLIENT_EDITION
+#include <tarrow/DataCheckResultPrintViewController.h>
+#endif
 #include <tarrow/FileListCtrlController.h>
 #include <tarrow/FilePreviewReceivers.h>
 #include <tarrow/ReferenceCondition.h>
@@ -630,7 +633,7 @@ void printTheClientsCheckResults() {
     WindowManager& windows = brume::activeManager<WindowManager>(MANAGER_WINDOW);
     auto* frame = dynamic_cast<ChildFrameWndFactory::FrameController*>(windows.getWndType(WndType::CheckResult, 0).mvc.controller);
     ASSERT_NE(frame, nullptr);
-    auto* view = dynamic_cast<DataCheckResultViewController*>(frame->getWindowTypes()[0].mvc.controller);
+    auto* view = dynamic_cast<DataCheckResultPrintViewController*>(frame->getWindowTypes()[0].mvc.controller);
     ASSERT_NE(view, nullptr);
     // the window brought forward, as a click on it does, then its tool bar's 印刷
     auto* main = dynamic_cast<CMDIFrameWnd*>(theApp.m_pMainWnd);
@@ -650,7 +653,7 @@ void printTheClientsCheckResults() {
         for (const int choice : {1040, 1041}) CheckDlgButton(e.window, choice, BST_CHECKED);
         SendMessage(e.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(e.window, IDOK)));
     });
-    main->SendMessage(WM_COMMAND, DataCheckResultViewController::ID_CHECKRESULT_PRINT);
+    main->SendMessage(WM_COMMAND, DataCheckResultPrintViewController::ID_CHECKRESULT_PRINT);
     std::string pdf;
     ui::pumpUntil(
         [&] {

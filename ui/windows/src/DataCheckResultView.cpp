@@ -2,18 +2,8 @@
 
 #include "DataCheckResultTabCtrl.h"
 
-#include <tarrow/Edition.h>
-
+// the message map is each edition's own (DataCheckResultViewMessages.cpp)
 IMPLEMENT_DYNCREATE(DataCheckResultView, CView)
-
-BEGIN_MESSAGE_MAP(DataCheckResultView, CView)
-    ON_WM_SIZE()
-#if TARROW_CLIENT_EDITION
-    // the client prints the check results through the view's standard printing
-    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
-#endif
-END_MESSAGE_MAP()
 
 DataCheckResultView::DataCheckResultView() = default;
 DataCheckResultView::~DataCheckResultView() = default;

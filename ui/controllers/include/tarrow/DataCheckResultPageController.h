@@ -41,14 +41,13 @@ public:
 
     bool isSortAscending() const { return m_sortAscending; }
 
-#if TARROW_CLIENT_EDITION
-    // The client opens a finding's delivered file instead of previewing it.
+    // The client opens a finding's delivered file instead of previewing it (its edition's file
+    // defines these; the general edition none).
     // The file that opens for `object` (tarrow::realFileOf); null for any other object.
-    virtual IRoroz* resolveFileObject(IRoroz* object);
+    IRoroz* resolveFileObject(IRoroz* object);
     // The selected row's object opened with its application (Command::FileAppOpen with the real
     // file's path), else the preview of `objectID` (Command::FilePreview); false on any failure.
-    virtual bool openItem(unsigned int objectID);
-#endif
+    bool openItem(unsigned int objectID);
 
 private:
     DataCheckResultPageSubject* pageSubject();

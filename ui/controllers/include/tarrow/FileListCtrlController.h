@@ -57,13 +57,12 @@ public:
     virtual bool onDetailList();
     virtual bool notifySelection(CListCtrl* pList, NMLISTVIEW* pNMListView);
     virtual bool notifyItemState(CListCtrl* pList, NMLISTVIEW* pNMListView, UINT state);
-#if TARROW_CLIENT_EDITION
-    // The object holding the file of a listed object: a real file itself, a related virtual
+    // The client edition's opening (its FileListOpening.cpp; the general edition defines none):
+    // the object holding the file of a listed object: a real file itself, a related virtual
     // file's first real related object; null otherwise.
-    virtual IRoroz* getRealFile(IRoroz* object);
+    IRoroz* getRealFile(IRoroz* object);
     // Command::FileAppOpen for the first selected row's file; false when nothing is run.
-    virtual bool openSelectedFile();
-#endif
+    bool openSelectedFile();
 
 protected:
     FileListCtrlObserver* observer();

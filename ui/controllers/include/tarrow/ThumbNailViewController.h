@@ -106,10 +106,9 @@ public:
     virtual bool preview();
     // As FileListCtrlController::openItem.
     bool openItem();
-#if TARROW_CLIENT_EDITION
-    // As FileListCtrlController::getRealFile.
-    virtual IRoroz* getRealFile(IRoroz* object);
-    // Command::FileAppOpen for the one selected item's file; false without exactly one or a file.
-    virtual bool openSelectedFile();
-#endif
+    // As FileListCtrlController::getRealFile (the client edition's).
+    IRoroz* getRealFile(IRoroz* object);
+    // The client edition's: Command::FileAppOpen for the one selected item's file; false without
+    // exactly one or a file.
+    bool openSelectedFile();
 };

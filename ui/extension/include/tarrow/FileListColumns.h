@@ -7,14 +7,8 @@
 
 namespace filelist {
 
-#if TARROW_CLIENT_EDITION
-constexpr int kLabelColumn = -1;  // none
-constexpr int kIconColumn = 0;
-constexpr int kFirstDataColumn = 1;
-#else
-constexpr int kLabelColumn = 1;
-constexpr int kIconColumn = 2;
-constexpr int kFirstDataColumn = 3;
-#endif
+constexpr int kLabelColumn = tarrow::kClientEdition ? -1 : 1;  // the client's: none
+constexpr int kIconColumn = tarrow::kClientEdition ? 0 : 2;
+constexpr int kFirstDataColumn = tarrow::kClientEdition ? 1 : 3;
 
 }  // namespace filelist

@@ -10,17 +10,17 @@
 #include <mutex>
 #include <vector>
 
-#include <tarrow/ReadOperator.h>
+#include <moldo/ImageOperator.h>
 
 #include <garnox/ProgressCounter.h>
 
 class MediaReadMidstPageObserver;
 
-class ImageReadThread : public ThreadImpl<tarrow::ReadOperator, MediaReadMidstPageObserver, ProgressCounter> {
+class ImageReadThread : public ThreadImpl<ImageOperator, MediaReadMidstPageObserver, ProgressCounter> {
 public:
-    typedef ThreadImpl<tarrow::ReadOperator, MediaReadMidstPageObserver, ProgressCounter> Base;
+    typedef ThreadImpl<ImageOperator, MediaReadMidstPageObserver, ProgressCounter> Base;
 
-    ImageReadThread(tarrow::ReadOperator* job, Function function, MediaReadMidstPageObserver* observer, Callback callback,
+    ImageReadThread(ImageOperator* job, Function function, MediaReadMidstPageObserver* observer, Callback callback,
                     bool autoDelete)
         : Base(job, function, observer, callback, autoDelete) {
         setStop([job] { job->cancel(); });

@@ -51,13 +51,12 @@ public:
     // The direct children of kind 0x10 or 0x40 exactly.
     virtual int getChildCount(ViewNode* node);
     virtual bool clearTree();
-#if TARROW_CLIENT_EDITION
-    // Whether every file of the node (its direct children of kind 0x10 or 0x40 exactly, with a
-    // real file) is a drawing specification: a TIF file with a folder named with "DRAWING" among
-    // the last three parts of its path, or a file under the folders DRAWINGS and SPEC in that
-    // order. False for a node without children.
-    virtual bool getSpecOnly(ViewNode* node);
-#endif
+    // The client edition's (the general edition defines none): whether every file of the node
+    // (its direct children of kind 0x10 or 0x40 exactly, with a real file) is a drawing
+    // specification: a TIF file with a folder named with "DRAWING" among the last three parts of
+    // its path, or a file under the folders DRAWINGS and SPEC in that order. False for a node
+    // without children.
+    bool getSpecOnly(ViewNode* node);
 
     // The pieces of `text` between any of the characters of `delimiters` (CP932-aware), empty
     // pieces dropped; their number. No delimiter gives the whole text as one piece.
@@ -71,13 +70,12 @@ private:
     // folder (image 6, "基準外フォルダ") that is not all drawing specifications; the general
     // edition checks no folder here.
     void checkFolder(ViewNode* node, int image);
-#if TARROW_CLIENT_EDITION
-    // The non-standard-folder finding for the node, unless this reading already has it.
+    // The client edition's (checkFolder): the non-standard-folder finding for the node, unless
+    // this reading already has it.
     void reportNonStandardFolder(ViewNode* node);
-    // The folders reported in this reading, each by its files' object ids: a switch of the view
-    // shows the same folder as another node.
+    // The folders the client edition reported in this reading, each by its files' object ids: a
+    // switch of the view shows the same folder as another node. Empty in the general edition.
     std::set<std::vector<unsigned int>> m_reportedFolders;
-#endif
     // The images of file extensions already in the tree's image list; the list lives as long as
     // the tree and never loses an image.
     std::map<std::string, int> m_fileImages;

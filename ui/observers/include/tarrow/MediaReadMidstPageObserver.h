@@ -9,7 +9,8 @@
 #pragma once
 
 #include <tarrow/MediaReadPageBaseObserver.h>
-#include <tarrow/ReadOperator.h>
+
+#include <moldo/ImageOperator.h>
 
 #include <atomic>
 #include <mutex>
@@ -52,8 +53,10 @@ public:
     int onReadMedia(int pos, int max, unsigned int code, void* data);
 
 protected:
-    // The reading job over the request.
-    virtual tarrow::ReadOperator* createImageOperator(Properties* request);
+    // The reading job over the request: the edition's reader (its MediaReadMidstPageObserverEdition.cpp),
+    // in the client edition its operator that adds its loading and pair checks, as the batch
+    // reading does under a client product.
+    virtual ImageOperator* createImageOperator(Properties* request);
     CMediaReadMidstPage* page();
     CMediaReadSheet* sheet();
     // Runs the step with the page on the page's thread (the worker only sends to the page's window

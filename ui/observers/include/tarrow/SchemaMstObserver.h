@@ -71,9 +71,8 @@ private:
     // an indication master that does not load leaves it empty (false); the general edition
     // always goes on.
     bool beforeLoadedSpecTree(SpecOperator& spec, CSchemaMstDlg& dialog, const std::string& key, bool& answer);
-#if TARROW_CLIENT_EDITION
-    // the operator goes before its master
+    // the client edition's indication master (none in the general edition); the operator goes
+    // before its master
     std::unique_ptr<IMaster> m_indicationMaster;
     std::unique_ptr<CommonMasterOperator> m_indicationOperator;
-#endif
 };

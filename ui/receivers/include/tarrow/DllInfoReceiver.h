@@ -21,11 +21,9 @@ public:
     bool action() override;
 
 protected:
-#if TARROW_CLIENT_EDITION
-    // Shows the filled dialog; the answer is DoModal's.
-    virtual INT_PTR showDialog(CVersionDlg& dialog);
-#else
-    // Shows the filled dialog; the answer is DoModal's.
-    virtual INT_PTR showView(CVersionView& view);
-#endif
+    // Shows the filled dialog, each edition its own (the other edition defines none); the answer
+    // is DoModal's. The client edition's:
+    INT_PTR showDialog(CVersionDlg& dialog);
+    // The general edition's:
+    INT_PTR showView(CVersionView& view);
 };

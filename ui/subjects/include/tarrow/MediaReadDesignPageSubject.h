@@ -62,16 +62,16 @@ public:
     void setDriveName(std::string value) { m_driveName = std::move(value); }
     bool getMReadErr() const { return m_readError; }
     void setMReadErr(bool value) { m_readError = value; }
-#if TARROW_CLIENT_EDITION
+    // The client edition's masters of the reading (its edition's file; the general edition
+    // defines none of these).
     // The guideline's check-list master (111) and its class's CAD settings master (114), in the
     // master folder; empty when the guideline or its class names none.
-    virtual std::string getCheckListMasterPath();
-    virtual std::string getCADDefMasterPath();
+    std::string getCheckListMasterPath();
+    std::string getCADDefMasterPath();
     // The "CheckID:%u" and the CAD keys of the active guideline; false when its master is missing
     // or does not read.
     bool SetCheckListMstTargetMaster(CommonMasterManager* masters, Properties* properties);
     bool SetCADDefMstTargetMaster(CommonMasterManager* masters, Properties* properties);
-#endif
 
 protected:
     SubjectFilter* createFilter() override;
@@ -123,15 +123,13 @@ public:
     virtual bool initialize();
     // Command Command::DesignFileEdited: the file name from "GeneralStr".
     virtual bool onEditDesFile(CommandParameter* parameter);
-#if TARROW_CLIENT_EDITION
-    // The space estimate, 30 MiB whatever the medium (nothing is converted), against the free
-    // space of the filesystem that holds the medium-information root.
-    virtual bool getDiskInfo();
-#else
-    // The space estimate: media count × factor × 640 MiB + 30 MiB against the free space where the
-    // media information lives.
-    virtual bool getDiskInfo(bool managed);
-#endif
+    // The space estimate, each edition its own (its edition's file; the other edition defines
+    // none). The client edition's: 30 MiB whatever the medium (nothing is converted), against the
+    // free space of the filesystem that holds the medium-information root.
+    bool getDiskInfo();
+    // The general edition's: media count × factor × 640 MiB + 30 MiB against the free space where
+    // the media information lives.
+    bool getDiskInfo(bool managed);
     // The first file matching the pattern (wildcards, any case): its folder joined with its name
     // as the file system spells it. The general edition reads "%n" as 1; in the client's it is a
     // part of the name like any other.

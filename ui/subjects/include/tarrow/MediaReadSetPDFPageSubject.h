@@ -37,10 +37,9 @@ public:
     // The page base's activation; the general edition then takes the next page from page 5's
     // choice and the master, the client's answers false (the page shows what it showed).
     bool onSetActive(CommandParameter* parameter) override;
-#if TARROW_CLIENT_EDITION
-    // Saves the master (Command::SavePdfSetting); false, so the window closes.
+    // The client edition's saves the master (Command::SavePdfSetting); false, so the window
+    // closes. The general edition's is the check page base's.
     bool onCancel(CommandParameter* parameter) override;
-#endif
 
     virtual bool onSave(CommandParameter* parameter);
     // The manager's master 112; false when it holds none.

@@ -19,15 +19,15 @@ class MediaReadSheetSubject : public Subject {
 public:
     explicit MediaReadSheetSubject(unsigned int productID);
     ~MediaReadSheetSubject() override;
-#if TARROW_CLIENT_EDITION
-    // Copies carry the start record, the path (with a reader of their own) and the boot flag; a
-    // copy is a subject of its own, with no observer and no filter of the original's.
+    // The client edition's copies (its edition's file; the general edition copies no subject and
+    // defines neither) carry the start record, the path (with a reader of their own) and the
+    // boot flag; a copy is a subject of its own, with no observer and no filter of the original's.
     MediaReadSheetSubject(const MediaReadSheetSubject& other);
     MediaReadSheetSubject& operator=(const MediaReadSheetSubject& other);
 
+    // The client edition's boot flag; the general edition never sets it.
     void setBoot(bool boot) { m_bBoot = boot; }
     bool getBoot() const { return m_bBoot; }
-#endif
 
     virtual void setDmCoreInstance();
 
@@ -59,7 +59,5 @@ private:
     std::unique_ptr<XmlFileInfoReader> m_pReader;
     XMLFILE_INFO m_info;
     bool m_infoRead = false;
-#if TARROW_CLIENT_EDITION
     bool m_bBoot = true;
-#endif
 };

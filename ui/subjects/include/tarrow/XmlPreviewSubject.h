@@ -78,16 +78,15 @@ public:
     bool copyXmlFile(IRoroz* object, std::string& path);
     // The HTML preview path of the management file (in the work area).
     bool getHtmlPath(IRoroz* object, std::string& path);
-#if TARROW_CLIENT_EDITION
+    // The client edition's rendering (its edition's file; the general edition defines neither).
     // Whether an MSXML parser library ("msxml3.dll" to "msxml6.dll") lies on the search path:
     // the view then renders the XML with its stylesheet itself. Asked at every rendering.
-    virtual bool isMsxmlInstalled();
+    bool isMsxmlInstalled();
     // The client edition renders into the window's folder: the raw form is a copy of the XML;
     // the styled form (management files only) is the copy naming the stylesheet copy where the
     // view renders XML itself, else the copy transformed to "<name>.html" (the copy then goes;
     // a failed transformation keeps it). False with nothing rendered on failure.
     bool render(IRoroz* object, bool styled, const std::string& styleSheetCopy, std::string& path);
-#endif
 
 private:
     XmlPreviewSubject* subject();

@@ -1,6 +1,6 @@
 // The client edition's check-result view controller: the output button and the printing of the
 // results through the inspection list written on a worker.
-#include <tarrow/DataCheckResultViewController.h>
+#include <tarrow/DataCheckResultPrintViewController.h>
 #include <tarrow/Command.h>
 #include <tarrow/InspectionOutputSubject.h>
 
@@ -36,29 +36,26 @@ void sendToMainWindow(unsigned int id, CommandParameter* parameter) {
 
 }  // namespace
 
-// The stored parts are not the controller's. A list still being written is ended (and waited
-// for) before its operator goes.
-DataCheckResultViewController::~DataCheckResultViewController() {
-    delete m_pageMap;
-    endThread();
-}
+DataCheckResultPrintViewController::DataCheckResultPrintViewController(Observer* observer, VisitorWnd* view)
+    : DataCheckResultViewController(observer, view) {}
 
-int DataCheckResultViewController::OnCommand(unsigned int commandID, void* data) {
+DataCheckResultPrintViewController::~DataCheckResultPrintViewController() { endThread(); }
+
+int DataCheckResultPrintViewController::OnCommand(unsigned int commandID, void* data) {
     switch (commandID) {
-    case ID_CHECKRESULT_OUTPUT: return onOutPut(data) ? 1 : 0;
     case ID_CHECKRESULT_PRINT: return onOutPrint(data) ? 1 : 0;
     case Command::PrintPageCount: return setMaxPage(static_cast<CommandParameter*>(data)) ? 1 : 0;
-    default: return 0;
+    default: return DataCheckResultViewController::OnCommand(commandID, data);
     }
 }
 
-int DataCheckResultViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
+int DataCheckResultPrintViewController::OnUpdateCmdUI(CCmdUI* cmdUI) {
     if (cmdUI == nullptr) return 0;
     if (cmdUI->m_nID == ID_CHECKRESULT_PRINT) return onUpdateOutPrint(cmdUI) ? 1 : 0;
-    return updateOutput(cmdUI);
+    return DataCheckResultViewController::OnUpdateCmdUI(cmdUI);
 }
 
-bool DataCheckResultViewController::WindowProc(UINT message, WPARAM, LPARAM) {
+bool DataCheckResultPrintViewController::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LIST_CREATED) {
         m_worker.setFinished();
         sendPrintRequest();
@@ -69,10 +66,10 @@ bool DataCheckResultViewController::WindowProc(UINT message, WPARAM, LPARAM) {
         errEndThread();
         return true;
     }
-    return false;
+    return DataCheckResultViewController::WindowProc(message, wParam, lParam);
 }
 
-bool DataCheckResultViewController::OnPreparePrinting(CPrintInfo* pInfo) {
+bool DataCheckResultPrintViewController::OnPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo == nullptr) return false;
     pInfo->SetMaxPage(m_nMaxPage);
     // the printing extension has asked for the settings already
@@ -81,7 +78,7 @@ bool DataCheckResultViewController::OnPreparePrinting(CPrintInfo* pInfo) {
     return false;
 }
 
-bool DataCheckResultViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+bool DataCheckResultPrintViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::PrintPage, 0});
     parameter->setParameter("DC", new TParameter<CDC*>(pDC));
     parameter->setParameter("PrintInfo", new TParameter<CPrintInfo*>(pInfo));
@@ -89,23 +86,23 @@ bool DataCheckResultViewController::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     return true;
 }
 
-bool DataCheckResultViewController::OnEndPrinting(CDC*, CPrintInfo*) {
+bool DataCheckResultPrintViewController::OnEndPrinting(CDC*, CPrintInfo*) {
     sendToMainWindow(Command::PrintEnded, new CommandParameter(COMMAND_TYPE{m_productID, Command::PrintEnded, 0}));
     return true;
 }
 
-bool DataCheckResultViewController::OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*) {
+bool DataCheckResultPrintViewController::OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*) {
     if (nCode == CN_COMMAND && nID == ID_FILE_PRINT) return onFilePrint();
     return false;
 }
 
-bool DataCheckResultViewController::onUpdateOutPrint(CCmdUI* cmdUI) {
+bool DataCheckResultPrintViewController::onUpdateOutPrint(CCmdUI* cmdUI) {
     WorkAreaManager& workArea = brume::activeManager<WorkAreaManager>(MANAGER_WORKAREA);
     cmdUI->Enable(workArea.getProperties().getBoolProperty("DataCheck") ? TRUE : FALSE);
     return true;
 }
 
-bool DataCheckResultViewController::onOutPrint(void*) {
+bool DataCheckResultPrintViewController::onOutPrint(void*) {
     // one list at a time: a print pressed while it is written is not queued
     if (m_worker.isRunning() || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr) return false;
     std::unique_ptr<InspectionOutputSubject> subject(new InspectionOutputSubject(m_productID));
@@ -125,13 +122,13 @@ bool DataCheckResultViewController::onOutPrint(void*) {
     return beginThread(subject.get());
 }
 
-bool DataCheckResultViewController::setMaxPage(CommandParameter* parameter) {
+bool DataCheckResultPrintViewController::setMaxPage(CommandParameter* parameter) {
     if (parameter == nullptr || !parameter->isExistParameter("GeneralUint")) return false;
     m_nMaxPage = getTParameter<unsigned int>(parameter, "GeneralUint")->getValue();
     return true;
 }
 
-bool DataCheckResultViewController::beginThread(InspectionOutputSubject* subject) {
+bool DataCheckResultPrintViewController::beginThread(InspectionOutputSubject* subject) {
     try {
         m_pListOperator.reset(_createInspectListCreateOperator(m_strListPath, m_eSaveType));
         setProperties(subject);
@@ -141,39 +138,39 @@ bool DataCheckResultViewController::beginThread(InspectionOutputSubject* subject
         return false;
     }
     m_hListView = m_pWnd != nullptr ? m_pWnd->GetSafeHwnd() : nullptr;
-    return m_worker.start(std::move(m_pListOperator), this, &DataCheckResultViewController::onCreateList);
+    return m_worker.start(std::move(m_pListOperator), this, &DataCheckResultPrintViewController::onCreateList);
 }
 
-bool DataCheckResultViewController::endThread() {
+bool DataCheckResultPrintViewController::endThread() {
     m_worker.end();
     return true;
 }
 
-bool DataCheckResultViewController::errEndThread() {
+bool DataCheckResultPrintViewController::errEndThread() {
     AfxMessageBox(kListFailed, MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
 
-bool DataCheckResultViewController::setProperties(InspectionOutputSubject* subject) {
+bool DataCheckResultPrintViewController::setProperties(InspectionOutputSubject* subject) {
     if (subject != nullptr && m_pListOperator != nullptr) subject->setListProperties(m_pListOperator->getProperties());
     return true;
 }
 
-bool DataCheckResultViewController::onFilePrint() { return false; }
+bool DataCheckResultPrintViewController::onFilePrint() { return false; }
 
-VeskInspectListCreateOperator* DataCheckResultViewController::_createInspectListCreateOperator(const std::string& path,
+VeskInspectListCreateOperator* DataCheckResultPrintViewController::_createInspectListCreateOperator(const std::string& path,
                                                                                                SAVE_TYPE type) {
     return new VeskInspectListCreateOperator(path, type);
 }
 
-int DataCheckResultViewController::onCreateList(int, int, unsigned int status, void*) {
+int DataCheckResultPrintViewController::onCreateList(int, int, unsigned int status, void*) {
     // on the worker: only the end reaches the window, and only by a post
     if (status == 2 || status == 3)
         ::PostMessage(m_hListView.load(), status == 2 ? WM_LIST_CREATED : WM_LIST_FAILED, 0, 0);
     return 1;
 }
 
-bool DataCheckResultViewController::sendPrintRequest() {
+bool DataCheckResultPrintViewController::sendPrintRequest() {
     if (m_pWnd == nullptr) return false;
     auto* parameter = new CommandParameter(COMMAND_TYPE{m_productID, Command::PrintCheckResult, 0});
     parameter->setParameter("GeneralStr", new TParameter<std::string>(m_strListPath));
