@@ -1,5 +1,5 @@
-// The register's view: the grid set up from the drawings' schema, the rows filled a few pages at
-// a time, the cells, and which command's change reaches which update. The file names, the updates
+// The register's view: the grid set up from the drawings' schema, the rows (filled a few pages at
+// a time by RegisterPageFill), the cells, and which command's change reaches which update. The file names, the updates
 // after commands and the clipboard have their files beside this one.
 #include <tarrow/HacchuzuXmlObserver.h>
 
@@ -10,6 +10,7 @@
 #include "DrawingFileNameComposer.h"
 #include "HacchuzuXmlObserverSpecials.h"
 #include "RegisterColumns.h"
+#include "RegisterPageFill.h"
 #include "RegisterRowMoves.h"
 #include "RegisterRows.h"
 #include "SpecialElementNames.h"
@@ -42,7 +43,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 using namespace hacchuzu_view;
 
@@ -63,11 +63,22 @@ bool includes(SchemaMasterOperator& schema, MasterData record, unsigned int id) 
 
 }  // namespace
 
+class HacchuzuXmlObserver::RowFill final : public RegisterPageFill::Rows {
+public:
+    explicit RowFill(HacchuzuXmlObserver& view) : m_view(view) {}
+    bool fillRow(IRoroz* object, long row) override { return m_view.setListData(object, row); }
+
+private:
+    HacchuzuXmlObserver& m_view;
+};
+
 HacchuzuXmlObserver::HacchuzuXmlObserver()
     : m_columns(std::make_unique<RegisterColumns>()),
       m_rows(std::make_unique<RegisterRows>()),
+      m_pages(std::make_unique<RegisterPageFill>(*m_rows)),
       m_specialNames(std::make_unique<SpecialElementNames>()),
-      m_fileNames(std::make_unique<DrawingFileNameComposer>()) {}
+      m_fileNames(std::make_unique<DrawingFileNameComposer>()),
+      m_rowFill(std::make_unique<RowFill>(*this)) {}
 
 HacchuzuXmlObserver::~HacchuzuXmlObserver() { m_pGrid = nullptr; }
 
@@ -292,11 +303,6 @@ bool HacchuzuXmlObserver::setRequiredColor(int required, long column) {
     return true;
 }
 
-long HacchuzuXmlObserver::page() {
-    CVSFlexGrid* flex = grid();
-    return std::max(0L, flex->GetBottomRow() - flex->GetTopRow());
-}
-
 bool HacchuzuXmlObserver::updateList() { return fillRows(false); }
 
 bool HacchuzuXmlObserver::updateSortList() {
@@ -307,34 +313,8 @@ bool HacchuzuXmlObserver::updateSortList() {
 bool HacchuzuXmlObserver::fillRows(bool tickEachRow) {
     HacchuzuXmlSubject* held = subject();
     if (held == nullptr) return false;
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    std::unordered_set<unsigned int> ticked;
-    if (tickEachRow) {
-        std::vector<unsigned int> saved;
-        brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA).getSaveList(saved);
-        ticked.insert(saved.begin(), saved.end());
-    }
-    CVSFlexGrid* flex = grid();
-    const std::vector<unsigned int>& ids = held->getList();
-    flex->SetRows(static_cast<long>(ids.size()) + 1);
-    m_rows->restart(page());
-    long row = 1;
     m_specialNames->clear();
-    for (unsigned int id : ids) {
-        m_rows->list(id, row);
-        IRoroz* object = objects.getIRoroz(id);
-        auto* discarded = getRole<DmRorozCancelDrawingFile>(object, ROLE_DM_CANCELDRAWINGFILE);
-        if (discarded != nullptr && discarded->getMotoRoroz() != nullptr)
-            m_rows->listCopy(discarded->getMotoRoroz()->getID(), id);
-        if (!setListData(object, row)) return false;
-        if (tickEachRow)
-            flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
-                          COleVariant::i4(ticked.count(id) != 0 ? rz::grid::kChecked : rz::grid::kUnchecked));
-        ++row;
-    }
-    if (!tickEachRow) setSaveCheck();
-    if (!ids.empty()) flex->Select(0, 1, 0, 1);
-    return true;
+    return m_pages->fill(*grid(), *m_rowFill, held->getList(), tickEachRow);
 }
 
 bool HacchuzuXmlObserver::setListData(IRoroz* object, long row) {
@@ -388,23 +368,6 @@ bool HacchuzuXmlObserver::refreshRow(long row) {
     return true;
 }
 
-bool HacchuzuXmlObserver::setSaveCheck() {
-    DmWorkAreaManager& work = brume::activeManager<DmWorkAreaManager>(MANAGER_DM_WORKAREA);
-    std::vector<unsigned int> saved;
-    work.getSaveList(saved);
-    const std::unordered_set<unsigned int> ticked(saved.begin(), saved.end());
-    CVSFlexGrid* flex = grid();
-    const long last = flex->GetRows() - 1;
-    for (long row = 1; row <= last; ++row) {
-        const bool on = ticked.count(getRorozObjectID(row)) != 0;
-        flex->SetCell(rz::grid::kCellChecked, row, 0, row, 0,
-                      COleVariant::i4(on ? rz::grid::kChecked : rz::grid::kUnchecked));
-    }
-    if (last >= 1)
-        flex->SetCell(rz::grid::kCellPictureAlignment, 1, 0, last, 0, COleVariant::i4(rz::grid::kAlignCenterCenter));
-    return true;
-}
-
 void HacchuzuXmlObserver::setRowColor(unsigned int id, long row) {
     IRoroz* object = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT).getIRoroz(id);
     const bool discarded = object != nullptr && object->hasRole(ROLE_DM_CANCELDRAWINGFILE);
@@ -421,36 +384,6 @@ void HacchuzuXmlObserver::setRowForeColor(long row, unsigned long colour) {
     if (shown == wanted) return;
     flex->SetCell(rz::grid::kCellForeColor, row, 2, row, last, COleVariant::i4(static_cast<long>(colour)));
 }
-
-bool HacchuzuXmlObserver::updateVisibleList(CommandParameter* parameter) {
-    const long row = getTParameter<long>(parameter, "ViewScroll")->getValue();
-    const unsigned int direction = getTParameter<unsigned int>(parameter, "ViewScrollDirection")->getValue();
-    return calcVisibleRowData(row, direction == SCROLL_UP ? SCROLL_UP : SCROLL_DOWN);
-}
-
-bool HacchuzuXmlObserver::calcVisibleRowData(long row, SCROLL_DIRECTION direction) {
-    DmObjectManager& objects = brume::activeManager<DmObjectManager>(MANAGER_DM_OBJECT);
-    if (isVisibleRowData(row, direction)) return true;
-    long first = 0, last = -1;
-    calcBackgroundRow(row, direction, first, last);
-    for (long r = std::max(1L, first); r <= last; ++r) {
-        if (!setListData(objects.getIRoroz(getRorozObjectID(r)), r)) return false;
-    }
-    return true;
-}
-
-bool HacchuzuXmlObserver::isVisibleRowData(long row, SCROLL_DIRECTION direction) {
-    const long p = page();
-    return m_rows->covers(row, direction == SCROLL_DOWN, p, grid()->GetRows() - 1);
-}
-
-bool HacchuzuXmlObserver::calcBackgroundRow(long row, SCROLL_DIRECTION direction, long& first, long& last) {
-    const long p = page();
-    m_rows->extend(row, direction == SCROLL_DOWN, p, grid()->GetRows() - 1, first, last);
-    return true;
-}
-
-long HacchuzuXmlObserver::getFillTop() const { return m_rows->fillTop(); }
 
 long HacchuzuXmlObserver::getFillBottom() const { return m_rows->fillBottom(); }
 
@@ -526,7 +459,7 @@ bool HacchuzuXmlObserver::update(CommandParameter* parameter) {
     case Command::DmSort: return updateSortList();
     case Command::XmlUpdate:
     case Command::XmlDataRepeatEdit: return onXMLUpdate(parameter);
-    case Command::ViewScroll: return IsScroll(parameter) ? updateVisibleList(parameter) : true;
+    case Command::ViewScroll: return IsScroll(parameter) ? m_pages->follow(*grid(), *m_rowFill, parameter) : true;
     default: return false;
     }
 }

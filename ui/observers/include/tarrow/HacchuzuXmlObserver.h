@@ -4,10 +4,11 @@
 // one hidden column. Only five pages of rows get their texts at once; a scroll fills the next
 // page. Edits of a drawing's elements refresh its cell, its discarded copies, the items that
 // depend on the drawing kind and the composed file name. For the controller it stores the ticks as
-// the save list. What the headings and the rows show (RegisterColumns, RegisterRows), the special
-// elements' names and the composing of the file names are kept by collaborators of their own; the
-// selected block's cut, copy and paste (RegisterClipboard) and the marked rows' moves
-// (RegisterMarkedRows) are the controller's, over the same grid.
+// the save list. What the headings and the rows show (RegisterColumns, RegisterRows), the filling of
+// the rows page by page (RegisterPageFill), the special elements' names and the composing of the
+// file names are kept by collaborators of their own; the selected block's cut, copy and paste
+// (RegisterClipboard) and the marked rows' moves (RegisterMarkedRows) are the controller's, over
+// the same grid.
 #pragma once
 
 #include <fennix/Observer.h>
@@ -36,14 +37,13 @@ class IMaster;
 class IRoroz;
 class IRule;
 class RegisterColumns;
+class RegisterPageFill;
 class RegisterRowMoves;
 class RegisterRows;
 class SpecialElementNames;
 
 class HacchuzuXmlObserver : public Observer {
 public:
-    enum SCROLL_DIRECTION { SCROLL_UP = 0, SCROLL_DOWN = 1 };
-
     HacchuzuXmlObserver();
     ~HacchuzuXmlObserver() override;
 
@@ -85,13 +85,8 @@ public:
 
     // Rows and cells.
     bool updateSortList();
-    bool setSaveCheck();
     void setRowColor(unsigned int id, long row);
     void setRowForeColor(long row, unsigned long colour);
-    bool updateVisibleList(CommandParameter* parameter);
-    bool calcVisibleRowData(long row, SCROLL_DIRECTION direction);
-    bool isVisibleRowData(long row, SCROLL_DIRECTION direction);
-    bool calcBackgroundRow(long row, SCROLL_DIRECTION direction, long& first, long& last);
     unsigned int getRorozObjectID(long row);
     // The name of the element with the special id in the object's schema section, asked of each
     // schema master and section once (empty as DmCommonFunction::getXMLSpecialElement answers it).
@@ -117,7 +112,7 @@ public:
     // The ticked rows' objects as the work area's save list; their number.
     int saveCheckList();
 
-    long getFillTop() const;
+    // The last row that has its texts.
     long getFillBottom() const;
     bool isOldSchema() const { return m_bOldSchema; }
     bool isNewNameType() const { return m_bNewNameType; }
@@ -136,12 +131,6 @@ protected:
     // The shown element records of a schema master in column order from column 2; false when the
     // master, the drawing section or the records cannot be read. Kept per master.
     bool displayedElements(IMaster* schema, std::vector<MasterData>*& elements);
-    // Rows visible in one page (bottom minus top).
-    long page();
-    // One row per listed drawing, five pages of them with their texts; the ticks from the save
-    // list row by row, or all at the end.
-    bool fillRows(bool tickEachRow);
-
     CVSFlexGrid* m_pGrid = nullptr;
     bool m_bOldSchema = false;
     bool m_bNewNameType = false;
@@ -150,9 +139,17 @@ private:
     // what the headings and the rows show
     std::unique_ptr<RegisterColumns> m_columns;
     std::unique_ptr<RegisterRows> m_rows;
+    // which rows have their texts, over m_rows
+    std::unique_ptr<RegisterPageFill> m_pages;
     std::unique_ptr<SpecialElementNames> m_specialNames;
     std::unique_ptr<DrawingFileNameComposer> m_fileNames;
 
+    // The page fill's filling of one row: setListData.
+    class RowFill;
+    std::unique_ptr<RowFill> m_rowFill;
+
+    // The subject's drawings listed again, as m_pages fills them.
+    bool fillRows(bool tickEachRow);
     // The moved drawing's row after a move command, as rowMoves takes it.
     bool updateFileMove(CommandParameter* parameter);
     // specialElementsOf into names[0], names[1], … (one per id), nothing allocated for the answer
