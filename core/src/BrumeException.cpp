@@ -1,9 +1,10 @@
 #include <brume/BrumeException.h>
 
 const std::string& BrumeException::init() {
-    // A function-local static is made once, even when two threads throw at the same moment.
-    static const std::string defaultText("Brume.DLL内で例外が発生しました。");
-    return defaultText;
+    // Made once, even when two threads throw at the same moment, and never destroyed: a worker's
+    // thread that the program's end has not yet stopped may still throw while the statics go.
+    static const std::string* const defaultText = new std::string("Brume.DLL内で例外が発生しました。");
+    return *defaultText;
 }
 
 BrumeException::BrumeException() : m_what(init()) {}
