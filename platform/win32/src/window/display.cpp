@@ -234,7 +234,10 @@ void screenIcon(HWND top) {
 }  // namespace rz::win
 
 void rz::detail::beforeBlockingWait() {
-    if (rz::win::onGuiThread()) rz::win::backend()->flush();
+    // The thread is asked first: a worker's wait never reads the backend, which the GUI thread
+    // sets and clears.
+    if (rz::display::guiThread() != GetCurrentThreadId()) return;
+    if (rz::display::Backend* b = rz::win::backend()) b->flush();
 }
 
 using namespace rz::win;
