@@ -105,6 +105,21 @@ bool readStat(int id, std::string& command, char& state, long& parent) {
     return static_cast<bool>(rest >> state >> parent);
 }
 
+// `visit(id, command, state, parent)` for every process /proc lists and lets read.
+template <typename Visit>
+void eachProcess(Visit visit) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int id = std::stoi(name);
+        std::string command;
+        char state = 0;
+        long parent = 0;
+        if (readStat(id, command, state, parent)) visit(id, command, state, parent);
+    }
+}
+
 }  // namespace
 
 ProcessState processState(int id) {
@@ -118,17 +133,9 @@ ProcessState processState(int id) {
 
 std::vector<int> childProcesses(const std::string& programName) {
     std::vector<int> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string command;
-        char state = 0;
-        long parent = 0;
-        if (!readStat(std::stoi(name), command, state, parent)) continue;
-        if (parent == static_cast<long>(::getpid()) && command == programName && state != 'Z')
-            found.push_back(std::stoi(name));
-    }
+    eachProcess([&](int id, const std::string& command, char state, long parent) {
+        if (parent == static_cast<long>(::getpid()) && command == programName && state != 'Z') found.push_back(id);
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -138,16 +145,9 @@ namespace {
 // Every process's parent, from /proc.
 std::map<int, int> parents() {
     std::map<int, int> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string command;
-        char state = 0;
-        long parent = 0;
-        if (readStat(std::stoi(name), command, state, parent) && state != 'Z')
-            found[std::stoi(name)] = static_cast<int>(parent);
-    }
+    eachProcess([&](int id, const std::string&, char state, long parent) {
+        if (state != 'Z') found[id] = static_cast<int>(parent);
+    });
     return found;
 }
 

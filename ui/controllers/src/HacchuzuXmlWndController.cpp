@@ -386,7 +386,7 @@ bool HacchuzuXmlWndController::PreTranslateMessage(MSG* pMsg) {
     if (editKeyOnGrid(*pMsg)) return true;
     if (pMsg->message != WM_KEYDOWN) return false;
     const WPARAM key = pMsg->wParam;
-    if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+    if (::GetKeyState(VK_CONTROL) < 0) {  // the high bit: down
         switch (key) {
         case 'C':
         case 'c': onCopy(); break;
@@ -608,7 +608,7 @@ void HacchuzuXmlWndController::onGridComboDropDown(long row, long col) {
 }
 
 void HacchuzuXmlWndController::onGridComboCloseUp(long, long, bool& finish) {
-    if (finish && (::GetKeyState(VK_ESCAPE) & 0x8000) != 0) m_dropDownOpened = false;
+    if (finish && ::GetKeyState(VK_ESCAPE) < 0) m_dropDownOpened = false;  // Esc down
 }
 
 // ---- the current cell's editor --------------------------------------------------------------

@@ -114,10 +114,7 @@ TEST(BrowserRun, TheRegistersCheckResultsOpenInFrontOfTheRegister) {
     EXPECT_TRUE(settles(editor));
 
     // the register's キャンセル, Yes, then the frame's Alt+F4
-    clickAt(editor, editor.width - 52, editor.height - 24);
-    Placed question;
-    if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
-    EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "the register stayed";
+    EXPECT_TRUE(leaveTheRegister(editor)) << "the register stayed";
     session.finish(frame);
 }
 

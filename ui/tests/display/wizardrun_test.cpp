@@ -80,12 +80,8 @@ bool startOnCopy(HANDLE& shell, const std::string& sample, StartOn on, std::stri
 // The register's キャンセル, Yes: the work closes, the frame is left and the shell ends.
 void leaveTheRegisterAndTheShell(Placed& frame, HANDLE& shell) {
     Placed left;
-    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; })) {
-        clickAt(left, left.width - 52, left.height - 24);
-        Placed question;
-        if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
-        EXPECT_TRUE(rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20)) << "still open";
-    }
+    if (waitForWindow(u8"発注図書作成", left, 10, [](const Placed& p) { return p.width > 1000; }))
+        EXPECT_TRUE(leaveTheRegister(left)) << "still open";
     if (frame.id.empty()) waitForWindow(u8"Rillow", frame, 5, &isFrame);
     if (!frame.id.empty()) keyInto(frame, "alt+F4");
     ASSERT_TRUE(shell);
@@ -101,15 +97,22 @@ bool readThroughTheWizard(HANDLE& shell, Placed& frame, const std::string& sampl
     return readOnTheDesignPage(medium, frame);
 }
 
-// Whether a log of the shell's data folder (one per product) holds `line` (UTF-8).
-bool logSays(const std::string& home, const std::string& line) {
+// A file of the shell's own master folder below its data folder (one per product), empty when
+// there is none: the report of the register's last check, the log.
+std::string masterFileBelow(const std::string& home, const std::string& relative) {
     std::error_code failed;
     const fs::path masters = rz::osPath(home + "/.local/share/ROROZ");
     for (fs::directory_iterator at(masters, failed), end; !failed && at != end; at.increment(failed)) {
-        const std::string log = rz::toUtf8(rz::test::readFile((at->path() / "Roroz.log").string()));
-        if (log.find(line) != std::string::npos) return true;
+        const fs::path file = at->path() / relative;
+        if (fs::exists(file, failed)) return file.string();
     }
-    return false;
+    return std::string();
+}
+
+// Whether the log of the shell's data folder holds `line` (UTF-8).
+bool logSays(const std::string& home, const std::string& line) {
+    const std::string log = masterFileBelow(home, "Roroz.log");
+    return !log.empty() && rz::toUtf8(rz::test::readFile(log)).find(line) != std::string::npos;
 }
 
 // The client's reading as the run command starts it on the client's drawing delivery: the index
@@ -479,30 +482,6 @@ bool thumbnailWritten(const std::string& folder) {
     return false;
 }
 
-// The pixels of a rectangle of a placed window as the screen shows them.
-std::vector<COLORREF> pixelsOf(const Placed& window, const RECT& part) {
-    RECT area{window.x + part.left, window.y + part.top, window.x + part.right, window.y + part.bottom};
-    std::vector<COLORREF> pixels;
-    HBITMAP picture = rz::display::screenshotOfScreen(area);
-    if (picture == nullptr) return pixels;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, picture);
-    for (int y = 0; y < part.bottom - part.top; ++y)
-        for (int x = 0; x < part.right - part.left; ++x) pixels.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(picture);
-    return pixels;
-}
-
-// How many pixels differ between two pictures of the same rectangle.
-size_t differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-    size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) ++count;
-    return count;
-}
-
 // 発注図書作成 as a person goes through it on screen, the shell started as the run command starts
 // the general edition on the ordering sample's folder (the wizard opens on that folder's
 // documents): the reading, the tool bar's 発注図書作成, Return on the drawing-folder page and on
@@ -546,12 +525,12 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
                 // and its thumbnail stands in the preview box beside the rows
                 Placed after;
                 EXPECT_TRUE(waitForWindow(u8"発注図書作成", after, 10, &isMaximised)) << "no longer maximised";
-                const std::vector<COLORREF> icon = pixelsOf(after, previewBox(after));
+                const std::vector<uint32_t> icon = shownPixels(after, previewBox(after));
                 clickAt(after, kFirstNameCellX, kFirstNameCellY);
                 EXPECT_TRUE(rz::test::waitFor([&] { return thumbnailWritten(home); }, 30)) << "no thumbnail written";
                 // the file icon gives way to the drawing in one paint
                 EXPECT_TRUE(rz::test::waitFor(
-                    [&] { return differing(icon, pixelsOf(after, previewBox(after))) > 200; }, 10))
+                    [&] { return differingPixels(icon, shownPixels(after, previewBox(after))) > 200; }, 10))
                     << "no thumbnail shown";
                 EXPECT_TRUE(ui::matchesReference(pictureWithout(after, RECT{0, 0, 0, 0}),
                                                  references + "register_shell_saved" + wm + ".png"));
@@ -559,18 +538,6 @@ TEST(WizardReadingOnScreen, NextOnTheConstructionPageOpensTheRegisterMaximised) 
         }
     }
     leaveTheRegisterAndTheShell(frame, shell);
-}
-
-// A file of the shell's own master folder below its data folder (one per product), empty when
-// there is none: the report of the register's last check, the log.
-std::string masterFileBelow(const std::string& home, const std::string& relative) {
-    std::error_code failed;
-    const fs::path masters = rz::osPath(home + "/.local/share/ROROZ");
-    for (fs::directory_iterator at(masters, failed), end; !failed && at != end; at.increment(failed)) {
-        const fs::path file = at->path() / relative;
-        if (fs::exists(file, failed)) return file.string();
-    }
-    return std::string();
 }
 
 // Where the register's tool bar has its 保存.

@@ -182,26 +182,32 @@ inline std::vector<Placed> titleButtons(const Placed& client, const FrameExtents
     return out;
 }
 
-// What the screen shows of a window now, a pixel each, row by row (none when it cannot be read).
-inline std::vector<uint32_t> shownPixels(const Placed& window) {
+// What the screen shows of a rectangle of a window (window coordinates) now, a pixel each, row by
+// row (none when it cannot be read).
+inline std::vector<uint32_t> shownPixels(const Placed& window, const RECT& part) {
     std::vector<uint32_t> pixels;
-    if (window.width <= 0 || window.height <= 0) return pixels;
-    RECT area{window.x, window.y, window.x + window.width, window.y + window.height};
+    const int width = part.right - part.left, height = part.bottom - part.top;
+    if (width <= 0 || height <= 0) return pixels;
+    RECT area{window.x + part.left, window.y + part.top, window.x + part.right, window.y + part.bottom};
     HBITMAP picture = rz::display::screenshotOfScreen(area);
     if (picture == nullptr) return pixels;
-    pixels.resize(static_cast<size_t>(window.width) * static_cast<size_t>(window.height));
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = window.width;
-    format.bmiHeader.biHeight = -window.height;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     HDC screen = GetDC(nullptr);
-    if (GetDIBits(screen, picture, 0, static_cast<UINT>(window.height), pixels.data(), &format, DIB_RGB_COLORS) == 0)
+    if (GetDIBits(screen, picture, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS) == 0)
         pixels.clear();
     ReleaseDC(nullptr, screen);
     DeleteObject(picture);
     return pixels;
+}
+// The same of the whole window.
+inline std::vector<uint32_t> shownPixels(const Placed& window) {
+    return shownPixels(window, RECT{0, 0, window.width, window.height});
 }
 
 // How many pixels two pictures of one window differ in.

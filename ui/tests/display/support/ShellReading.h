@@ -115,4 +115,12 @@ inline bool checkTheDrawings(const Placed& editor, int rows) {
     return true;
 }
 
+// The register's キャンセル, answered Yes: true once the register is gone.
+inline bool leaveTheRegister(const Placed& editor) {
+    clickAt(editor, editor.width - 52, editor.height - 24);
+    Placed question;
+    if (waitForWindow("", question, 10, &isBox)) keyInto(question, "y");
+    return rz::test::waitFor([&] { return shown(u8"発注図書作成").empty(); }, 20);
+}
+
 }  // namespace tarrow_screen
